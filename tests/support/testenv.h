@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace kuvo::test {
+
+// The private folder of this test process: KUVO_HOME, the XDG folders and TMPDIR live in it.
+QString processRoot();
+// The program folder of this test process (KUVO_HOME).
+QString programFolder();
+// Path of the running test executable (for tests that start a second process).
+QString executablePath();
+
+// A test process may be started again as a helper child: "--kuvo-child=<name> args...".
+// A child registers itself with this macro-free helper from a static initialiser.
+using ChildMain = int (*)(const QStringList &args);
+bool registerChild(const char *name, ChildMain main);
+
+} // namespace kuvo::test

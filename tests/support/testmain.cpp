@@ -1,0 +1,99 @@
+// Test main: gives the process private folders before the application object exists,
+// runs helper children, and never opens a database while tests are only listed.
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+namespace kuvo::test {
+namespace {
+QString g_root;
+QString g_exe;
+
+std::map<std::string, ChildMain> &children()
+{
+    static std::map<std::string, ChildMain> m;
+    return m;
+}
+
+void setEnv(const char *name, const QString &value)
+{
+    ::setenv(name, QFile::encodeName(value).constData(), 1);
+}
+} // namespace
+
+QString processRoot() { return g_root; }
+QString programFolder() { return g_root + QStringLiteral("/home"); }
+QString executablePath() { return g_exe; }
+
+bool registerChild(const char *name, ChildMain main)
+{
+    children()[name] = main;
+    return true;
+}
+
+} // namespace kuvo::test
+
+int main(int argc, char **argv)
+{
+    using namespace kuvo::test;
+    bool listing = false;
+    std::string childName;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            listing = true;
+        if (std::strncmp(argv[i], "--kuvo-child=", 13) == 0)
+            childName = argv[i] + 13;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    std::unique_ptr<QTemporaryDir> root;
+    if (!listing) {
+        const char *base = std::getenv("TMPDIR");
+        QString pattern = QString::fromLocal8Bit(base && *base ? base : "/tmp") + QStringLiteral("/kuvo-test-XXXXXX");
+        root = std::make_unique<QTemporaryDir>(pattern);
+        if (!root->isValid()) {
+            std::fprintf(stderr, "cannot create the test folder\n");
+            return 2;
+        }
+        kuvo::test::g_root = root->path();
+        QDir d(root->path());
+        for (const char *sub : {"home", "config", "data", "runtime", "tmp"})
+            d.mkpath(QString::fromLatin1(sub));
+        ::chmod(QFile::encodeName(d.filePath(QStringLiteral("runtime"))).constData(), 0700);
+        setEnv("KUVO_HOME", d.filePath(QStringLiteral("home")));
+        setEnv("XDG_CONFIG_HOME", d.filePath(QStringLiteral("config")));
+        setEnv("XDG_DATA_HOME", d.filePath(QStringLiteral("data")));
+        setEnv("XDG_RUNTIME_DIR", d.filePath(QStringLiteral("runtime")));
+        setEnv("TMPDIR", d.filePath(QStringLiteral("tmp")));
+    }
+
+    QApplication app(argc, argv);
+    kuvo::test::g_exe = QCoreApplication::applicationFilePath();
+
+    if (!childName.empty()) {
+        auto it = children().find(childName);
+        if (it == children().end()) {
+            std::fprintf(stderr, "unknown child %s\n", childName.c_str());
+            return 2;
+        }
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        args.removeIf([](const QString &a) { return a.startsWith(QLatin1String("--kuvo-child=")); });
+        return it->second(args);
+    }
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
