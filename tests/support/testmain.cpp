@@ -1,6 +1,7 @@
 // Test main: gives the process private folders before the application object exists,
 // runs helper children, and never opens a database while tests are only listed.
 #include "testenv.h"
+#include "testdb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,8 +33,6 @@ void setEnv(const char *name, const QString &value)
 }
 } // namespace
 
-QString processRoot() { return g_root; }
-QString programFolder() { return g_root + QStringLiteral("/home"); }
 QString executablePath() { return g_exe; }
 
 bool registerChild(const char *name, ChildMain main)
@@ -91,9 +90,13 @@ int main(int argc, char **argv)
         QStringList args = QCoreApplication::arguments();
         args.removeFirst();
         args.removeIf([](const QString &a) { return a.startsWith(QLatin1String("--kuvo-child=")); });
-        return it->second(args);
+        const int rc = it->second(args);
+        kuvo::test::dropFreshDatabases();
+        return rc;
     }
 
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    kuvo::test::dropFreshDatabases();
+    return rc;
 }

@@ -1,0 +1,442 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/locks.h"
+#include "platform/db/money.h"
+#include "platform/db/sqlitefunctions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <sqlite3.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace kuvo::db {
+namespace {
+
+std::atomic<quint64> g_serial{0};
+
+QString normalisePath(QString p)
+{
+    p.replace(u'\\', u'/');
+    return p;
+}
+
+const char *const kRoundEvenSql[] = {
+    // Half to even at n decimals of an exact value.
+    "CREATE OR REPLACE FUNCTION kuvo_half_even(v numeric, n integer) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE STRICT AS $$ "
+    "SELECT round((CASE WHEN abs(s - trunc(s)) = 0.5 AND mod(trunc(s), 2) = 0 THEN trunc(s) ELSE round(s) END) "
+    "/ (10::numeric ^ n), n) FROM (SELECT v * (10::numeric ^ n) AS s) q $$",
+    // The value is first taken to four decimals, as money is.
+    "CREATE OR REPLACE FUNCTION round_even(x numeric, n integer) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT kuvo_half_even(kuvo_half_even(x, 4), LEAST(GREATEST(n, 0), 4)) $$",
+    "CREATE OR REPLACE FUNCTION round_even(x double precision, n integer) RETURNS double precision "
+    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x::numeric, n)::double precision $$",
+    "CREATE OR REPLACE FUNCTION round_even(x numeric) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x, 0) $$",
+    "CREATE OR REPLACE FUNCTION round_even(x double precision) RETURNS double precision "
+    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x, 0) $$",
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- settings
+
+ConnectionSettings ConnectionSettings::fromAdsValue(const QString &value, const QString &programFolder)
+{
+    ConnectionSettings s;
+    const QString v = value.trimmed();
+    if (v.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || v.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+        const QUrl url(v, QUrl::StrictMode);
+        if (!url.isValid())
+            throw DbError(ErrorKind::Other, QStringLiteral("The PostgreSQL address in ADS.INI is not valid."));
+        s.engine = Engine::PostgreSQL;
+        s.host = url.host(QUrl::FullyDecoded);
+        if (s.host.isEmpty()) // a socket folder may come percent-encoded in the host part
+            s.host = QUrl::fromPercentEncoding(url.authority(QUrl::FullyEncoded).section(u':', 0, 0).toUtf8());
+        s.port = url.port(5432);
+        s.database = url.path(QUrl::FullyDecoded).mid(1);
+        s.user = url.userName(QUrl::FullyDecoded);
+        const QUrlQuery q(url);
+        if (q.hasQueryItem(QStringLiteral("host")))
+            s.host = q.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        if (q.hasQueryItem(QStringLiteral("port")))
+            s.port = q.queryItemValue(QStringLiteral("port")).toInt();
+        if (q.hasQueryItem(QStringLiteral("user")))
+            s.user = q.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
+        if (!url.password().isEmpty())
+            throw DbError(ErrorKind::Other,
+                          QStringLiteral("ADS.INI must not hold a password: keep it in the secrets file."));
+        if (s.database.isEmpty() || s.port <= 0)
+            throw DbError(ErrorKind::Other, QStringLiteral("The PostgreSQL address in ADS.INI lacks its database."));
+        return s;
+    }
+    const qsizetype semi = v.lastIndexOf(u';');
+    if (semi < 0 || v.mid(semi + 1).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        throw DbError(ErrorKind::Other, QStringLiteral("The database path in ADS.INI must end in \";D\"."));
+    QString path = normalisePath(v.left(semi).trimmed());
+    if (path.isEmpty())
+        throw DbError(ErrorKind::Other, QStringLiteral("The database path in ADS.INI is empty."));
+    QFileInfo fi(path);
+    if (fi.isRelative())
+        fi = QFileInfo(QDir(programFolder).filePath(path));
+    // The value names a dictionary file (or its folder); the data folder is where it lies.
+    const QString folder = fi.fileName().contains(u'.') ? fi.absolutePath() : fi.absoluteFilePath();
+    s.engine = Engine::SQLite;
+    s.sqliteFile = QDir(QDir::cleanPath(folder)).filePath(QString::fromLatin1(SqliteFileName));
+    return s;
+}
+
+QString ConnectionSettings::adsValue() const
+{
+    if (engine == Engine::SQLite)
+        return QDir::toNativeSeparators(QFileInfo(sqliteFile).absolutePath()) + QStringLiteral("/KUVODIC.ADD;D");
+    QUrl url;
+    url.setScheme(QStringLiteral("postgresql"));
+    QUrlQuery q;
+    if (host.startsWith(u'/'))
+        q.addQueryItem(QStringLiteral("host"), host);
+    else
+        url.setHost(host);
+    url.setPort(port);
+    url.setPath(u'/' + database);
+    if (!user.isEmpty())
+        q.addQueryItem(QStringLiteral("user"), user);
+    url.setQuery(q);
+    return url.toString();
+}
+
+QString ConnectionSettings::dataFolder() const
+{
+    return engine == Engine::SQLite ? QFileInfo(sqliteFile).absolutePath() : QString();
+}
+
+bool ConnectionSettings::isServerMachine() const
+{
+    if (engine == Engine::SQLite)
+        return true;
+    return host.startsWith(u'/') && QFileInfo(host).isDir();
+}
+
+bool isNetworkFileSystemType(long type)
+{
+    switch (static_cast<unsigned long>(type) & 0xFFFFFFFFul) {
+    case 0x6969ul:     // NFS
+    case 0x517Bul:     // SMB
+    case 0xFF534D42ul: // CIFS
+    case 0xFE534D42ul: // SMB2
+    case 0x5346414Ful: // AFS
+    case 0x73757245ul: // Coda
+    case 0x564Cul:     // NCP
+    case 0x00C36400ul: // Ceph
+    case 0x01021997ul: // 9P
+    case 0x47504653ul: // GPFS
+    case 0x0BD00BD0ul: // Lustre
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOnNetworkFileSystem(const QString &path)
+{
+    QFileInfo fi(path);
+    QString probe = fi.exists() ? fi.absoluteFilePath() : fi.absolutePath();
+    while (!QFileInfo::exists(probe) && probe != QLatin1String("/"))
+        probe = QFileInfo(probe).absolutePath();
+    struct statfs st {};
+    if (::statfs(QFile::encodeName(probe).constData(), &st) != 0)
+        return false;
+    return isNetworkFileSystemType(static_cast<long>(st.f_type));
+}
+
+bool isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+// ---------------------------------------------------------------- connection
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const ConnectionSettings &settings)
+{
+    close();
+    m_settings = settings;
+    m_serial = ++g_serial;
+    m_name = QStringLiteral("kuvo-%1").arg(m_serial);
+    if (settings.engine == Engine::SQLite) {
+        if (isOnNetworkFileSystem(settings.sqliteFile))
+            throw DbError(ErrorKind::ServerUnreachable,
+                          QStringLiteral("The database folder is on a network drive; the embedded database must be "
+                                         "on a local disk. Use a PostgreSQL server to share the data."));
+        QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(settings.sqliteFile);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        m_db.setHostName(settings.host);
+        m_db.setPort(settings.port);
+        m_db.setDatabaseName(settings.database);
+        m_db.setUserName(settings.user);
+        m_db.setPassword(settings.password);
+        m_db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=kuvo"));
+    }
+    if (!m_db.open()) {
+        // The driver's words name hosts and files: keep only what it says went wrong.
+        QString cause = m_db.lastError().databaseText().section(u'\n', 0, 0);
+        const qsizetype colon = cause.lastIndexOf(QLatin1String(": "));
+        if (colon >= 0)
+            cause = cause.mid(colon + 2);
+        if (!settings.password.isEmpty())
+            cause.replace(settings.password, QStringLiteral("***"));
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("Cannot connect to the database: ") + cause.trimmed());
+    }
+    if (settings.engine == Engine::SQLite)
+        prepareSqlite();
+    else
+        preparePostgres();
+    m_locks = std::make_unique<LockService>(*this);
+}
+
+void Connection::prepareSqlite()
+{
+    const QVariant h = m_db.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data());
+        if (handle) {
+            sqlite3_extended_result_codes(handle, 1);
+            registerSqliteFunctions(handle);
+        }
+    }
+    execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+    execRaw(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    execRaw(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+void Connection::preparePostgres()
+{
+    execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
+}
+
+void Connection::installPostgresFunctions()
+{
+    for (const char *sql : kRoundEvenSql)
+        execRaw(QString::fromLatin1(sql));
+}
+
+void Connection::close()
+{
+    if (m_locks) {
+        m_locks->detach();
+        m_locks.reset();
+    }
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_txDepth = 0;
+}
+
+bool Connection::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+QString Connection::id() const
+{
+    if (!isOpen())
+        return QStringLiteral("0000000000");
+    const quint64 v = ((static_cast<quint64>(::getpid()) & 0xFFFFFFull) << 16) | (m_serial & 0xFFFF);
+    return QStringLiteral("%1").arg(v & 0xFFFFFFFFFFull, 10, 16, QLatin1Char('0')).toUpper();
+}
+
+LockService &Connection::locks()
+{
+    if (!m_locks)
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    return *m_locks;
+}
+
+DbError Connection::error(const QSqlError &e, const QString &context) const
+{
+    DbError err = DbError::fromSql(engine(), e, context);
+    if (!m_settings.password.isEmpty() && err.message().contains(m_settings.password))
+        return DbError(err.kind(), QString(err.message()).replace(m_settings.password, QStringLiteral("***")));
+    return err;
+}
+
+QVariant Connection::toBindValue(const QVariant &value) const
+{
+    if (value.metaType() == QMetaType::fromType<Money>()) {
+        const Money m = value.value<Money>();
+        if (!m.isStorable())
+            throw DbError(ErrorKind::Other, QStringLiteral("The amount %1 is too large to be stored.").arg(m.toString()));
+        if (engine() == Engine::SQLite)
+            return m.toDouble();
+        return m.toString();
+    }
+    if (engine() == Engine::SQLite) {
+        switch (value.typeId()) {
+        case QMetaType::QDate:
+            return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value.toDate().toString(Qt::ISODate));
+        case QMetaType::QDateTime: {
+            if (value.isNull())
+                return QVariant(QMetaType::fromType<QString>());
+            const QDateTime dt = value.toDateTime();
+            return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                    : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        case QMetaType::Bool:
+            return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toBool() ? 1 : 0);
+        default:
+            break;
+        }
+    }
+    return value;
+}
+
+QSqlQuery Connection::exec(const SqlStatement &statement)
+{
+    if (!isOpen())
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    const SqlStatement::Compiled c = statement.compile();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (c.values.isEmpty()) {
+        if (!q.exec(c.sql))
+            throw error(q.lastError(), QString());
+        return q;
+    }
+    if (!q.prepare(c.sql))
+        throw error(q.lastError(), QString());
+    for (const QVariant &v : c.values)
+        q.addBindValue(toBindValue(v));
+    if (!q.exec())
+        throw error(q.lastError(), QString());
+    return q;
+}
+
+int Connection::execute(const SqlStatement &statement)
+{
+    QSqlQuery q = exec(statement);
+    return q.numRowsAffected();
+}
+
+QVariant Connection::scalar(const SqlStatement &statement)
+{
+    QSqlQuery q = exec(statement);
+    if (!q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+void Connection::execRaw(const QString &sql)
+{
+    if (!isOpen())
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        throw error(q.lastError(), QString());
+}
+
+void Connection::createTempView(const QString &name, const QString &selectSql)
+{
+    if (!isPlainIdentifier(name))
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a valid view name: ") + name);
+    execRaw(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
+}
+
+void Connection::dropTempView(const QString &name)
+{
+    if (!isPlainIdentifier(name))
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a valid view name: ") + name);
+    execRaw(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
+}
+
+void Connection::beginLevel()
+{
+    if (m_txDepth == 0)
+        execRaw(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else
+        execRaw(QStringLiteral("SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+    ++m_txDepth;
+}
+
+void Connection::commitLevel()
+{
+    if (m_txDepth <= 0)
+        return;
+    if (m_txDepth == 1)
+        execRaw(QStringLiteral("COMMIT"));
+    else
+        execRaw(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth - 1));
+    --m_txDepth;
+}
+
+void Connection::rollbackLevel()
+{
+    if (m_txDepth <= 0)
+        return;
+    --m_txDepth;
+    if (m_txDepth == 0) {
+        execRaw(QStringLiteral("ROLLBACK"));
+    } else {
+        execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+        execRaw(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+    }
+}
+
+void Connection::createPostgresDatabase(const ConnectionSettings &admin, const QString &name, const QString &templateName)
+{
+    if (!isPlainIdentifier(name) || !isPlainIdentifier(templateName))
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a valid database name: ") + name);
+    Connection c;
+    c.open(admin);
+    if (templateName == QLatin1String("template0"))
+        c.execRaw(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' "
+                                 "TEMPLATE template0").arg(name));
+    else
+        c.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
+    c.close();
+    if (templateName == QLatin1String("template0")) {
+        ConnectionSettings s = admin;
+        s.database = name;
+        Connection n;
+        n.open(s);
+        n.installPostgresFunctions();
+    }
+}
+
+void Connection::dropPostgresDatabase(const ConnectionSettings &admin, const QString &name)
+{
+    if (!isPlainIdentifier(name))
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a valid database name: ") + name);
+    Connection c;
+    c.open(admin);
+    c.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+} // namespace kuvo::db

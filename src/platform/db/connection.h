@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/db/dberror.h"
+#include "platform/db/sqlstatement.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace kuvo::db {
+
+class LockService;
+
+// Where the data lives. The "ADS.INI" value keeps its form: a path followed by ";D"
+// names the SQLite database (its folder is the data folder, the file in it is
+// KUVODIC.sqlite); "postgresql://host:port/database?user=name" names a PostgreSQL one.
+struct ConnectionSettings {
+    Engine engine = Engine::SQLite;
+    QString sqliteFile;  // absolute path of the SQLite file
+    QString host;        // PostgreSQL: name, address, or a Unix-socket folder
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;    // from the secrets file; never shown nor logged
+
+    static constexpr const char *SqliteFileName = "KUVODIC.sqlite";
+
+    // Throws DbError(Other) on a value of neither form. Relative SQLite paths are taken
+    // under programFolder; "/" and "\" are both accepted.
+    static ConnectionSettings fromAdsValue(const QString &value, const QString &programFolder);
+    static QString defaultAdsValue() { return QStringLiteral("Archivos\\KUVODIC.ADD;D"); }
+    // The value to store in "ADS.INI" (never with a password).
+    QString adsValue() const;
+    // The folder that holds the data: SQLite's file folder; empty for PostgreSQL.
+    QString dataFolder() const;
+    // True for SQLite and for a PostgreSQL server reached through a local Unix socket.
+    bool isServerMachine() const;
+};
+
+// Whether a file system type (statfs f_type) is a network one, and whether a path is on one.
+bool isNetworkFileSystemType(long type);
+bool isOnNetworkFileSystem(const QString &path);
+
+// One database connection through Qt Sql. Not copyable; owns its lock service.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Throws DbError: ServerUnreachable when the database cannot be opened at all.
+    void open(const ConnectionSettings &settings);
+    void close();
+    bool isOpen() const;
+
+    Engine engine() const { return m_settings.engine; }
+    const ConnectionSettings &settings() const { return m_settings; }
+    QSqlDatabase database() const { return m_db; }
+    // 10 upper-case hex digits, different for every connection; "0000000000" when closed.
+    QString id() const;
+
+    // Prepared, bound and executed; forward-only. Throws DbError.
+    QSqlQuery exec(const SqlStatement &statement);
+    // Rows affected.
+    int execute(const SqlStatement &statement);
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const SqlStatement &statement);
+    // An UPDATE or DELETE of one table ("UPDATE t [AS a] SET … WHERE …", "DELETE FROM t
+    // WHERE …"): refused with RecordLocked, changing nothing, when another connection
+    // holds the table or one of the rows it touches (by the table's declared key).
+    int executeGuarded(const SqlStatement &write);
+    // A statement without parameters (DDL, pragmas).
+    void execRaw(const QString &sql);
+    // A value as a query parameter: money range checks, dates as text on SQLite.
+    QVariant toBindValue(const QVariant &value) const;
+
+    // Temporary view private to this connection.
+    void createTempView(const QString &name, const QString &selectSql);
+    void dropTempView(const QString &name);
+
+    LockService &locks();
+
+    // Transactions, used through the Transaction scope.
+    int transactionDepth() const { return m_txDepth; }
+    void beginLevel();
+    void commitLevel();
+    void rollbackLevel();
+
+    // PostgreSQL administration, on a connection to a maintenance database.
+    // The new database sorts by code point and upper-cases by Unicode rules.
+    static void createPostgresDatabase(const ConnectionSettings &admin, const QString &name,
+                                       const QString &templateName = QStringLiteral("template0"));
+    static void dropPostgresDatabase(const ConnectionSettings &admin, const QString &name);
+    // Installs the layer's SQL functions in a PostgreSQL database (done when created).
+    void installPostgresFunctions();
+
+private:
+    void prepareSqlite();
+    void preparePostgres();
+    DbError error(const QSqlError &e, const QString &context) const;
+
+    ConnectionSettings m_settings;
+    QSqlDatabase m_db;
+    QString m_name;
+    quint64 m_serial = 0;
+    int m_txDepth = 0;
+    std::unique_ptr<LockService> m_locks;
+};
+
+// Valid names for identifiers that vary (tables, columns, views): letters, digits, "_".
+bool isPlainIdentifier(const QString &name);
+
+} // namespace kuvo::db

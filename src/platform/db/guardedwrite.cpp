@@ -1,0 +1,87 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/locks.h"
+#include "platform/db/schema.h"
+
+#include <QRegularExpression>
+
+namespace kuvo::db {
+namespace {
+
+// Position of the first top-level WHERE (outside quotes, comments and parentheses), or -1.
+qsizetype topLevelWhere(const QString &s)
+{
+    int depth = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            for (++i; i < n; ++i)
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            const qsizetype e = s.indexOf(QStringLiteral("*/"), i + 2);
+            i = e < 0 ? n : e + 1;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (depth == 0 && (c == u'W' || c == u'w') && (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == u'_'))
+                   && s.mid(i, 5).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0
+                   && (i + 5 >= n || !(s[i + 5].isLetterOrNumber() || s[i + 5] == u'_'))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int Connection::executeGuarded(const SqlStatement &write)
+{
+    static const QRegularExpression updateRe(
+        QStringLiteral("^\\s*UPDATE\\s+([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(?:AS\\s+)?(?!SET\\b)([A-Za-z_][A-Za-z0-9_]*))?\\s+SET\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression deleteRe(
+        QStringLiteral("^\\s*DELETE\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(?:AS\\s+)?(?!WHERE\\b)([A-Za-z_][A-Za-z0-9_]*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString text = write.effectiveText();
+    QRegularExpressionMatch m = updateRe.match(text);
+    if (!m.hasMatch())
+        m = deleteRe.match(text);
+    if (!m.hasMatch())
+        throw DbError(ErrorKind::Other, QStringLiteral("Only an UPDATE or DELETE of one table can be guarded."));
+    const QString table = m.captured(1);
+    const QString alias = m.captured(2);
+    const QStringList key = SchemaRegistry::instance().primaryKey(table);
+
+    QStringList keys;
+    if (!key.isEmpty()) {
+        const qsizetype where = topLevelWhere(text);
+        QStringList cols;
+        for (const QString &k : key)
+            cols << (alias.isEmpty() ? k : alias + u'.' + k);
+        QString select = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), table);
+        if (!alias.isEmpty())
+            select += u' ' + alias;
+        if (where >= 0)
+            select += u' ' + text.mid(where);
+        SqlStatement probe = write;
+        probe.setText(select);
+        QSqlQuery q = exec(probe);
+        while (q.next()) {
+            QVariantList values;
+            for (int i = 0; i < key.size(); ++i)
+                values << q.value(i);
+            keys << LockService::rowKey(values);
+        }
+    }
+    locks().checkFree(table, keys);
+    return execute(write);
+}
+
+} // namespace kuvo::db

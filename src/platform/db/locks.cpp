@@ -1,0 +1,342 @@
+#include "platform/db/locks.h"
+
+#include "platform/db/connection.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kuvo::db {
+
+// Held counts per lock name; the first hold takes the lock, the last release frees it.
+struct LockService::Impl {
+    int fd = -1;                      // SQLite: the lock file beside the database
+    QHash<QString, int> rows;         // "table\x1fkey" -> holds
+    QHash<QString, int> tableShared;  // table -> row holds under it
+    QHash<QString, int> tableExclusive;
+
+    static QString tableOf(const QString &table) { return table.toUpper(); }
+    static QString rowName(const QString &table, const QString &key) { return tableOf(table) + u'\x1f' + key; }
+
+    // 63-bit offsets / signed 64-bit advisory keys from the names.
+    static qint64 hash(const QString &kind, const QString &name)
+    {
+        const QByteArray d = QCryptographicHash::hash((kind + u':' + name).toUtf8(), QCryptographicHash::Sha1);
+        quint64 v = 0;
+        std::memcpy(&v, d.constData(), sizeof v);
+        return static_cast<qint64>(v & 0x7FFFFFFFFFFFFFFFull);
+    }
+};
+
+namespace {
+
+enum class Mode { Shared, Exclusive };
+
+bool ofdLock(int fd, qint64 offset, Mode mode)
+{
+    struct flock fl {};
+    fl.l_type = mode == Mode::Shared ? F_RDLCK : F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        throw DbError(ErrorKind::Other, QStringLiteral("Lock file error: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+}
+
+void ofdUnlock(int fd, qint64 offset)
+{
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    ::fcntl(fd, F_OFD_SETLK, &fl);
+}
+
+// Would a lock of this mode be granted? Our own locks never conflict with us.
+bool ofdFree(int fd, qint64 offset, Mode mode)
+{
+    struct flock fl {};
+    fl.l_type = mode == Mode::Shared ? F_RDLCK : F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0)
+        throw DbError(ErrorKind::Other, QStringLiteral("Lock file error: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return fl.l_type == F_UNLCK;
+}
+
+} // namespace
+
+LockService::LockService(Connection &connection) : m_connection(connection), d(new Impl)
+{
+    if (connection.engine() == Engine::SQLite) {
+        const QByteArray path = QFile::encodeName(connection.settings().sqliteFile + QStringLiteral(".locks"));
+        d->fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (d->fd < 0) {
+            delete d;
+            throw DbError(ErrorKind::Other, QStringLiteral("Cannot open the lock file beside the database."));
+        }
+    }
+}
+
+LockService::~LockService()
+{
+    detach();
+    delete d;
+}
+
+void LockService::detach()
+{
+    if (!d)
+        return;
+    releaseAll();
+    if (d->fd >= 0) {
+        ::close(d->fd); // drops every OFD lock of this description
+        d->fd = -1;
+    }
+}
+
+QString LockService::rowKey(const QVariantList &keyValues)
+{
+    QStringList parts;
+    parts.reserve(keyValues.size());
+    for (const QVariant &v : keyValues) {
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double x = v.toDouble();
+            parts << (x == static_cast<double>(static_cast<qint64>(x)) ? QString::number(static_cast<qint64>(x))
+                                                                        : QString::number(x, 'g', 15));
+            break;
+        }
+        case QMetaType::QDate:
+            parts << v.toDate().toString(Qt::ISODate);
+            break;
+        default: {
+            QString s = v.toString();
+            while (s.endsWith(u' '))
+                s.chop(1);
+            parts << s;
+        }
+        }
+    }
+    return parts.join(u'\x1f');
+}
+
+namespace {
+// PostgreSQL advisory locks of the session.
+bool pgTry(Connection &c, qint64 key, Mode mode)
+{
+    SqlStatement s(mode == Mode::Shared ? QStringLiteral("SELECT pg_try_advisory_lock_shared(:k)")
+                                        : QStringLiteral("SELECT pg_try_advisory_lock(:k)"));
+    s.bind(QStringLiteral("k"), key);
+    return c.scalar(s).toBool();
+}
+void pgRelease(Connection &c, qint64 key, Mode mode)
+{
+    SqlStatement s(mode == Mode::Shared ? QStringLiteral("SELECT pg_advisory_unlock_shared(:k)")
+                                        : QStringLiteral("SELECT pg_advisory_unlock(:k)"));
+    s.bind(QStringLiteral("k"), key);
+    try {
+        c.scalar(s);
+    } catch (const DbError &) {
+        // a lost connection has dropped its locks already
+    }
+}
+// Free for us when we could take it now; taken and given back at once.
+bool pgFree(Connection &c, qint64 key, Mode mode)
+{
+    if (!pgTry(c, key, mode))
+        return false;
+    pgRelease(c, key, mode);
+    return true;
+}
+} // namespace
+
+bool LockService::tryLockRow(const QString &table, const QString &key)
+{
+    const QString name = Impl::rowName(table, key);
+    if (auto it = d->rows.find(name); it != d->rows.end()) {
+        ++it.value();
+        return true;
+    }
+    const QString t = Impl::tableOf(table);
+    const qint64 tk = Impl::hash(QStringLiteral("T"), t);
+    const qint64 rk = Impl::hash(QStringLiteral("R"), name);
+    const bool pg = m_connection.engine() == Engine::PostgreSQL;
+    // SQLite keeps one lock type per byte and description: our own table lock already
+    // covers the share (asking for a read lock would downgrade it).
+    const bool needShare = d->tableShared.value(t) == 0 && (pg || d->tableExclusive.value(t) == 0);
+    if (needShare) {
+        const bool ok = pg ? pgTry(m_connection, tk, Mode::Shared) : ofdLock(d->fd, tk, Mode::Shared);
+        if (!ok)
+            return false;
+    }
+    const bool ok = pg ? pgTry(m_connection, rk, Mode::Exclusive) : ofdLock(d->fd, rk, Mode::Exclusive);
+    if (!ok) {
+        if (needShare) {
+            if (pg)
+                pgRelease(m_connection, tk, Mode::Shared);
+            else
+                ofdUnlock(d->fd, tk);
+        }
+        return false;
+    }
+    d->rows.insert(name, 1);
+    ++d->tableShared[t];
+    return true;
+}
+
+void LockService::lockRow(const QString &table, const QString &key)
+{
+    if (!tryLockRow(table, key))
+        throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+}
+
+void LockService::releaseRow(const QString &table, const QString &key)
+{
+    const QString name = Impl::rowName(table, key);
+    auto it = d->rows.find(name);
+    if (it == d->rows.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    d->rows.erase(it);
+    const QString t = Impl::tableOf(table);
+    const bool pg = m_connection.engine() == Engine::PostgreSQL;
+    const qint64 rk = Impl::hash(QStringLiteral("R"), name);
+    const qint64 tk = Impl::hash(QStringLiteral("T"), t);
+    if (pg)
+        pgRelease(m_connection, rk, Mode::Exclusive);
+    else
+        ofdUnlock(d->fd, rk);
+    auto shares = d->tableShared.find(t);
+    if (shares == d->tableShared.end() || --shares.value() > 0)
+        return;
+    d->tableShared.erase(shares);
+    if (pg)
+        pgRelease(m_connection, tk, Mode::Shared);
+    else if (d->tableExclusive.value(t) == 0)
+        ofdUnlock(d->fd, tk);
+}
+
+bool LockService::holdsRow(const QString &table, const QString &key) const
+{
+    return d->rows.value(Impl::rowName(table, key)) > 0;
+}
+
+bool LockService::isRowHeldByOther(const QString &table, const QString &key)
+{
+    const QString name = Impl::rowName(table, key);
+    if (d->rows.value(name) > 0)
+        return false;
+    const qint64 rk = Impl::hash(QStringLiteral("R"), name);
+    if (m_connection.engine() == Engine::PostgreSQL)
+        return !pgFree(m_connection, rk, Mode::Exclusive);
+    return !ofdFree(d->fd, rk, Mode::Exclusive);
+}
+
+bool LockService::tryLockTable(const QString &table)
+{
+    const QString t = Impl::tableOf(table);
+    if (int *n = &d->tableExclusive[t]; *n > 0) {
+        ++*n;
+        return true;
+    }
+    d->tableExclusive.remove(t);
+    const qint64 tk = Impl::hash(QStringLiteral("T"), t);
+    bool ok;
+    if (m_connection.engine() == Engine::PostgreSQL)
+        ok = pgTry(m_connection, tk, Mode::Exclusive);
+    else
+        ok = ofdLock(d->fd, tk, Mode::Exclusive); // upgrades our own share in place
+    if (!ok)
+        return false;
+    d->tableExclusive.insert(t, 1);
+    return true;
+}
+
+void LockService::releaseTable(const QString &table)
+{
+    const QString t = Impl::tableOf(table);
+    auto it = d->tableExclusive.find(t);
+    if (it == d->tableExclusive.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    d->tableExclusive.erase(it);
+    const qint64 tk = Impl::hash(QStringLiteral("T"), t);
+    if (m_connection.engine() == Engine::PostgreSQL)
+        pgRelease(m_connection, tk, Mode::Exclusive);
+    else if (d->tableShared.value(t) > 0)
+        ofdLock(d->fd, tk, Mode::Shared); // back to the share our row locks need
+    else
+        ofdUnlock(d->fd, tk);
+}
+
+bool LockService::holdsTable(const QString &table) const
+{
+    return d->tableExclusive.value(Impl::tableOf(table)) > 0;
+}
+
+bool LockService::isTableHeldByOther(const QString &table)
+{
+    const QString t = Impl::tableOf(table);
+    if (d->tableExclusive.value(t) > 0)
+        return false;
+    const qint64 tk = Impl::hash(QStringLiteral("T"), t);
+    // Another's table lock blocks even a share.
+    if (m_connection.engine() == Engine::PostgreSQL)
+        return !pgFree(m_connection, tk, Mode::Shared);
+    return !ofdFree(d->fd, tk, Mode::Shared);
+}
+
+void LockService::checkFree(const QString &table, const QStringList &keys)
+{
+    if (isTableHeldByOther(table))
+        throw DbError(ErrorKind::RecordLocked, QStringLiteral("The table is locked by another user."));
+    for (const QString &k : keys)
+        if (isRowHeldByOther(table, k))
+            throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+}
+
+void LockService::releaseAll()
+{
+    if (!d)
+        return;
+    const bool pg = m_connection.engine() == Engine::PostgreSQL;
+    if (pg) {
+        if (!d->rows.isEmpty() || !d->tableShared.isEmpty() || !d->tableExclusive.isEmpty()) {
+            try {
+                m_connection.execRaw(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+            } catch (const DbError &) {
+            }
+        }
+    } else if (d->fd >= 0) {
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 0;
+        fl.l_len = 0; // the whole file
+        ::fcntl(d->fd, F_OFD_SETLK, &fl);
+    }
+    d->rows.clear();
+    d->tableShared.clear();
+    d->tableExclusive.clear();
+}
+
+} // namespace kuvo::db

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace kuvo::db {
+
+class Connection;
+
+// Record and table locks that other connections (other workstations, or a second
+// connection of this process) respect. Independent of transactions; held until
+// released or until the connection or its process ends.
+//
+// A row lock holds its table shared and the row exclusively; a table lock holds the
+// table exclusively. So a table lock and another connection's row locks exclude each
+// other. Holds are counted per connection: locking twice needs two releases.
+class LockService {
+public:
+    explicit LockService(Connection &connection);
+    ~LockService();
+    LockService(const LockService &) = delete;
+    LockService &operator=(const LockService &) = delete;
+
+    // The key text of a row from its key values in key order (the same everywhere).
+    static QString rowKey(const QVariantList &keyValues);
+
+    // False when another connection holds the row or the table.
+    bool tryLockRow(const QString &table, const QString &key);
+    // Throws DbError(RecordLocked).
+    void lockRow(const QString &table, const QString &key);
+    void releaseRow(const QString &table, const QString &key);
+    bool holdsRow(const QString &table, const QString &key) const;
+    // Asks without taking anything.
+    bool isRowHeldByOther(const QString &table, const QString &key);
+
+    bool tryLockTable(const QString &table);
+    void releaseTable(const QString &table);
+    bool holdsTable(const QString &table) const;
+    bool isTableHeldByOther(const QString &table);
+
+    // Throws DbError(RecordLocked) when another connection holds the table or one of
+    // the rows; takes nothing.
+    void checkFree(const QString &table, const QStringList &keys);
+
+    void releaseAll();
+    // Called when the connection closes.
+    void detach();
+
+    struct Impl;
+
+private:
+    Connection &m_connection;
+    Impl *d;
+};
+
+} // namespace kuvo::db

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kuvo::db {
+
+class Connection;
+
+// Logical column types; each engine maps them to its own.
+enum class ColumnType { Integer, SmallInt, Float, Money, Text, Memo, Date, Timestamp, Boolean, Blob };
+
+struct ColumnDecl {
+    QString name;
+    ColumnType type = ColumnType::Integer;
+    int size = 0; // Text: characters
+
+    // Reads an original type name: "Integer", "ShortInt", "Double", "Money", "Logical",
+    // "Memo", "Date", "TimeStamp", "Char( 40 )", "CHAR(20)", "Blob", … (case and blanks
+    // ignored). Throws DbError(Other) for an unknown name.
+    static ColumnDecl parse(const QString &name, const QString &originalType);
+};
+
+struct IndexDecl {
+    QString name;       // the tag; the database name is <table>_<tag>
+    QStringList columns;
+    bool unique = false;
+    bool descending = false;
+
+    // "IDPROYECT;CODPARTA" to a column list.
+    static QStringList parseKeyExpression(const QString &expression);
+};
+
+struct TableDecl {
+    QString name;
+    QList<ColumnDecl> columns;
+    QStringList primaryKey;
+    QList<IndexDecl> indexes;
+
+    const ColumnDecl *column(const QString &name) const;
+};
+
+// Every declared table of the system, once; the schema targets of the subsystems fill it.
+class SchemaRegistry {
+public:
+    static SchemaRegistry &instance();
+
+    // Throws std::logic_error when the table is declared twice or badly.
+    void add(const TableDecl &table);
+    const TableDecl *table(const QString &name) const;
+    QList<const TableDecl *> tables() const;
+    QStringList primaryKey(const QString &table) const;
+
+private:
+    QList<TableDecl> m_tables;
+};
+
+// The engine's type text for a column.
+QString sqlType(const ColumnDecl &column, bool postgres);
+
+// Catalogue questions and the operations the schema upgrade uses. A table is missing
+// only when the catalogue lacks it.
+namespace schema {
+bool tableExists(Connection &c, const QString &table);
+QStringList columnNames(Connection &c, const QString &table); // upper case
+bool indexExists(Connection &c, const QString &table, const QString &tag);
+
+void createTable(Connection &c, const TableDecl &table);        // with its key and indexes
+bool createTableIfMissing(Connection &c, const TableDecl &table);
+// Adds the columns the table lacks; returns how many were added. Existing data is untouched.
+int addMissingColumns(Connection &c, const QString &table, const QList<ColumnDecl> &columns);
+// Creates the index <table>_<tag> from a key expression such as "IDPROYECT;CODPARTA" when missing.
+bool createIndex(Connection &c, const QString &table, const IndexDecl &index);
+bool dropIndex(Connection &c, const QString &table, const QString &tag);
+// Makes every declared table present and complete (missing tables, columns and indexes).
+void createDeclared(Connection &c, const SchemaRegistry &registry = SchemaRegistry::instance());
+} // namespace schema
+
+} // namespace kuvo::db
