@@ -1,0 +1,109 @@
+// The same statements give the same answers on SQLite and PostgreSQL.
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+
+#include "testdb.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace kuvo;
+using namespace kuvo::db;
+
+namespace {
+QStringList column(Connection &c, const SqlStatement &s)
+{
+    QStringList out;
+    QSqlQuery q = c.exec(s);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+} // namespace
+
+TEST(PortableSql, MixedCaseNamesAccentsAndOrdering)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE Bd_Clientes (IdCliente INTEGER, NomCliente VARCHAR(40))"));
+    const QStringList names = {QStringLiteral("Ñandú Obras"), QStringLiteral("ángel reformas"), QStringLiteral("Zapata"),
+                               QStringLiteral("año 100%"), QStringLiteral("Éclair_SL"), QStringLiteral("zócalo")};
+    SqlStatement ins("insert into BD_CLIENTES (idcliente, NOMCLIENTE) values (:i, :n)");
+    for (int i = 0; i < names.size(); ++i) {
+        ins.bind("i", i + 1).bind("n", names[i]);
+        c->execute(ins);
+    }
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT UPPER(nomcliente) FROM bd_clientes WHERE IDCLIENTE = 2")).toString(),
+              QStringLiteral("ÁNGEL REFORMAS"));
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT LOWER(NomCliente) FROM Bd_Clientes WHERE IdCliente = 1")).toString(),
+              QStringLiteral("ñandú obras"));
+
+    SqlStatement search("SELECT NOMCLIENTE FROM BD_CLIENTES WHERE UPPER(NOMCLIENTE) LIKE UPPER(:p) ORDER BY IDCLIENTE");
+    search.bind("p", QStringLiteral("%ÑAN%"));
+    EXPECT_EQ(column(*c, search), QStringList{QStringLiteral("Ñandú Obras")});
+    search.bind("p", QStringLiteral("%Á%"));
+    EXPECT_EQ(column(*c, search), (QStringList{QStringLiteral("ángel reformas")}));
+    search.bind("p", QStringLiteral("_ÑO%"));
+    EXPECT_EQ(column(*c, search), QStringList{QStringLiteral("año 100%")});
+
+    // LIKE itself tells case, as PostgreSQL does; an escaped % matches only itself.
+    SqlStatement plain("SELECT NOMCLIENTE FROM BD_CLIENTES WHERE NOMCLIENTE LIKE :p ESCAPE '\\' ORDER BY IDCLIENTE");
+    plain.bind("p", QStringLiteral("z%"));
+    EXPECT_EQ(column(*c, plain), QStringList{QStringLiteral("zócalo")});
+    plain.bind("p", QStringLiteral("%100\\%"));
+    EXPECT_EQ(column(*c, plain), QStringList{QStringLiteral("año 100%")});
+    plain.bind("p", QStringLiteral("%\\_%"));
+    EXPECT_EQ(column(*c, plain), QStringList{QStringLiteral("Éclair_SL")});
+
+    // Code-point order on both engines.
+    EXPECT_EQ(column(*c, SqlStatement("SELECT NomCliente FROM BD_CLIENTES ORDER BY NOMCLIENTE")),
+              (QStringList{QStringLiteral("Zapata"), QStringLiteral("año 100%"), QStringLiteral("zócalo"),
+                           QStringLiteral("Éclair_SL"), QStringLiteral("Ñandú Obras"), QStringLiteral("ángel reformas")}));
+
+    // Column names answer whatever their case.
+    QSqlQuery q = c->exec(SqlStatement("SELECT IdCliente, NomCliente FROM bd_clientes WHERE idcliente = 3"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(q.record().indexOf(QStringLiteral("NOMCLIENTE"))).toString(), QStringLiteral("Zapata"));
+}
+
+TEST(PortableSql, RoundEvenAgreesWithMoney)
+{
+    auto c = test::connect(test::freshDatabase());
+    struct Case { double value; int decimals; };
+    const Case cases[] = {{1.015, 2}, {2.675, 2}, {0.125, 2}, {-0.125, 2}, {0.135, 2}, {2.5, 0}, {3.5, 0}, {-2.5, 0},
+                          {1.00005, 4}, {12345678901.125, 2}, {-98765432109.995, 2}, {0.0001, 2}, {7.0, 2}};
+    SqlStatement s("SELECT ROUND_EVEN(CAST(:x AS DOUBLE PRECISION), :n)");
+    for (const Case &k : cases) {
+        s.bind("x", k.value).bind("n", k.decimals);
+        const QVariant v = c->scalar(s);
+        const Money fromSql = v.typeId() == QMetaType::QString ? *Money::parse(v.toString()) : Money::fromDouble(v.toDouble());
+        EXPECT_EQ(fromSql, Money::fromDouble(k.value).rounded(k.decimals)) << k.value << " @" << k.decimals;
+    }
+    c->execRaw(QStringLiteral("CREATE TABLE R (A %1)").arg(c->engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)"));
+    c->execRaw(QStringLiteral("INSERT INTO R (A) VALUES (0.125)"));
+    c->execRaw(QStringLiteral("INSERT INTO R (A) VALUES (0.135)"));
+    const QVariant sum = c->scalar(SqlStatement("SELECT ROUND_EVEN(SUM(ROUND_EVEN(A, 2)), 2) FROM R"));
+    EXPECT_EQ(Money::parse(sum.toString())->toString(), QStringLiteral("0.2600"));
+    EXPECT_TRUE(c->scalar(SqlStatement("SELECT ROUND_EVEN(CAST(NULL AS DOUBLE PRECISION), 2)")).isNull());
+}
+
+TEST(PortableSql, BooleansDatesAndGuardedDivision)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE B (ID INTEGER, FLAG BOOLEAN, FECHA %1, A DOUBLE PRECISION, D DOUBLE PRECISION)")
+                   .arg(c->engine() == Engine::SQLite ? "TEXT" : "DATE"));
+    SqlStatement ins("INSERT INTO B (ID, FLAG, FECHA, A, D) VALUES (:i, :f, :d, :a, :b)");
+    ins.bind("i", 1).bind("f", true).bind("d", QDate(2026, 3, 9)).bind("a", 10.0).bind("b", 0.0);
+    c->execute(ins);
+    ins.bind("i", 2).bind("f", false).bind("d", QDate(2026, 12, 31)).bind("a", 10.0).bind("b", 4.0);
+    c->execute(ins);
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT COUNT(*) FROM B WHERE FLAG = TRUE")).toInt(), 1);
+    SqlStatement byDate("SELECT ID FROM B WHERE FECHA >= :d");
+    byDate.bind("d", QDate(2026, 4, 1));
+    EXPECT_EQ(c->scalar(byDate).toInt(), 2);
+    EXPECT_TRUE(c->scalar(SqlStatement("SELECT A / NULLIF(D, 0) FROM B WHERE ID = 1")).isNull());
+    EXPECT_DOUBLE_EQ(c->scalar(SqlStatement("SELECT CASE WHEN FLAG THEN 1.5 ELSE A / NULLIF(D, 0) END FROM B WHERE ID = 2")).toDouble(), 2.5);
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT TRIM('  x ') || 'y'")).toString(), QStringLiteral("xy"));
+}
