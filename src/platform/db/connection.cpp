@@ -251,6 +251,7 @@ void Connection::close()
         m_locks->detach();
         m_locks.reset();
     }
+    m_cache.clear();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -339,24 +340,59 @@ QSqlQuery Connection::exec(const SqlStatement &statement)
     return q;
 }
 
+QSqlQuery &Connection::cachedRun(const SqlStatement &statement)
+{
+    if (!isOpen())
+        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    const SqlStatement::Compiled c = statement.compile();
+    auto it = m_cache.find(c.sql);
+    if (it == m_cache.end()) {
+        if (m_cache.size() >= 128)
+            m_cache.clear();
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(c.sql))
+            throw error(q.lastError(), QString());
+        it = m_cache.insert(c.sql, q);
+    }
+    QSqlQuery &q = it.value();
+    for (qsizetype i = 0; i < c.values.size(); ++i)
+        q.bindValue(int(i), toBindValue(c.values[i]));
+    if (!q.exec()) {
+        const DbError e = error(q.lastError(), QString());
+        q.finish();
+        throw e;
+    }
+    return q;
+}
+
 int Connection::execute(const SqlStatement &statement)
 {
-    QSqlQuery q = exec(statement);
-    return q.numRowsAffected();
+    QSqlQuery &q = cachedRun(statement);
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n;
 }
 
 QVariant Connection::scalar(const SqlStatement &statement)
 {
-    QSqlQuery q = exec(statement);
-    if (!q.next())
-        return QVariant();
-    return q.value(0);
+    QSqlQuery &q = cachedRun(statement);
+    QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 void Connection::execRaw(const QString &sql)
 {
     if (!isOpen())
         throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    m_cache.clear(); // plans may no longer fit the changed tables
+    control(sql);
+}
+
+void Connection::control(const QString &sql)
+{
     QSqlQuery q(m_db);
     if (!q.exec(sql))
         throw error(q.lastError(), QString());
@@ -379,9 +415,9 @@ void Connection::dropTempView(const QString &name)
 void Connection::beginLevel()
 {
     if (m_txDepth == 0)
-        execRaw(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        control(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     else
-        execRaw(QStringLiteral("SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+        control(QStringLiteral("SAVEPOINT kuvo_sp%1").arg(m_txDepth));
     ++m_txDepth;
 }
 
@@ -390,9 +426,9 @@ void Connection::commitLevel()
     if (m_txDepth <= 0)
         return;
     if (m_txDepth == 1)
-        execRaw(QStringLiteral("COMMIT"));
+        control(QStringLiteral("COMMIT"));
     else
-        execRaw(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth - 1));
+        control(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth - 1));
     --m_txDepth;
 }
 
@@ -402,10 +438,10 @@ void Connection::rollbackLevel()
         return;
     --m_txDepth;
     if (m_txDepth == 0) {
-        execRaw(QStringLiteral("ROLLBACK"));
+        control(QStringLiteral("ROLLBACK"));
     } else {
-        execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT kuvo_sp%1").arg(m_txDepth));
-        execRaw(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+        control(QStringLiteral("ROLLBACK TO SAVEPOINT kuvo_sp%1").arg(m_txDepth));
+        control(QStringLiteral("RELEASE SAVEPOINT kuvo_sp%1").arg(m_txDepth));
     }
 }
 

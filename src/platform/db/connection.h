@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/sqlstatement.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -102,6 +103,10 @@ private:
     void prepareSqlite();
     void preparePostgres();
     DbError error(const QSqlError &e, const QString &context) const;
+    // A prepared statement kept for statements run again and again (posts, locks,
+    // scalar questions); finished after each use so it holds nothing.
+    QSqlQuery &cachedRun(const SqlStatement &statement);
+    void control(const QString &sql); // transaction commands: plans stay valid
 
     ConnectionSettings m_settings;
     QSqlDatabase m_db;
@@ -109,6 +114,7 @@ private:
     quint64 m_serial = 0;
     int m_txDepth = 0;
     std::unique_ptr<LockService> m_locks;
+    QHash<QString, QSqlQuery> m_cache;
 };
 
 // Valid names for identifiers that vary (tables, columns, views): letters, digits, "_".

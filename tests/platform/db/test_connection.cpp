@@ -202,3 +202,14 @@ TEST(Connection, TemporaryViewsArePrivate)
     EXPECT_THROW(a->createTempView(QStringLiteral("x; DROP TABLE V"), QStringLiteral("SELECT 1")), DbError);
     a->dropTempView(name);
 }
+
+TEST(Connection, ClientOverTcp)
+{
+    if (!test::onPostgres())
+        GTEST_SKIP() << "a TCP client needs the PostgreSQL server";
+    ConnectionSettings s = test::freshDatabase();
+    s.host = QStringLiteral("127.0.0.1");
+    ASSERT_FALSE(s.isServerMachine());
+    auto c = test::connect(s);
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT 40 + 2")).toInt(), 42);
+}
