@@ -445,17 +445,19 @@ void Connection::rollbackLevel()
     }
 }
 
-void Connection::createPostgresDatabase(const ConnectionSettings &admin, const QString &name, const QString &templateName)
+void Connection::createPostgresDatabase(const ConnectionSettings &admin, const QString &name, const QString &templateName,
+                                        const QString &owner)
 {
-    if (!isPlainIdentifier(name) || !isPlainIdentifier(templateName))
+    if (!isPlainIdentifier(name) || !isPlainIdentifier(templateName) || (!owner.isEmpty() && !isPlainIdentifier(owner)))
         throw DbError(ErrorKind::Other, QStringLiteral("Not a valid database name: ") + name);
     Connection c;
     c.open(admin);
+    const QString ownerSql = owner.isEmpty() ? QString() : QStringLiteral(" OWNER %1").arg(owner);
     if (templateName == QLatin1String("template0"))
-        c.execRaw(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' "
-                                 "TEMPLATE template0").arg(name));
+        c.execRaw(QStringLiteral("CREATE DATABASE %1%2 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8' "
+                                 "TEMPLATE template0").arg(name, ownerSql));
     else
-        c.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
+        c.execRaw(QStringLiteral("CREATE DATABASE %1%2 TEMPLATE %3").arg(name, ownerSql, templateName));
     c.close();
     if (templateName == QLatin1String("template0")) {
         ConnectionSettings s = admin;

@@ -93,8 +93,10 @@ public:
 
     // PostgreSQL administration, on a connection to a maintenance database.
     // The new database sorts by code point and upper-cases by Unicode rules.
+    // Owned by `owner` (default: the admin role), the role that then creates the tables.
     static void createPostgresDatabase(const ConnectionSettings &admin, const QString &name,
-                                       const QString &templateName = QStringLiteral("template0"));
+                                       const QString &templateName = QStringLiteral("template0"),
+                                       const QString &owner = QString());
     static void dropPostgresDatabase(const ConnectionSettings &admin, const QString &name);
     // Installs the layer's SQL functions in a PostgreSQL database (done when created).
     void installPostgresFunctions();
