@@ -30,7 +30,8 @@ struct LockService::Impl {
         const QByteArray d = QCryptographicHash::hash((kind + u':' + name).toUtf8(), QCryptographicHash::Sha1);
         quint64 v = 0;
         std::memcpy(&v, d.constData(), sizeof v);
-        return static_cast<qint64>(v & 0x7FFFFFFFFFFFFFFFull);
+        v &= 0x7FFFFFFFFFFFFFFFull;
+        return static_cast<qint64>(v == 0 ? 1 : v); // 0 is the presence mark
     }
 };
 
@@ -79,6 +80,9 @@ bool ofdFree(int fd, qint64 offset, Mode mode)
     return fl.l_type == F_UNLCK;
 }
 
+// Byte 0 of the lock file marks that a connection is open; lock names hash elsewhere.
+constexpr qint64 PresenceOffset = 0;
+
 } // namespace
 
 LockService::LockService(Connection &connection) : m_connection(connection), d(new Impl)
@@ -90,6 +94,7 @@ LockService::LockService(Connection &connection) : m_connection(connection), d(n
             delete d;
             throw DbError(ErrorKind::Other, QStringLiteral("Cannot open the lock file beside the database."));
         }
+        ofdLock(d->fd, PresenceOffset, Mode::Shared);
     }
 }
 
@@ -314,6 +319,16 @@ void LockService::checkFree(const QString &table, const QStringList &keys)
             throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
 }
 
+bool LockService::othersConnected()
+{
+    if (m_connection.engine() == Engine::PostgreSQL)
+        return m_connection
+                   .scalar(SqlStatement("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                        "AND pid <> pg_backend_pid()"))
+                   .toInt() > 0;
+    return !ofdFree(d->fd, PresenceOffset, Mode::Exclusive);
+}
+
 void LockService::releaseAll()
 {
     if (!d)
@@ -330,8 +345,8 @@ void LockService::releaseAll()
         struct flock fl {};
         fl.l_type = F_UNLCK;
         fl.l_whence = SEEK_SET;
-        fl.l_start = 0;
-        fl.l_len = 0; // the whole file
+        fl.l_start = PresenceOffset + 1;
+        fl.l_len = 0; // every lock but the presence mark
         ::fcntl(d->fd, F_OFD_SETLK, &fl);
     }
     d->rows.clear();

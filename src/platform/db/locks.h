@@ -44,6 +44,9 @@ public:
     // the rows; takes nothing.
     void checkFree(const QString &table, const QStringList &keys);
 
+    // Whether another connection has this database open (every connection marks its presence).
+    bool othersConnected();
+
     void releaseAll();
     // Called when the connection closes.
     void detach();

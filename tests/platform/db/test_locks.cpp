@@ -173,3 +173,17 @@ TEST(Locks, SetBasedWritesRespectOtherHolders)
     EXPECT_THROW(a->executeGuarded(one), DbError);
     EXPECT_EQ(a->scalar(SqlStatement("SELECT SUM(CANTIDAD) FROM LOCKTEST_STOCK")).toDouble(), 15.0);
 }
+
+TEST(Locks, OtherConnectionsAreSeen)
+{
+    auto a = test::connect(test::freshDatabase());
+    EXPECT_FALSE(a->locks().othersConnected());
+    auto b = test::connect(a->settings());
+    EXPECT_TRUE(a->locks().othersConnected());
+    EXPECT_TRUE(b->locks().othersConnected());
+    b->close();
+    bool gone = false;
+    for (int i = 0; i < 100 && !(gone = !a->locks().othersConnected()); ++i)
+        QThread::msleep(20); // the server ends a closed backend asynchronously
+    EXPECT_TRUE(gone);
+}
