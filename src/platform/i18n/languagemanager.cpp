@@ -1,0 +1,84 @@
+#include "platform/i18n/languagemanager.h"
+
+#include "platform/i18n/languages.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+#include <QTranslator>
+
+namespace kuvo::i18n {
+namespace {
+
+// A text not translated yet comes marked (see the i18n CMakeLists): no translation, so Qt shows
+// the Castellano source text (as it does for an empty translation).
+class FallbackTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.startsWith(QLatin1String(KUVO_UNTRANSLATED_MARK)))
+            return QString();
+        return text;
+    }
+};
+
+} // namespace
+
+LanguageManager &LanguageManager::instance()
+{
+    static QPointer<LanguageManager> manager;
+    if (!manager) {
+        Q_ASSERT(QCoreApplication::instance());
+        manager = new LanguageManager(QCoreApplication::instance());
+    }
+    return *manager;
+}
+
+LanguageManager::LanguageManager(QObject *parent)
+    : QObject(parent), m_folder(QStringLiteral(":/i18n")), m_baseName(QStringLiteral("kuvo"))
+{
+    initTranslationResources();
+}
+
+// The translator removes itself from the application when it is destroyed.
+LanguageManager::~LanguageManager() = default;
+
+void LanguageManager::setTranslationSource(const QString &folder, const QString &baseName)
+{
+    m_folder = folder;
+    m_baseName = baseName;
+}
+
+bool LanguageManager::setLanguage(int number)
+{
+    if (!isLanguage(number))
+        return false;
+    if (number == m_language)
+        return true;
+
+    std::unique_ptr<QTranslator> next;
+    if (number != Castellano) {
+        // A full path: load() given a directory would fall back to shorter names ("kuvo.qm").
+        const QString file = m_folder + QLatin1Char('/') + m_baseName + QLatin1Char('_') + languageCode(number)
+                             + QStringLiteral(".qm");
+        next = std::make_unique<FallbackTranslator>();
+        if (!QFile::exists(file) || !next->load(file))
+            return false;
+        QCoreApplication::installTranslator(next.get());
+    }
+    // The old translator goes after the new one is in, leaving no moment without either.
+    m_translator = std::move(next);
+    m_language = number;
+
+    // Qt posts the change to the top-level windows; deliver it now so that every window shows
+    // the new language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    emit languageChanged(number);
+    return true;
+}
+
+} // namespace kuvo::i18n

@@ -1,0 +1,212 @@
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
+#include "platform/i18n/retranslate.h"
+
+#include "../sys/qtprint.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kuvo::i18n;
+
+namespace {
+
+QString formTr(const char *text, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("TestForm", text, disambiguation);
+}
+
+class LanguageTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        LanguageManager &m = LanguageManager::instance();
+        m.setLanguage(Castellano);
+        m.setTranslationSource(QStringLiteral(":/i18n"), QStringLiteral("kuvo"));
+    }
+
+    static void useTestTranslations()
+    {
+        LanguageManager::instance().setTranslationSource(QStringLiteral(":/test_i18n"), QStringLiteral("test"));
+    }
+};
+
+TEST_F(LanguageTest, NumbersAndNamesForTheMenu)
+{
+    EXPECT_EQ(languageNumbers(), (QList<int>{1, 2, 3, 4, 5, 6}));
+    const char *names[] = {"Castellano", "Catalán", "Gallego", "Euskera", "Portugués", "Inglés"};
+    const char *codes[] = {"es", "ca", "gl", "eu", "pt", "en"};
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(languageName(n), QString::fromUtf8(names[n - 1]));
+        EXPECT_EQ(languageCode(n), QString::fromUtf8(codes[n - 1]));
+    }
+    for (int n : {0, 7, -1}) {
+        EXPECT_FALSE(isLanguage(n));
+        EXPECT_TRUE(languageName(n).isEmpty());
+    }
+}
+
+struct Embedded
+{
+    int number;
+    const char *castellano; // the name of language 1 in that language
+    const char *own;        // its own name
+};
+
+void PrintTo(const Embedded &e, std::ostream *os)
+{
+    *os << languageCode(e.number).toStdString();
+}
+
+class EmbeddedLanguageTest : public LanguageTest, public ::testing::WithParamInterface<Embedded>
+{
+};
+
+TEST_P(EmbeddedLanguageTest, LoadsFromTheProgramsResources)
+{
+    LanguageManager &m = LanguageManager::instance();
+    ASSERT_TRUE(m.setLanguage(GetParam().number));
+    EXPECT_EQ(m.language(), GetParam().number);
+    EXPECT_EQ(languageName(Castellano), QString::fromUtf8(GetParam().castellano));
+    EXPECT_EQ(languageName(GetParam().number), QString::fromUtf8(GetParam().own));
+
+    // Back to Castellano: no translator left.
+    ASSERT_TRUE(m.setLanguage(Castellano));
+    EXPECT_EQ(languageName(Castellano), QStringLiteral("Castellano"));
+    EXPECT_EQ(languageName(Ingles), QStringLiteral("Inglés"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EmbeddedLanguageTest,
+                         ::testing::Values(Embedded{Catalan, "Castellà", "Català"},
+                                           Embedded{Gallego, "Castelán", "Galego"},
+                                           Embedded{Euskera, "Gaztelania", "Euskara"},
+                                           Embedded{Portugues, "Castelhano", "Português"},
+                                           Embedded{Ingles, "Spanish", "English"}));
+
+TEST_F(LanguageTest, SwitchingBetweenTranslationsLeavesOnlyTheNewOne)
+{
+    LanguageManager &m = LanguageManager::instance();
+    ASSERT_TRUE(m.setLanguage(Ingles));
+    ASSERT_TRUE(m.setLanguage(Catalan));
+    EXPECT_EQ(languageName(Ingles), QStringLiteral("Anglès"));
+    ASSERT_TRUE(m.setLanguage(Ingles));
+    EXPECT_EQ(languageName(Catalan), QStringLiteral("Catalan"));
+}
+
+TEST_F(LanguageTest, AnEmptyOrMissingTranslationShowsTheCastellanoText)
+{
+    useTestTranslations();
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Catalan));
+    EXPECT_EQ(formTr("Aceptar"), QStringLiteral("D'acord"));
+    EXPECT_EQ(formTr("Cancelar"), QStringLiteral("Cancelar")); // translation left empty by hand
+    EXPECT_EQ(formTr("Salir"), QStringLiteral("Salir"));       // not translated yet
+    EXPECT_EQ(formTr("Guardar"), QStringLiteral("Guardar"));   // not in the file
+    // The message id tells apart two uses of one text, also when only one is translated.
+    EXPECT_EQ(formTr("Nuevo", "IDS_10"), QStringLiteral("Nou"));
+    EXPECT_EQ(formTr("Nuevo", "IDS_11"), QStringLiteral("Nova"));
+    EXPECT_EQ(formTr("Borrar", "IDS_96"), QStringLiteral("Esborrar"));
+    EXPECT_EQ(formTr("Borrar", "IDS_97"), QStringLiteral("Borrar"));
+
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Ingles));
+    EXPECT_EQ(formTr("Aceptar"), QStringLiteral("OK"));
+    EXPECT_EQ(formTr("Borrar", "IDS_96"), QStringLiteral("Borrar"));
+}
+
+TEST_F(LanguageTest, RefusedLanguagesChangeNothing)
+{
+    LanguageManager &m = LanguageManager::instance();
+    ASSERT_TRUE(m.setLanguage(Ingles));
+    int emitted = 0;
+    const auto c = QObject::connect(&m, &LanguageManager::languageChanged, [&emitted](int) { ++emitted; });
+
+    EXPECT_FALSE(m.setLanguage(0));
+    EXPECT_FALSE(m.setLanguage(7));
+    // The test translations have no Galician file.
+    useTestTranslations();
+    EXPECT_FALSE(m.setLanguage(Gallego));
+    EXPECT_EQ(m.language(), Ingles);
+    EXPECT_EQ(languageName(Castellano), QStringLiteral("Spanish"));
+    EXPECT_EQ(emitted, 0);
+    QObject::disconnect(c);
+}
+
+TEST_F(LanguageTest, TheSignalNamesEachChangeOnce)
+{
+    LanguageManager &m = LanguageManager::instance();
+    QList<int> seen;
+    const auto c = QObject::connect(&m, &LanguageManager::languageChanged, [&seen](int n) { seen << n; });
+    m.setLanguage(Euskera);
+    m.setLanguage(Euskera); // no change
+    m.setLanguage(Castellano);
+    QObject::disconnect(c);
+    EXPECT_EQ(seen, (QList<int>{Euskera, Castellano}));
+}
+
+// A form as the program writes them: its texts are set in one function, registered once.
+class Form : public QWidget
+{
+public:
+    explicit Form(QWidget *parent = nullptr) : QWidget(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        label = new QLabel(this);
+        button = new QPushButton(this);
+        layout->addWidget(label);
+        layout->addWidget(button);
+        onLanguageChange(this, [this] {
+            ++calls;
+            label->setText(formTr("Borrar", "IDS_96"));
+            button->setText(formTr("Aceptar"));
+        });
+    }
+
+    QLabel *label;
+    QPushButton *button;
+    int calls = 0;
+};
+
+TEST_F(LanguageTest, EveryLiveWindowRetranslatesBeforeSetLanguageReturns)
+{
+    useTestTranslations();
+    Form shown;
+    shown.show();
+    Form hidden;
+    QWidget window;
+    auto *inner = new Form(&window); // a form inside another window
+    EXPECT_EQ(shown.calls, 1);       // registering sets the texts at once
+    EXPECT_EQ(shown.button->text(), QStringLiteral("Aceptar"));
+
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Catalan));
+    for (Form *f : {&shown, &hidden, inner}) {
+        EXPECT_EQ(f->label->text(), QStringLiteral("Esborrar"));
+        EXPECT_EQ(f->button->text(), QStringLiteral("D'acord"));
+    }
+
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Castellano));
+    for (Form *f : {&shown, &hidden, inner}) {
+        EXPECT_EQ(f->label->text(), QStringLiteral("Borrar"));
+        EXPECT_EQ(f->button->text(), QStringLiteral("Aceptar"));
+    }
+}
+
+TEST_F(LanguageTest, AClosedFormIsNotCalledAgain)
+{
+    useTestTranslations();
+    int calls = 0;
+    {
+        QWidget gone;
+        onLanguageChange(&gone, [&calls] { ++calls; });
+    }
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Catalan));
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
