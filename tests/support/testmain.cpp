@@ -3,6 +3,8 @@
 #include "testenv.h"
 #include "testdb.h"
 
+#include "platform/ui/scripteddialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -94,6 +96,13 @@ int main(int argc, char **argv)
         kuvo::test::dropFreshDatabases();
         return rc;
     }
+
+    // No test may reach a real modal dialog: without a script of its own, any modal call fails it.
+    kuvo::ui::ScriptedDialogs noDialogs;
+    noDialogs.setFailureHook([](const QString &message) {
+        ADD_FAILURE() << "unexpected dialog: " << message.toStdString();
+    });
+    kuvo::ui::setDialogs(&noDialogs);
 
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
