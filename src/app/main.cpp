@@ -1,4 +1,5 @@
 // The program block: program folder, database, main window.
+#include "app/allschemas.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/sys/inifile.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("KUVO Construcción"));
     using namespace kuvo;
 
+    app::registerAllSchemas();
     const QString home = sys::ProgramFolder::path();
     auto connection = std::make_unique<db::Connection>();
     try {

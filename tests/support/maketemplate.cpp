@@ -1,6 +1,7 @@
 // Builds the schema template once per test run; every test database is a copy of it.
 #include "testdb.h"
 
+#include "app/allschemas.h"
 #include "platform/db/schema.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     using namespace kuvo;
     try {
+        app::registerAllSchemas();
         db::ConnectionSettings s = test::templateSettings();
         if (test::onPostgres()) {
             db::Connection::dropPostgresDatabase(test::adminSettings(), s.database);

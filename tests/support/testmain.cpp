@@ -3,6 +3,7 @@
 #include "testenv.h"
 #include "testdb.h"
 
+#include "app/allschemas.h"
 #include "platform/ui/scripteddialogs.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    kuvo::app::registerAllSchemas();
     kuvo::test::g_exe = QCoreApplication::applicationFilePath();
 
     if (!childName.empty()) {

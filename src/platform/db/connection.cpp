@@ -187,6 +187,8 @@ void Connection::open(const ConnectionSettings &settings)
             throw DbError(ErrorKind::ServerUnreachable,
                           QStringLiteral("The database folder is on a network drive; the embedded database must be "
                                          "on a local disk. Use a PostgreSQL server to share the data."));
+        if (!settings.createIfMissing && !QFileInfo::exists(settings.sqliteFile))
+            throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database file cannot be found."));
         QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(settings.sqliteFile);

@@ -26,6 +26,7 @@ struct ConnectionSettings {
     QString database;
     QString user;
     QString password;    // from the secrets file; never shown nor logged
+    bool createIfMissing = true; // SQLite: a missing file is created (else: unreachable)
 
     static constexpr const char *SqliteFileName = "KUVODIC.sqlite";
 

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <cerrno>
@@ -314,9 +315,35 @@ void LockService::checkFree(const QString &table, const QStringList &keys)
 {
     if (isTableHeldByOther(table))
         throw DbError(ErrorKind::RecordLocked, QStringLiteral("The table is locked by another user."));
+    if (!heldByOthers(table, keys).isEmpty())
+        throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+}
+
+QStringList LockService::heldByOthers(const QString &table, const QStringList &keys)
+{
+    QStringList held;
+    if (keys.isEmpty())
+        return held;
+    if (m_connection.engine() == Engine::SQLite) {
+        for (const QString &k : keys)
+            if (isRowHeldByOther(table, k))
+                held << k;
+        return held;
+    }
+    // The server lists every advisory lock of the other sessions at once.
+    QSet<qint64> others;
+    QSqlQuery q = m_connection.exec(SqlStatement(
+        "SELECT (classid::bigint << 32) | objid::bigint FROM pg_locks WHERE locktype = 'advisory' AND objsubid = 1 "
+        "AND granted AND pid <> pg_backend_pid() "
+        "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"));
+    while (q.next())
+        others.insert(q.value(0).toLongLong());
+    if (others.isEmpty())
+        return held;
     for (const QString &k : keys)
-        if (isRowHeldByOther(table, k))
-            throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+        if (others.contains(Impl::hash(QStringLiteral("R"), Impl::rowName(table, k))))
+            held << k;
+    return held;
 }
 
 bool LockService::othersConnected()

@@ -43,6 +43,8 @@ public:
     // Throws DbError(RecordLocked) when another connection holds the table or one of
     // the rows; takes nothing.
     void checkFree(const QString &table, const QStringList &keys);
+    // The keys among `keys` whose rows another connection holds (one question for all).
+    QStringList heldByOthers(const QString &table, const QStringList &keys);
 
     // Whether another connection has this database open (every connection marks its presence).
     bool othersConnected();

@@ -64,6 +64,8 @@ TEST(Locks, RowLocksBetweenTwoConnections)
         EXPECT_EQ(e.nativeCode(), 5035);
     }
     EXPECT_TRUE(lb.tryLockRow("PROYECT", LockService::rowKey({8}))); // another row is free
+    EXPECT_EQ(lb.heldByOthers("PROYECT", {key, LockService::rowKey({8}), LockService::rowKey({9})}), QStringList{key});
+    EXPECT_EQ(la.heldByOthers("proyect", {key, LockService::rowKey({9})}), QStringList{});
 
     // Holds are counted: a second hold needs a second release.
     ASSERT_TRUE(la.tryLockRow("PROYECT", key));

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/sys/logwriter.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+namespace kuvo::core {
+
+// The core data module: the connection every module uses, the connection watch, the log,
+// the per-connection views, the module locks, the scalar SQL helpers and key numbering.
+// Exactly one exists, from the first step of start-up to the end.
+class TDBKUVO : public QObject {
+    Q_OBJECT
+public:
+    explicit TDBKUVO(QObject *parent = nullptr);
+    ~TDBKUVO() override;
+
+    static TDBKUVO *instance() { return s_instance; }
+
+    // Runs the schema upgrade on a connection of its own during creation; set by the
+    // program before creation. Exceptions that leave it are ignored.
+    static std::function<void(db::Connection &)> &schemaUpgrade();
+
+    // The creation steps. On an unreachable database it tells the user, asks the program to
+    // end and leaves the module not connected.
+    void DM_KUVOCreate();
+    void DataModuleDestroy();
+
+    bool connected() const { return m_main && m_main->isOpen(); }
+    db::Connection &dbKuvoConst2() { return *m_main; }
+    const db::ConnectionSettings &settings() const { return m_settings; }
+    QString programFolder() const { return m_programFolder; }
+    // The folder that holds the data ("Archivos" for the default), and the external files folder.
+    QString connectionFolder() const;
+    QString CarpetaExternos() const { return m_externos; }
+
+    bool EsElEquipoServidor() const;
+    bool HayAlgunUsuarioConectado();
+    bool HayAlgunUsuarioConectado2();
+    QString GetIdConexion() const;
+
+    bool ExisteVista(const QString &name);
+    bool CrearVista(const QString &sql, QString &name);
+    bool BorrarVista(const QString &name);
+
+    void Guardar_Alias_Ini();
+    // Every stock row's average cost from its warehouse entries, in one transaction; rows
+    // another workstation holds are left as they are and logged.
+    void Recalcular_Costes_Medios();
+
+    // Module locks ("Tools.db"): true when the part is open.
+    bool Acceso_Presupuestos();
+    bool Acceso_Certificaciones();
+    bool Acceso_Compras();
+    bool Acceso_Almacenes();
+    bool Acceso_SegObra();
+    bool Acceso_SegEconomico();
+    void Bloquear_Modulo(const QString &field, const QString &password);
+    void Desbloquear_Modulo(const QString &field);
+    bool Clave_Modulo_Correcta(const QString &field, const QString &password);
+
+    // The log: one line per call; dropped while the log is off.
+    void log(const QString &text);
+    bool logActive() const { return m_logActive; }
+
+    // Scalar helpers over statements with bound values. Database errors reach the caller.
+    void Ejecutar_SQL(const db::SqlStatement &statement);
+    QVariant Valor_SQL(const db::SqlStatement &query);
+    bool Logico_SQL(const db::SqlStatement &query);
+    int Entero_SQL(const db::SqlStatement &query);
+    double Real_SQL(const db::SqlStatement &query);
+    QString Texto_SQL(const db::SqlStatement &query);
+    // The statement's placeholders ":1", ":2", … take the values in order; the first column is
+    // converted by the variant type code (2, 3, 16, 20 integer; 5, 18, 19 double; 6 currency;
+    // 7 date and time; 11 boolean; 256 text); the type's zero value when there is no row.
+    QVariant Valor_SQL_Formato(const QString &sql, const QVariantList &values, int typeCode);
+
+    // Key numbering: MAX + 1 (1 when empty), MIN − 1 (−1 when empty). Table and column are
+    // names of the code's own; the condition is a statement fragment with its own values.
+    int Siguiente_Valor(const QString &table, const QString &column);
+    int Siguiente_Valor_Donde(const QString &table, const QString &column, const db::SqlStatement &condition);
+    int Anterior_Valor_Donde(const QString &table, const QString &column, const db::SqlStatement &condition);
+    int Siguiente_Numero_Codigo(const QString &table, const QString &column, const db::SqlStatement &condition);
+    static int PrefijoNumerico(const QString &text);
+    // The next three-letter code of user operations; empty after "zzz" (the caller is told).
+    QString Siguiente_Codigo_Usuario();
+
+    static QString PrimeraLineaTexto(const QString &text);
+    QString Leer_Pie_Pagina1();
+    QString Leer_Pie_Pagina2();
+    void Guardar_Pie_Pagina1(const QString &text);
+    void Guardar_Pie_Pagina2(const QString &text);
+
+    // For tests: the watch interval and what "ask the program to end" does.
+    void setWatchInterval(int ms) { m_watch.setInterval(ms); }
+    bool watchActive() const { return m_watch.isActive(); }
+    static std::function<void()> &terminateProgram();
+
+public slots:
+    void TmrChkNetConTimer();
+
+private:
+    bool moduleOpen(const char *field);
+    QString readFooter(const char *column);
+    void writeFooter(const char *column, const QString &text);
+    int extremeValue(const QString &fn, const QString &table, const QString &column, const db::SqlStatement &condition,
+                     bool &isNull);
+    void lostServer();
+
+    static TDBKUVO *s_instance;
+    QString m_programFolder;
+    QString m_alias;
+    QString m_externos;
+    db::ConnectionSettings m_settings;
+    std::unique_ptr<db::Connection> m_main;
+    QTimer m_watch;
+    sys::LogWriter m_log;
+    bool m_logActive = false;
+};
+
+// The one instance, named after its class as every module reaches it.
+inline TDBKUVO *DBKUVO() { return TDBKUVO::instance(); }
+
+} // namespace kuvo::core
