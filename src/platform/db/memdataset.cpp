@@ -1,0 +1,106 @@
+#include "platform/db/memdataset.h"
+
+#include "platform/db/dberror.h"
+
+#include <algorithm>
+
+namespace kuvo::db {
+
+MemDataset::MemDataset(QObject *parent) : Dataset(parent) {}
+
+MemDataset::~MemDataset() = default;
+
+void MemDataset::addField(const QString &name, FieldType type, int size)
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("Fields are added while the dataset is closed."));
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    f.writable = true;
+    m_defs.push_back(f);
+}
+
+void MemDataset::clearFields()
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("Fields are removed while the dataset is closed."));
+    m_defs.clear();
+}
+
+void MemDataset::openSource(std::vector<FieldDef> &dataFields)
+{
+    dataFields = m_defs;
+}
+
+void MemDataset::setIndexFields(const QString &fields)
+{
+    if (isActive() && !checkBrowseMode())
+        return;
+    QStringList names;
+    for (const QString &n : fields.split(u';', Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            names << n.trimmed();
+    m_index = names;
+    if (isActive())
+        refilter(Position::Keep);
+}
+
+bool MemDataset::lessRow(int a, int b) const
+{
+    const QVariant *ra = storedRow(a);
+    const QVariant *rb = storedRow(b);
+    for (int f : m_indexFields) {
+        const int c = values::compare(ra[f], rb[f]);
+        if (c != 0)
+            return c < 0;
+    }
+    return false;
+}
+
+void MemDataset::orderRows(std::vector<int> &order)
+{
+    m_indexFields = fieldIndexes(m_index.join(u';'));
+    if (m_indexFields.empty())
+        return;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return lessRow(a, b); });
+}
+
+int MemDataset::placePostedRow(int pos)
+{
+    m_indexFields = fieldIndexes(m_index.join(u';'));
+    if (m_indexFields.empty())
+        return pos;
+    std::vector<int> &order = visibleOrder();
+    const int raw = order[static_cast<std::size_t>(pos)];
+    order.erase(order.begin() + pos);
+    const auto at = std::upper_bound(order.begin(), order.end(), raw, [this](int a, int b) { return lessRow(a, b); });
+    const int placed = static_cast<int>(at - order.begin());
+    order.insert(at, raw);
+    return placed;
+}
+
+void MemDataset::setMasterValues(const QStringList &detailNames, const QVariantList &values)
+{
+    m_linkNames = detailNames;
+    m_linkValues = values;
+}
+
+bool MemDataset::acceptsRow() const
+{
+    if (m_linkNames.isEmpty())
+        return true;
+    const QVariant *row = activeValues();
+    for (qsizetype i = 0; i < m_linkNames.size(); ++i) {
+        const int f = fieldIndex(m_linkNames[i]);
+        if (f < 0)
+            throw DbError(ErrorKind::Other, QStringLiteral("The dataset has no field %1.").arg(m_linkNames[i]));
+        const QVariant &want = m_linkValues.value(i);
+        if (want.isNull() || row[f].isNull() || !values::equal(values::normalise(row[f], fieldDef(f).type), want))
+            return false;
+    }
+    return true;
+}
+
+} // namespace kuvo::db

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/dataset.h"
+
+namespace kuvo::db {
+
+// Rows held in memory with fields defined in code; nothing is written to a database.
+// Closing discards the rows.
+class MemDataset : public Dataset {
+    Q_OBJECT
+
+public:
+    explicit MemDataset(QObject *parent = nullptr);
+    ~MemDataset() override;
+
+    // While closed.
+    void addField(const QString &name, FieldType type, int size = 0);
+    void clearFields();
+    // Rows kept sorted by these fields ("A;B"); empty: the order they were added in.
+    void setIndexFields(const QString &fields);
+    QString indexFields() const { return m_index.join(u';'); }
+
+protected:
+    void openSource(std::vector<FieldDef> &dataFields) override;
+    void closeSource() override {}
+    bool fetchRow(QVariant *) override { return false; }
+    int firstFetch() const override { return 0; }
+    bool sourceEditable() const override { return true; }
+    void setMasterValues(const QStringList &detailNames, const QVariantList &values) override;
+    bool masterReopens() const override { return false; }
+    bool acceptsRow() const override;
+    int placePostedRow(int pos) override;
+    void orderRows(std::vector<int> &order) override;
+    bool keepsRowsOnRefresh() const override { return true; }
+
+private:
+    bool lessRow(int a, int b) const;
+
+    std::vector<FieldDef> m_defs;
+    QStringList m_index;
+    std::vector<int> m_indexFields;
+    QStringList m_linkNames;
+    QVariantList m_linkValues;
+};
+
+} // namespace kuvo::db

@@ -1,0 +1,137 @@
+#include "platform/db/tabledataset.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/schema.h"
+
+namespace kuvo::db {
+
+TableDataset::TableDataset(Connection &connection, const QString &table, QObject *parent)
+    : SqlDataset(connection, parent), m_tableName(table)
+{
+    if (!isPlainIdentifier(table))
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a table name: %1").arg(table));
+    if (const TableDecl *decl = SchemaRegistry::instance().table(table)) {
+        for (const ColumnDecl &c : decl->columns)
+            m_columns << c.name;
+        setUpdateTarget(table, decl->primaryKey);
+    } else {
+        setUpdateTarget(table, {});
+    }
+}
+
+TableDataset::~TableDataset() = default;
+
+QStringList TableDataset::checkedColumns(const QString &fields) const
+{
+    if (fields.trimmed().isEmpty())
+        return {};
+    const QStringList cols = IndexDecl::parseKeyExpression(fields); // plain identifiers only
+    if (!m_columns.isEmpty())
+        for (const QString &c : cols)
+            if (!m_columns.contains(c, Qt::CaseInsensitive))
+                throw DbError(ErrorKind::Other, QStringLiteral("The table %1 has no column %2.").arg(m_tableName, c));
+    return cols;
+}
+
+void TableDataset::setIndexFields(const QString &fields)
+{
+    const QStringList cols = checkedColumns(fields);
+    if (isActive() && !checkBrowseMode())
+        return;
+    m_index = cols;
+    reload(Position::Keep);
+}
+
+void TableDataset::setKeyFields(const QString &fields)
+{
+    throwIfEditing("Changing the key");
+    setUpdateTarget(m_tableName, checkedColumns(fields));
+    reload(Position::Keep);
+}
+
+void TableDataset::checkRange(const QVariantList &start, const QVariantList &end) const
+{
+    if (start.size() != end.size() || start.isEmpty() || start.size() > m_index.size())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("A range gives values for the first columns of the index of %1.").arg(m_tableName));
+}
+
+void TableDataset::setRange(const QVariantList &values)
+{
+    setRange(values, values);
+}
+
+void TableDataset::setRange(const QVariantList &start, const QVariantList &end)
+{
+    checkRange(start, end);
+    if (isActive() && !checkBrowseMode())
+        return;
+    m_rangeStart = start;
+    m_rangeEnd = end;
+    reload(Position::First);
+}
+
+void TableDataset::cancelRange()
+{
+    if (isActive() && !checkBrowseMode())
+        return;
+    m_rangeStart.clear();
+    m_rangeEnd.clear();
+    reload(Position::First);
+}
+
+void TableDataset::setMasterValues(const QStringList &detailNames, const QVariantList &values)
+{
+    m_linkColumns = checkedColumns(detailNames.join(u';'));
+    m_linkValues = values;
+}
+
+SqlStatement TableDataset::selectStatement() const
+{
+    QString sql = QStringLiteral("SELECT ") + (m_columns.isEmpty() ? QStringLiteral("*") : m_columns.join(QStringLiteral(", ")))
+        + QStringLiteral(" FROM ") + m_tableName;
+    QStringList where;
+    SqlStatement s;
+    QList<QPair<QString, QVariant>> binds;
+    for (qsizetype i = 0; i < m_linkColumns.size(); ++i) {
+        where << QStringLiteral("%1 = :m%2").arg(m_linkColumns[i]).arg(i);
+        binds.append({QStringLiteral("m%1").arg(i), m_linkValues.value(i)});
+    }
+    if (!m_rangeStart.isEmpty()) {
+        const qsizetype n = m_rangeStart.size();
+        bool equal = true;
+        for (qsizetype i = 0; i < n && equal; ++i)
+            equal = m_rangeStart[i].isNull() == m_rangeEnd[i].isNull() && values::equal(m_rangeStart[i], m_rangeEnd[i]);
+        QStringList cols, lo, hi;
+        for (qsizetype i = 0; i < n; ++i) {
+            cols << m_index[i];
+            lo << QStringLiteral(":s%1").arg(i);
+            hi << QStringLiteral(":e%1").arg(i);
+            binds.append({QStringLiteral("s%1").arg(i), m_rangeStart[i]});
+            if (!equal)
+                binds.append({QStringLiteral("e%1").arg(i), m_rangeEnd[i]});
+        }
+        if (equal) {
+            for (qsizetype i = 0; i < n; ++i)
+                where << QStringLiteral("%1 = %2").arg(cols[i], lo[i]);
+        } else if (n == 1) {
+            where << QStringLiteral("%1 >= %2 AND %1 <= %3").arg(cols[0], lo[0], hi[0]);
+        } else {
+            // Row values compare column by column, as the index orders them.
+            const QString c = cols.join(QStringLiteral(", "));
+            where << QStringLiteral("(%1) >= (%2) AND (%1) <= (%3)")
+                         .arg(c, lo.join(QStringLiteral(", ")), hi.join(QStringLiteral(", ")));
+        }
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const QStringList order = m_index.isEmpty() ? keyFields() : m_index;
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    s.setText(sql);
+    for (const auto &b : binds)
+        s.bind(b.first, b.second);
+    return s;
+}
+
+} // namespace kuvo::db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/sqldataset.h"
+
+namespace kuvo::db {
+
+// A dataset over one table in the order of an index given as columns
+// ("IDBD;TIPONODO;CODIGO"), with ranges on a prefix of those columns. Its key is the
+// declared one, or the columns named with setKeyFields.
+class TableDataset : public SqlDataset {
+    Q_OBJECT
+
+public:
+    TableDataset(Connection &connection, const QString &table, QObject *parent = nullptr);
+    ~TableDataset() override;
+
+    const QString &tableName() const { return m_tableName; }
+    // An open table keeps its current row.
+    void setIndexFields(const QString &fields);
+    QString indexFields() const { return m_index.join(u';'); }
+    void setKeyFields(const QString &fields);
+
+    // Rows whose first index columns equal the values, or lie between start and end
+    // (compared as a whole, column by column). An open table goes to its first row.
+    void setRange(const QVariantList &values);
+    void setRange(const QVariantList &start, const QVariantList &end);
+    void cancelRange();
+    bool hasRange() const { return !m_rangeStart.isEmpty(); }
+
+protected:
+    SqlStatement selectStatement() const override;
+    void setMasterValues(const QStringList &detailNames, const QVariantList &values) override;
+
+private:
+    QStringList checkedColumns(const QString &fields) const;
+    void checkRange(const QVariantList &start, const QVariantList &end) const;
+
+    QString m_tableName;
+    QStringList m_columns; // declared columns; empty: all
+    QStringList m_index;
+    QVariantList m_rangeStart;
+    QVariantList m_rangeEnd;
+    QStringList m_linkColumns;
+    QVariantList m_linkValues;
+};
+
+} // namespace kuvo::db
