@@ -28,4 +28,32 @@
         <translation>Anglès</translation>
     </message>
 </context>
+<context>
+    <name>TDBKUVO</name>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_2</comment>
+        <translation>KUVO Construcció</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <comment>IDS_106</comment>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Sema.</source>
+        <comment>IDS_107</comment>
+        <translation>Setma.</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <comment>IDS_108</comment>
+        <translation>Mesos</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <comment>IDS_109</comment>
+        <translation>Hores</translation>
+    </message>
+</context>
 </TS>

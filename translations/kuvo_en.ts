@@ -28,4 +28,32 @@
         <translation>English</translation>
     </message>
 </context>
+<context>
+    <name>TDBKUVO</name>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_2</comment>
+        <translation>KUVO Construction</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <comment>IDS_106</comment>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Sema.</source>
+        <comment>IDS_107</comment>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <comment>IDS_108</comment>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <comment>IDS_109</comment>
+        <translation>Hours</translation>
+    </message>
+</context>
 </TS>

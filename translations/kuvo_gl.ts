@@ -28,4 +28,32 @@
         <translation>Inglés</translation>
     </message>
 </context>
+<context>
+    <name>TDBKUVO</name>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_2</comment>
+        <translation>KUVO Construción</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <comment>IDS_106</comment>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Sema.</source>
+        <comment>IDS_107</comment>
+        <translation>Sema.</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <comment>IDS_108</comment>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <comment>IDS_109</comment>
+        <translation>Horas</translation>
+    </message>
+</context>
 </TS>
