@@ -17,9 +17,7 @@ namespace kuvo::test {
 // The "ADS.INI" value naming a test database.
 inline QString adsValueFor(const db::ConnectionSettings &s)
 {
-    if (s.engine == db::Engine::SQLite)
-        return QFileInfo(s.sqliteFile).absolutePath() + QStringLiteral("/KUVODIC.ADD;D");
-    return QStringLiteral("postgresql:///%1?host=%2&port=%3&user=%4").arg(s.database, s.host).arg(s.port).arg(s.user);
+    return s.adsValue();
 }
 
 inline void writeAds(const QString &value)

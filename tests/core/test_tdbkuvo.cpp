@@ -3,6 +3,7 @@
 #include "core/slkuvo.h"
 #include "core/toolsfile.h"
 #include "platform/db/locks.h"
+#include "platform/db/money.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/logwriter.h"
 
@@ -72,8 +73,10 @@ using CoreDataModule = CoreTest;
 
 TEST_F(CoreDataModule, AClientWatchesTheServerAndLogsLines)
 {
-    EXPECT_FALSE(dm->EsElEquipoServidor()); // its data is not in its own "Archivos"
-    EXPECT_TRUE(dm->watchActive());
+    // SQLite data outside its own "Archivos" is reached as a client; a PostgreSQL server
+    // reached through a local socket is this machine's own.
+    EXPECT_EQ(dm->EsElEquipoServidor(), onPostgres());
+    EXPECT_EQ(dm->watchActive(), !onPostgres());
     dm->log(QStringLiteral("uno\r\ndos"));
     EXPECT_TRUE(readLog().contains(QLatin1String(": uno<EOL>dos\r\n")));
     EXPECT_EQ(dm->GetIdConexion().size(), 10);

@@ -61,7 +61,8 @@ int main(int argc, char **argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     std::unique_ptr<QTemporaryDir> root;
-    if (!listing) {
+    // A helper child shares the folders of the test that started it.
+    if (!listing && childName.empty()) {
         const char *base = std::getenv("TMPDIR");
         QString pattern = QString::fromLocal8Bit(base && *base ? base : "/tmp") + QStringLiteral("/kuvo-test-XXXXXX");
         root = std::make_unique<QTemporaryDir>(pattern);

@@ -1,0 +1,132 @@
+#include "app/programa.h"
+
+#include "app/allschemas.h"
+#include "app/provisionalmenu.h"
+#include "app/tfrm_inicio.h"
+#include "core/funciones.h"
+#include "core/tdbkuvo.h"
+#include "platform/i18n/languages.h"
+#include "platform/sys/instanceguard.h"
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace kuvo::app {
+
+QString productTitle()
+{
+    return QStringLiteral("KUVO Construcción");
+}
+
+QString instanceNotice()
+{
+    return QStringLiteral("Kuvo Demo ya está ejecutándose en el ordenador.\r\n"
+                          "Sólo puede ejecutar una instancia del programa en una misma sesión. ");
+}
+
+std::vector<Programa::Row> Programa::creationOrder()
+{
+    return {
+        {1, "TDBKUVO", [] { return new core::TDBKUVO(); }, {}},
+        {2, "TDMConversorNumeros", nullptr, {}},
+        {3, "TDatabaseDm", nullptr, {}},
+        {4, "TMaterialsDm", nullptr, {}},
+        {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
+        {6, "TPartidesDm", nullptr, {}},
+        {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
+        {8, "TFrmImportarBDFIEBDCDM", nullptr, {}},
+        {9, "TOperacionsDm", nullptr, {}},
+        {10, "TPresupRapidDm", nullptr, {}},
+        {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
+        {12, "TPresupDm", nullptr, {}},
+        {13, "TVistaPresupRapidDm", nullptr, {}},
+        {14, "TVistaPlanigRapidDm", nullptr, {}},
+        {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
+        {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
+        {17, "TFrm_Menu", [] { return new ProvisionalMenu(); }, {}},
+        {18, "TFormMediciones", nullptr, {}},
+        {19, "TFrm_Duplicar", nullptr, {"Iniciando... Pantallas Iniciales. (25%)"}},
+        {20, "TPresupAjustForm", nullptr, {}},
+        {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
+        {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
+        {23, "TFrm_Copiar", nullptr, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
+        {24, "TFrm_Fuentes", nullptr, {}},
+        {25, "TFrm_GuardarZZZ", nullptr, {}},
+        {26, "TFrm_Precios", nullptr, {}},
+        {27, "TFrm_Monedas", nullptr, {}},
+        {28, "TFrm_Fases", nullptr, {"Iniciando... Pantallas Iniciales. (100%)"}},
+        {29, "TFrm_Imprimir", nullptr, {}},
+        {30, "TFrm_Paises", nullptr, {}},
+        {31, "TfProgressDialog", nullptr, {}},
+    };
+}
+
+void Programa::show(TFrm_Inicio &splash, const QString &text)
+{
+    splash.Mostrar_Texto(text);
+    m_texts.push_back(text);
+}
+
+int Programa::run(QApplication &app)
+{
+    // 1. One instance per user session.
+    sys::InstanceGuard guard;
+    bool first = false;
+    try {
+        first = guard.tryAcquire();
+    } catch (const std::exception &) {
+        first = false;
+    }
+    if (!first) {
+        ui::dialogs().message(ui::MessageKind::Information, productTitle(), instanceNotice(), ui::Buttons::Ok,
+                              ui::Answer::Ok);
+        return 1;
+    }
+    core::DesactivarFantasmaVentanas();
+
+    // 2-3. Title and splash.
+    QApplication::setApplicationDisplayName(productTitle());
+    i18n::initTranslationResources();
+    registerAllSchemas();
+    auto splash = std::make_unique<TFrm_Inicio>();
+    splash->show();
+    splash->repaint();
+    show(*splash, QStringLiteral("Iniciando... Base de Datos."));
+
+    // 4-6. The creation order; past row 2 only with a connected database.
+    QWidget *mainWindow = nullptr;
+    for (const Row &row : creationOrder()) {
+        if (row.number == 3 && !(core::DBKUVO() && core::DBKUVO()->connected()))
+            break;
+        if (row.create) {
+            QObject *object = row.create();
+            m_objects.push_back(object);
+            m_created.push_back(QString::fromLatin1(row.className));
+            if (auto *dm = qobject_cast<core::TDBKUVO *>(object))
+                dm->DM_KUVOCreate();
+            if (auto *w = qobject_cast<QWidget *>(object); w && !mainWindow && w->isWindow())
+                mainWindow = w;
+        }
+        for (const char *text : row.textsAfter)
+            show(*splash, QString::fromUtf8(text));
+    }
+
+    // 7-8. The event loop, with the main window when there is one.
+    splash.reset();
+    int rc = 0;
+    if (mainWindow) {
+        mainWindow->show();
+        rc = app.exec();
+    } else {
+        rc = 1;
+    }
+
+    // 9. Everything goes in the reverse order: the core data module last.
+    std::for_each(m_objects.rbegin(), m_objects.rend(), [](QObject *o) { delete o; });
+    m_objects.clear();
+    return rc;
+}
+
+} // namespace kuvo::app

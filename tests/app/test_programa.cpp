@@ -1,0 +1,218 @@
+// The program's whole life, run in a process of its own as a user would start it.
+#include "app/programa.h"
+#include "core/slkuvo.h"
+#include "platform/sys/inifile.h"
+#include "platform/sys/instanceguard.h"
+#include "platform/ui/dialogs.h"
+
+#include "testdb.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace kuvo;
+
+namespace {
+
+// Answers every question with its first button and writes what it was shown.
+class PrintingDialogs : public ui::Dialogs {
+public:
+    ui::Answer message(ui::MessageKind, const QString &, const QString &text, ui::Buttons buttons, ui::Answer) override
+    {
+        std::printf("MSG:%s\n", QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("|")).toUtf8().constData());
+        std::fflush(stdout);
+        return ui::answersOf(buttons).value(0, ui::Answer::Ok);
+    }
+    std::optional<ui::FileChoice> openFile(const ui::FileDialogOptions &) override { return std::nullopt; }
+    std::optional<ui::FileChoice> saveFile(const ui::FileDialogOptions &) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
+    bool print(QPrinter *, const ui::PrintDialogOptions &) override { return false; }
+    bool printerSetup(QPrinter *, const QString &) override { return false; }
+    std::optional<QFont> chooseFont(const QFont &, const QString &) override { return std::nullopt; }
+    std::optional<int> getInteger(const QString &, const QString &, int, int, int, int) override { return std::nullopt; }
+    int execDialog(QDialog *) override { return 0; }
+};
+
+// The program, closed by its user a moment after its main window shows ("close"), or left running.
+int programChild(const QStringList &args)
+{
+    PrintingDialogs seam;
+    ui::setDialogs(&seam);
+    if (args.contains(QStringLiteral("close"))) {
+        auto *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Frm_Menu") && w->isVisible())
+                    w->close();
+        });
+        timer->start(300);
+    }
+    app::Programa program;
+    const int rc = program.run(*qApp);
+    std::printf("END:%d\n", rc);
+    return rc;
+}
+const bool programRegistered = test::registerChild("programa", programChild);
+
+// A TCP stand-in for the database server: forwards to the real one until it is killed.
+int proxyChild(const QStringList &args)
+{
+    const quint16 target = args.value(0).toUShort();
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 2;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *in = server.nextPendingConnection()) {
+            auto *out = new QTcpSocket(in);
+            out->connectToHost(QHostAddress::LocalHost, target);
+            QObject::connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
+            QObject::connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            QObject::connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
+            QObject::connect(out, &QTcpSocket::disconnected, in, &QTcpSocket::disconnectFromHost);
+        }
+    });
+    std::printf("ready %u\n", server.serverPort());
+    std::fflush(stdout);
+    return qApp->exec();
+}
+const bool proxyRegistered = test::registerChild("proxy", proxyChild);
+
+QString logText()
+{
+    QFile f(QDir(test::programFolder()).filePath(QStringLiteral("Archivos/Kuvo.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void writeAds(const QString &value)
+{
+    sys::IniFile(QDir(test::programFolder()).filePath(QStringLiteral("ADS.INI")))
+        .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"), value);
+}
+
+QString adsFor(const db::ConnectionSettings &s)
+{
+    return s.adsValue();
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+};
+
+ProgramRun runProgram(const QStringList &args, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.start(test::executablePath(), QStringList{QStringLiteral("--kuvo-child=programa")} + args);
+    EXPECT_TRUE(p.waitForStarted(10000));
+    EXPECT_TRUE(p.waitForFinished(timeoutMs)) << "the program did not end";
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+} // namespace
+
+TEST(Programa, SplashTextsComeInOrder)
+{
+    QStringList texts;
+    for (const auto &row : app::Programa::creationOrder())
+        for (const char *t : row.textsAfter)
+            texts << QString::fromUtf8(t);
+    EXPECT_EQ(texts, (QStringList{"Iniciando... Base de Datos. (25%)", "Iniciando... Base de Datos. (50%)",
+                                  "Iniciando... Base de Datos. (75%)", "Iniciando... Base de Datos. (100%)",
+                                  "Iniciando... Pantallas Iniciales.", "Iniciando... Pantallas Iniciales. (25%)",
+                                  "Iniciando... Pantallas Iniciales. (50%)", "Iniciando... Pantallas Iniciales. (65%)",
+                                  "Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)",
+                                  "Iniciando... Pantallas Iniciales. (100%)"}));
+    const auto rows = app::Programa::creationOrder();
+    ASSERT_EQ(rows.size(), 31u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].number, int(i) + 1);
+    EXPECT_STREQ(rows[0].className, "TDBKUVO");
+    EXPECT_STREQ(rows[16].className, "TFrm_Menu");
+    EXPECT_EQ(rows[22].textsAfter.size(), 2u); // "(70%)" and at once "(75%)"
+}
+
+TEST(Programa, StartsLogsAndEndsCleanly)
+{
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1String("MSG:"))) << r.out.toStdString();
+    const QString log = logText();
+    const qsizetype entry = log.indexOf(QLatin1String(": Entrada\r\n"));
+    const qsizetype exit = log.indexOf(QLatin1String(": Salida \r\n"));
+    EXPECT_GE(entry, 0) << log.toStdString();
+    EXPECT_GT(exit, entry) << log.toStdString();
+}
+
+TEST(Programa, ASecondStartIsRefusedAndTheFirstUndisturbed)
+{
+    sys::InstanceGuard first;
+    ASSERT_TRUE(first.tryAcquire());
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("close")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("MSG:Kuvo Demo ya está ejecutándose en el ordenador.|Sólo puede ejecutar "
+                                              "una instancia del programa en una misma sesión. ")))
+        << r.out.toStdString();
+    EXPECT_EQ(r.out.count(QLatin1String("MSG:")), 1);
+    EXPECT_TRUE(first.isHeld());
+    EXPECT_TRUE(logText().isEmpty());
+}
+
+TEST(Programa, AnUnreachableDatabaseEndsWithoutAWindow)
+{
+    writeAds(QStringLiteral("postgresql://127.0.0.1:1/kuvo?user=obra"));
+    const ProgramRun r = runProgram({QStringLiteral("close")});
+    EXPECT_NE(r.exitCode, 0);
+    const QString expected = QStringLiteral("MSG:") + core::slKuvo("IDS_96") + u'|' + core::slKuvo("IDS_97");
+    EXPECT_TRUE(r.out.contains(expected)) << r.out.toStdString();
+    EXPECT_FALSE(logText().contains(QLatin1String("Entrada")));
+    // The guard went with the process.
+    sys::InstanceGuard again;
+    EXPECT_TRUE(again.tryAcquire());
+}
+
+TEST(Programa, AClientThatLosesTheServerSaysSoAndEnds)
+{
+    if (!test::onPostgres())
+        GTEST_SKIP() << "a client over TCP needs the PostgreSQL server";
+    QProcess proxy;
+    proxy.start(test::executablePath(), {QStringLiteral("--kuvo-child=proxy"), QString::number(test::adminSettings().port)});
+    ASSERT_TRUE(proxy.waitForReadyRead(20000));
+    const int port = QString::fromUtf8(proxy.readAllStandardOutput()).section(u' ', 1).trimmed().toInt();
+    ASSERT_GT(port, 0);
+
+    db::ConnectionSettings s = test::freshDatabase();
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    writeAds(adsFor(s));
+
+    QProcess program;
+    program.start(test::executablePath(), {QStringLiteral("--kuvo-child=programa")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // Running: its log says so.
+    for (int i = 0; i < 200 && !logText().contains(QLatin1String("Entrada")); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(logText().contains(QLatin1String("Entrada")));
+
+    ::kill(static_cast<pid_t>(proxy.processId()), SIGKILL); // the server goes away
+    proxy.waitForFinished(10000);
+    ASSERT_TRUE(program.waitForFinished(30000)) << "the program went on without its server";
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString expected = QStringLiteral("MSG:") + core::slKuvo("IDS_94") + u'|' + core::slKuvo("IDS_95");
+    EXPECT_EQ(out.count(expected), 1) << out.toStdString();
+    EXPECT_NE(program.exitCode(), 0);
+}
