@@ -103,10 +103,21 @@ void TDBKUVO::DM_KUVOCreate()
         return;
     }
     try {
+        // On a server the tables may belong to a role of their own, which then lets the
+        // everyday role work on them.
+        db::ConnectionSettings schemaRole = m_settings;
+        const QString owner = ads.readString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMOEsquema")).trimmed();
+        const bool separate = m_settings.engine == db::Engine::PostgreSQL && !owner.isEmpty() && owner != m_settings.user;
+        if (separate) {
+            schemaRole.user = owner;
+            schemaRole.password = sys::Secrets().read(QStringLiteral("ClaveBaseDatosEsquema")).value_or(QString());
+        }
         db::Connection upgrade;
-        upgrade.open(m_settings);
+        upgrade.open(schemaRole);
         if (schemaUpgrade())
             schemaUpgrade()(upgrade);
+        if (separate)
+            db::schema::grantEverydayRole(upgrade, m_settings.user);
     } catch (const std::exception &) {
         // the connection below reports an unreachable database
     }
@@ -517,6 +528,27 @@ QString TDBKUVO::Siguiente_Codigo_Usuario()
         m_main->execute(ins);
     }
     return code;
+}
+
+void TDBKUVO::Copiar_Campos_Registro(db::Dataset &source, db::Dataset &target, const QString &excluded)
+{
+    QStringList skip;
+    for (const QString &name : excluded.split(u',', Qt::SkipEmptyParts))
+        skip << name.trimmed().toUpper();
+    for (int i = 0; i < target.fieldCount(); ++i) {
+        const db::Field to = target.field(i);
+        const db::FieldDef &def = to.def();
+        if (def.kind != db::FieldKind::Data || skip.contains(def.name.toUpper()))
+            continue;
+        const int from = source.fieldIndex(def.name);
+        if (from < 0 || source.field(from).def().kind != db::FieldKind::Data)
+            continue;
+        const db::Field f = source.field(from);
+        if (f.isNull() && def.type != db::FieldType::Memo)
+            to.clear();
+        else
+            to.setValue(f.value());
+    }
 }
 
 QString TDBKUVO::PrimeraLineaTexto(const QString &text)

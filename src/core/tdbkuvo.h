@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 #include "platform/sys/logwriter.h"
 
 #include <QObject>
@@ -93,6 +94,9 @@ public:
     // The next three-letter code of user operations; empty after "zzz" (the caller is told).
     QString Siguiente_Codigo_Usuario();
 
+    // Copies into the target row (in edit or insert) every stored field of the same name,
+    // except the excluded ones (comma text, any case).
+    static void Copiar_Campos_Registro(db::Dataset &source, db::Dataset &target, const QString &excluded);
     static QString PrimeraLineaTexto(const QString &text);
     QString Leer_Pie_Pagina1();
     QString Leer_Pie_Pagina2();

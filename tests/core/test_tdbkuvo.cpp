@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace kuvo;
 using namespace kuvo::test;
 using core::TDBKUVO;
@@ -266,4 +268,40 @@ TEST_F(CoreDataModule, AverageStockCosts)
     dm->Recalcular_Costes_Medios();
     EXPECT_DOUBLE_EQ(cost("-", 7, 1, "CEM"), 7.0); // 70 / 10
     EXPECT_TRUE(readLog().contains(QLatin1String("CEM")));
+}
+
+TEST(CoreStart, TheSchemaMayBelongToARoleOfItsOwn)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "roles are the server's";
+    const QString suffix = QString::number(::getpid());
+    const QString owner = QStringLiteral("kuvo_owner_") + suffix, everyday = QStringLiteral("kuvo_user_") + suffix;
+    const QString name = QStringLiteral("kuvo_roles_") + suffix;
+    {
+        auto admin = connect(adminSettings());
+        admin->execRaw(QStringLiteral("CREATE ROLE %1 LOGIN").arg(owner));
+        admin->execRaw(QStringLiteral("CREATE ROLE %1 LOGIN").arg(everyday));
+    }
+    db::Connection::createPostgresDatabase(adminSettings(), name, QStringLiteral("template0"), owner);
+    db::ConnectionSettings s = adminSettings();
+    s.database = name;
+    s.user = everyday;
+    writeAds(s.adsValue());
+    sys::IniFile(QDir(programFolder()).filePath(QStringLiteral("ADS.INI")))
+        .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMOEsquema"), owner);
+    TDBKUVO::terminateProgram() = [] { ADD_FAILURE() << "asked to end"; };
+    {
+        TDBKUVO dm;
+        dm.DM_KUVOCreate();
+        ASSERT_TRUE(dm.connected());
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat) VALUES ('-', 1, 1, 'M')"));
+        EXPECT_EQ(dm.Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM BD_STOCKS")), 1);
+        EXPECT_EQ(dm.Texto_SQL(db::SqlStatement("SELECT tableowner FROM pg_tables WHERE tablename = 'bd_stocks'")), owner);
+        EXPECT_THROW(dm.Ejecutar_SQL(db::SqlStatement("CREATE TABLE INTRUSA (A INTEGER)")), db::DbError);
+    }
+    TDBKUVO::terminateProgram() = [] {};
+    db::Connection::dropPostgresDatabase(adminSettings(), name);
+    auto admin = connect(adminSettings());
+    admin->execRaw(QStringLiteral("DROP ROLE %1").arg(owner));
+    admin->execRaw(QStringLiteral("DROP ROLE %1").arg(everyday));
 }

@@ -258,6 +258,15 @@ bool dropIndex(Connection &c, const QString &table, const QString &tag)
     return true;
 }
 
+void grantEverydayRole(Connection &c, const QString &role)
+{
+    if (c.engine() != Engine::PostgreSQL)
+        return;
+    checkName(role);
+    c.execRaw(QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(role));
+    c.execRaw(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1").arg(role));
+}
+
 void createDeclared(Connection &c, const SchemaRegistry &registry)
 {
     for (const TableDecl *t : registry.tables()) {

@@ -73,6 +73,8 @@ int addMissingColumns(Connection &c, const QString &table, const QList<ColumnDec
 // Creates the index <table>_<tag> from a key expression such as "IDPROYECT;CODPARTA" when missing.
 bool createIndex(Connection &c, const QString &table, const IndexDecl &index);
 bool dropIndex(Connection &c, const QString &table, const QString &tag);
+// PostgreSQL: lets the everyday role read and write what the schema role created.
+void grantEverydayRole(Connection &c, const QString &role);
 // Makes every declared table present and complete (missing tables, columns and indexes).
 void createDeclared(Connection &c, const SchemaRegistry &registry = SchemaRegistry::instance());
 } // namespace schema
