@@ -35,9 +35,9 @@ TFrm_Inicio::TFrm_Inicio(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Q
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setGeometry(47, 15, 200, 150);
+    logo->setGeometry(10, 15, 275, 150);
     QFont title = logo->font();
-    title.setPointSize(22);
+    title.setPointSize(20);
     title.setBold(true);
     logo->setFont(title);
     logo->setText(QStringLiteral("KUVO\nConstrucción"));
