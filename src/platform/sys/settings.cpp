@@ -56,6 +56,21 @@ Settings::Settings()
 {
 }
 
+Settings::Settings(const QStringList &groupPath) : Settings()
+{
+    for (const QString &part : groupPath) {
+        QString name = part;
+        const QStringList groups = m_settings.childGroups();
+        for (const QString &g : groups) {
+            if (g.compare(part, Qt::CaseInsensitive) == 0) {
+                name = g;
+                break;
+            }
+        }
+        m_settings.beginGroup(name);
+    }
+}
+
 QString Settings::fileName() const
 {
     return m_settings.fileName();

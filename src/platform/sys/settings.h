@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 namespace kuvo::sys {
 
@@ -17,6 +18,9 @@ public:
     static inline const QString Application = QStringLiteral("Kuvo Construccion DEMO");
 
     Settings();
+    // A group under the branch (a registry sub-key); each part takes the spelling the group
+    // already has, whatever its case.
+    explicit Settings(const QStringList &groupPath);
 
     // The file behind the settings.
     QString fileName() const;
