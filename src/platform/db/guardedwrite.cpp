@@ -2,6 +2,7 @@
 
 #include "platform/db/locks.h"
 #include "platform/db/schema.h"
+#include "platform/db/sqlscan.h"
 
 #include <QRegularExpression>
 
@@ -15,24 +16,15 @@ qsizetype topLevelWhere(const QString &s)
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = s[i];
-        if (c == u'\'' || c == u'"') {
-            for (++i; i < n; ++i)
-                if (s[i] == c) {
-                    if (i + 1 < n && s[i + 1] == c)
-                        ++i;
-                    else
-                        break;
-                }
-        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
-            const qsizetype e = s.indexOf(QStringLiteral("*/"), i + 2);
-            i = e < 0 ? n : e + 1;
+        if (const qsizetype end = skipSqlLiteral(s, i); end != i) {
+            i = end;
         } else if (c == u'(') {
             ++depth;
         } else if (c == u')') {
             --depth;
-        } else if (depth == 0 && (c == u'W' || c == u'w') && (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == u'_'))
+        } else if (depth == 0 && (c == u'W' || c == u'w') && (i == 0 || !isSqlNameChar(s[i - 1]))
                    && s.mid(i, 5).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0
-                   && (i + 5 >= n || !(s[i + 5].isLetterOrNumber() || s[i + 5] == u'_'))) {
+                   && (i + 5 >= n || !isSqlNameChar(s[i + 5]))) {
             return i;
         }
     }

@@ -1,13 +1,14 @@
 #include "platform/db/sqlstatement.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/sqlscan.h"
 
 namespace kuvo::db {
 namespace {
 
 bool isNameChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_';
+    return isSqlNameChar(c);
 }
 
 // Removes the switched-off sections; markers of the others stay as plain comments.
@@ -141,23 +142,8 @@ void SqlStatement::analyse() const
     QSet<QString> seen;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = s[i];
-        if (c == u'\'' || c == u'"') {
-            // quoted text or identifier; a doubled quote stays inside
-            const QChar q = c;
-            for (++i; i < n; ++i) {
-                if (s[i] == q) {
-                    if (i + 1 < n && s[i + 1] == q)
-                        ++i;
-                    else
-                        break;
-                }
-            }
-        } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
-            while (i < n && s[i] != u'\n')
-                ++i;
-        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
-            const qsizetype close = s.indexOf(QStringLiteral("*/"), i + 2);
-            i = close < 0 ? n : close + 1;
+        if (const qsizetype end = skipSqlLiteral(s, i); end != i) {
+            i = end;
         } else if (c == u':') {
             if (i + 1 < n && s[i + 1] == u':') { // a cast such as x::text
                 ++i;
