@@ -5,15 +5,10 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 namespace kuvo::db {
 namespace {
-
-const QVariant &nullValue()
-{
-    static const QVariant v;
-    return v;
-}
 
 QStringList splitNames(const QString &names)
 {
@@ -209,11 +204,6 @@ const QVariant *Dataset::storedRow(int raw) const
     return rawRow(raw);
 }
 
-bool Dataset::hasLiveRows() const
-{
-    return !m_order.empty();
-}
-
 int Dataset::positionOfRaw(int raw) const
 {
     if (raw < 0)
@@ -259,12 +249,15 @@ QStringList Dataset::fieldNames() const
     return out;
 }
 
-Field Dataset::field(QAnyStringView name) const
+void Dataset::throwUnknownField(QAnyStringView name)
 {
-    const int i = m_names.find(name);
-    if (i < 0)
-        throw DbError(ErrorKind::Other, QStringLiteral("The dataset has no field %1.").arg(name.toString()));
-    return Field(const_cast<Dataset *>(this), i);
+    throw DbError(ErrorKind::Other, QStringLiteral("The dataset has no field %1.").arg(name.toString()));
+}
+
+const QVariant &Dataset::nullVariant()
+{
+    static const QVariant v;
+    return v;
 }
 
 Field Dataset::field(int index) const
@@ -286,10 +279,6 @@ std::vector<int> Dataset::fieldIndexes(const QString &names, bool throwIfMissing
     return out;
 }
 
-const QVariant &Dataset::rawValue(int index) const
-{
-    return m_active ? m_active[index] : nullValue();
-}
 
 QVariant Dataset::valueAt(int row, int field) const
 {
@@ -1056,8 +1045,15 @@ bool Dataset::setFilter(Predicate predicate)
 {
     if (!checkBrowseMode())
         return false;
-    m_filter = std::move(predicate);
-    refilter(Position::Keep);
+    Predicate previous = std::exchange(m_filter, std::move(predicate));
+    try {
+        refilter(Position::Keep);
+    } catch (...) {
+        // A filter that cannot be evaluated does not stay.
+        m_filter = std::move(previous);
+        refilter(Position::Keep);
+        throw;
+    }
     return true;
 }
 

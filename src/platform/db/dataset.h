@@ -183,7 +183,25 @@ public:
     QStringList fieldNames() const;
     int fieldIndex(QAnyStringView name) const { return m_names.find(name); }
     bool hasField(QAnyStringView name) const { return m_names.find(name) >= 0; }
-    Field field(QAnyStringView name) const; // throws DbError for an unknown name
+    // Throws DbError for an unknown name.
+    Field field(QAnyStringView name) const { return fieldOrThrow(m_names.find(name), name); }
+    // A name written in the code: looked up without any work at run time but one probe.
+    template <std::size_t N>
+    Q_ALWAYS_INLINE Field field(const char (&name)[N]) const
+    {
+        const qsizetype n = literalLength(name);
+        return fieldOrThrow(m_names.findUtf8(name, n), QUtf8StringView(name, n));
+    }
+    template <std::size_t N>
+    Q_ALWAYS_INLINE int fieldIndex(const char (&name)[N]) const
+    {
+        return m_names.findUtf8(name, literalLength(name));
+    }
+    template <std::size_t N>
+    bool hasField(const char (&name)[N]) const
+    {
+        return fieldIndex(name) >= 0;
+    }
     Field field(int index) const;
     // The value of a visible row without moving (what a view shows).
     QVariant valueAt(int row, int field) const;
@@ -298,18 +316,9 @@ protected:
     void refilter(Position position);
     int dataFieldCount() const { return m_dataCount; }
     const QVariant *storedRow(int raw) const;
-    int rawRowAt(int row) const { return m_order[static_cast<std::size_t>(row)]; }
     std::vector<int> &visibleOrder() { return m_order; }
-    bool hasLiveRows() const;
     // The values of fields of the row a comparison or calculation is looking at.
     const QVariant *activeValues() const { return m_active; }
-    // Runs with the active row set to a stored row.
-    template <class F>
-    auto withActiveRow(const QVariant *row, F &&f) const
-    {
-        ActiveScope scope(const_cast<Dataset *>(this), const_cast<QVariant *>(row));
-        return f();
-    }
     std::vector<int> fieldIndexes(const QString &names, bool throwIfMissing = true) const;
     void throwIfEditing(const char *what) const;
 
@@ -333,7 +342,21 @@ private:
     void dropLastRaw();
     void clearRows();
 
-    const QVariant &rawValue(int index) const;
+    const QVariant &rawValue(int index) const { return m_active ? m_active[index] : nullVariant(); }
+    static const QVariant &nullVariant();
+    [[noreturn]] static void throwUnknownField(QAnyStringView name);
+    // strlen stays inside the array when it ends in a nul, as a literal does.
+    template <std::size_t N>
+    static qsizetype literalLength(const char (&s)[N])
+    {
+        return s[N - 1] == '\0' ? static_cast<qsizetype>(__builtin_strlen(s)) : static_cast<qsizetype>(N);
+    }
+    Field fieldOrThrow(int index, QAnyStringView name) const
+    {
+        if (index < 0)
+            throwUnknownField(name);
+        return Field(const_cast<Dataset *>(this), index);
+    }
     bool setFieldValue(int index, const QVariant &value);
     QVariant oldValue(int index) const;
     bool isChanged(int index) const;

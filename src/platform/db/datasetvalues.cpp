@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace kuvo::db {
@@ -221,13 +222,29 @@ double toDouble(const QVariant &v)
     return v.toDouble();
 }
 
+namespace {
+// A double that is the nearest one to a whole number of ten-thousandths (what SQLite
+// hands back for an amount written as money) is that number: Money::fromDouble would
+// find the same after printing it, far more slowly.
+Money moneyFromDouble(double d)
+{
+    if (d > -1e11 && d < 1e11) {
+        const double scaled = d * Money::Scale;
+        const std::int64_t units = std::llround(scaled);
+        if (static_cast<double>(units) / Money::Scale == d)
+            return Money::fromUnits(units);
+    }
+    return Money::fromDouble(d);
+}
+} // namespace
+
 Money toMoney(const QVariant &v)
 {
     if (v.isNull())
         return Money();
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return Money::fromDouble(v.toDouble());
+    case QMetaType::Float: return moneyFromDouble(v.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -239,13 +256,13 @@ Money toMoney(const QVariant &v)
         const QString s = v.toString();
         if (const std::optional<Money> m = Money::parse(QStringView(s).trimmed()))
             return *m;
-        return Money::fromDouble(s.trimmed().toDouble());
+        return moneyFromDouble(s.trimmed().toDouble());
     }
     default: break;
     }
     if (isMoney(v))
         return v.value<Money>();
-    return Money::fromDouble(v.toDouble());
+    return moneyFromDouble(v.toDouble());
 }
 
 QString toString(const QVariant &v)
@@ -397,44 +414,40 @@ bool equal(const QVariant &a, const QVariant &b)
 
 namespace {
 
-inline char16_t foldUnit(char16_t c)
+// Simple upper case of the first 256 code points (ASCII and Latin-1), fixed at compile
+// time: one load per character.
+struct FoldTable {
+    char16_t up[256] = {};
+    constexpr FoldTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            char16_t u = char16_t(c);
+            if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+                u = char16_t(c - 0x20);
+            else if (c == 0xB5)
+                u = 0x039C; // micro sign: Greek capital mu
+            else if (c == 0xFF)
+                u = 0x0178;
+            up[c] = u;
+        }
+    }
+};
+constexpr FoldTable kFold;
+
+inline char16_t fold16(char16_t c)
 {
-    if (c < 0x80)
-        return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-    return QChar(c).toUpper().unicode();
+    return c < 256 ? kFold.up[c] : QChar(c).toUpper().unicode();
 }
 
-constexpr std::uint32_t kFnvBasis = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
-
-template <class Unit>
-inline char16_t unitAt(const Unit *p, qsizetype i)
+// Other names: length and three folded characters; the comparison that follows
+// checks every character anyway.
+template <class Unit, class Fold>
+inline std::uint32_t charsHash(const Unit *p, qsizetype n, Fold fold)
 {
-    if constexpr (sizeof(Unit) == 1)
-        return char16_t(static_cast<unsigned char>(p[i]));
-    else
-        return char16_t(p[i]);
-}
-
-template <class Unit>
-std::uint32_t hashUnits(const Unit *p, qsizetype n)
-{
-    std::uint32_t h = kFnvBasis;
-    for (qsizetype i = 0; i < n; ++i)
-        h = (h ^ foldUnit(unitAt(p, i))) * kFnvPrime;
-    return h;
-}
-
-template <class Unit>
-bool sameFolded(const QString &folded, const Unit *p, qsizetype n)
-{
-    if (folded.size() != n)
-        return false;
-    const char16_t *f = reinterpret_cast<const char16_t *>(folded.constData());
-    for (qsizetype i = 0; i < n; ++i)
-        if (f[i] != foldUnit(unitAt(p, i)))
-            return false;
-    return true;
+    std::uint32_t h = static_cast<std::uint32_t>(n) * 0x9E3779B1u;
+    if (n > 0)
+        h ^= (std::uint32_t(fold(p[0])) << 16) ^ (std::uint32_t(fold(p[n / 2])) << 8) ^ std::uint32_t(fold(p[n - 1]));
+    return (h * 0x85EBCA6Bu) ^ (h >> 15);
 }
 
 } // namespace
@@ -454,53 +467,99 @@ void FieldNameIndex::build(const std::vector<QString> &names)
     m_mask = static_cast<std::uint32_t>(size - 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString &name = names[i];
-        const char16_t *p = reinterpret_cast<const char16_t *>(name.constData());
-        const std::uint32_t h = hashUnits(p, name.size());
-        std::uint32_t at = h & m_mask;
-        bool repeated = false;
-        while (m_slots[at].index >= 0) {
-            if (m_slots[at].hash == h && sameFolded(m_slots[at].folded, p, name.size())) {
-                repeated = true;
-                break;
-            }
-            at = (at + 1) & m_mask;
+        Slot slot;
+        slot.index = static_cast<int>(i);
+        slot.folded = QString(name.size(), Qt::Uninitialized);
+        bool ascii = true;
+        for (qsizetype k = 0; k < name.size(); ++k) {
+            const char16_t c = fold16(name[k].unicode());
+            slot.folded[k] = QChar(c);
+            ascii = ascii && c < 0x80;
         }
-        if (repeated)
-            continue;
-        QString folded(name.size(), Qt::Uninitialized);
-        for (qsizetype k = 0; k < name.size(); ++k)
-            folded[k] = QChar(foldUnit(p[k]));
-        m_slots[at] = Slot{folded, h, static_cast<int>(i)};
+        const qsizetype n = name.size();
+        slot.short_ = ascii && n <= 16;
+        if (slot.short_) {
+            unsigned char bytes[16] = {};
+            for (qsizetype k = 0; k < n; ++k)
+                bytes[k] = static_cast<unsigned char>(slot.folded[k].unicode());
+            detail::packWords(bytes, n, slot.w0, slot.w1);
+            slot.hash = detail::wordsHash(slot.w0, slot.w1, n);
+        } else {
+            const char16_t *f = reinterpret_cast<const char16_t *>(slot.folded.constData());
+            slot.hash = charsHash(f, n, [](char16_t c) { return c; });
+        }
+        if (probe(slot.hash, [&](const Slot &other) { return other.folded == slot.folded; }) >= 0)
+            continue; // repeated: the first one wins
+        std::uint32_t at = slot.hash & m_mask;
+        while (m_slots[at].index >= 0)
+            at = (at + 1) & m_mask;
+        m_slots[at] = slot;
     }
 }
+
 
 int FieldNameIndex::find(QAnyStringView name) const
 {
     if (m_slots.empty())
         return -1;
-    auto probe = [this](const auto *p, qsizetype n) {
-        const std::uint32_t h = hashUnits(p, n);
-        for (std::uint32_t at = h & m_mask;; at = (at + 1) & m_mask) {
-            const Slot &s = m_slots[at];
-            if (s.index < 0)
-                return -1;
-            if (s.hash == h && sameFolded(s.folded, p, n))
-                return s.index;
-        }
-    };
-    return name.visit([&](auto view) -> int {
+    return name.visit([this](auto view) -> int {
         using View = std::decay_t<decltype(view)>;
+        const qsizetype n = view.size();
         if constexpr (std::is_same_v<View, QStringView>) {
-            return probe(view.utf16(), view.size());
-        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            return probe(view.data(), view.size());
-        } else {
-            for (qsizetype i = 0; i < view.size(); ++i)
-                if (static_cast<unsigned char>(view.data()[i]) >= 0x80) {
-                    const QString s = view.toString(); // names beyond ASCII are rare
-                    return probe(s.utf16(), s.size());
+            const char16_t *p = view.utf16();
+            if (n <= 16) {
+                unsigned char bytes[16];
+                char16_t all = 0;
+                for (qsizetype i = 0; i < n; ++i) {
+                    const char16_t c = fold16(p[i]); // as the names were folded
+                    all |= c;
+                    bytes[i] = static_cast<unsigned char>(c);
                 }
-            return probe(view.data(), view.size());
+                if (all < 0x80) {
+                    std::uint64_t w0, w1;
+                    detail::packWords(bytes, n, w0, w1);
+                    return findWords(detail::upperWord(w0), detail::upperWord(w1), n);
+                }
+            }
+            const auto fold = [](char16_t c) { return fold16(c); };
+            return probe(charsHash(p, n, fold), [p, n](const Slot &s) {
+                if (s.short_ || s.folded.size() != n)
+                    return false;
+                const char16_t *q = reinterpret_cast<const char16_t *>(s.folded.constData());
+                for (qsizetype i = 0; i < n; ++i)
+                    if (q[i] != fold16(p[i]))
+                        return false;
+                return true;
+            });
+        } else {
+            const unsigned char *p = reinterpret_cast<const unsigned char *>(view.data());
+            if constexpr (!std::is_same_v<View, QLatin1StringView>) {
+                for (qsizetype i = 0; i < n; ++i)
+                    if (p[i] >= 0x80) {
+                        const QString s = view.toString(); // names beyond ASCII are rare
+                        return find(QStringView(s));
+                    }
+            }
+            if (n <= 16) {
+                bool ascii = true;
+                for (qsizetype i = 0; i < n; ++i)
+                    ascii = ascii && p[i] < 0x80;
+                if (ascii) {
+                    std::uint64_t w0, w1;
+                    detail::packWords(p, n, w0, w1);
+                    return findWords(detail::upperWord(w0), detail::upperWord(w1), n);
+                }
+            }
+            const auto fold = [](unsigned char c) { return kFold.up[c]; };
+            return probe(charsHash(p, n, fold), [p, n](const Slot &s) {
+                if (s.short_ || s.folded.size() != n)
+                    return false;
+                const char16_t *q = reinterpret_cast<const char16_t *>(s.folded.constData());
+                for (qsizetype i = 0; i < n; ++i)
+                    if (q[i] != kFold.up[p[i]])
+                        return false;
+                return true;
+            });
         }
     });
 }

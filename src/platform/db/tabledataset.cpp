@@ -51,7 +51,7 @@ void TableDataset::setKeyFields(const QString &fields)
 
 void TableDataset::checkRange(const QVariantList &start, const QVariantList &end) const
 {
-    if (start.size() != end.size() || start.isEmpty() || start.size() > m_index.size())
+    if (start.size() != end.size() || start.isEmpty() || start.size() > orderColumns().size())
         throw DbError(ErrorKind::Other,
                       QStringLiteral("A range gives values for the first columns of the index of %1.").arg(m_tableName));
 }
@@ -103,8 +103,9 @@ SqlStatement TableDataset::selectStatement() const
         for (qsizetype i = 0; i < n && equal; ++i)
             equal = m_rangeStart[i].isNull() == m_rangeEnd[i].isNull() && values::equal(m_rangeStart[i], m_rangeEnd[i]);
         QStringList cols, lo, hi;
+        const QStringList index = orderColumns();
         for (qsizetype i = 0; i < n; ++i) {
-            cols << m_index[i];
+            cols << index[i];
             lo << QStringLiteral(":s%1").arg(i);
             hi << QStringLiteral(":e%1").arg(i);
             binds.append({QStringLiteral("s%1").arg(i), m_rangeStart[i]});
@@ -125,7 +126,7 @@ SqlStatement TableDataset::selectStatement() const
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    const QStringList order = m_index.isEmpty() ? keyFields() : m_index;
+    const QStringList order = orderColumns();
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     s.setText(sql);

@@ -20,7 +20,7 @@ public:
     QString indexFields() const { return m_index.join(u';'); }
     void setKeyFields(const QString &fields);
 
-    // Rows whose first index columns equal the values, or lie between start and end
+    // Rows whose first index (or key) columns equal the values, or lie between start and end
     // (compared as a whole, column by column). An open table goes to its first row.
     void setRange(const QVariantList &values);
     void setRange(const QVariantList &start, const QVariantList &end);
@@ -34,6 +34,8 @@ protected:
 private:
     QStringList checkedColumns(const QString &fields) const;
     void checkRange(const QVariantList &start, const QVariantList &end) const;
+    // Without an index the rows come in key order, and ranges apply to the key.
+    QStringList orderColumns() const { return m_index.isEmpty() ? keyFields() : m_index; }
 
     QString m_tableName;
     QStringList m_columns; // declared columns; empty: all

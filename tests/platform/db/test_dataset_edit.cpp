@@ -362,3 +362,38 @@ TEST(MemDataset, KeepsItsIndexOrderThroughEdits)
     ASSERT_TRUE(m.open());
     EXPECT_TRUE(m.isEmpty());
 }
+
+// SQLite: a result read halfway keeps an old snapshot, which would make this
+// connection's writes fail once another connection has committed.
+TEST(DatasetEdit, WritesAfterOthersCommitWhileAResultIsHalfRead)
+{
+    auto a = partidaDatabase(3000);
+    auto b = test::connect(a->settings());
+    QueryDataset big(*a, SqlStatement("SELECT * FROM DSX_PARTIDA ORDER BY CODIGO"));
+    ASSERT_TRUE(big.open());
+    ASSERT_TRUE(big.canFetchMore());
+    TableDataset t(*a, QStringLiteral("DSX_PARTIDA"));
+    t.setIndexFields(QStringLiteral("CODIGO"));
+    ASSERT_TRUE(t.open());
+    ASSERT_TRUE(t.canFetchMore());
+
+    b->execute(SqlStatement("UPDATE DSX_PARTIDA SET RESUMEN = 'de b' WHERE CODIGO = 'P02999'"));
+    ASSERT_TRUE(t.edit());
+    t.field("CANTIDAD").setValue(1.5);
+    ASSERT_TRUE(t.post());
+    EXPECT_EQ(b->scalar(SqlStatement("SELECT CANTIDAD FROM DSX_PARTIDA WHERE CODIGO = 'P00001'")).toDouble(), 1.5);
+    // The half-read result still reads on to its end.
+    EXPECT_EQ(big.recordCount(), 3000);
+    ASSERT_TRUE(big.last());
+    EXPECT_EQ(big.field("CODIGO").asString(), codigo(3000));
+    EXPECT_EQ(big.recNo(), 3000);
+
+    // A dataset opened now sees what the other connection wrote.
+    ASSERT_TRUE(big.first());
+    ASSERT_TRUE(big.refresh());
+    ASSERT_TRUE(big.canFetchMore());
+    b->execute(SqlStatement("UPDATE DSX_PARTIDA SET RESUMEN = 'otra vez' WHERE CODIGO = 'P02999'"));
+    QueryDataset fresh(*a, SqlStatement("SELECT RESUMEN FROM DSX_PARTIDA WHERE CODIGO = 'P02999'"));
+    ASSERT_TRUE(fresh.open());
+    EXPECT_EQ(fresh.field("RESUMEN").asString(), QStringLiteral("otra vez"));
+}

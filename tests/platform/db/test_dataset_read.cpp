@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 using namespace kuvo;
 using namespace kuvo::db;
 using namespace kuvo::dstest;
@@ -50,6 +53,59 @@ TEST(DatasetFields, NamesIgnoreCaseOnBothEngines)
     EXPECT_EQ(m.fieldIndex(QStringLiteral("DESCRIPCIÓN")), 1);
     EXPECT_EQ(m.fieldIndex(QLatin1String("A\xd1O")), 0);
     EXPECT_EQ(m.fieldIndex("ano"), -1);
+}
+
+TEST(DatasetFields, NameLookupAgreesInEveryStringForm)
+{
+    // Lengths around the word boundaries of the lookup, names that share prefixes,
+    // and a repeated name (the first one counts).
+    const QStringList names = {"A", "AB", "ABC", "ABCD", "ABCDE", "ABCDEFG", "ABCDEFGH", "ABCDEFGHI",
+                               "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123",
+                               "Z_9", "IdPresup", "IDPRESUP2", "Ñandú", "abcd"};
+    MemDataset m;
+    for (const QString &n : names)
+        m.addField(n, FieldType::Integer);
+    ASSERT_TRUE(m.open());
+    for (int i = 0; i < names.size(); ++i) {
+        const int want = names[i] == QLatin1String("abcd") ? names.indexOf("ABCD") : i;
+        for (const QString &form : {names[i], names[i].toLower(), names[i].toUpper()}) {
+            const QByteArray utf8 = form.toUtf8();
+            const char *text = utf8.constData(); // not a literal: the general path
+            EXPECT_EQ(m.fieldIndex(form), want) << form.toStdString();
+            EXPECT_EQ(m.fieldIndex(QStringView(form)), want) << form.toStdString();
+            EXPECT_EQ(m.fieldIndex(text), want) << form.toStdString();
+            EXPECT_EQ(m.fieldIndex(QUtf8StringView(utf8)), want) << form.toStdString();
+            const QByteArray latin1 = form.toLatin1();
+            EXPECT_EQ(m.fieldIndex(QLatin1String(latin1)), want) << form.toStdString();
+        }
+    }
+    // Literals take the inline path.
+    EXPECT_EQ(m.fieldIndex("abcdefghijklmnop"), names.indexOf("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(m.fieldIndex("abcdefghijklmnopq"), names.indexOf("ABCDEFGHIJKLMNOPQ"));
+    EXPECT_EQ(m.fieldIndex("idpresup"), names.indexOf("IdPresup"));
+    EXPECT_EQ(m.fieldIndex("ñANDÚ"), names.indexOf("Ñandú"));
+    EXPECT_EQ(m.fieldIndex(QStringLiteral("ıdpresup")), names.indexOf("IdPresup")); // folds to ASCII
+    EXPECT_EQ(m.field("z_9").index(), names.indexOf("Z_9"));
+    for (const char *absent : {"", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMN", "IDPRESUP3", "IDPRESU", "Nandu", "[", "`"})
+        EXPECT_EQ(m.fieldIndex(QString::fromUtf8(absent)), -1) << absent;
+    EXPECT_EQ(m.fieldIndex("IDPRESU@"), -1); // '@' and '[' sit beside the letters
+    EXPECT_EQ(m.fieldIndex("IDPRESU{"), -1);
+}
+
+TEST(DatasetFields, MoneyFromStoredDoublesMatchesMoney)
+{
+    // Reading a double as money must give exactly what Money::fromDouble gives.
+    std::uint64_t seed = 12345;
+    auto next = [&seed] { seed = seed * 6364136223846793005ull + 1442695040888963407ull; return seed >> 11; };
+    std::vector<double> samples = {0.0, -0.0, 0.1 + 0.2, 1e11 - 0.0001, -99999999999.9999, 1e11, 2.5e-5, 0.00005,
+                                   0.00015, 1234.56785, -0.00005, 4503599627370496.0, 1e300};
+    for (int i = 0; i < 20000; ++i) {
+        const auto units = static_cast<std::int64_t>(next() % 2000000000000000ull) - 1000000000000000LL;
+        samples.push_back(static_cast<double>(units) / 10000.0);            // as money is stored
+        samples.push_back(static_cast<double>(next()) / 9007199254740992.0 * 1e6 - 5e5); // anything
+    }
+    for (double d : samples)
+        ASSERT_EQ(values::toMoney(QVariant(d)), Money::fromDouble(d)) << d;
 }
 
 TEST(DatasetFields, TypedValuesAlikeOnBothEngines)
