@@ -14,16 +14,20 @@ QueryDataset::QueryDataset(Connection &connection, const SqlStatement &statement
 
 QueryDataset::~QueryDataset() = default;
 
-void QueryDataset::setSql(const SqlStatement &statement)
+bool QueryDataset::setSql(const SqlStatement &statement)
 {
-    close();
+    if (!close())
+        return false;
     m_sql = statement;
+    return true;
 }
 
-void QueryDataset::setSqlText(const QString &text)
+bool QueryDataset::setSqlText(const QString &text)
 {
-    close();
+    if (!close())
+        return false;
     m_sql.setText(text);
+    return true;
 }
 
 QueryDataset &QueryDataset::setParam(const QString &name, const QVariant &value)

@@ -14,10 +14,11 @@ public:
     QueryDataset(Connection &connection, const SqlStatement &statement, QObject *parent = nullptr);
     ~QueryDataset() override;
 
-    // A new statement, its parameter values with it; an open query closes.
-    void setSql(const SqlStatement &statement);
+    // A new statement, its parameter values with it; an open query closes (false, and
+    // nothing changed, when a before-close event refused).
+    bool setSql(const SqlStatement &statement);
     // New text; the parameter values stay. An open query closes.
-    void setSqlText(const QString &text);
+    bool setSqlText(const QString &text);
     const SqlStatement &statement() const { return m_sql; }
     // Parameters and sections; they apply when the query opens again.
     SqlStatement &statement() { return m_sql; }

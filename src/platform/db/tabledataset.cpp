@@ -33,13 +33,14 @@ QStringList TableDataset::checkedColumns(const QString &fields) const
     return cols;
 }
 
-void TableDataset::setIndexFields(const QString &fields)
+bool TableDataset::setIndexFields(const QString &fields)
 {
     const QStringList cols = checkedColumns(fields);
     if (isActive() && !checkBrowseMode())
-        return;
+        return false;
     m_index = cols;
     reload(Position::Keep);
+    return true;
 }
 
 void TableDataset::setKeyFields(const QString &fields)
@@ -56,28 +57,30 @@ void TableDataset::checkRange(const QVariantList &start, const QVariantList &end
                       QStringLiteral("A range gives values for the first columns of the index of %1.").arg(m_tableName));
 }
 
-void TableDataset::setRange(const QVariantList &values)
+bool TableDataset::setRange(const QVariantList &values)
 {
-    setRange(values, values);
+    return setRange(values, values);
 }
 
-void TableDataset::setRange(const QVariantList &start, const QVariantList &end)
+bool TableDataset::setRange(const QVariantList &start, const QVariantList &end)
 {
     checkRange(start, end);
     if (isActive() && !checkBrowseMode())
-        return;
+        return false;
     m_rangeStart = start;
     m_rangeEnd = end;
     reload(Position::First);
+    return true;
 }
 
-void TableDataset::cancelRange()
+bool TableDataset::cancelRange()
 {
     if (isActive() && !checkBrowseMode())
-        return;
+        return false;
     m_rangeStart.clear();
     m_rangeEnd.clear();
     reload(Position::First);
+    return true;
 }
 
 void TableDataset::setMasterValues(const QStringList &detailNames, const QVariantList &values)

@@ -15,16 +15,17 @@ public:
     ~TableDataset() override;
 
     const QString &tableName() const { return m_tableName; }
-    // An open table keeps its current row.
-    void setIndexFields(const QString &fields);
+    // An open table keeps its current row. These setters return false, changing
+    // nothing, when a pending edit could not be posted first.
+    bool setIndexFields(const QString &fields);
     QString indexFields() const { return m_index.join(u';'); }
     void setKeyFields(const QString &fields);
 
     // Rows whose first index (or key) columns equal the values, or lie between start and end
     // (compared as a whole, column by column). An open table goes to its first row.
-    void setRange(const QVariantList &values);
-    void setRange(const QVariantList &start, const QVariantList &end);
-    void cancelRange();
+    bool setRange(const QVariantList &values);
+    bool setRange(const QVariantList &start, const QVariantList &end);
+    bool cancelRange();
     bool hasRange() const { return !m_rangeStart.isEmpty(); }
 
 protected:

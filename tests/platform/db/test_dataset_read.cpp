@@ -427,8 +427,12 @@ TEST(DatasetStatements, ParametersKeepValuesAndTravel)
     ASSERT_TRUE(q.refresh());
     EXPECT_EQ(q.recordCount(), 20);
 
-    // New text, same values.
-    q.setSqlText(QStringLiteral("SELECT CODIGO FROM DSX_PARTIDA WHERE CANTIDAD IN (:2, :21) ORDER BY CODIGO"));
+    // New text, same values; not while a before-close event refuses.
+    q.beforeClose = [](Dataset &) { throw Abort(); };
+    EXPECT_FALSE(q.setSqlText(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(q.recordCount(), 20);
+    q.beforeClose = nullptr;
+    ASSERT_TRUE(q.setSqlText(QStringLiteral("SELECT CODIGO FROM DSX_PARTIDA WHERE CANTIDAD IN (:2, :21) ORDER BY CODIGO")));
     EXPECT_FALSE(q.isActive());
     ASSERT_TRUE(q.open());
     EXPECT_EQ(q.recordCount(), 2);
