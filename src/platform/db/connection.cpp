@@ -2,6 +2,7 @@
 
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
+#include "platform/db/sqldataset.h"
 #include "platform/db/sqlitefunctions.h"
 
 #include <QDate>
@@ -369,8 +370,17 @@ QSqlQuery &Connection::cachedRun(const SqlStatement &statement)
     return q;
 }
 
+void Connection::beforeWrite()
+{
+    // A result still being read keeps an old snapshot, which refuses this connection's
+    // writes once another connection has written: read those results to their end first.
+    if (engine() == Engine::SQLite)
+        SqlDataset::finishLazyReads(*this);
+}
+
 int Connection::execute(const SqlStatement &statement)
 {
+    beforeWrite();
     QSqlQuery &q = cachedRun(statement);
     const int n = q.numRowsAffected();
     q.finish();
@@ -390,6 +400,7 @@ void Connection::execRaw(const QString &sql)
     if (!isOpen())
         throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
     m_cache.clear(); // plans may no longer fit the changed tables
+    beforeWrite();
     control(sql);
 }
 
@@ -416,6 +427,7 @@ void Connection::dropTempView(const QString &name)
 
 void Connection::beginLevel()
 {
+    beforeWrite();
     if (m_txDepth == 0)
         control(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     else

@@ -110,6 +110,7 @@ private:
     // scalar questions); finished after each use so it holds nothing.
     QSqlQuery &cachedRun(const SqlStatement &statement);
     void control(const QString &sql); // transaction commands: plans stay valid
+    void beforeWrite();
 
     ConnectionSettings m_settings;
     QSqlDatabase m_db;

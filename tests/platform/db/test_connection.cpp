@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "platform/db/querydataset.h"
 #include "platform/db/transaction.h"
 
 #include "testdb.h"
@@ -212,4 +213,27 @@ TEST(Connection, ClientOverTcp)
     ASSERT_FALSE(s.isServerMachine());
     auto c = test::connect(s);
     EXPECT_EQ(c->scalar(SqlStatement("SELECT 40 + 2")).toInt(), 42);
+}
+
+TEST(Connection, WritesAfterAnotherConnectionsWriteWhileAResultIsHalfRead)
+{
+    auto a = test::connect(test::freshDatabase());
+    auto b = test::connect(a->settings());
+    a->execRaw(QStringLiteral("CREATE TABLE H (ID INTEGER PRIMARY KEY, V INTEGER)"));
+    {
+        Transaction tx(*a);
+        SqlStatement ins("INSERT INTO H (ID, V) VALUES (:i, 0)");
+        for (int i = 1; i <= 2000; ++i)
+            a->execute(ins.bind("i", i));
+    }
+    QueryDataset lazy(*a, SqlStatement("SELECT ID, V FROM H ORDER BY ID"));
+    lazy.open(); // reads only its first rows
+    b->execute(SqlStatement("UPDATE H SET V = 1 WHERE ID = 1"));
+    EXPECT_EQ(a->execute(SqlStatement("UPDATE H SET V = 2 WHERE ID = 2")), 1);
+    {
+        Transaction tx(*a);
+        a->execute(SqlStatement("UPDATE H SET V = 3 WHERE ID = 3"));
+    }
+    EXPECT_EQ(b->scalar(SqlStatement("SELECT SUM(V) FROM H")).toInt(), 6);
+    EXPECT_EQ(lazy.recordCount(), 2000);
 }
