@@ -15,6 +15,12 @@ void registerSchema(db::SchemaRegistry &registry)
                       ColumnDecl::parse("UserDir", "Char(30)"),   ColumnDecl::parse("UserPob", "Char(25)"),
                       ColumnDecl::parse("UserPrv", "Char(25)"),   ColumnDecl::parse("Empresa", "Char(30)")};
     registry.add(shared);
+
+    // One row per applied upgrade step; rows are only appended, so it has no key.
+    db::TableDecl versions;
+    versions.name = QStringLiteral("CtrlVersion");
+    versions.columns = {ColumnDecl::parse("Version", "Char(20)"), ColumnDecl::parse("Fecha", "Date")};
+    registry.add(versions);
 }
 
 } // namespace kuvo::core

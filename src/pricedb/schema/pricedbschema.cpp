@@ -3,20 +3,210 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::pricedb {
+namespace {
+struct Col {
+    const char *name;
+    const char *type;
+};
+
+struct Index {
+    const char *tag;
+    const char *key;
+    bool unique = false;
+    bool descending = false;
+};
+
+// Columns in stored order; `key` is a key expression such as "CODBAS;CODCAP", empty for none.
+db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key,
+                    std::initializer_list<Index> indexes = {})
+{
+    db::TableDecl t;
+    t.name = QString::fromLatin1(name);
+    for (const Col &c : columns)
+        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
+    if (*key)
+        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
+    for (const Index &i : indexes)
+        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key)),
+                                   i.unique, i.descending};
+    return t;
+}
+} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
-    using db::ColumnDecl;
-    // Parameter values by group, family and detail (counters, groups, number formats).
-    db::TableDecl paramDetall;
-    paramDetall.name = QStringLiteral("PARAMDETALL");
-    paramDetall.columns = {ColumnDecl::parse("IDGRUP", "Integer"),  ColumnDecl::parse("IDFAMILIA", "Integer"),
-                           ColumnDecl::parse("IDDETALL", "Integer"), ColumnDecl::parse("VALOR1", "Char(64)"),
-                           ColumnDecl::parse("VALOR2", "Char(16)"),  ColumnDecl::parse("VALOR3", "Char(16)"),
-                           ColumnDecl::parse("INTVALOR1", "Integer")};
-    paramDetall.primaryKey = {QStringLiteral("IDGRUP"), QStringLiteral("IDFAMILIA"), QStringLiteral("IDDETALL")};
-    paramDetall.indexes = {db::IndexDecl{QStringLiteral("IVAL1"), {QStringLiteral("INTVALOR1")}, false, false}};
-    registry.add(paramDetall);
+    // Parameter values by group, family and detail (counters, groups, number formats, levels).
+    registry.add(table("PARAMDETALL",
+                       {{"IDGRUP", "Integer"},
+                        {"IDFAMILIA", "Integer"},
+                        {"IDDETALL", "Integer"},
+                        {"VALOR1", "Char(64)"},
+                        {"VALOR2", "Char(16)"},
+                        {"VALOR3", "Char(16)"},
+                        {"INTVALOR1", "Integer"}},
+                       "IDGRUP;IDFAMILIA;IDDETALL",
+                       {{"PRIMARY", "IDGRUP;IDFAMILIA;IDDETALL", true}, {"IVAL1", "INTVALOR1"}}));
+
+    // The delivered price tree: base units, chapters, works and operations.
+    registry.add(table("BD_UBASE", {{"CODBAS", "Char(3)"}, {"DESCRI", "Char(30)"}, {"EsManual", "Logical"}}, "CODBAS"));
+    registry.add(table("BD_UCAPI",
+                       {{"CODBAS", "Char(3)"}, {"CODCAP", "Char(3)"}, {"DESCRI", "Char(30)"}, {"EsManual", "Logical"}},
+                       "CODBAS;CODCAP"));
+    registry.add(table("BD_UOBRA",
+                       {{"CODBAS", "Char(3)"},
+                        {"CODCAP", "Char(3)"},
+                        {"CODOBR", "Char(3)"},
+                        {"DESCRI", "Char(30)"},
+                        {"EsManual", "Logical"}},
+                       "CODBAS;CODCAP;CODOBR"));
+    // PRECIO is a 20-digit BCD of four decimals in the delivered tables: money.
+    registry.add(table("BD_UOPER",
+                       {{"CODBAS", "Char(3)"},
+                        {"CODCAP", "Char(3)"},
+                        {"CODOBR", "Char(3)"},
+                        {"CODCAR", "Char(3)"},
+                        {"CODOPE", "Char(4)"},
+                        {"UNIDAD", "Char(4)"},
+                        {"NOMBRE", "Char(120)"},
+                        {"DESCRIP", "Memo"},
+                        {"REND_OP", "Double"},
+                        {"REND_AY", "Double"},
+                        {"REND_PE", "Double"},
+                        {"PRECIO", "Money"},
+                        {"NTE", "Char(25)"},
+                        {"EsManual", "Logical"},
+                        {"TimeId", "Integer"},
+                        {"CRMO", "Double"},
+                        {"CRMAT", "Double"}},
+                       "CODOPE",
+                       {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"}, {"ESMANCODBASCODCAP", "EsManual;CODBAS;CODCAP"}}));
+    // Technical-standard entries; FLAG is the scratch mark of the last marking run.
+    registry.add(table("BD_NTE",
+                       {{"CN", "Char(2)"},
+                        {"C1", "Char(3)"},
+                        {"C2", "Char(3)"},
+                        {"C3", "Char(3)"},
+                        {"C4", "Char(3)"},
+                        {"C5", "Char(3)"},
+                        {"C6", "Char(6)"},
+                        {"TITULO", "Char(200)"},
+                        {"DESCRI", "Memo"},
+                        {"FLAG", "Char(2)"}},
+                       ""));
+    // Quick user operations: IdOperacio is unique over the whole table.
+    registry.add(table("OPERACIOUSUARI",
+                       {{"IdOperacioGrup", "ShortInt"},
+                        {"IdOperacio", "Integer"},
+                        {"Descrip", "Memo"},
+                        {"Unidad", "Char(5)"},
+                        {"PreuUd", "Double"},
+                        {"CoefMatEstimat", "Double"},
+                        {"CoefMOEstimat", "Double"},
+                        {"CoefGastosGenEstimat", "Double"}},
+                       "IdOperacio", {{"PRIMARY", "IdOperacioGrup;IdOperacio"}}));
+
+    // The materials database; purchasing appends rows positionally.
+    registry.add(table("BD_MATERIALES",
+                       {{"NUM_MATERIAL", "Integer"},
+                        {"BDMAT", "Integer"},
+                        {"CODMAT", "Char(10)"},
+                        {"UNIDAD", "Char(4)"},
+                        {"DESCRIP", "Char(110)"},
+                        {"PRECIO", "Money"},
+                        {"CR_MAT", "Double"},
+                        {"CAMBIO", "Double"},
+                        {"PC_REG", "Double"},
+                        {"PRECIO2", "Money"},
+                        {"indirecto", "Logical"},
+                        {"esManual", "Logical"},
+                        {"COSTE_MINIMO", "Double"},
+                        {"COSTE_MAXIMO", "Double"},
+                        {"COSTE_MEDIO_PONDERADO", "Double"},
+                        {"FAMILIA", "Char(10)"},
+                        {"REF_PROVEEDOR", "Char(25)"},
+                        {"CODMATUSU", "Char(100)"}},
+                       "NUM_MATERIAL",
+                       {{"PRIMARY", "NUM_MATERIAL", true},
+                        {"SEC1", "BDMAT;CODMAT"},
+                        {"SEC2", "REF_PROVEEDOR"},
+                        {"DESCRIP", "DESCRIP"},
+                        {"FAMILIA", "FAMILIA"},
+                        {"ESMANUALFAMILIA", "ESMANUAL;FAMILIA"}}));
+    // Supplier references of materials, rewritten positionally. No key: a row is told apart by the
+    // supplier's reference text, which may be empty.
+    registry.add(table("BD_MATREFPROV",
+                       {{"BdMat", "Integer"},
+                        {"CodMat", "Char(10)"},
+                        {"NumRef", "Integer"},
+                        {"Proveedor", "Integer"},
+                        {"RefProveedor", "Char(25)"},
+                        {"DescMatProveedor", "Char(100)"},
+                        {"Precio", "Money"},
+                        {"DTO1", "Double"},
+                        {"DTO2", "Double"}},
+                       ""));
+
+    // The user's labour items and their families.
+    registry.add(table("BD_MANOOBRA",
+                       {{"CODIGO", "Char(100)"},
+                        {"UNIDAD", "Char(50)"},
+                        {"DESCRIPCION", "Memo"},
+                        {"PRECIO", "Double"},
+                        {"FAMILIA", "Integer"}},
+                       "", {{"FAMILIA_CODIGO", "FAMILIA;CODIGO"}}));
+    registry.add(table("BD_FAMILIASMO", {{"FAMILIA", "Integer"}, {"DESCRIPCION", "Char(100)"}}, "",
+                       {{"FAMILIA", "FAMILIA;DESCRIPCION", true}, {"DESCRIPCION", "DESCRIPCION", true}}));
+
+    // FIEBDC price bases: the nodes of each base's tree and the decomposition lines of its concepts.
+    registry.add(table("BD_FIEBDCNODOS",
+                       {{"IDBD", "Integer"},
+                        {"CODIGO", "Char(100)"},
+                        {"CODIGOPADRE", "Char(100)"},
+                        {"RESUMEN", "Char(250)"},
+                        {"TEXTO", "Memo"},
+                        {"DESCRIPCION", "Memo"},
+                        {"TIPONODO", "Integer"},
+                        {"UNIDAD", "Char(50)"},
+                        {"PRECIO", "Double"},
+                        {"TIPO", "Integer"},
+                        {"PARAMETRICA", "Memo"},
+                        {"REND_MO", "Double"},
+                        {"CostUdMedAux", "Double"},
+                        {"CostUdMo", "Double"},
+                        {"CostUdMat", "Double"},
+                        {"CostUdMaq", "Double"},
+                        {"CODIGOVAL", "Integer"},
+                        {"CRMO", "Double"},
+                        {"CRMAT", "Double"},
+                        {"CRMAQ", "Double"},
+                        {"CRMATEXCEL", "Double"},
+                        {"FICHEROSGRAFICOS", "Memo"},
+                        {"FICHEROSADJUNTOS", "Memo"}},
+                       "",
+                       {{"CODIGO", "IDBD;CODIGO;CODIGOPADRE"},
+                        {"CODIGOPADRE", "IDBD;CODIGOPADRE;CODIGO"},
+                        {"TIPONODO", "IDBD;TIPONODO;CODIGOPADRE;CODIGO"}}));
+    registry.add(table("BD_FIEBDCHOJAS",
+                       {{"IDBD", "Integer"},
+                        {"CODIGO", "Char(100)"},
+                        {"CODIGOPADRE", "Char(100)"},
+                        {"RESUMEN", "Char(250)"},
+                        {"TEXTO", "Memo"},
+                        {"DESCRIPCION", "Memo"},
+                        {"UNIDAD", "Char(50)"},
+                        {"PRECIO", "Double"},
+                        {"TIPO", "Integer"},
+                        {"FACTOR", "Double"},
+                        {"RENDIMIENTO", "Double"},
+                        {"PARAMETRICA", "Memo"},
+                        {"CODIGOVAL", "Integer"},
+                        {"CODIGOOPUSU", "Char(100)"},
+                        {"FICHEROSGRAFICOS", "Memo"},
+                        {"FICHEROSADJUNTOS", "Memo"}},
+                       "",
+                       {{"CODIGOPADRE", "IDBD;CODIGOPADRE;CODIGO"},
+                        {"CODIGO", "IDBD;CODIGO;CODIGOPADRE"},
+                        {"CODIGOPADRETIPO", "IDBD;CODIGOPADRE;TIPO"}}));
 }
 
 } // namespace kuvo::pricedb

@@ -37,6 +37,14 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"LinPedidoAsociado", "Integer"}, {"CantidadPendiente", "Double"},
                         {"CantidadPedida", "Double"}},
                        {QStringLiteral("IdMovAlmacen"), QStringLiteral("IdLinMovAlmacen")}));
+    // The movement journal, one row per document line; note its order of origin and destination.
+    registry.add(table("BD_STOCKSMOV",
+                       {{"IdMov", "Integer"}, {"IdMovLin", "Integer"}, {"Fecha", "TimeStamp"}, {"Proveedor", "Integer"},
+                        {"AlmacenOrigen", "Char(4)"}, {"AlmacenDestino", "Char(4)"}, {"ProyectoOrigen", "Integer"},
+                        {"ProyectoDestino", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},
+                        {"Cantidad", "Double"}, {"TipoMov", "Integer"}, {"RefDocumento", "Char(25)"},
+                        {"ELIMINADO", "Logical"}},
+                       {QStringLiteral("IdMov"), QStringLiteral("IdMovLin")}));
     // One row per place (warehouse, or "-" and a project) and material.
     registry.add(table("BD_STOCKS",
                        {{"Almacen", "Char(4)"}, {"Proyecto", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},
@@ -44,6 +52,38 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"ELIMINADO", "Logical"}},
                        {QStringLiteral("Almacen"), QStringLiteral("Proyecto"), QStringLiteral("BdMat"),
                         QStringLiteral("CodMat")}));
+
+    // Purchase orders; statements address their columns by position.
+    registry.add(table("BD_PEDIDOSCAB",
+                       {{"IdPedido", "Integer"}, {"Proveedor", "Integer"}, {"Fecha", "Date"}, {"TipoPedido", "Integer"},
+                        {"Proyecto", "Integer"}, {"Almacen", "Char(4)"}, {"FechaEntrega", "Date"},
+                        {"FlagPendiente", "Logical"}},
+                       {QStringLiteral("IdPedido")}));
+    registry.add(table("BD_PEDIDOSLIN",
+                       {{"IdPedido", "Integer"}, {"IdLinPedido", "Integer"}, {"Fecha", "Date"}, {"FechaEntrega", "Date"},
+                        {"Proveedor", "Integer"}, {"RefMatProveedor", "Char(25)"}, {"BdMat", "Integer"},
+                        {"Material", "Char(10)"}, {"Unidad", "Char(4)"}, {"DescMaterial", "Char(110)"},
+                        {"CantidadPedida", "Double"}, {"CantidadRecibida", "Double"}, {"Precio", "Double"},
+                        {"Dto1", "Double"}, {"Dto2", "Double"}, {"Total", "Double"}, {"FlagPendiente", "Logical"}},
+                       {QStringLiteral("IdPedido"), QStringLiteral("IdLinPedido")}));
+
+    registry.add(table("BD_ALMACENES",
+                       {{"ALMACEN", "Char(4)"}, {"DESC_ALMACEN", "Char(40)"}, {"NOTAS_ALMACEN", "Char(255)"},
+                        {"ALMACEN_DIR", "Char(40)"}, {"ALMACEN_POB", "Char(40)"}, {"ALMACEN_CP", "Char(5)"},
+                        {"ALMACEN_PRV", "Char(30)"}, {"ALMACEN_TELF", "Char(15)"}, {"ELIMINADO", "Logical"}},
+                       {QStringLiteral("ALMACEN")}));
+
+    // Supplier invoices and credit notes (credit notes store their amounts positive).
+    registry.add(table("BD_FACPROVE",
+                       {{"IdFactura", "Integer"}, {"RefFactura", "Char(20)"}, {"FechaFactura", "Date"},
+                        {"Proyecto", "Integer"}, {"Proveedor", "Integer"}, {"CuentaProveedor", "Char(7)"},
+                        {"CuentaContrapartida", "Char(7)"}, {"DescContrapartida", "Char(30)"},
+                        {"Concepto", "Char(50)"}, {"BaseImponible", "Money"}, {"Iva", "Money"},
+                        {"TotalIva", "Money"}, {"Irpf", "Money"}, {"TotalIrpf", "Money"},
+                        {"TotalFactura", "Money"}, {"FormaPago", "Char(30)"}, {"DocPago", "Char(30)"},
+                        {"PagoInicial", "Money"}, {"CuentaPagoInicial", "Char(7)"}, {"CantidadPendiente", "Money"},
+                        {"NumVencimientos", "Integer"}, {"IdAsientoFactura", "Integer"}, {"FlagAbono", "Logical"}},
+                       {QStringLiteral("IdFactura")}));
 }
 
 } // namespace kuvo::purchasing

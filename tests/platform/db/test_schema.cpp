@@ -49,22 +49,22 @@ TEST(Schema, UpgradeAddsOnlyWhatIsMissing)
 {
     auto c = test::connect(test::freshDatabase());
     TableDecl t;
-    t.name = QStringLiteral("BD_PERSONAL");
+    t.name = QStringLiteral("SCH_PERSONAL");
     t.columns = {ColumnDecl::parse("IDNOTA", "Integer"), ColumnDecl::parse("NOMBRE", "Char(40)")};
     t.primaryKey = {QStringLiteral("IDNOTA")};
     t.indexes = {IndexDecl{QStringLiteral("PRIMARY"), {QStringLiteral("IDNOTA")}, true, false}};
     EXPECT_FALSE(schema::tableExists(*c, t.name));
     EXPECT_TRUE(schema::createTableIfMissing(*c, t));
     EXPECT_FALSE(schema::createTableIfMissing(*c, t));
-    c->execRaw(QStringLiteral("INSERT INTO BD_PERSONAL (IDNOTA, NOMBRE) VALUES (1, 'Pérez')"));
+    c->execRaw(QStringLiteral("INSERT INTO SCH_PERSONAL (IDNOTA, NOMBRE) VALUES (1, 'Pérez')"));
 
     const QList<ColumnDecl> more = {ColumnDecl::parse("NOMBRE", "Char(40)"), ColumnDecl::parse("SB_DIAS", "Double"),
                                     ColumnDecl::parse("SB_VALOR", "Money"), ColumnDecl::parse("PAGADO", "Logical")};
-    EXPECT_EQ(schema::addMissingColumns(*c, "bd_personal", more), 3);
-    EXPECT_EQ(schema::addMissingColumns(*c, "BD_PERSONAL", more), 0);
-    EXPECT_EQ(schema::columnNames(*c, "BD_PERSONAL"), (QStringList{"IDNOTA", "NOMBRE", "SB_DIAS", "SB_VALOR", "PAGADO"}));
+    EXPECT_EQ(schema::addMissingColumns(*c, "sch_personal", more), 3);
+    EXPECT_EQ(schema::addMissingColumns(*c, "SCH_PERSONAL", more), 0);
+    EXPECT_EQ(schema::columnNames(*c, "SCH_PERSONAL"), (QStringList{"IDNOTA", "NOMBRE", "SB_DIAS", "SB_VALOR", "PAGADO"}));
     {
-        QSqlQuery q = c->exec(SqlStatement("SELECT IDNOTA, NOMBRE, SB_DIAS FROM BD_PERSONAL"));
+        QSqlQuery q = c->exec(SqlStatement("SELECT IDNOTA, NOMBRE, SB_DIAS FROM SCH_PERSONAL"));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("Pérez"));
         EXPECT_TRUE(q.value(2).isNull());
@@ -72,22 +72,22 @@ TEST(Schema, UpgradeAddsOnlyWhatIsMissing)
 
     // Index tags repeat across tables; the database names are prefixed with the table.
     TableDecl other;
-    other.name = QStringLiteral("BD_OBREROS");
+    other.name = QStringLiteral("SCH_OBREROS");
     other.columns = {ColumnDecl::parse("IDNOTA", "Integer")};
     other.indexes = {IndexDecl{QStringLiteral("PRIMARY"), {QStringLiteral("IDNOTA")}, false, false}};
     schema::createTable(*c, other);
-    EXPECT_TRUE(schema::indexExists(*c, "BD_PERSONAL", "PRIMARY"));
-    EXPECT_TRUE(schema::indexExists(*c, "BD_OBREROS", "PRIMARY"));
+    EXPECT_TRUE(schema::indexExists(*c, "SCH_PERSONAL", "PRIMARY"));
+    EXPECT_TRUE(schema::indexExists(*c, "SCH_OBREROS", "PRIMARY"));
     const IndexDecl byName{QStringLiteral("NOMBRE"), IndexDecl::parseKeyExpression("NOMBRE;IDNOTA"), false, true};
-    EXPECT_TRUE(schema::createIndex(*c, "BD_PERSONAL", byName));
-    EXPECT_FALSE(schema::createIndex(*c, "BD_PERSONAL", byName));
-    EXPECT_TRUE(schema::dropIndex(*c, "BD_PERSONAL", "NOMBRE"));
-    EXPECT_FALSE(schema::dropIndex(*c, "BD_PERSONAL", "NOMBRE"));
-    EXPECT_EQ(c->scalar(SqlStatement("SELECT COUNT(*) FROM BD_PERSONAL")).toInt(), 1);
+    EXPECT_TRUE(schema::createIndex(*c, "SCH_PERSONAL", byName));
+    EXPECT_FALSE(schema::createIndex(*c, "SCH_PERSONAL", byName));
+    EXPECT_TRUE(schema::dropIndex(*c, "SCH_PERSONAL", "NOMBRE"));
+    EXPECT_FALSE(schema::dropIndex(*c, "SCH_PERSONAL", "NOMBRE"));
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT COUNT(*) FROM SCH_PERSONAL")).toInt(), 1);
 
     // A unique index refuses duplicates as a unique violation.
     try {
-        c->execRaw(QStringLiteral("INSERT INTO BD_PERSONAL (IDNOTA, NOMBRE) VALUES (1, 'otra')"));
+        c->execRaw(QStringLiteral("INSERT INTO SCH_PERSONAL (IDNOTA, NOMBRE) VALUES (1, 'otra')"));
         FAIL();
     } catch (const DbError &e) {
         EXPECT_EQ(e.kind(), ErrorKind::UniqueViolation);

@@ -1,0 +1,107 @@
+#include "planning/schema/planningschema.h"
+
+#include "platform/db/schema.h"
+
+namespace kuvo::planning {
+namespace {
+struct Col {
+    const char *name;
+    const char *type;
+};
+
+// Columns in stored order; `key` is a key expression, empty for none.
+db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key)
+{
+    db::TableDecl t;
+    t.name = QString::fromLatin1(name);
+    for (const Col &c : columns)
+        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
+    if (*key)
+        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
+    return t;
+}
+} // namespace
+
+void registerSchema(db::SchemaRegistry &registry)
+{
+    // A project's plan, inserted positionally. The eight reserved columns are always null; they
+    // only keep the place of ELIMINADO.
+    registry.add(table("GANTT_PROYECTOS",
+                       {{"IDPROJECT", "Integer"},
+                        {"IDPROYECTO", "Integer"},
+                        {"IDGANTT", "Integer"},
+                        {"PRDESCRIPTION", "Char(50)"},
+                        {"DESCGANTT", "Char(50)"},
+                        {"prstart", "TimeStamp"},
+                        {"prstop", "TimeStamp"},
+                        {"RESERVADO1", "Integer"},
+                        {"RESERVADO2", "Integer"},
+                        {"RESERVADO3", "Integer"},
+                        {"RESERVADO4", "Integer"},
+                        {"RESERVADO5", "Integer"},
+                        {"RESERVADO6", "Integer"},
+                        {"RESERVADO7", "Integer"},
+                        {"RESERVADO8", "Integer"},
+                        {"ELIMINADO", "Logical"}},
+                       "IDPROJECT"));
+
+    // The plan's tasks, inserted positionally; IdTask is the plan's IDPROJECT * 1000 + n.
+    registry.add(table("GANTT_TAREAS",
+                       {{"IdTask", "Integer"},
+                        {"TaidParent", "Integer"},
+                        {"TaidProject", "Integer"},
+                        {"TaDescription", "Char(100)"},
+                        {"TaStart", "TimeStamp"},
+                        {"TaActualStart", "TimeStamp"},
+                        {"TaStop", "TimeStamp"},
+                        {"TaActualStop", "TimeStamp"},
+                        {"TaProgress", "Integer"},
+                        {"TaWork", "Double"},
+                        {"DuracionTarea", "Double"},
+                        {"TaIdConstraint", "Integer"},
+                        {"TaConstraintDate", "TimeStamp"},
+                        {"TaIdPriority", "Integer"},
+                        {"TaIdStatus", "Integer"},
+                        {"TaMemo", "Memo"},
+                        {"TaLocked", "Logical"},
+                        {"CodPartA", "Integer"},
+                        {"CodPartB", "Integer"},
+                        {"CodPartC", "Integer"},
+                        {"NumPartida", "Char(30)"},
+                        {"NumOp", "Double"},
+                        {"NumAy", "Double"},
+                        {"NumPe", "Double"},
+                        {"HorasConOp", "Double"},
+                        {"HorasConAy", "Double"},
+                        {"HorasConPe", "Double"},
+                        {"NivelTarea", "Integer"},
+                        {"IdAbuelo", "Integer"},
+                        {"FlagFinalizada", "Logical"},
+                        {"IncidenciaABS", "Double"},
+                        {"IncidenciaPFM", "Double"},
+                        {"IncidenciaCUT", "Double"},
+                        {"IncidenciaEAT", "Double"},
+                        {"IncidenciaFSE", "Double"},
+                        {"IncidenciaPIT", "Double"},
+                        {"UNIDAD", "Char(5)"}},
+                       "IdTask"));
+
+    // Crew averages of a project's own-kind planning, rebuilt every time that planning opens.
+    registry.add(table("CalcAvg",
+                       {{"idProyect", "Integer"},
+                        {"CODBAS", "Char(3)"},
+                        {"CodPartA", "Integer"},
+                        {"CodPartB", "Integer"},
+                        {"AvgPartBOp", "Double"},
+                        {"AvgPartBAy", "Double"},
+                        {"AvgPartBPe", "Double"},
+                        {"AvgPartAOp", "Double"},
+                        {"AvgPartAAy", "Double"},
+                        {"AvgPartAPe", "Double"},
+                        {"AvgBasOp", "Double"},
+                        {"AvgBasAy", "Double"},
+                        {"AvgBasPe", "Double"}},
+                       ""));
+}
+
+} // namespace kuvo::planning
