@@ -25,9 +25,10 @@ db::TableDecl table(const char *name, std::initializer_list<Col> columns, const 
         t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
     if (*key)
         t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes)
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key)),
-                                   i.unique, false};
+    for (const Index &i : indexes) {
+        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
+        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, false};
+    }
     return t;
 }
 } // namespace

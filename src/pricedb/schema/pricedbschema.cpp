@@ -13,7 +13,6 @@ struct Index {
     const char *tag;
     const char *key;
     bool unique = false;
-    bool descending = false;
 };
 
 // Columns in stored order; `key` is a key expression such as "CODBAS;CODCAP", empty for none.
@@ -26,9 +25,10 @@ db::TableDecl table(const char *name, std::initializer_list<Col> columns, const 
         t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
     if (*key)
         t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes)
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key)),
-                                   i.unique, i.descending};
+    for (const Index &i : indexes) {
+        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
+        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, false};
+    }
     return t;
 }
 } // namespace
@@ -79,7 +79,8 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"CRMO", "Double"},
                         {"CRMAT", "Double"}},
                        "CODOPE",
-                       {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"}, {"ESMANCODBASCODCAP", "EsManual;CODBAS;CODCAP"}}));
+                       {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"},
+                        {"ESMANCODBASCODCAP", "EsManual;CODBAS;CODCAP"}}));
     // Technical-standard entries; FLAG is the scratch mark of the last marking run.
     registry.add(table("BD_NTE",
                        {{"CN", "Char(2)"},

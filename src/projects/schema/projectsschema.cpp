@@ -50,18 +50,23 @@ public:
     QList<ColumnDecl> list;
 
 private:
-    void append(const QString &name, const char *type) { list << ColumnDecl::parse(name, QString::fromLatin1(type)); }
+    void append(const QString &name, const char *type)
+    {
+        list << ColumnDecl::parse(name, QString::fromLatin1(type));
+    }
 };
 
-db::TableDecl table(const char *name, const Columns &columns, const char *key, std::initializer_list<Index> indexes = {})
+db::TableDecl table(const char *name, const Columns &columns, const char *key,
+                    std::initializer_list<Index> indexes = {})
 {
     db::TableDecl t;
     t.name = QString::fromLatin1(name);
     t.columns = columns.list;
     t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes)
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key)),
-                                   i.unique, i.descending};
+    for (const Index &i : indexes) {
+        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
+        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, i.descending};
+    }
     return t;
 }
 

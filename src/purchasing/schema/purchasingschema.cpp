@@ -60,9 +60,10 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"FlagPendiente", "Logical"}},
                        {QStringLiteral("IdPedido")}));
     registry.add(table("BD_PEDIDOSLIN",
-                       {{"IdPedido", "Integer"}, {"IdLinPedido", "Integer"}, {"Fecha", "Date"}, {"FechaEntrega", "Date"},
-                        {"Proveedor", "Integer"}, {"RefMatProveedor", "Char(25)"}, {"BdMat", "Integer"},
-                        {"Material", "Char(10)"}, {"Unidad", "Char(4)"}, {"DescMaterial", "Char(110)"},
+                       {{"IdPedido", "Integer"}, {"IdLinPedido", "Integer"}, {"Fecha", "Date"},
+                        {"FechaEntrega", "Date"}, {"Proveedor", "Integer"}, {"RefMatProveedor", "Char(25)"},
+                        {"BdMat", "Integer"}, {"Material", "Char(10)"}, {"Unidad", "Char(4)"},
+                        {"DescMaterial", "Char(110)"},
                         {"CantidadPedida", "Double"}, {"CantidadRecibida", "Double"}, {"Precio", "Double"},
                         {"Dto1", "Double"}, {"Dto2", "Double"}, {"Total", "Double"}, {"FlagPendiente", "Logical"}},
                        {QStringLiteral("IdPedido"), QStringLiteral("IdLinPedido")}));
