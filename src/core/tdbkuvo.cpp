@@ -1,5 +1,6 @@
 #include "core/tdbkuvo.h"
 
+#include "core/actualizaresquema.h"
 #include "core/formatoscodigo.h"
 #include "core/mensajes.h"
 #include "core/slkuvo.h"
@@ -45,9 +46,11 @@ db::SqlStatement withCondition(const QString &head, const db::SqlStatement &cond
 }
 } // namespace
 
-std::function<void(db::Connection &)> &TDBKUVO::schemaUpgrade()
+std::function<void(TDBKUVO &, db::Connection &)> &TDBKUVO::schemaUpgrade()
 {
-    static std::function<void(db::Connection &)> hook = [](db::Connection &c) { db::schema::createDeclared(c); };
+    static std::function<void(TDBKUVO &, db::Connection &)> hook = [](TDBKUVO &dm, db::Connection &c) {
+        ActualizadorEsquema(c, dm.programFolder(), [&dm](const QString &line) { dm.logLater(line); }).Actualizar_Esquema();
+    };
     return hook;
 }
 
@@ -115,11 +118,15 @@ void TDBKUVO::DM_KUVOCreate()
         db::Connection upgrade;
         upgrade.open(schemaRole);
         if (schemaUpgrade())
-            schemaUpgrade()(upgrade);
+            schemaUpgrade()(*this, upgrade);
         if (separate)
             db::schema::grantEverydayRole(upgrade, m_settings.user);
-    } catch (const std::exception &) {
-        // the connection below reports an unreachable database
+    } catch (const db::DbError &e) {
+        // an unreachable database is reported by the connection below
+        if (e.kind() != db::ErrorKind::ServerUnreachable)
+            logLater(QStringLiteral("Esquema: ") + e.message());
+    } catch (const std::exception &e) {
+        logLater(QStringLiteral("Esquema: ") + QString::fromUtf8(e.what()));
     }
     m_main = std::make_unique<db::Connection>();
     try {
@@ -139,6 +146,8 @@ void TDBKUVO::DM_KUVOCreate()
     // 8. The log.
     m_log = sys::LogWriter(QDir(m_programFolder).filePath(QStringLiteral("Archivos/Kuvo.log")));
     m_logActive = QDir().mkpath(QFileInfo(m_log.filePath()).absolutePath());
+    for (const QString &line : std::exchange(m_pendingLog, {}))
+        log(line);
 
     // 11. A copy of the alias for other tools.
     try {

@@ -26,9 +26,9 @@ public:
 
     static TDBKUVO *instance() { return s_instance; }
 
-    // Runs the schema upgrade on a connection of its own during creation; set by the
-    // program before creation. Exceptions that leave it are ignored.
-    static std::function<void(db::Connection &)> &schemaUpgrade();
+    // Runs the schema upgrade on a connection of its own during creation (by default the
+    // versioned upgrade). Exceptions that leave it are logged and start-up goes on.
+    static std::function<void(TDBKUVO &, db::Connection &)> &schemaUpgrade();
 
     // The creation steps. On an unreachable database it tells the user, asks the program to
     // end and leaves the module not connected.
@@ -70,6 +70,8 @@ public:
 
     // The log: one line per call; dropped while the log is off.
     void log(const QString &text);
+    // A line for the log before it is open (written as soon as it is).
+    void logLater(const QString &text) { m_pendingLog << text; }
     bool logActive() const { return m_logActive; }
 
     // Scalar helpers over statements with bound values. Database errors reach the caller.
@@ -128,6 +130,7 @@ private:
     QTimer m_watch;
     sys::LogWriter m_log;
     bool m_logActive = false;
+    QStringList m_pendingLog;
 };
 
 // The one instance, named after its class as every module reaches it.

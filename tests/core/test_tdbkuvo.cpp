@@ -190,10 +190,12 @@ TEST_F(CoreDataModule, FooterLinesAreSharedAndSurviveAHeldRow)
 
 TEST_F(CoreDataModule, ModuleLocksKeepOnlyHashes)
 {
-    EXPECT_FALSE(dm->Acceso_Presupuestos()); // no Tools.db: closed
     core::ToolsFile tools(programFolder());
-    tools.createIfMissing();
+    ASSERT_TRUE(tools.exists()); // the schema step makes it
     EXPECT_TRUE(dm->Acceso_Presupuestos());
+    QFile::rename(tools.path(), tools.path() + QStringLiteral(".aparte"));
+    EXPECT_FALSE(dm->Acceso_Presupuestos()); // no Tools.db: closed
+    QFile::rename(tools.path() + QStringLiteral(".aparte"), tools.path());
     EXPECT_TRUE(dm->Acceso_SegEconomico());
     dm->Bloquear_Modulo(QStringLiteral("AutCompras"), QStringLiteral("obra2026"));
     EXPECT_FALSE(dm->Acceso_Compras());
