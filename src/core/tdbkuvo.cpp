@@ -4,7 +4,9 @@
 #include "core/formatoscodigo.h"
 #include "core/mensajes.h"
 #include "core/slkuvo.h"
+#include "core/registro.h"
 #include "core/toolsfile.h"
+#include "platform/db/tabledataset.h"
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
@@ -13,6 +15,7 @@
 #include "platform/sys/programfolder.h"
 #include "platform/sys/secrets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <climits>
+#include <utility>
 
 namespace kuvo::core {
 
@@ -174,6 +178,7 @@ void TDBKUVO::DM_KUVOCreate()
 void TDBKUVO::DataModuleDestroy()
 {
     m_watch.stop();
+    m_perfil.reset();
     if (m_main) {
         m_main->close();
         m_main.reset();
@@ -599,5 +604,150 @@ QString TDBKUVO::Leer_Pie_Pagina1() { return readFooter("PiePag01"); }
 QString TDBKUVO::Leer_Pie_Pagina2() { return readFooter("PiePag02"); }
 void TDBKUVO::Guardar_Pie_Pagina1(const QString &text) { writeFooter("PiePag01", text); }
 void TDBKUVO::Guardar_Pie_Pagina2(const QString &text) { writeFooter("PiePag02", text); }
+
+} // namespace kuvo::core
+
+// ---------------------------------------------------------------- current project
+
+namespace kuvo::core {
+
+db::TableDataset &TDBKUVO::perfilTb()
+{
+    if (!m_perfil) {
+        if (!connected())
+            throw db::DbError(db::ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+        m_perfil = std::make_unique<db::TableDataset>(*m_main, QStringLiteral("PROYECT"));
+        m_perfil->setObjectName(QStringLiteral("perfilTb"));
+        m_perfil->setIndexName(QStringLiteral("PRES_FECHA"));
+        m_perfil->addCalculatedField(QStringLiteral("HoresConvDia"), db::FieldType::Float);
+        m_perfil->onCalcFields = [](db::Dataset &d) { perfilTbCalcFields(d); };
+        m_perfil->onNewRecord = [this](db::Dataset &d) { perfilTbNewRecord(d); };
+        m_perfil->setFilter(db::Dataset::Predicate(&TDBKUVO::perfilTbFilterRecord));
+    }
+    return *m_perfil;
+}
+
+void TDBKUVO::perfilTbNewRecord(db::Dataset &p)
+{
+    p.field("idProyect").setValue(Siguiente_Valor_Donde(QStringLiteral("PROYECT"), QStringLiteral("idProyect"),
+                                                        db::SqlStatement()));
+    p.field("Autonumerar").setValue(true);
+    p.field("ModoNumeraPartida").setValue(1);
+    p.field("CoefMatEstimat").setValue(0.51);
+    p.field("CoefMoEstimat").setValue(0.4);
+    p.field("CoefGastosGenEstimat").setValue(0.09);
+    for (const char *f : {"FmtPartA", "FmtPartB", "FmtPartC"})
+        p.field(f).setValue(QStringLiteral("%d"));
+    p.field("SeparadorPartida").setValue(QStringLiteral("."));
+    p.field("PROP_NCONTABLE").setValue(QString());
+    p.field("EstadoProyecto").setValue(0);
+}
+
+void TDBKUVO::perfilTbCalcFields(db::Dataset &p)
+{
+    const double horas = p.field("ZHPR_OP").asDouble();
+    p.field("HoresConvDia").setValue(horas != 0.0 ? horas / 365.0 : 4.8);
+}
+
+bool TDBKUVO::perfilTbFilterRecord(const db::Dataset &p)
+{
+    return !p.field("ELIMINADO").asBool(); // null counts as not deleted
+}
+
+QString TDBKUVO::Texto_Estado_Proyecto(const QVariant &estado)
+{
+    switch (estado.isNull() ? 0 : estado.toInt()) {
+    case 1: return slKuvo("IDS_1123");
+    case 2: return slKuvo("IDS_1124");
+    case 3: return slKuvo("IDS_1125");
+    default: return slKuvo("IDS_1122");
+    }
+}
+
+int TDBKUVO::Tipo_Presupuesto_Proyecto(int idProyect)
+{
+    db::SqlStatement s("SELECT TipusPresupto FROM PROYECT WHERE IdProyect = :id");
+    s.bind(QStringLiteral("id"), idProyect);
+    return Entero_SQL(s);
+}
+
+const QHash<QString, TDBKUVO::FormatoCampo> &TDBKUVO::formatosProyecto()
+{
+    static const QHash<QString, FormatoCampo> formats = {
+        {QStringLiteral("N_DIAS"), {QStringLiteral("##0.00"), {}}},
+        {QStringLiteral("N_OBREROS"), {QStringLiteral("##0.00"), {}}},
+        {QStringLiteral("M2_CONSTR"), {QStringLiteral("#,##0.00"), {}}},
+        {QStringLiteral("M2_ANEXOS"), {QStringLiteral("#,##0.00"), {}}},
+        {QStringLiteral("FEC_PLANINI"), {{}, QStringLiteral("99/99/9999")}},
+        {QStringLiteral("FEC_PLANFIN"), {{}, QStringLiteral("99/99/9999")}},
+        {QStringLiteral("PRES_FECHA"), {{}, QStringLiteral("99/99/9999")}},
+        {QStringLiteral("PROP_CUENTA"), {{}, QStringLiteral("9999-9999-99-9999999999")}},
+    };
+    return formats;
+}
+
+void TDBKUVO::Configurar_Proyecto_Actual()
+{
+    db::TableDataset &p = perfilTb();
+    if (alConfigurarProyecto)
+        alConfigurarProyecto(p); // errors leave the registry as it was
+    const int id = p.field("idProyect").asInt();
+    const int kind = p.field("TipusPresupto").asInt();
+    EscribirRegistroTexto(ClaveRegistroPrograma, QStringLiteral("CodProy"), p.field("CODPROY").asString());
+    EscribirRegistroTexto(ClaveRegistroPrograma, QStringLiteral("Descrip"), p.field("DESCRIP").asString());
+    EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("TipusPresupto"), kind);
+    EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("IdProyect"), id);
+    switch (kind) {
+    case 1: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastKuvoId"), id); break;
+    case 2: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastRapidId"), id); break;
+    case 3: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastFIEBDCId"), id); break;
+    default: break;
+    }
+    EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), id);
+}
+
+// ---------------------------------------------------------------- modules
+
+QWidget *TDBKUVO::Abrir_Modulo(const FabricaModulo &crear, QPointer<QWidget> &referencia)
+{
+    return Abrir_Modulo_Con_Parametros(crear, referencia, QString());
+}
+
+QWidget *TDBKUVO::Abrir_Modulo_Con_Parametros(const FabricaModulo &crear, QPointer<QWidget> &referencia,
+                                              const QString &parametros)
+{
+    Cerrar_Modulos_Abiertos();
+    m_parametrosModulo.clear();
+    for (const QString &p : parametros.split(u',', Qt::SkipEmptyParts))
+        m_parametrosModulo << p.trimmed();
+    referencia = crear();
+    return referencia;
+}
+
+QString TDBKUVO::ParametroModulo(const QString &nombre) const
+{
+    for (const QString &p : m_parametrosModulo) {
+        const qsizetype eq = p.indexOf(u'=');
+        if (eq > 0 && p.left(eq).trimmed().compare(nombre, Qt::CaseInsensitive) == 0)
+            return p.mid(eq + 1);
+    }
+    return QString();
+}
+
+void TDBKUVO::Cerrar_Modulos_Abiertos()
+{
+    const QStringList names = std::exchange(m_modulosAbiertos, {});
+    for (const QString &name : names) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != name)
+                continue;
+            if (w->isVisible())
+                w->close();
+            w->deleteLater();
+        }
+    }
+    if (alCerrarModulos)
+        alCerrarModulos();
+}
 
 } // namespace kuvo::core

@@ -10,8 +10,17 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
+
+namespace kuvo::db {
+class TableDataset;
+}
 
 namespace kuvo::core {
 
@@ -105,6 +114,39 @@ public:
     void Guardar_Pie_Pagina1(const QString &text);
     void Guardar_Pie_Pagina2(const QString &text);
 
+    // ---- the current project
+    // The cursor over PROYECT: newest budget date first, deleted projects hidden, the
+    // calculated HoresConvDia and the defaults of a new project. Closed until a user opens it.
+    db::TableDataset &perfilTb();
+    void perfilTbNewRecord(db::Dataset &proyecto);
+    static void perfilTbCalcFields(db::Dataset &proyecto);
+    static bool perfilTbFilterRecord(const db::Dataset &proyecto);
+    static QString Texto_Estado_Proyecto(const QVariant &estado);
+    int Tipo_Presupuesto_Proyecto(int idProyect);
+    // Publishes the cursor's row as the current project: configuration row and registry.
+    void Configurar_Proyecto_Actual();
+    // Display format and edit mask of the cursor's fields (for the windows that show them).
+    struct FormatoCampo {
+        QString mascara;     // display mask
+        QString mascaraEdicion;
+    };
+    static const QHash<QString, FormatoCampo> &formatosProyecto();
+    // The configuration row's share of the current project, set by Configurar_Proyecto_Actual.
+    std::function<void(const db::Dataset &proyecto)> alConfigurarProyecto;
+
+    // ---- one module at a time
+    using FabricaModulo = std::function<QWidget *()>;
+    QWidget *Abrir_Modulo(const FabricaModulo &crear, QPointer<QWidget> &referencia);
+    QWidget *Abrir_Modulo_Con_Parametros(const FabricaModulo &crear, QPointer<QWidget> &referencia,
+                                         const QString &parametros);
+    void Cerrar_Modulos_Abiertos();
+    QStringList &ListaModulosAbiertos() { return m_modulosAbiertos; }
+    const QStringList &ListaParametrosModulo() const { return m_parametrosModulo; }
+    // The value of "name=value" in the module's parameters, names compared ignoring case.
+    QString ParametroModulo(const QString &nombre) const;
+    // What closing the open modules also closes (the progress dialog).
+    std::function<void()> alCerrarModulos;
+
     // For tests: the watch interval and what "ask the program to end" does.
     void setWatchInterval(int ms) { m_watch.setInterval(ms); }
     bool watchActive() const { return m_watch.isActive(); }
@@ -131,6 +173,9 @@ private:
     sys::LogWriter m_log;
     bool m_logActive = false;
     QStringList m_pendingLog;
+    std::unique_ptr<db::TableDataset> m_perfil;
+    QStringList m_modulosAbiertos;
+    QStringList m_parametrosModulo;
 };
 
 // The one instance, named after its class as every module reaches it.

@@ -39,6 +39,25 @@ bool TableDataset::setIndexFields(const QString &fields)
     if (isActive() && !checkBrowseMode())
         return false;
     m_index = cols;
+    m_descending = false;
+    reload(Position::Keep);
+    return true;
+}
+
+bool TableDataset::setIndexName(const QString &tag)
+{
+    const TableDecl *decl = SchemaRegistry::instance().table(m_tableName);
+    const IndexDecl *index = nullptr;
+    if (decl)
+        for (const IndexDecl &i : decl->indexes)
+            if (i.name.compare(tag, Qt::CaseInsensitive) == 0)
+                index = &i;
+    if (!index)
+        throw DbError(ErrorKind::Other, QStringLiteral("The table %1 has no index %2.").arg(m_tableName, tag));
+    if (isActive() && !checkBrowseMode())
+        return false;
+    m_index = index->columns;
+    m_descending = index->descending;
     reload(Position::Keep);
     return true;
 }
@@ -129,7 +148,10 @@ SqlStatement TableDataset::selectStatement() const
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    const QStringList order = orderColumns();
+    QStringList order = orderColumns();
+    if (m_descending && !m_index.isEmpty())
+        for (QString &c : order)
+            c += QStringLiteral(" DESC");
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     s.setText(sql);

@@ -19,6 +19,8 @@ public:
     // nothing, when a pending edit could not be posted first.
     bool setIndexFields(const QString &fields);
     QString indexFields() const { return m_index.join(u';'); }
+    // The order of a declared index by its tag, descending when the index is.
+    bool setIndexName(const QString &tag);
     void setKeyFields(const QString &fields);
 
     // Rows whose first index (or key) columns equal the values, or lie between start and end
@@ -41,6 +43,7 @@ private:
     QString m_tableName;
     QStringList m_columns; // declared columns; empty: all
     QStringList m_index;
+    bool m_descending = false;
     QVariantList m_rangeStart;
     QVariantList m_rangeEnd;
     QStringList m_linkColumns;
