@@ -1,0 +1,3 @@
+target_sources(kuvo_core PRIVATE
+  horacoste.h horacoste.cpp
+)
