@@ -6,7 +6,9 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/transaction.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -32,13 +34,25 @@ Money porFactor(Money m, double factor)
     return Money::fromDouble(m.toDouble() * factor);
 }
 
-void convertir(db::Dataset &d, std::initializer_list<const char *> raices, double factor)
+// Every value is read before any is written: a rule on the row that sums some of them
+// (GV_TOTAL) must not have its sum converted a second time.
+void convertir(db::Dataset &d, const QStringList &campos, double factor)
 {
+    QList<Money> valores;
+    valores.reserve(campos.size());
+    for (const QString &n : campos)
+        valores << porFactor(importe(d, n), factor);
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        d.field(campos[i]).setValue(valores[i]);
+}
+
+QStringList porCategoria(std::initializer_list<const char *> raices)
+{
+    QStringList campos;
     for (const char *raiz : raices)
-        for (const char *c : kCategorias) {
-            const QString n = nombre(raiz, c);
-            d.field(n).setValue(porFactor(importe(d, n), factor));
-        }
+        for (const char *c : kCategorias)
+            campos << nombre(raiz, c);
+    return campos;
 }
 
 } // namespace
@@ -68,9 +82,9 @@ void Calcular_Cambio_Convenio(db::Dataset &p, double factor)
 {
     // The totals are converted like their parts, not added up again.
     convertir(p,
-              {"DIETAS_", "MDIETA_", "PREKMS_", "PANTIG_", "ZBASE_", "ZCONV_", "ZASIS_", "ZEXTR_", "ZRESP_", "ZJNAV_",
+              porCategoria({"DIETAS_", "MDIETA_", "PREKMS_", "PANTIG_", "ZBASE_", "ZCONV_", "ZASIS_", "ZEXTR_", "ZRESP_", "ZJNAV_",
                "ZVACA_", "ZINDEM_", "ZTRANS_", "ZHERRA_", "ZROPAT_", "ZSGSOC_", "ZACCID_", "ZDESEM_", "ZFOGAS_",
-               "ZFPROF_", "ZIMPRE_", "ZTOTAL1_", "ZTOTAL2_", "ZTOTAL3_"},
+               "ZFPROF_", "ZIMPRE_", "ZTOTAL1_", "ZTOTAL2_", "ZTOTAL3_"}),
               factor);
 }
 
@@ -82,8 +96,7 @@ void Calcular_Cambio_Variables(db::Dataset &p, double factor)
     campos << QStringLiteral("GV_TOTAL") << QStringLiteral("RF_PRESUP") << QStringLiteral("RF_ACTEXP")
            << QStringLiteral("RF_TSALDO") << QStringLiteral("RF_CPROPIO") << QStringLiteral("RF_ANTICIP")
            << QStringLiteral("RF_CBANCOS") << QStringLiteral("RF_TCAPITAL");
-    for (const QString &n : campos)
-        p.field(n).setValue(porFactor(importe(p, n), factor));
+    convertir(p, campos, factor);
 }
 
 void Calcular_Cambio_RendtosMater(db::Connection &connection, int idProyect, double factor)

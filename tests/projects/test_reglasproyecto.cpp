@@ -2,6 +2,7 @@
 
 #include "dialogscript.h"
 
+#include "core/horacoste.h"
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
@@ -112,6 +113,28 @@ TEST_F(Reglas, VariableCostsKeepTheirTotal)
     ASSERT_TRUE(entra("GV_15", QVariant()));
     EXPECT_FALSE(p().field("GV_15").isNull());
     EXPECT_EQ(get("GV_TOTAL"), money("100.1001"));
+}
+
+TEST_F(Reglas, ACurrencyChangeOnTheRuledRowConvertsEachAmountOnce)
+{
+    ASSERT_TRUE(p().append());
+    ASSERT_TRUE(entra("GV_01", QVariant::fromValue(money("10"))));
+    ASSERT_TRUE(entra("GV_02", QVariant::fromValue(money("20.0001"))));
+    p().field("ZTOTAL1_OP").setValue(money("100"));
+    p().field("THORA_OP").setValue(money("12.5"));
+    ASSERT_TRUE(entra("N_EMPLE", 5));
+    ASSERT_TRUE(entra("DIETAS_OP", QVariant::fromValue(money("8"))));
+    ASSERT_EQ(get("TCONV_OP"), money("108"));
+
+    core::Calcular_Cambio_Variables(p(), 2);
+    EXPECT_EQ(get("GV_02"), money("40.0002"));
+    EXPECT_EQ(get("GV_TOTAL"), money("60.0002"));
+    core::Calcular_Cambio_Convenio(p(), 2);
+    core::Calcular_Precio_HoraCoste(p(), 2);
+    EXPECT_EQ(get("DIETAS_OP"), money("16"));
+    EXPECT_EQ(get("ZGRNTOT_OP"), money("200"));
+    EXPECT_EQ(get("TCONV_OP"), money("216"));
+    EXPECT_EQ(get("THORA_OP"), money("25"));
 }
 
 TEST_F(Reglas, EntriesOutsideEditDoNothing)
