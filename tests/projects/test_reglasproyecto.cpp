@@ -368,3 +368,16 @@ TEST_F(Reglas, AnExistingProjectKeepsItsKey)
               QStringLiteral("Reforma"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PROYECT"), 2);
 }
+
+TEST_F(Reglas, ASaveStoppedBeforeThePostRunsNothingAfterIt)
+{
+    startValid();
+    p().beforePost = [](db::Dataset &) { throw db::Abort(); };
+    int hechos = 0;
+    EXPECT_EQ(ReglasProyecto::Guardar(p(), *dm, [&] { ++hechos; }).fallo, ReglasProyecto::Fallo::Anulado);
+    EXPECT_EQ(hechos, 0);
+    EXPECT_EQ(p().state(), db::Dataset::State::Insert);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PROYECT"), 0);
+    p().beforePost = {};
+    p().cancel();
+}
