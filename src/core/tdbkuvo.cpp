@@ -4,6 +4,7 @@
 #include "core/formatoscodigo.h"
 #include "core/mensajes.h"
 #include "core/slkuvo.h"
+#include "core/horacoste.h"
 #include "core/registro.h"
 #include "core/toolsfile.h"
 #include "platform/db/tabledataset.h"
@@ -704,6 +705,20 @@ void TDBKUVO::Configurar_Proyecto_Actual()
     default: break;
     }
     EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), id);
+}
+
+void TDBKUVO::Calcular_Precio_HoraCoste(double factor) { core::Calcular_Precio_HoraCoste(perfilTb(), factor); }
+void TDBKUVO::Calcular_Cambio_Convenio(double factor) { core::Calcular_Cambio_Convenio(perfilTb(), factor); }
+void TDBKUVO::Calcular_Cambio_Variables(double factor) { core::Calcular_Cambio_Variables(perfilTb(), factor); }
+
+void TDBKUVO::Calcular_Cambio_RendtosMater(double factor)
+{
+    core::Calcular_Cambio_RendtosMater(*m_main, perfilTb().field("idProyect").asInt(), factor);
+}
+
+void TDBKUVO::Calcular_Cambio_Rendimientos(double factor)
+{
+    core::Calcular_Cambio_Rendimientos(*m_main, perfilTb().field("idProyect").asInt(), factor);
 }
 
 // ---------------------------------------------------------------- modules

@@ -134,6 +134,14 @@ public:
     // The configuration row's share of the current project, set by Configurar_Proyecto_Actual.
     std::function<void(const db::Dataset &proyecto)> alConfigurarProyecto;
 
+    // ---- hour cost and currency conversions of the current project (its row in edit for
+    // the first three)
+    void Calcular_Precio_HoraCoste(double factor);
+    void Calcular_Cambio_Convenio(double factor);
+    void Calcular_Cambio_Variables(double factor);
+    void Calcular_Cambio_RendtosMater(double factor);
+    void Calcular_Cambio_Rendimientos(double factor);
+
     // ---- one module at a time
     using FabricaModulo = std::function<QWidget *()>;
     QWidget *Abrir_Modulo(const FabricaModulo &crear, QPointer<QWidget> &referencia);

@@ -2,6 +2,7 @@
 
 #include "core/registro.h"
 #include "core/slkuvo.h"
+#include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 
 #include <QApplication>
@@ -121,4 +122,18 @@ TEST_F(CurrentProject, OneModuleAtATime)
     EXPECT_TRUE(dm->ListaModulosAbiertos().isEmpty());
     EXPECT_EQ(closes, 2);
     delete second.data();
+}
+
+TEST_F(CurrentProject, HourCostActsOnTheCurrentRow)
+{
+    addProject(*dm, 6, "H6", QDate(2026, 1, 1));
+    db::TableDataset &p = dm->perfilTb();
+    p.open();
+    ASSERT_TRUE(p.locate("idProyect", {6}));
+    ASSERT_TRUE(p.edit());
+    for (auto [f, v] : {std::pair{"DIETAS_OP", 10.0}, {"MDIETA_OP", 5.0}, {"PREKMS_OP", 3.0}, {"PANTIG_OP", 2.0}})
+        p.field(f).setValue(QVariant::fromValue(Money::fromDouble(v)));
+    dm->Calcular_Precio_HoraCoste(1.0);
+    EXPECT_EQ(p.field("THGTO_OP").asMoney(), *Money::parse(u"2.5"));
+    p.cancel();
 }
