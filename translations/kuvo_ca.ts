@@ -55,5 +55,15 @@
         <comment>IDS_109</comment>
         <translation>Hores</translation>
     </message>
+    <message>
+        <source>Datos de la Empresa</source>
+        <comment>IDS_307</comment>
+        <translation>Dades de l&apos;Empresa</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos del usuario.</source>
+        <comment>IDS_308</comment>
+        <translation>Introduïu les dades de l&apos;usuari.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,15 @@
         <comment>IDS_109</comment>
         <translation>Hours</translation>
     </message>
+    <message>
+        <source>Datos de la Empresa</source>
+        <comment>IDS_307</comment>
+        <translation>Company Data</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos del usuario.</source>
+        <comment>IDS_308</comment>
+        <translation>Enter the user&apos;s details.</translation>
+    </message>
 </context>
 </TS>

@@ -28,4 +28,17 @@
         <translation>Ingelesa</translation>
     </message>
 </context>
+<context>
+    <name>TDBKUVO</name>
+    <message>
+        <source>Datos de la Empresa</source>
+        <comment>IDS_307</comment>
+        <translation>Enpresaren Datuak</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos del usuario.</source>
+        <comment>IDS_308</comment>
+        <translation>Sartu erabiltzailearen datuak.</translation>
+    </message>
+</context>
 </TS>

@@ -55,5 +55,15 @@
         <comment>IDS_109</comment>
         <translation>Horas</translation>
     </message>
+    <message>
+        <source>Datos de la Empresa</source>
+        <comment>IDS_307</comment>
+        <translation>Dados da Empresa</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos del usuario.</source>
+        <comment>IDS_308</comment>
+        <translation>Introduza os dados do utilizador.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/tfrm_inicio.h"
 #include "core/funciones.h"
 #include "core/tdbkuvo.h"
+#include "core/tfprogressdialog.h"
 #include "platform/i18n/languages.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
@@ -59,7 +60,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {28, "TFrm_Fases", nullptr, {"Iniciando... Pantallas Iniciales. (100%)"}},
         {29, "TFrm_Imprimir", nullptr, {}},
         {30, "TFrm_Paises", nullptr, {}},
-        {31, "TfProgressDialog", nullptr, {}},
+        {31, "TfProgressDialog", [] { return new core::TfProgressDialog(); }, {}},
     };
 }
 

@@ -287,7 +287,11 @@ private:
                         size = c->size;
         if (size > 0)
             setMaxLength(size);
-        if (text() != f.asString())
+        // The field drops trailing blanks: a blank just typed stays in the edit.
+        QString typed = text();
+        while (!typed.isEmpty() && typed.back().isSpace())
+            typed.chop(1);
+        if (typed != f.asString())
             setText(f.asString());
     }
 

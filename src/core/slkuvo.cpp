@@ -39,6 +39,8 @@ constexpr Texto textos[] = {
     QT_TRANSLATE_NOOP3("TDBKUVO", "Sema.", "IDS_107"),
     QT_TRANSLATE_NOOP3("TDBKUVO", "Meses", "IDS_108"),
     QT_TRANSLATE_NOOP3("TDBKUVO", "Horas", "IDS_109"),
+    QT_TRANSLATE_NOOP3("TDBKUVO", "Datos de la Empresa", "IDS_307"),
+    QT_TRANSLATE_NOOP3("TDBKUVO", "Introduzca los datos del usuario.", "IDS_308"),
     QT_TRANSLATE_NOOP3("TDBKUVO", "N.I.F.", "IDS_309"),
     QT_TRANSLATE_NOOP3("TDBKUVO", "Usuario", "IDS_310"),
     QT_TRANSLATE_NOOP3("TDBKUVO", "Empresa", "IDS_311"),
