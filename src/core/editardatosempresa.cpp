@@ -151,7 +151,14 @@ void EditarDatosEmpresa()
     AnadirBotonesAceptarCancelar(&form, QStringLiteral("DERECHA"));
 
     cfg.edit();
-    if (ui::dialogs().execDialog(&form) != QDialog::Accepted) {
+    int resultado = QDialog::Rejected;
+    try {
+        resultado = ui::dialogs().execDialog(&form);
+    } catch (...) {
+        cfg.cancel();
+        throw;
+    }
+    if (resultado != QDialog::Accepted) {
         cfg.cancel();
         return;
     }
