@@ -4,7 +4,10 @@
 #include "core/formatoscodigo.h"
 #include "core/mensajes.h"
 #include "core/slkuvo.h"
+#include "core/configuracion.h"
 #include "core/horacoste.h"
+#include "core/tfprogressdialog.h"
+#include "platform/db/memdataset.h"
 #include "core/registro.h"
 #include "core/toolsfile.h"
 #include "platform/db/tabledataset.h"
@@ -690,8 +693,23 @@ const QHash<QString, TDBKUVO::FormatoCampo> &TDBKUVO::formatosProyecto()
 void TDBKUVO::Configurar_Proyecto_Actual()
 {
     db::TableDataset &p = perfilTb();
+    // 1. The configuration row; an error here leaves the registry as it was.
+    db::MemDataset &cfg = tb_config();
+    if (!cfg.isActive())
+        cfg.open();
+    if (cfg.isEmpty())
+        cfg.append();
+    else if (!cfg.isEditing())
+        cfg.edit();
+    cfg.field("CODPROY").setValue(p.field("CODPROY").asString());
+    cfg.field("idProyect").setValue(p.field("idProyect").asInt());
+    cfg.field("TipusPresupto").setValue(p.field("TipusPresupto").asInt());
+    cfg.field("DESCRIP").setValue(p.field("DESCRIP").asString());
+    cfg.field("Arquitecto").setValue(p.field("NOM_ARQUIT").asString());
+    cfg.field("Aparejador").setValue(p.field("NOM_ARQTEC").asString());
+    cfg.post();
     if (alConfigurarProyecto)
-        alConfigurarProyecto(p); // errors leave the registry as it was
+        alConfigurarProyecto(p);
     const int id = p.field("idProyect").asInt();
     const int kind = p.field("TipusPresupto").asInt();
     EscribirRegistroTexto(ClaveRegistroPrograma, QStringLiteral("CodProy"), p.field("CODPROY").asString());
@@ -761,6 +779,8 @@ void TDBKUVO::Cerrar_Modulos_Abiertos()
             w->deleteLater();
         }
     }
+    if (TfProgressDialog *progress = fProgressDialog())
+        progress->close();
     if (alCerrarModulos)
         alCerrarModulos();
 }

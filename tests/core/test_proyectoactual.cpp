@@ -1,7 +1,9 @@
 #include "tdbkuvofixture.h"
 
+#include "core/configuracion.h"
 #include "core/registro.h"
 #include "core/slkuvo.h"
+#include "platform/db/memdataset.h"
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 
@@ -93,6 +95,10 @@ TEST_F(CurrentProject, MakingAProjectCurrentWritesItsKindOnly)
     EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "LastRapidId"), 12);
     EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "IdProyect"), 5);
     EXPECT_EQ(core::LeerRegistroTexto(core::ClaveRegistroPrograma, "CodProy"), QStringLiteral("F5"));
+    db::MemDataset &cfg = core::tb_config();
+    EXPECT_EQ(cfg.field("idProyect").asInt(), 5);
+    EXPECT_EQ(cfg.field("CODPROY").asString(), QStringLiteral("F5"));
+    EXPECT_EQ(cfg.field("TipusPresupto").asInt(), 3);
 }
 
 TEST_F(CurrentProject, OneModuleAtATime)
