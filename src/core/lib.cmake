@@ -4,7 +4,8 @@ target_sources(kuvo_core PRIVATE
   dialogos.h dialogos.cpp
   tescollirform.h tescollirform.cpp
   formatoscodigo.h formatoscodigo.cpp
-  mascaras.h mascaras.cpp
+  mascaras.h
+  estiloskuvo.h estiloskuvo.cpp
   funciones.h funciones.cpp
   registro.h registro.cpp
 )

@@ -3,7 +3,6 @@ list(APPEND KUVO_CORE_TEST_SOURCES
   test_lib_mensajes.cpp
   test_lib_dialogos.cpp
   test_lib_formatoscodigo.cpp
-  test_lib_mascaras.cpp
   test_lib_funciones.cpp
   test_lib_registro.cpp
 )

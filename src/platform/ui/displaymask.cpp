@@ -1,0 +1,294 @@
+#include "platform/ui/displaymask.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace kuvo::ui {
+namespace {
+
+// The digits of x (finite, not negative) rounded to d decimals, half away from zero on its 15
+// significant digits: the integer digits without leading zeros, and exactly d decimals.
+struct Digits
+{
+    QString integer;
+    QString decimals;
+    bool isZero() const
+    {
+        for (QChar c : integer + decimals) {
+            if (c != u'0')
+                return false;
+        }
+        return true;
+    }
+};
+
+Digits roundDigits(double x, int d)
+{
+    const QString e = QString::number(x, 'e', 14); // "1.23450000000000e+03"
+    const qsizetype pe = e.indexOf(u'e');
+    QString digits = e.left(1) + e.mid(2, pe - 2);
+    int integers = e.mid(pe + 1).toInt() + 1;
+    qsizetype keep = integers + d;
+    Digits r;
+    if (keep < 0) {
+        r.decimals = QString(d, u'0');
+        return r;
+    }
+    if (keep < digits.size()) {
+        const bool up = digits[keep] >= u'5';
+        digits.truncate(keep);
+        if (up) {
+            qsizetype i = digits.size() - 1;
+            for (; i >= 0 && digits[i] == u'9'; --i)
+                digits[i] = u'0';
+            if (i >= 0) {
+                digits[i] = QChar(digits[i].unicode() + 1);
+            } else {
+                digits.prepend(u'1');
+                ++integers;
+            }
+        }
+    } else {
+        digits += QString(keep - digits.size(), u'0');
+    }
+    if (integers <= 0) {
+        r.decimals = QString(-integers, u'0') + digits;
+    } else {
+        r.integer = digits.left(integers);
+        r.decimals = digits.mid(integers);
+    }
+    qsizetype zeros = 0;
+    while (zeros < r.integer.size() && r.integer[zeros] == u'0')
+        ++zeros;
+    r.integer.remove(0, zeros);
+    return r;
+}
+
+struct Section
+{
+    QString prefix;
+    QString suffix;
+    QString integerLiterals;
+    int minInteger = 0;
+    int decimals = 0;
+    int minDecimals = 0;
+    bool grouping = false;
+    // The decimals' placeholders (an empty entry) and the literal text between them, in order.
+    QList<QString> decimalParts;
+};
+
+enum class Kind { Zero, Hash, Point, Comma, Literal };
+
+struct Token
+{
+    Kind kind;
+    QString text;
+};
+
+QList<Token> tokens(QStringView s)
+{
+    QList<Token> out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = s.indexOf(c, i + 1);
+            const qsizetype until = end < 0 ? s.size() : end;
+            out.append({Kind::Literal, s.mid(i + 1, until - i - 1).toString()});
+            i = until;
+        } else if (c == u'0') {
+            out.append({Kind::Zero, {}});
+        } else if (c == u'#') {
+            out.append({Kind::Hash, {}});
+        } else if (c == u'.') {
+            out.append({Kind::Point, {}});
+        } else if (c == u',') {
+            out.append({Kind::Comma, {}});
+        } else {
+            out.append({Kind::Literal, QString(c)});
+        }
+    }
+    return out;
+}
+
+Section readSection(QStringView s)
+{
+    const QList<Token> p = tokens(s);
+    qsizetype firstDigit = -1, lastDigit = -1;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (p[i].kind == Kind::Zero || p[i].kind == Kind::Hash) {
+            if (firstDigit < 0)
+                firstDigit = i;
+            lastDigit = i;
+        }
+    }
+    Section sec;
+    bool inDecimals = false;
+    int integers = 0, firstZero = -1;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const Token &x = p[i];
+        switch (x.kind) {
+        case Kind::Comma:
+            sec.grouping = true;
+            break;
+        case Kind::Point:
+            if (inDecimals)
+                sec.decimalParts.append(QStringLiteral("."));
+            inDecimals = true;
+            break;
+        case Kind::Zero:
+        case Kind::Hash:
+            if (inDecimals) {
+                sec.decimalParts.append(QString());
+                ++sec.decimals;
+                if (x.kind == Kind::Zero)
+                    sec.minDecimals = sec.decimals;
+            } else {
+                if (x.kind == Kind::Zero && firstZero < 0)
+                    firstZero = integers;
+                ++integers;
+            }
+            break;
+        case Kind::Literal:
+            if (firstDigit < 0 || i < firstDigit)
+                sec.prefix += x.text;
+            else if (i > lastDigit)
+                sec.suffix += x.text;
+            else if (inDecimals)
+                sec.decimalParts.append(x.text);
+            else
+                sec.integerLiterals += x.text;
+            break;
+        }
+    }
+    sec.minInteger = firstZero < 0 ? 0 : integers - firstZero;
+    return sec;
+}
+
+// ';' outside quotes separates the sections.
+QList<QStringView> sections(QStringView m)
+{
+    QList<QStringView> out;
+    QChar quote;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        const QChar c = m[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            out.append(m.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    out.append(m.mid(from));
+    return out;
+}
+
+QString groupThousands(const QString &integer)
+{
+    QString out;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            out += u'.';
+        out += integer[i];
+    }
+    return out;
+}
+
+QString compose(const Section &s, Digits d)
+{
+    QString integer = d.integer;
+    if (integer.size() < s.minInteger)
+        integer.prepend(QString(s.minInteger - integer.size(), u'0'));
+    if (s.grouping)
+        integer = groupThousands(integer);
+    QString decimals = d.decimals;
+    while (decimals.size() > s.minDecimals && decimals.endsWith(u'0'))
+        decimals.chop(1);
+
+    QString out = s.prefix + integer + s.integerLiterals;
+    if (!decimals.isEmpty()) {
+        out += u',';
+        qsizetype k = 0;
+        for (const QString &part : s.decimalParts) {
+            if (!part.isEmpty())
+                out += part;
+            else if (k < decimals.size())
+                out += decimals[k++];
+        }
+    }
+    return out + s.suffix;
+}
+
+} // namespace
+
+QString formatNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    // Fifteen significant digits: "1.23450000000000e+03".
+    const QString e = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype pe = e.indexOf(u'e');
+    QString digits = e.left(1) + e.mid(2, pe - 2);
+    const int exponent = e.mid(pe + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    QString s;
+    if (exponent + 1 > 15 || exponent + 1 < -3) {
+        s = digits.left(1);
+        if (digits.size() > 1)
+            s += u',' + digits.mid(1);
+        s += u'E' + QString::number(exponent);
+    } else if (exponent >= 0) {
+        if (digits.size() <= exponent + 1)
+            s = digits + QString(exponent + 1 - digits.size(), u'0');
+        else
+            s = digits.left(exponent + 1) + u',' + digits.mid(exponent + 1);
+    } else {
+        s = QStringLiteral("0,") + QString(-exponent - 1, u'0') + digits;
+    }
+    return value < 0 ? u'-' + s : s;
+}
+
+QString formatDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(u"dd/MM/yyyy") : QString();
+}
+
+QString formatDateTime(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? dateTime.toString(u"dd/MM/yyyy hh:mm") : QString();
+}
+
+QString formatWithMask(double value, QStringView mask)
+{
+    if (mask.isEmpty())
+        return formatNumber(value);
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+
+    const QList<QStringView> parts = sections(mask);
+    const bool negative = value < 0;
+    const bool withNegative = negative && parts.size() > 1 && !parts[1].isEmpty();
+    Section s = readSection(withNegative ? parts[1] : parts[0]);
+    Digits d = roundDigits(std::fabs(value), s.decimals);
+    if (d.isZero()) {
+        // What rounds to zero shows as zero, without a sign.
+        s = readSection(parts.size() > 2 && !parts[2].isEmpty() ? parts[2] : parts[0]);
+        return compose(s, roundDigits(0.0, s.decimals));
+    }
+    const QString text = compose(s, d);
+    return negative && !withNegative ? QStringLiteral("-") + text : text;
+}
+
+} // namespace kuvo::ui
