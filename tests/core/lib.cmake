@@ -3,6 +3,7 @@ list(APPEND KUVO_CORE_TEST_SOURCES
   test_lib_mensajes.cpp
   test_lib_dialogos.cpp
   test_lib_formatoscodigo.cpp
+  test_estiloskuvo.cpp
   test_lib_funciones.cpp
   test_lib_registro.cpp
 )

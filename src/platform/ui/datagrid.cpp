@@ -98,7 +98,8 @@ std::optional<QVariant> toFieldValue(const QVariant &v, db::FieldType type)
 // The editor open in a view (the delegate names them; a closed one is hidden until deleted).
 QWidget *openEditor(QAbstractItemView *view)
 {
-    const auto editors = view->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"), Qt::FindDirectChildrenOnly);
+    const auto editors =
+        view->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"), Qt::FindDirectChildrenOnly);
     for (QWidget *w : editors)
         if (!w->isHidden())
             return w;
@@ -126,7 +127,9 @@ void GridModel::setSource(db::DatasetModel *source)
             connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); }),
             connect(source, &QAbstractItemModel::modelReset, this,
                     [this] {
-                        m_grid->mapFields(); // a reopened dataset may have other fields
+                        if (!m_source->dataset())
+                            m_grid->m_ds = nullptr; // being destroyed
+                        m_grid->mapFields();        // a reopened dataset may have other fields
                         endResetModel();
                     }),
             connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
@@ -256,7 +259,8 @@ void VetoSelectionModel::select(const QItemSelection &selection, QItemSelectionM
             if (ok && first < 0)
                 first = r;
             if (!ok && first >= 0) {
-                allowed.append(QItemSelectionRange(model()->index(first, range.left()), model()->index(r - 1, range.right())));
+                allowed.append(
+                    QItemSelectionRange(model()->index(first, range.left()), model()->index(r - 1, range.right())));
                 first = -1;
             }
         }
@@ -437,7 +441,6 @@ GridView::GridView(DataGrid *grid, bool fixed, QWidget *parent)
     setCornerButtonEnabled(false);
     setSortingEnabled(false);
     setWordWrap(false);
-    setTabKeyNavigation(true);
     setAlternatingRowColors(false);
     setShowGrid(true);
 }
@@ -635,7 +638,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         co.initFrom(m_grid->m_view);
         const int s = m_grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, &co, m_grid->m_view);
         co.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(s, s), cell.rect);
-        co.state = QStyle::State_Enabled | (check->isChecked(index.data(Qt::EditRole)) ? QStyle::State_On : QStyle::State_Off);
+        co.state =
+            QStyle::State_Enabled | (check->isChecked(index.data(Qt::EditRole)) ? QStyle::State_On : QStyle::State_Off);
         m_grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &co, painter, m_grid->m_view);
     }
 
@@ -713,7 +717,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         model->setData(index, *v, Qt::EditRole);
 }
 
-void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
 {
     QRect r = cellRect(option.rect, index.row());
     const QSize least = m_grid->editorOf(index.column()).minimumEditorSize();
@@ -828,7 +833,8 @@ void FooterBar::paintEvent(QPaintEvent *)
         p.setPen(fg);
         p.setFont(font);
         const QRect tr = r.adjusted(3, 0, -3, 0);
-        p.drawText(tr, int(f.alignment), QFontMetrics(font).elidedText(m_grid->footerText(i), Qt::ElideRight, tr.width()));
+        p.drawText(tr, int(f.alignment),
+                   QFontMetrics(font).elidedText(m_grid->footerText(i), Qt::ElideRight, tr.width()));
         p.restore();
     }
 }
@@ -935,7 +941,6 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     m_footer->setObjectName(QStringLiteral("gridFooter"));
     auto *hscroll = new QScrollBar(Qt::Horizontal, frame);
     hscroll->setObjectName(QStringLiteral("gridHScroll"));
-    m_hscroll = hscroll;
 
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -971,8 +976,10 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     }
 
     // One vertical scroll for both views; the horizontal bar under the footer moves the scrolling part.
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, m_fixed->verticalScrollBar(), &QScrollBar::setValue);
-    connect(m_fixed->verticalScrollBar(), &QScrollBar::valueChanged, m_view->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, m_fixed->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_fixed->verticalScrollBar(), &QScrollBar::valueChanged, m_view->verticalScrollBar(),
+            &QScrollBar::setValue);
     connect(m_view->horizontalScrollBar(), &QScrollBar::rangeChanged, hscroll, [this, hscroll](int min, int max) {
         hscroll->setRange(min, max);
         hscroll->setPageStep(m_view->horizontalScrollBar()->pageStep());
@@ -1025,6 +1032,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         collapseRow();
         relayout();
+        if (m_link)
+            m_link->showCursor(); // new columns reset the view's cursor too
         restoreSelection();
         footersDirty();
     });
@@ -1400,8 +1409,9 @@ void DataGrid::fitColumns()
     int used = 0;
     for (std::size_t i = 0; i < cols.size(); ++i) {
         const int c = cols[i];
-        const int w = i + 1 == cols.size() ? avail - used
-                                           : static_cast<int>(static_cast<qint64>(std::max(1, columnAt(c).width)) * avail / total);
+        const int w = i + 1 == cols.size()
+                          ? avail - used
+                          : static_cast<int>(static_cast<qint64>(std::max(1, columnAt(c).width)) * avail / total);
         used += w;
         if (m_view->columnWidth(c) != w)
             m_view->setColumnWidth(c, std::max(w, 8));
@@ -1433,7 +1443,9 @@ const ColumnEditor &DataGrid::editorOf(int column) const
 
 int DataGrid::fieldOf(int column) const
 {
-    return column >= 0 && static_cast<std::size_t>(column) < m_fieldOf.size() ? m_fieldOf[static_cast<std::size_t>(column)] : -1;
+    return column >= 0 && static_cast<std::size_t>(column) < m_fieldOf.size()
+               ? m_fieldOf[static_cast<std::size_t>(column)]
+               : -1;
 }
 
 DataGrid::CellAccess DataGrid::accessOf(int row, int column) const
@@ -1517,6 +1529,16 @@ void DataGrid::applyEditTriggers()
     }
     m_view->setEditTriggers(t);
     m_fixed->setEditTriggers(t);
+    applyTabNavigation();
+}
+
+void DataGrid::applyTabNavigation()
+{
+    // Tab goes from cell to cell where cells are what the user moves over; elsewhere it leaves
+    // the grid for the next control of the window.
+    const bool cells = m_editable || m_selection == Selection::Cell;
+    m_view->setTabKeyNavigation(cells);
+    m_fixed->setTabKeyNavigation(cells);
 }
 
 bool DataGrid::post()
@@ -1701,6 +1723,7 @@ void DataGrid::applySelectionMode()
         v->setSelectionMode(m_selection == Selection::MultiRow ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
     }
+    applyTabNavigation();
 }
 
 QList<int> DataGrid::selectedRows() const
@@ -1727,8 +1750,9 @@ void DataGrid::selectRows(const QList<int> &rows)
 void DataGrid::selectAllRows()
 {
     if (rowCount() > 0 && columnCount() > 0)
-        m_view->selectionModel()->select(QItemSelection(m_model->index(0, 0), m_model->index(rowCount() - 1, columnCount() - 1)),
-                                         QItemSelectionModel::ClearAndSelect);
+        m_view->selectionModel()->select(
+            QItemSelection(m_model->index(0, 0), m_model->index(rowCount() - 1, columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
 }
 
 void DataGrid::clearSelection()
@@ -2000,9 +2024,11 @@ void DataGrid::computeFooters() const
             f.value = money ? exact.toDouble() : sum;
     }
     m_footersDirty = false;
-    m_computing = false;
+    // What the window does on hearing of the sums (setting computed footers, writing a total
+    // elsewhere) does not start another round.
     auto *self = const_cast<DataGrid *>(this);
     emit self->footersComputed();
+    m_computing = false;
     m_footer->update();
 }
 

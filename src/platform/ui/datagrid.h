@@ -303,6 +303,7 @@ private:
     QString cellText(int row, int column) const;
     void applySelectionMode();
     void applyEditTriggers();
+    void applyTabNavigation();
     void fitColumns();
     int bandIndexOf(const GridColumn &c) const;
     bool isFixedColumn(int column) const;
@@ -338,7 +339,6 @@ private:
     gridimpl::GridDelegate *m_fixedDelegate = nullptr; // of the fixed band's
     gridimpl::FooterBar *m_footer = nullptr;
     gridimpl::CursorLink *m_link = nullptr;
-    QWidget *m_hscroll = nullptr;
 
     std::vector<GridBand> m_bands;
     std::vector<GridColumn> m_columns; // in the order shown: band by band

@@ -79,8 +79,9 @@ inline std::unique_ptr<Connection> partidaDatabase()
 {
     auto c = test::connect(test::freshDatabase());
     schema::createTable(*c, partidaDecl());
-    SqlStatement ins("INSERT INTO GRX_PARTIDA (ID, TIPUS, CODIGO, RESUMEN, CANTIDAD, PRECIO, IMPORTE, FECHA, CERTIF, ESTADO) "
-                     "VALUES (:id, :t, :c, :r, :q, :p, :i, :f, :b, :e)");
+    SqlStatement ins(
+        "INSERT INTO GRX_PARTIDA (ID, TIPUS, CODIGO, RESUMEN, CANTIDAD, PRECIO, IMPORTE, FECHA, CERTIF, ESTADO) "
+        "VALUES (:id, :t, :c, :r, :q, :p, :i, :f, :b, :e)");
     Transaction tx(*c);
     for (const PartidaRow &r : partidaRows()) {
         ins.bind("id", r.id)
@@ -151,7 +152,8 @@ W *openEditor(ui::DataGrid &grid)
 {
     // A closed editor stays, hidden, until it is deleted.
     for (QTableView *v : {grid.view(), grid.fixedView()})
-        for (QWidget *w : v->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"), Qt::FindDirectChildrenOnly))
+        for (QWidget *w :
+             v->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"), Qt::FindDirectChildrenOnly))
             if (!w->isHidden())
                 return dynamic_cast<W *>(w);
     return nullptr;

@@ -6,6 +6,8 @@
 #include "platform/db/tabledataset.h"
 #include "platform/ui/displaymask.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -100,6 +102,15 @@ TEST(DataGridLayout, BandsColumnsAndCellTexts)
     EXPECT_EQ(g.visibleColumns().mid(0, 2), QStringList({"CODIGO", "ID"}));
     EXPECT_FALSE(g.view()->isColumnHidden(g.columnIndex("ESTADO")));
 
+    // Band captions hidden: both views lose the same height of header.
+    const int tall = g.view()->horizontalHeader()->height();
+    g.setBandHeadersVisible(false);
+    QApplication::processEvents();
+    EXPECT_LT(g.view()->horizontalHeader()->height(), tall);
+    EXPECT_EQ(g.fixedView()->horizontalHeader()->height(), g.view()->horizontalHeader()->height());
+    EXPECT_EQ(g.view()->rowViewportPosition(0), 0);
+    g.setBandHeadersVisible(true);
+
     // Filling the width: the scrolling columns share the view in proportion to their widths.
     g.setFitToWidth(true);
     QApplication::processEvents();
@@ -127,7 +138,8 @@ TEST(DataGridLayout, HeaderClicksGoToTheWindowAndNothingSorts)
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0][0].toString(), "IMPORTE");
     // The band caption above it is no header to click.
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, h->viewport()->mapFrom(&g, r.topLeft()) - QPoint(-5, 8));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      h->viewport()->mapFrom(&g, r.topLeft()) - QPoint(-5, 8));
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(g.displayText(0, "CODIGO"), "01");
     EXPECT_EQ(g.displayText(5, "CODIGO"), "02.02");
@@ -296,6 +308,42 @@ TEST(DataGridSelection, DoubleClickAndFocusedColumn)
     EXPECT_EQ(g.focusedColumn(), "CODIGO");
     EXPECT_TRUE(g.fixedView()->hasFocus());
     EXPECT_EQ(g.focusedRow(), 2);
+
+    // The window's pop-up menu, over either view.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Exportar a Excel"));
+    g.setPopupMenu(&menu);
+    const QPoint at = cellCenter(g, 1, "RESUMEN");
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, g.view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(g.view()->viewport(), &right);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+}
+
+TEST(DataGridLifetime, ADatasetGoneLeavesAnEmptyGrid)
+{
+    auto c = partidaDatabase();
+    auto t = std::make_unique<TableDataset>(*c, QStringLiteral("GRX_PARTIDA"));
+    ASSERT_TRUE(t->open());
+    DataGrid g;
+    budgetColumns(g);
+    g.setDataset(t.get());
+    const int sum = g.addFooterSum("IMPORTE", "IMPORTE", "#,##0.00");
+    showGrid(g);
+    ASSERT_EQ(g.rowCount(), 6);
+    t.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(g.dataset(), nullptr);
+    EXPECT_EQ(g.rowCount(), 0);
+    EXPECT_FALSE(g.value(0, "ID").isValid());
+    EXPECT_EQ(g.footerText(sum), "");
+    g.view()->viewport()->repaint();
+
+    TableDataset again(*c, QStringLiteral("GRX_PARTIDA"));
+    ASSERT_TRUE(again.open());
+    g.setDataset(&again);
+    EXPECT_EQ(g.rowCount(), 6);
+    EXPECT_EQ(g.footerText(sum), "4.001,58");
 }
 
 TEST(DataGridStyles, FollowTheRowsValues)
@@ -313,7 +361,8 @@ TEST(DataGridStyles, FollowTheRowsValues)
     g.setDataset(&t);
     g.rowStyle = [&g](int row) { return g.value(row, "TIPUS").toInt() == 1 ? "GrxCapitulo" : "GrxLinea"; };
     // State colours drawn per cell.
-    const QColor stateColours[] = {Qt::white, QColor(0xFF, 0x9F, 0x9F), QColor(0xFF, 0xFF, 0xC6), QColor(0xC0, 0xDC, 0xC0)};
+    const QColor stateColours[] = {Qt::white, QColor(0xFF, 0x9F, 0x9F), QColor(0xFF, 0xFF, 0xC6),
+                                   QColor(0xC0, 0xDC, 0xC0)};
     g.customDrawCell = [&](QPainter &, CellDraw &cell) {
         if (cell.column == "CANTIDAD" && !cell.selected)
             cell.background = stateColours[std::clamp(g.value(cell.row, "ESTADO").toInt(), 0, 3)];
@@ -321,7 +370,9 @@ TEST(DataGridStyles, FollowTheRowsValues)
     };
     showGrid(g);
     QAbstractItemModel *m = g.view()->model();
-    auto look = [&](int row, const char *column, int role) { return m->data(m->index(row, g.columnIndex(column)), role); };
+    auto look = [&](int row, const char *column, int role) {
+        return m->data(m->index(row, g.columnIndex(column)), role);
+    };
 
     EXPECT_EQ(look(0, "RESUMEN", Qt::ForegroundRole).value<QBrush>().color(), QColor(0x80, 0, 0));
     EXPECT_TRUE(look(0, "RESUMEN", Qt::FontRole).value<QFont>().bold());

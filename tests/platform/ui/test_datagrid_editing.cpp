@@ -220,7 +220,8 @@ struct EditorFixture
         add("FECHA", std::make_shared<DateEditor>());
         add("VALOR3", std::make_shared<CheckEditor>(QStringLiteral("true"), QStringLiteral("false")), 50);
         add("PAIS", std::make_shared<LookupEditor>(&paises, QStringLiteral("ID"), QStringLiteral("NOMBRE")));
-        add("UNIDAD", std::make_shared<ComboEditor>(QStringList{"m", "m2", "m3", "kg", "ud"}, ComboEditor::Kind::FixedList));
+        add("UNIDAD",
+            std::make_shared<ComboEditor>(QStringList{"m", "m2", "m3", "kg", "ud"}, ComboEditor::Kind::FixedList));
         add("FAMILIA", std::make_shared<ComboEditor>(QStringList{"Hormigones", "Morteros", "Áridos"},
                                                      ComboEditor::Kind::Completion));
         add("CODIGO", std::make_shared<RegExpEditor>(QStringLiteral("..?.?.?.?.?")));
@@ -382,7 +383,8 @@ TEST(DataGridEditors, EachEditorWritesItsField)
     // The button runs its action for the focused row; the text beside it stays read-only.
     clickCell(g, 2, "TEXTO");
     const QRect cell = g.view()->visualRect(m->index(2, g.columnIndex("BOTON")));
-    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.right() - 4, cell.center().y()));
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cell.right() - 4, cell.center().y()));
     QApplication::processEvents();
     EXPECT_EQ(f.buttonRows, QList<int>({2}));
     EXPECT_FALSE(g.canEdit(2, "BOTON"));
@@ -618,6 +620,35 @@ TEST(DataGridDisplay, NumbersAndDatesWhateverTheLocale)
     EXPECT_TRUE(g.post());
     EXPECT_DOUBLE_EQ(m.field("F").asDouble(), 1234.75);
     QLocale::setDefault(saved);
+}
+
+TEST(DataGridLayout, RowsAsTallAsTheirWrappedText)
+{
+    MemDataset m;
+    m.addField("CODIGO", FieldType::String, 10);
+    m.addField("TEXTO", FieldType::Memo);
+    ASSERT_TRUE(m.open());
+    for (const char *text : {"Excavación en zanja en terreno compacto con medios mecánicos, incluso carga y "
+                             "transporte de las tierras a vertedero autorizado",
+                             "Corto"}) {
+        m.append();
+        m.field("CODIGO").setValue(QStringLiteral("01"));
+        m.field("TEXTO").setValue(QString::fromUtf8(text));
+        m.post();
+    }
+    DataGrid g;
+    g.addBand({"Fija", "Fija", true, true, {}});
+    g.addBand({"Texto", "Texto", true, false, {}});
+    g.addColumn({.field = "CODIGO", .caption = "Código", .band = "Fija"});
+    g.addColumn({.field = "TEXTO", .caption = "Texto", .band = "Texto", .width = 140, .wordWrap = true});
+    g.setDataset(&m);
+    g.setAutoRowHeight(true);
+    showGrid(g, QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_GT(g.view()->rowHeight(0), 2 * g.view()->rowHeight(1));
+    // The fixed band's rows keep in line with the others.
+    EXPECT_EQ(g.fixedView()->rowHeight(0), g.view()->rowHeight(0));
+    EXPECT_EQ(g.fixedView()->rowViewportPosition(1), g.view()->rowViewportPosition(1));
 }
 
 TEST(DataGridPainting, CustomDrawPaintsTheWholeCell)
