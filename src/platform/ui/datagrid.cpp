@@ -2086,6 +2086,7 @@ DataGrid *DataGrid::addDetailLevel(const QString &caption)
     auto *detail = new DataGrid(m_detailBox);
     detail->setObjectName(QStringLiteral("gridDetailLevel%1").arg(m_details.size()));
     m_details.push_back(detail);
+    m_detailCaptions.append(caption);
     auto *layout = static_cast<QVBoxLayout *>(m_detailBox->layout());
     // One level shows as it is; several as tabs at the top.
     auto *tabs = m_detailBox->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -2097,12 +2098,11 @@ DataGrid *DataGrid::addDetailLevel(const QString &caption)
             tabs->setObjectName(QStringLiteral("gridDetailTabs"));
             tabs->setTabPosition(QTabWidget::North);
             layout->removeWidget(m_details.front());
-            tabs->addTab(m_details.front(), m_details.front()->property("kuvoDetailCaption").toString());
+            tabs->addTab(m_details.front(), m_detailCaptions.front());
             layout->addWidget(tabs);
         }
         tabs->addTab(detail, caption);
     }
-    detail->setProperty("kuvoDetailCaption", caption);
     relayout();
     return detail;
 }

@@ -128,7 +128,7 @@ public:
     // ---- layout: bands and columns
     void addBand(const GridBand &band);
     void addColumn(const GridColumn &column);
-    void clearColumns();
+    void clearColumns(); // and the footers under them
     int bandCount() const { return static_cast<int>(m_bands.size()); }
     const GridBand &bandAt(int index) const { return m_bands[static_cast<std::size_t>(index)]; }
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -185,7 +185,7 @@ public:
     void focusColumn(const QString &column);
     QString focusedColumn() const;
     int focusedRow() const;
-    // The text cell is open in an editor.
+    // A cell is open in its editor.
     bool isEditing() const;
 
     // ---- selection
@@ -213,7 +213,8 @@ public:
     QString footerText(int index) const;
     std::optional<double> footerValue(int index) const;
     void setFooterValue(int index, std::optional<double> value);
-    void setFooterText(int index, const QString &text); // replaces what shows
+    // Shown in place of the value until the sums are produced again.
+    void setFooterText(int index, const QString &text);
     void setFooterStyle(int index, const GridStyle &style, Qt::Alignment alignment);
     void setFooterVisible(bool visible);
     bool footerVisible() const { return m_footerVisible; }
@@ -365,6 +366,7 @@ private:
     bool m_alternate = false;
 
     std::vector<DataGrid *> m_details;
+    QStringList m_detailCaptions;
     QWidget *m_detailBox = nullptr;
     int m_detailHeight = 160;
     int m_expandedRow = -1;

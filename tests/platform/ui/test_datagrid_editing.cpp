@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -579,6 +580,17 @@ TEST(DataGridDetail, RowsExpandOnlyWhereTheWindowLetsThem)
     EXPECT_EQ(g.expandedRow(), -1);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(g.view()->rowHeight(1), g.view()->rowHeight(0));
+
+    // Two levels show as tabs at the top.
+    DataGrid *second = g.addDetailLevel(QStringLiteral("Historial"));
+    auto *tabs = g.findChild<QTabWidget *>("gridDetailTabs");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Medición descompuesta"));
+    EXPECT_EQ(tabs->widget(1), second);
+    EXPECT_EQ(tabs->tabPosition(), QTabWidget::North);
+    EXPECT_TRUE(g.expandRow(1));
+    EXPECT_TRUE(tabs->isVisible());
 }
 
 TEST(DataGridDisplay, NumbersAndDatesWhateverTheLocale)
