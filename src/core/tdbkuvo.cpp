@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/slkuvo.h"
 #include "core/configuracion.h"
+#include "core/estiloskuvo.h"
 #include "core/horacoste.h"
 #include "core/tfprogressdialog.h"
 #include "platform/db/memdataset.h"
@@ -85,6 +86,9 @@ TDBKUVO::~TDBKUVO()
 
 void TDBKUVO::DM_KUVOCreate()
 {
+    // The shared grid styles and editor items every window draws with.
+    RegistrarEstilosKuvo();
+
     // 1. Number formats are fixed by the program: ',' for decimals, '.' for thousands.
     QLocale spanish(QLocale::Spanish, QLocale::Spain);
     spanish.setNumberOptions(QLocale::DefaultNumberOptions);
