@@ -3,28 +3,11 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::bookkeeping {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-// Columns in stored order; `key` is a key expression such as "IdAsiento;IdApunte".
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key)
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // Journal lines, inserted positionally by every writer of entries.
-    registry.add(table("BD_DIARIO",
+    registry.add(db::declareTable("BD_DIARIO",
                        {{"IdAsiento", "Integer"},
                         {"IdApunte", "Integer"},
                         {"TipoAsiento", "Integer"},
@@ -39,7 +22,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IdAsiento;IdApunte"));
 
     // Due dates of customer and supplier documents, inserted positionally by the invoice records.
-    registry.add(table("BD_VTOS",
+    registry.add(db::declareTable("BD_VTOS",
                        {{"IdVencimiento", "Integer"},
                         {"IdTipo", "Char(1)"},
                         {"IdFactura", "Integer"},
@@ -62,7 +45,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IdVencimiento"));
 
     // Staff payment notes: payrolls, advances and extra payments.
-    registry.add(table("BD_PERSONAL",
+    registry.add(db::declareTable("BD_PERSONAL",
                        {{"IdNota", "Integer"},
                         {"TipoNota", "Integer"},
                         {"FechaNota", "Date"},

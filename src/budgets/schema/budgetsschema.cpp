@@ -3,41 +3,12 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::budgets {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-struct Index {
-    const char *tag;
-    const char *key;
-    bool unique = false;
-};
-
-// Columns in stored order; `key` is a key expression such as "IDPROYECT;NUMREG", empty for none.
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key,
-                    std::initializer_list<Index> indexes = {})
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    if (*key)
-        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes) {
-        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, false};
-    }
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // Every budget of every kind: its lines and, while a line table is open, the header rows of its
     // chapters and work units (negative NUMREG). PARTIDA reads them in budget order.
-    registry.add(table("REN_PROY",
+    registry.add(db::declareTable("REN_PROY",
                        {{"IDPROYECT", "Integer"},
                         {"NUMREG", "Integer"},
                         {"CODPROY", "Char(10)"},
@@ -127,7 +98,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IDPROYECT;NUMREG", {{"PARTIDA", "IDPROYECT;CodPartA;CodPartB;CodPartC"}}));
 
     // Chapters and work units: the lasting store of the header rows. Both are inserted positionally.
-    registry.add(table("PARTIDESGRUP",
+    registry.add(db::declareTable("PARTIDESGRUP",
                        {{"IDPROYECT", "Integer"},
                         {"CODPARTA", "Integer"},
                         {"CODBAS", "Char(3)"},
@@ -137,7 +108,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"CODPARTAUSER", "Char(6)"},
                         {"ESANEXO", "Logical"}},
                        "IDPROYECT;CODPARTA"));
-    registry.add(table("PARTIDESSUBGRUP",
+    registry.add(db::declareTable("PARTIDESSUBGRUP",
                        {{"IDPROYECT", "Integer"},
                         {"CODPARTA", "Integer"},
                         {"CODPARTB", "Integer"},
@@ -153,7 +124,7 @@ void registerSchema(db::SchemaRegistry &registry)
 
     // Labour and material rows of a line; the FIEBDC kind keeps a tree of up to five levels here
     // (NUMREG2, NUMREG2MAESTRO, NUMREG2DETALLE). Two rows of a line may carry one material: no key.
-    registry.add(table("REN_MATER",
+    registry.add(db::declareTable("REN_MATER",
                        {{"idProyect", "Integer"},
                         {"CODPROY", "Char(10)"},
                         {"NUMREG", "Integer"},
@@ -177,7 +148,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "", {{"IDPNR2NUMREG2DETALLE", "idProyect;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}));
 
     // Measurement lines, written positionally (ALTO comes before ANCHO).
-    registry.add(table("REN_MEDI",
+    registry.add(db::declareTable("REN_MEDI",
                        {{"IDPROYECT", "Integer"},
                         {"NUMREG", "Integer"},
                         {"IDMEDI", "Integer"},
@@ -197,7 +168,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"CODPROY", "CODPROY"}}));
 
     // One row per parameter family (the captions of its PARAMDETALL rows), inserted positionally.
-    registry.add(table("PARAMFAMILIA",
+    registry.add(db::declareTable("PARAMFAMILIA",
                        {{"idGrup", "Integer"},
                         {"idFamilia", "Integer"},
                         {"Descripcion", "Char(100)"},

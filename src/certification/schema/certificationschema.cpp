@@ -3,40 +3,11 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::certification {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-struct Index {
-    const char *tag;
-    const char *key;
-    bool unique = false;
-};
-
-// Columns in stored order; `key` is a key expression such as "IDPROYECT;IDCERTIFICACIO", empty for none.
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key,
-                    std::initializer_list<Index> indexes = {})
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    if (*key)
-        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes) {
-        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, false};
-    }
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // One certification of a project; DocumentId names its customer invoice once registered.
-    registry.add(table("CERTMASTER",
+    registry.add(db::declareTable("CERTMASTER",
                        {{"IDPROYECT", "Integer"},
                         {"IDCERTIFICACIO", "Integer"},
                         {"NUMCERTIFICACIO", "Char(16)"},
@@ -62,7 +33,7 @@ void registerSchema(db::SchemaRegistry &registry)
 
     // Certified quantities of budget lines (IDOPERACIO is the line's NUMREG). TIPUS is a number
     // that nothing writes.
-    registry.add(table("CERTLINEES",
+    registry.add(db::declareTable("CERTLINEES",
                        {{"IDPROYECT", "Integer"},
                         {"IDCERTIFICACIO", "Integer"},
                         {"IDOPERACIO", "Integer"},
@@ -85,7 +56,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"TIPUS", "TIPUS"}}));
 
     // The amount of an advance or retention certification: one row per certification.
-    registry.add(table("CERTEXTRAS",
+    registry.add(db::declareTable("CERTEXTRAS",
                        {{"IDPROYECT", "Integer"},
                         {"IDCERTIFICACIO", "Integer"},
                         {"Codigo", "Char(16)"},
@@ -95,7 +66,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IDPROYECT;IDCERTIFICACIO", {{"PRIMARY", "IDPROYECT;IDCERTIFICACIO", true}}));
 
     // Free lines of a certification without budget.
-    registry.add(table("CERTLIBRE",
+    registry.add(db::declareTable("CERTLIBRE",
                        {{"IdProyect", "Integer"},
                         {"IDCERTIFICACIO", "Integer"},
                         {"IDLINIA", "Integer"},
@@ -110,7 +81,7 @@ void registerSchema(db::SchemaRegistry &registry)
 
     // Certified measurement rows of a line in a certification; every writer first deletes the
     // line's rows, so they have no key of their own.
-    registry.add(table("CERTMEDI",
+    registry.add(db::declareTable("CERTMEDI",
                        {{"IdProyect", "Integer"},
                         {"NUMREG", "Integer"},
                         {"IDCERTIFICACIO", "Integer"},
@@ -127,7 +98,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        ""));
 
     // Customer invoices and credit notes (credit notes store their amounts positive).
-    registry.add(table("BD_FACCLIEN",
+    registry.add(db::declareTable("BD_FACCLIEN",
                        {{"IdFactura", "Integer"},
                         {"RefFactura", "Char(20)"},
                         {"FechaFactura", "Date"},

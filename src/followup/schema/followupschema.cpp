@@ -3,30 +3,12 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::followup {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-// Columns in stored order; `key` is a key expression, empty for none.
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key)
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    if (*key)
-        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // Attendance cards. PROYECTO is the project's Gantt chart and REFTRABAJO its task, not the
     // project's own id.
-    registry.add(table("BD_PRESENCIA",
+    registry.add(db::declareTable("BD_PRESENCIA",
                        {{"NUMFICHA", "Integer"},
                         {"FECHA", "Date"},
                         {"OBRERO", "Integer"},
@@ -57,10 +39,10 @@ void registerSchema(db::SchemaRegistry &registry)
                        "NUMFICHA"));
 
     // One row per sheet of the blank staff-control form, refilled at every print.
-    registry.add(table("AUX_HOJAS", {{"CODPROY", "Char(10)"}, {"DESCRIP", "Char(30)"}}, ""));
+    registry.add(db::declareTable("AUX_HOJAS", {{"CODPROY", "Char(10)"}, {"DESCRIP", "Char(30)"}}, ""));
 
     // Site consumption notes, inserted positionally; at most one per site, material and day.
-    registry.add(table("BD_STOCKSCONS",
+    registry.add(db::declareTable("BD_STOCKSCONS",
                        {{"Almacen", "Char(4)"},
                         {"Proyecto", "Integer"},
                         {"BdMat", "Integer"},

@@ -3,30 +3,12 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::planning {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-// Columns in stored order; `key` is a key expression, empty for none.
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key)
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    if (*key)
-        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // A project's plan, inserted positionally. The eight reserved columns are always null; they
     // only keep the place of ELIMINADO.
-    registry.add(table("GANTT_PROYECTOS",
+    registry.add(db::declareTable("GANTT_PROYECTOS",
                        {{"IDPROJECT", "Integer"},
                         {"IDPROYECTO", "Integer"},
                         {"IDGANTT", "Integer"},
@@ -46,7 +28,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IDPROJECT"));
 
     // The plan's tasks, inserted positionally; IdTask is the plan's IDPROJECT * 1000 + n.
-    registry.add(table("GANTT_TAREAS",
+    registry.add(db::declareTable("GANTT_TAREAS",
                        {{"IdTask", "Integer"},
                         {"TaidParent", "Integer"},
                         {"TaidProject", "Integer"},
@@ -87,7 +69,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IdTask"));
 
     // Crew averages of a project's own-kind planning, rebuilt every time that planning opens.
-    registry.add(table("CalcAvg",
+    registry.add(db::declareTable("CalcAvg",
                        {{"idProyect", "Integer"},
                         {"CODBAS", "Char(3)"},
                         {"CodPartA", "Integer"},

@@ -63,6 +63,29 @@ const ColumnDecl *TableDecl::column(const QString &name) const
     return nullptr;
 }
 
+TableDecl declareTable(const char *name, QList<ColumnDecl> columns, const char *key,
+                       std::initializer_list<IndexSpec> indexes)
+{
+    TableDecl t;
+    t.name = QString::fromLatin1(name);
+    t.columns = std::move(columns);
+    if (key && *key)
+        t.primaryKey = IndexDecl::parseKeyExpression(QString::fromLatin1(key));
+    for (const IndexSpec &i : indexes)
+        t.indexes << IndexDecl{QString::fromLatin1(i.tag), IndexDecl::parseKeyExpression(QString::fromLatin1(i.key)),
+                               i.unique, i.descending};
+    return t;
+}
+
+TableDecl declareTable(const char *name, std::initializer_list<ColumnSpec> columns, const char *key,
+                       std::initializer_list<IndexSpec> indexes)
+{
+    QList<ColumnDecl> decls;
+    for (const ColumnSpec &c : columns)
+        decls << ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
+    return declareTable(name, std::move(decls), key, indexes);
+}
+
 SchemaRegistry &SchemaRegistry::instance()
 {
     static SchemaRegistry r;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace kuvo::db {
 
 class Connection;
@@ -40,6 +42,24 @@ struct TableDecl {
 
     const ColumnDecl *column(const QString &name) const;
 };
+
+// A declaration written as literals: columns in stored order with their original type names
+// ("Integer", "Char(40)", …), the key as a key expression ("IDPROYECT;NUMREG"; empty: none),
+// the indexes by tag.
+struct ColumnSpec {
+    const char *name;
+    const char *type;
+};
+struct IndexSpec {
+    const char *tag;
+    const char *key;
+    bool unique = false;
+    bool descending = false;
+};
+TableDecl declareTable(const char *name, std::initializer_list<ColumnSpec> columns, const char *key = "",
+                       std::initializer_list<IndexSpec> indexes = {});
+TableDecl declareTable(const char *name, QList<ColumnDecl> columns, const char *key = "",
+                       std::initializer_list<IndexSpec> indexes = {});
 
 // Every declared table of the system, once; the schema targets of the subsystems fill it.
 class SchemaRegistry {

@@ -3,40 +3,11 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::pricedb {
-namespace {
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-struct Index {
-    const char *tag;
-    const char *key;
-    bool unique = false;
-};
-
-// Columns in stored order; `key` is a key expression such as "CODBAS;CODCAP", empty for none.
-db::TableDecl table(const char *name, std::initializer_list<Col> columns, const char *key,
-                    std::initializer_list<Index> indexes = {})
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const Col &c : columns)
-        t.columns << db::ColumnDecl::parse(QString::fromLatin1(c.name), QString::fromLatin1(c.type));
-    if (*key)
-        t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes) {
-        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, false};
-    }
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // Parameter values by group, family and detail (counters, groups, number formats, levels).
-    registry.add(table("PARAMDETALL",
+    registry.add(db::declareTable("PARAMDETALL",
                        {{"IDGRUP", "Integer"},
                         {"IDFAMILIA", "Integer"},
                         {"IDDETALL", "Integer"},
@@ -48,11 +19,11 @@ void registerSchema(db::SchemaRegistry &registry)
                        {{"PRIMARY", "IDGRUP;IDFAMILIA;IDDETALL", true}, {"IVAL1", "INTVALOR1"}}));
 
     // The delivered price tree: base units, chapters, works and operations.
-    registry.add(table("BD_UBASE", {{"CODBAS", "Char(3)"}, {"DESCRI", "Char(30)"}, {"EsManual", "Logical"}}, "CODBAS"));
-    registry.add(table("BD_UCAPI",
+    registry.add(db::declareTable("BD_UBASE", {{"CODBAS", "Char(3)"}, {"DESCRI", "Char(30)"}, {"EsManual", "Logical"}}, "CODBAS"));
+    registry.add(db::declareTable("BD_UCAPI",
                        {{"CODBAS", "Char(3)"}, {"CODCAP", "Char(3)"}, {"DESCRI", "Char(30)"}, {"EsManual", "Logical"}},
                        "CODBAS;CODCAP"));
-    registry.add(table("BD_UOBRA",
+    registry.add(db::declareTable("BD_UOBRA",
                        {{"CODBAS", "Char(3)"},
                         {"CODCAP", "Char(3)"},
                         {"CODOBR", "Char(3)"},
@@ -60,7 +31,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"EsManual", "Logical"}},
                        "CODBAS;CODCAP;CODOBR"));
     // PRECIO is a 20-digit BCD of four decimals in the delivered tables: money.
-    registry.add(table("BD_UOPER",
+    registry.add(db::declareTable("BD_UOPER",
                        {{"CODBAS", "Char(3)"},
                         {"CODCAP", "Char(3)"},
                         {"CODOBR", "Char(3)"},
@@ -82,7 +53,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"},
                         {"ESMANCODBASCODCAP", "EsManual;CODBAS;CODCAP"}}));
     // Technical-standard entries; FLAG is the scratch mark of the last marking run.
-    registry.add(table("BD_NTE",
+    registry.add(db::declareTable("BD_NTE",
                        {{"CN", "Char(2)"},
                         {"C1", "Char(3)"},
                         {"C2", "Char(3)"},
@@ -95,7 +66,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"FLAG", "Char(2)"}},
                        ""));
     // Quick user operations: IdOperacio is unique over the whole table.
-    registry.add(table("OPERACIOUSUARI",
+    registry.add(db::declareTable("OPERACIOUSUARI",
                        {{"IdOperacioGrup", "ShortInt"},
                         {"IdOperacio", "Integer"},
                         {"Descrip", "Memo"},
@@ -107,7 +78,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        "IdOperacio", {{"PRIMARY", "IdOperacioGrup;IdOperacio"}}));
 
     // The materials database; purchasing appends rows positionally.
-    registry.add(table("BD_MATERIALES",
+    registry.add(db::declareTable("BD_MATERIALES",
                        {{"NUM_MATERIAL", "Integer"},
                         {"BDMAT", "Integer"},
                         {"CODMAT", "Char(10)"},
@@ -135,7 +106,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"ESMANUALFAMILIA", "ESMANUAL;FAMILIA"}}));
     // Supplier references of materials, rewritten positionally. No key: a row is told apart by the
     // supplier's reference text, which may be empty.
-    registry.add(table("BD_MATREFPROV",
+    registry.add(db::declareTable("BD_MATREFPROV",
                        {{"BdMat", "Integer"},
                         {"CodMat", "Char(10)"},
                         {"NumRef", "Integer"},
@@ -148,18 +119,18 @@ void registerSchema(db::SchemaRegistry &registry)
                        ""));
 
     // The user's labour items and their families.
-    registry.add(table("BD_MANOOBRA",
+    registry.add(db::declareTable("BD_MANOOBRA",
                        {{"CODIGO", "Char(100)"},
                         {"UNIDAD", "Char(50)"},
                         {"DESCRIPCION", "Memo"},
                         {"PRECIO", "Double"},
                         {"FAMILIA", "Integer"}},
                        "", {{"FAMILIA_CODIGO", "FAMILIA;CODIGO"}}));
-    registry.add(table("BD_FAMILIASMO", {{"FAMILIA", "Integer"}, {"DESCRIPCION", "Char(100)"}}, "",
+    registry.add(db::declareTable("BD_FAMILIASMO", {{"FAMILIA", "Integer"}, {"DESCRIPCION", "Char(100)"}}, "",
                        {{"FAMILIA", "FAMILIA;DESCRIPCION", true}, {"DESCRIPCION", "DESCRIPCION", true}}));
 
     // FIEBDC price bases: the nodes of each base's tree and the decomposition lines of its concepts.
-    registry.add(table("BD_FIEBDCNODOS",
+    registry.add(db::declareTable("BD_FIEBDCNODOS",
                        {{"IDBD", "Integer"},
                         {"CODIGO", "Char(100)"},
                         {"CODIGOPADRE", "Char(100)"},
@@ -187,7 +158,7 @@ void registerSchema(db::SchemaRegistry &registry)
                        {{"CODIGO", "IDBD;CODIGO;CODIGOPADRE"},
                         {"CODIGOPADRE", "IDBD;CODIGOPADRE;CODIGO"},
                         {"TIPONODO", "IDBD;TIPONODO;CODIGOPADRE;CODIGO"}}));
-    registry.add(table("BD_FIEBDCHOJAS",
+    registry.add(db::declareTable("BD_FIEBDCHOJAS",
                        {{"IDBD", "Integer"},
                         {"CODIGO", "Char(100)"},
                         {"CODIGOPADRE", "Char(100)"},

@@ -6,17 +6,8 @@ namespace kuvo::projects {
 namespace {
 using db::ColumnDecl;
 
-struct Col {
-    const char *name;
-    const char *type;
-};
-
-struct Index {
-    const char *tag;
-    const char *key;
-    bool unique = false;
-    bool descending = false;
-};
+using Col = db::ColumnSpec;
+using Index = db::IndexSpec;
 
 // Columns in stored order; positional inserts depend on it.
 class Columns {
@@ -59,23 +50,12 @@ private:
 db::TableDecl table(const char *name, const Columns &columns, const char *key,
                     std::initializer_list<Index> indexes = {})
 {
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    t.columns = columns.list;
-    t.primaryKey = db::IndexDecl::parseKeyExpression(QString::fromLatin1(key));
-    for (const Index &i : indexes) {
-        const QStringList keyColumns = db::IndexDecl::parseKeyExpression(QString::fromLatin1(i.key));
-        t.indexes << db::IndexDecl{QString::fromLatin1(i.tag), keyColumns, i.unique, i.descending};
-    }
-    return t;
+    return db::declareTable(name, columns.list, key, indexes);
 }
 
 db::TableDecl keyless(const char *name, const Columns &columns)
 {
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    t.columns = columns.list;
-    return t;
+    return db::declareTable(name, columns.list);
 }
 
 db::TableDecl proyect()

@@ -3,32 +3,18 @@
 #include "platform/db/schema.h"
 
 namespace kuvo::purchasing {
-namespace {
-using db::ColumnDecl;
-
-db::TableDecl table(const char *name, std::initializer_list<std::pair<const char *, const char *>> columns,
-                    QStringList key)
-{
-    db::TableDecl t;
-    t.name = QString::fromLatin1(name);
-    for (const auto &[column, type] : columns)
-        t.columns << ColumnDecl::parse(QString::fromLatin1(column), QString::fromLatin1(type));
-    t.primaryKey = std::move(key);
-    return t;
-}
-} // namespace
 
 void registerSchema(db::SchemaRegistry &registry)
 {
     // Stock documents: one header per document, one numbering for every document type.
-    registry.add(table("BD_MOVSALMACENCAB",
+    registry.add(db::declareTable("BD_MOVSALMACENCAB",
                        {{"IdMovAlmacen", "Integer"}, {"Proveedor", "Integer"}, {"RefProveedor", "Char(25)"},
                         {"Fecha", "Date"}, {"AlmacenOrigen", "Char(4)"}, {"ProyectoOrigen", "Integer"},
                         {"AlmacenDestino", "Char(4)"}, {"ProyectoDestino", "Integer"}, {"TipoMov", "Integer"},
                         {"PedidoAsociado", "Integer"}, {"Pagado", "Logical"}, {"ELIMINADO", "Logical"},
                         {"COD_ALBARAN_CLIENTE", "Char(12)"}},
-                       {QStringLiteral("IdMovAlmacen")}));
-    registry.add(table("BD_MOVSALMACENLIN",
+                       "IdMovAlmacen"));
+    registry.add(db::declareTable("BD_MOVSALMACENLIN",
                        {{"IdMovAlmacen", "Integer"}, {"IdLinMovAlmacen", "Integer"}, {"Proveedor", "Integer"},
                         {"RefMatProveedor", "Char(25)"}, {"BdMat", "Integer"}, {"Material", "Char(10)"},
                         {"Unidad", "Char(4)"}, {"DescMaterial", "Char(50)"}, {"Cantidad", "Double"},
@@ -36,46 +22,45 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"StockActual", "Double"}, {"StockCorrecto", "Double"}, {"PedidoAsociado", "Integer"},
                         {"LinPedidoAsociado", "Integer"}, {"CantidadPendiente", "Double"},
                         {"CantidadPedida", "Double"}},
-                       {QStringLiteral("IdMovAlmacen"), QStringLiteral("IdLinMovAlmacen")}));
+                       "IdMovAlmacen;IdLinMovAlmacen"));
     // The movement journal, one row per document line; note its order of origin and destination.
-    registry.add(table("BD_STOCKSMOV",
+    registry.add(db::declareTable("BD_STOCKSMOV",
                        {{"IdMov", "Integer"}, {"IdMovLin", "Integer"}, {"Fecha", "TimeStamp"}, {"Proveedor", "Integer"},
                         {"AlmacenOrigen", "Char(4)"}, {"AlmacenDestino", "Char(4)"}, {"ProyectoOrigen", "Integer"},
                         {"ProyectoDestino", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},
                         {"Cantidad", "Double"}, {"TipoMov", "Integer"}, {"RefDocumento", "Char(25)"},
                         {"ELIMINADO", "Logical"}},
-                       {QStringLiteral("IdMov"), QStringLiteral("IdMovLin")}));
+                       "IdMov;IdMovLin"));
     // One row per place (warehouse, or "-" and a project) and material.
-    registry.add(table("BD_STOCKS",
+    registry.add(db::declareTable("BD_STOCKS",
                        {{"Almacen", "Char(4)"}, {"Proyecto", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},
                         {"StockMinimo", "Double"}, {"StockDisponible", "Double"}, {"CosteMedio", "Double"},
                         {"ELIMINADO", "Logical"}},
-                       {QStringLiteral("Almacen"), QStringLiteral("Proyecto"), QStringLiteral("BdMat"),
-                        QStringLiteral("CodMat")}));
+                       "Almacen;Proyecto;BdMat;CodMat"));
 
     // Purchase orders; statements address their columns by position.
-    registry.add(table("BD_PEDIDOSCAB",
+    registry.add(db::declareTable("BD_PEDIDOSCAB",
                        {{"IdPedido", "Integer"}, {"Proveedor", "Integer"}, {"Fecha", "Date"}, {"TipoPedido", "Integer"},
                         {"Proyecto", "Integer"}, {"Almacen", "Char(4)"}, {"FechaEntrega", "Date"},
                         {"FlagPendiente", "Logical"}},
-                       {QStringLiteral("IdPedido")}));
-    registry.add(table("BD_PEDIDOSLIN",
+                       "IdPedido"));
+    registry.add(db::declareTable("BD_PEDIDOSLIN",
                        {{"IdPedido", "Integer"}, {"IdLinPedido", "Integer"}, {"Fecha", "Date"},
                         {"FechaEntrega", "Date"}, {"Proveedor", "Integer"}, {"RefMatProveedor", "Char(25)"},
                         {"BdMat", "Integer"}, {"Material", "Char(10)"}, {"Unidad", "Char(4)"},
                         {"DescMaterial", "Char(110)"},
                         {"CantidadPedida", "Double"}, {"CantidadRecibida", "Double"}, {"Precio", "Double"},
                         {"Dto1", "Double"}, {"Dto2", "Double"}, {"Total", "Double"}, {"FlagPendiente", "Logical"}},
-                       {QStringLiteral("IdPedido"), QStringLiteral("IdLinPedido")}));
+                       "IdPedido;IdLinPedido"));
 
-    registry.add(table("BD_ALMACENES",
+    registry.add(db::declareTable("BD_ALMACENES",
                        {{"ALMACEN", "Char(4)"}, {"DESC_ALMACEN", "Char(40)"}, {"NOTAS_ALMACEN", "Char(255)"},
                         {"ALMACEN_DIR", "Char(40)"}, {"ALMACEN_POB", "Char(40)"}, {"ALMACEN_CP", "Char(5)"},
                         {"ALMACEN_PRV", "Char(30)"}, {"ALMACEN_TELF", "Char(15)"}, {"ELIMINADO", "Logical"}},
-                       {QStringLiteral("ALMACEN")}));
+                       "ALMACEN"));
 
     // Supplier invoices and credit notes (credit notes store their amounts positive).
-    registry.add(table("BD_FACPROVE",
+    registry.add(db::declareTable("BD_FACPROVE",
                        {{"IdFactura", "Integer"}, {"RefFactura", "Char(20)"}, {"FechaFactura", "Date"},
                         {"Proyecto", "Integer"}, {"Proveedor", "Integer"}, {"CuentaProveedor", "Char(7)"},
                         {"CuentaContrapartida", "Char(7)"}, {"DescContrapartida", "Char(30)"},
@@ -84,7 +69,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"TotalFactura", "Money"}, {"FormaPago", "Char(30)"}, {"DocPago", "Char(30)"},
                         {"PagoInicial", "Money"}, {"CuentaPagoInicial", "Char(7)"}, {"CantidadPendiente", "Money"},
                         {"NumVencimientos", "Integer"}, {"IdAsientoFactura", "Integer"}, {"FlagAbono", "Logical"}},
-                       {QStringLiteral("IdFactura")}));
+                       "IdFactura"));
 }
 
 } // namespace kuvo::purchasing
