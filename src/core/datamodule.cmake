@@ -4,5 +4,6 @@ target_sources(kuvo_core PRIVATE
   toolsfile.h toolsfile.cpp
   rutinasdatos.h rutinasdatos.cpp
   actualizaresquema.h actualizaresquema.cpp
+  recalculo.cpp
 )
 target_link_libraries(kuvo_core PRIVATE ${SODIUM_LIBRARY})

@@ -142,6 +142,23 @@ public:
     void Calcular_Cambio_RendtosMater(double factor);
     void Calcular_Cambio_Rendimientos(double factor);
 
+    // ---- the whole project's budget
+    // Recalculates the current project's operation lines by its budget kind, in one transaction.
+    void Recalcular_Presupuesto();
+    void Recalcular_Presupuesto_Propio();
+    void Recalcular_Presupuesto_FIEBDC();
+    void Recalcular_Presupuesto_Rapido();
+    // The bulk change of selected lines belongs to each kind's line module, which the program
+    // registers (1 own kind, 2 quick, 3 FIEBDC): fields, values, the lines' condition with its
+    // values, and whether to show progress.
+    using CambioLineas = std::function<void(const QStringList &campos, const QVariantList &valores,
+                                            const db::SqlStatement &donde, bool progreso)>;
+    static void Registrar_Modulo_Lineas(int tipus, CambioLineas cambio);
+    void Modificar_Lineas_Presupuesto(const QStringList &campos, const QVariantList &valores,
+                                      const db::SqlStatement &donde, bool progreso);
+    // One line with its measurements and materials (also those linked to it), in one transaction.
+    void Borrar_Linea_Presupuesto(int idProyect, int numreg);
+
     // ---- one module at a time
     using FabricaModulo = std::function<QWidget *()>;
     QWidget *Abrir_Modulo(const FabricaModulo &crear, QPointer<QWidget> &referencia);
@@ -165,6 +182,7 @@ public slots:
 
 private:
     bool moduleOpen(const char *field);
+    void recalcular(int tipus);
     QString readFooter(const char *column);
     void writeFooter(const char *column, const QString &text);
     int extremeValue(const QString &fn, const QString &table, const QString &column, const db::SqlStatement &condition,

@@ -1,0 +1,151 @@
+#include "tdbkuvofixture.h"
+
+#include "platform/db/locks.h"
+#include "platform/db/tabledataset.h"
+
+using namespace kuvo;
+using namespace kuvo::test;
+
+namespace {
+
+class Recalculo : public CoreTest {
+protected:
+    void project(int kind, double gv, double bfo, double gg)
+    {
+        db::SqlStatement s("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, GV_TOTAL, PC_BFO, PC_GG) "
+                           "VALUES (1, 'P1', 'Obra', :k, :gv, :b, :g)");
+        s.bind("k", kind).bind("gv", gv).bind("b", bfo).bind("g", gg);
+        dm->Ejecutar_SQL(s);
+        dm->perfilTb().open();
+        ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+    }
+    void line(int numreg, const QVariantMap &values, int tipus = 5)
+    {
+        QStringList cols{"IDPROYECT", "NUMREG", "Tipus"}, params{":id", ":n", ":t"};
+        db::SqlStatement s;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            cols << it.key();
+            params << u':' + it.key();
+        }
+        s.setText(QStringLiteral("INSERT INTO REN_PROY (%1) VALUES (%2)").arg(cols.join(u','), params.join(u',')));
+        s.bind("id", 1).bind("n", numreg).bind("t", tipus);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            s.bind(it.key(), it.value());
+        dm->Ejecutar_SQL(s);
+    }
+    double value(int numreg, const char *field)
+    {
+        db::SqlStatement s(QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n").arg(QLatin1String(field)));
+        s.bind("n", numreg);
+        return dm->Real_SQL(s);
+    }
+    QString text(int numreg, const char *field)
+    {
+        db::SqlStatement s(QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n").arg(QLatin1String(field)));
+        s.bind("n", numreg);
+        return dm->Texto_SQL(s);
+    }
+};
+
+} // namespace
+
+TEST_F(Recalculo, OwnKindWorkedExample)
+{
+    project(1, 50, 6, 13);
+    line(1, {{"MEDICION", 10.0}, {"T_PRECIO_UD", 12.3456}, {"T_COSTE_MO", 600.0}, {"T_COSTE_MAT", 400.0},
+             {"TpcCRBfo", 10.0}, {"TieneDescompuesto", false}});
+    line(2, {{"MEDICION", 0.0}, {"T_PRECIO_UD", 7.5}, {"TieneDescompuesto", true}});
+    line(3, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 99.0}}, 2); // a chapter is not touched
+    dm->Recalcular_Presupuesto();
+    EXPECT_DOUBLE_EQ(value(1, "T_PRECIO_OPE"), 123.46);
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_VAR"), 6.17);
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_OPE"), 129.63);
+    EXPECT_DOUBLE_EQ(value(1, "T_VALOR_REG"), 12.96);
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_REG"), 142.59);
+    EXPECT_DOUBLE_EQ(value(1, "T_VALOR_BFO"), 8.56);
+    EXPECT_DOUBLE_EQ(value(1, "T_VALOR_GG"), 18.54);
+    EXPECT_DOUBLE_EQ(value(1, "T_PRESUPTO"), 169.69);
+    // A breakdown with no quantity: no line price, the unit price kept.
+    EXPECT_DOUBLE_EQ(value(2, "T_PRECIO_OPE"), 0.0);
+    EXPECT_DOUBLE_EQ(value(2, "T_PRECIO_UD"), 7.5);
+    EXPECT_DOUBLE_EQ(value(3, "T_PRESUPTO"), 0.0);
+}
+
+TEST_F(Recalculo, FiebdcYieldsAndAZeroQuantity)
+{
+    project(3, 0, 0, 0);
+    line(1, {{"MEDICION", 5.0}, {"TieneDescompuesto", true}, {"REND_MO", 10.0}, {"PHORA_OP", 20.0}, {"PHORA_AY", 0.0},
+             {"PHORA_PE", 15.0}, {"T_COSTE_MO", 10.0}, {"T_COSTE_MAT", 5.0}, {"T_COSTE_MAQ", 2.0}, {"T_COSTE_MEDAUX", 1.0}});
+    line(2, {{"MEDICION", 0.0}, {"T_PRECIO_UD", 3.0}, {"TieneDescompuesto", true}, {"T_COSTE_MO", 4.0}, {"T_COSTE_MAT", 0.0},
+             {"T_COSTE_MAQ", 0.0}, {"T_COSTE_MEDAUX", 0.0}});
+    dm->Recalcular_Presupuesto();
+    EXPECT_DOUBLE_EQ(value(1, "REND_OP"), 5.9);
+    EXPECT_DOUBLE_EQ(value(1, "REND_AY"), 0.0);
+    EXPECT_DOUBLE_EQ(value(1, "REND_PE"), 2.6);
+    EXPECT_DOUBLE_EQ(value(1, "RendTMLRapid"), 5.9);
+    EXPECT_DOUBLE_EQ(value(1, "T_PRECIO_UD"), 3.6);
+    EXPECT_DOUBLE_EQ(value(2, "T_PRECIO_UD"), 0.0);
+    EXPECT_DOUBLE_EQ(value(2, "T_PRECIO_OPE"), 4.0);
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_VAR"), 0.0); // no variable costs
+}
+
+TEST_F(Recalculo, QuickKindLeavesAnnexesOutOfTheShare)
+{
+    project(2, 100, 0, 0);
+    line(1, {{"T_PRECIO_OPE", 300.0}, {"esAnexo", false}, {"CodPartA", 7}, {"CodPartB", 1}, {"CodPartC", 12}});
+    line(2, {{"T_PRECIO_OPE", 100.0}, {"esAnexo", false}});
+    line(3, {{"T_PRECIO_OPE", 50.0}, {"esAnexo", true}, {"TpcCRBfo", 10.0}});
+    dm->Recalcular_Presupuesto();
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_VAR"), 75.0);
+    EXPECT_DOUBLE_EQ(value(2, "T_COSTE_VAR"), 25.0);
+    EXPECT_DOUBLE_EQ(value(3, "T_COSTE_VAR"), 0.0);
+    EXPECT_DOUBLE_EQ(value(3, "T_PRESUPTO"), 55.0);
+    EXPECT_EQ(text(1, "CODBAS"), QStringLiteral("MAN"));
+    EXPECT_EQ(text(1, "CODCAP"), QStringLiteral("007"));
+    EXPECT_EQ(text(1, "CODOPE"), QStringLiteral("012"));
+}
+
+TEST_F(Recalculo, AHeldLineLeavesTheWholeProjectAsItWas)
+{
+    project(1, 0, 10, 0);
+    line(1, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 10.0}, {"T_COSTE_MO", 1.0}});
+    line(2, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 20.0}, {"T_COSTE_MO", 1.0}});
+    auto other = connect(settings);
+    ASSERT_TRUE(other->locks().tryLockRow("REN_PROY", db::LockService::rowKey({1, 2})));
+    EXPECT_THROW(dm->Recalcular_Presupuesto(), db::DbError);
+    EXPECT_DOUBLE_EQ(value(1, "T_PRESUPTO"), 0.0);
+    other->locks().releaseRow("REN_PROY", db::LockService::rowKey({1, 2}));
+    dm->Recalcular_Presupuesto();
+    EXPECT_DOUBLE_EQ(value(1, "T_PRESUPTO"), 11.0);
+    EXPECT_DOUBLE_EQ(value(2, "T_PRESUPTO"), 22.0);
+}
+
+TEST_F(Recalculo, DeletingALineTakesItsLinkedMaterials)
+{
+    project(1, 0, 0, 0);
+    line(12, {});
+    line(13, {});
+    for (auto [numreg, numreg2] : {std::pair{12, 0}, {13, 12}, {13, 0}}) {
+        db::SqlStatement s("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, CODMAT) VALUES (1, :n, :n2, 'M')");
+        s.bind("n", numreg).bind("n2", numreg2);
+        dm->Ejecutar_SQL(s);
+    }
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI) VALUES (1, 12, 1)"));
+    dm->Borrar_Linea_Presupuesto(1, 12);
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_PROY")), 1);
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_MATER")), 1);
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_MEDI")), 0);
+
+    // The bulk change goes to the module of the project's kind.
+    int calls = 0;
+    core::TDBKUVO::Registrar_Modulo_Lineas(1, [&](const QStringList &f, const QVariantList &v, const db::SqlStatement &w, bool) {
+        ++calls;
+        EXPECT_EQ(f, QStringList{"PHORA_OP"});
+        EXPECT_EQ(v, QVariantList{21.5});
+        EXPECT_TRUE(w.hasParam("id"));
+    });
+    db::SqlStatement where("WHERE idProyect = :id");
+    where.bind("id", 1);
+    dm->Modificar_Lineas_Presupuesto({"PHORA_OP"}, {21.5}, where, false);
+    EXPECT_EQ(calls, 1);
+}
