@@ -1,6 +1,6 @@
 // The start-up's average-cost refresh against one bare grouped statement computing the same
 // averages: 100,000 warehouse movement lines, 5,000 stock rows, SQLite.
-#include "app/allschemas.h"
+#include "benchcore.h"
 #include "core/tdbkuvo.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
@@ -20,20 +20,9 @@ namespace {
 
 using namespace kuvo;
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<core::TDBKUVO> dm;
-
+struct Fixture : bench::BenchCore {
     Fixture()
     {
-        ::setenv("KUVO_HOME", QFile::encodeName(dir.path()).constData(), 1);
-        app::registerAllSchemas();
-        sys::IniFile(QDir(dir.path()).filePath(QStringLiteral("ADS.INI")))
-            .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"),
-                         QStringLiteral("Archivos\\KUVODIC.ADD;D"));
-        core::TDBKUVO::terminateProgram() = [] { std::abort(); };
-        dm = std::make_unique<core::TDBKUVO>();
-        dm->DM_KUVOCreate();
         db::Connection &c = dm->dbKuvoConst2();
         db::Transaction tx(c);
         const int stockRows = 5000, lines = 100000, linesPerDoc = 10;

@@ -1,13 +1,16 @@
 #include "app/programa.h"
 
 #include "app/allschemas.h"
-#include "app/provisionalmenu.h"
+#include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
+#include "core/datosprograma.h"
 #include "core/funciones.h"
 #include "core/tdbkuvo.h"
 #include "core/tfprogressdialog.h"
+#include "core/tfrm_menu.h"
 #include "platform/i18n/languages.h"
 #include "platform/sys/instanceguard.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
@@ -46,7 +49,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {14, "TVistaPlanigRapidDm", nullptr, {}},
         {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
-        {17, "TFrm_Menu", [] { return new ProvisionalMenu(); }, {}},
+        {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},
         {18, "TFormMediciones", nullptr, {}},
         {19, "TFrm_Duplicar", nullptr, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
@@ -87,10 +90,16 @@ int Programa::run(QApplication &app)
     }
     core::DesactivarFantasmaVentanas();
 
+    // What no code handled is logged and shown by the main menu's handler; the program goes on.
+    ui::Application::setExceptionHandler(&core::TFrm_Menu::ApplicationEventsException);
+
     // 2-3. Title and splash.
     QApplication::setApplicationDisplayName(productTitle());
     i18n::initTranslationResources();
     registerAllSchemas();
+    Registrar_Modulos_Programa();
+    // What the program ships, in the program folder before anything reads it.
+    core::Instalar_Datos_Programa();
     auto splash = std::make_unique<TFrm_Inicio>();
     splash->show();
     splash->repaint();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <cstdio>
 
 using namespace kuvo;
@@ -59,6 +60,10 @@ int programChild(const QStringList &args)
                     w->close();
         });
         timer->start(300);
+    }
+    if (args.contains(QStringLiteral("throw"))) {
+        // A fault in an event handler once the window is up: the program must go on.
+        QTimer::singleShot(150, qApp, [] { throw std::runtime_error("Fallo de prueba"); });
     }
     app::Programa program;
     const int rc = program.run(*qApp);
@@ -155,6 +160,17 @@ TEST(Programa, StartsLogsAndEndsCleanly)
     const qsizetype exit = log.indexOf(QLatin1String(": Salida \r\n"));
     EXPECT_GE(entry, 0) << log.toStdString();
     EXPECT_GT(exit, entry) << log.toStdString();
+}
+
+TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)
+{
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("throw"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("MSG:\rFallo de prueba"))) << r.out.toStdString();
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QLatin1String(". Error:runtime_error: Fallo de prueba"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String(": Salida \r\n"))) << log.toStdString();
 }
 
 TEST(Programa, ASecondStartIsRefusedAndTheFirstUndisturbed)

@@ -4,6 +4,7 @@
 #include "testdb.h"
 
 #include "app/allschemas.h"
+#include "platform/ui/application.h"
 #include "platform/ui/scripteddialogs.h"
 
 #include <QApplication>
@@ -82,7 +83,13 @@ int main(int argc, char **argv)
         setEnv("TMPDIR", d.filePath(QStringLiteral("tmp")));
     }
 
-    QApplication app(argc, argv);
+    // The program's application object; an exception that reaches it fails the running test
+    // unless the test installs a handler of its own.
+    kuvo::ui::Application app(argc, argv);
+    kuvo::ui::Application::setExceptionHandler([](QObject *, std::exception_ptr error) {
+        ADD_FAILURE() << "exception left an event handler: "
+                      << kuvo::ui::exceptionMessage(error).toStdString();
+    });
     kuvo::app::registerAllSchemas();
     kuvo::test::g_exe = QCoreApplication::applicationFilePath();
 

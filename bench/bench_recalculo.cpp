@@ -1,0 +1,220 @@
+// The whole-project budget recalculation of an own-kind budget of 10,000 lines against
+// the least the same writes need: one transaction of prepared UPDATEs carrying the same
+// values to the same lines, each line's record lock taken and released, SQLite.
+#include "benchcore.h"
+#include "core/tdbkuvo.h"
+#include "platform/db/locks.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+#include "platform/sys/inifile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace kuvo;
+
+constexpr int kLines = 10000;
+constexpr int kLinesPerChapter = 50;
+
+// What the recalculation writes to one line.
+struct Outputs {
+    int numreg = 0;
+    bool unitPrice = false; // its unit price is recalculated too
+    double precioUd = 0, precioOpe = 0, costeVar = 0, costeOpe = 0, valorReg = 0, costeReg = 0, valorBfo = 0,
+           valorGg = 0, presupto = 0;
+};
+
+struct Fixture : bench::BenchCore {
+    std::vector<Outputs> expected;
+
+    Fixture()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        {
+            db::Transaction tx(c);
+            c.execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, GV_TOTAL, "
+                                       "PC_BFO, PC_GG) VALUES (1, 'P1', 'Bloque de 24 viviendas', 1, 185000, 6, 13)"));
+            db::SqlStatement chapter("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, TEXTO) "
+                                     "VALUES (1, :n, 2, :a, :t)");
+            db::SqlStatement line(
+                "INSERT INTO REN_PROY (IDPROYECT, NUMREG, CODPROY, Tipus, CodPartA, CodPartB, CodPartC, CODKUVO, "
+                "UNIDAD, TEXTO, OPMEMO, MEDICION, T_PRECIO_UD, T_COSTE_MO, T_COSTE_MAT, TpcCRBfo, PHORA_OP, "
+                "PHORA_AY, PHORA_PE, CoefMOEstimat, TieneDescompuesto, esAnexo) "
+                "VALUES (1, :n, 'P1', 5, :a, 1, :c, :k, 'm2', :t, :memo, :med, :pud, :mo, :mat, :cr, 21.4, 17.9, "
+                "16.2, 0.35, :desc, FALSE)");
+            int numreg = 0;
+            for (int i = 0; i < kLines; ++i) {
+                if (i % kLinesPerChapter == 0) {
+                    chapter.bind("n", ++numreg).bind("a", 1 + i / kLinesPerChapter)
+                        .bind("t", QStringLiteral("Capítulo %1").arg(1 + i / kLinesPerChapter));
+                    c.execute(chapter);
+                }
+                line.bind("n", ++numreg).bind("a", 1 + i / kLinesPerChapter).bind("c", 1 + i % kLinesPerChapter)
+                    .bind("k", QStringLiteral("E%1").arg(i % 700, 6, 10, QLatin1Char('0')))
+                    .bind("t", QStringLiteral("Fábrica de ladrillo cerámico hueco doble, tipo %1").arg(i % 97))
+                    .bind("memo", QStringLiteral("Recibido con mortero de cemento M-5, incluso replanteo, nivelación, "
+                                                 "limpieza y medios auxiliares. Variante %1.").arg(i))
+                    .bind("med", 1.0 + (i % 37) * 2.75)
+                    .bind("pud", 4.85 + (i % 53) * 1.37)
+                    .bind("mo", 18.2 + (i % 41) * 3.1)
+                    .bind("mat", 11.6 + (i % 29) * 4.25)
+                    .bind("cr", 2.5 + (i % 5) * 2.5)
+                    .bind("desc", i % 3 != 0);
+                c.execute(line);
+            }
+        }
+        dm->perfilTb().open();
+        if (!dm->perfilTb().locate("idProyect", {1}))
+            std::abort();
+
+        // The values the recalculation writes, for the baseline to write.
+        reset();
+        dm->Recalcular_Presupuesto();
+        QSqlQuery q = c.exec(db::SqlStatement(
+            "SELECT NUMREG, TieneDescompuesto, T_PRECIO_UD, T_PRECIO_OPE, T_COSTE_VAR, T_COSTE_OPE, T_VALOR_REG, "
+            "T_COSTE_REG, T_VALOR_BFO, T_VALOR_GG, T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 "
+            "ORDER BY NUMREG"));
+        while (q.next()) {
+            Outputs o;
+            o.numreg = q.value(0).toInt();
+            o.unitPrice = q.value(1).toBool();
+            double *v[] = {&o.precioUd, &o.precioOpe, &o.costeVar, &o.costeOpe, &o.valorReg,
+                           &o.costeReg, &o.valorBfo, &o.valorGg, &o.presupto};
+            for (int k = 0; k < 9; ++k) {
+                *v[k] = q.value(2 + k).toDouble();
+                if (*v[k] == 0.0)
+                    std::abort(); // every written value differs from the reset one
+            }
+            expected.push_back(o);
+        }
+        if (expected.size() != static_cast<std::size_t>(kLines))
+            std::abort();
+    }
+
+    // The recalculated values zeroed, so that every run writes every one of them.
+    void reset()
+    {
+        dm->dbKuvoConst2().execute(db::SqlStatement(
+            "UPDATE REN_PROY SET T_PRECIO_OPE = 0, T_COSTE_VAR = 0, T_COSTE_OPE = 0, T_VALOR_REG = 0, "
+            "T_COSTE_REG = 0, T_VALOR_BFO = 0, T_VALOR_GG = 0, T_PRESUPTO = 0, "
+            "T_PRECIO_UD = CASE WHEN TieneDescompuesto THEN 0 ELSE T_PRECIO_UD END "
+            "WHERE IDPROYECT = 1 AND Tipus = 5"));
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_RecalcularPresupuesto(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+        f.dm->Recalcular_Presupuesto();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_RecalcularPresupuesto)->Unit(benchmark::kMillisecond);
+
+void BM_BareUpdatesWithLocks(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    db::LockService &locks = c.locks();
+    const QString table = QStringLiteral("REN_PROY");
+    const char *common = "T_PRECIO_OPE = ?, T_COSTE_VAR = ?, T_COSTE_OPE = ?, T_VALOR_REG = ?, T_COSTE_REG = ?, "
+                         "T_VALOR_BFO = ?, T_VALOR_GG = ?, T_PRESUPTO = ? WHERE IDPROYECT = 1 AND NUMREG = ?";
+    QSqlQuery withUnitPrice(c.database()), withoutUnitPrice(c.database());
+    if (!withUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET T_PRECIO_UD = ?, ") + QLatin1String(common))
+        || !withoutUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + QLatin1String(common)))
+        std::abort();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+        db::Transaction tx(c);
+        for (const Outputs &o : f.expected) {
+            const QString key = db::LockService::rowKey({1, o.numreg});
+            if (!locks.tryLockRow(table, key))
+                std::abort();
+            QSqlQuery &q = o.unitPrice ? withUnitPrice : withoutUnitPrice;
+            int at = 0;
+            if (o.unitPrice)
+                q.bindValue(at++, o.precioUd);
+            for (double v : {o.precioOpe, o.costeVar, o.costeOpe, o.valorReg, o.costeReg, o.valorBfo, o.valorGg,
+                             o.presupto})
+                q.bindValue(at++, v);
+            q.bindValue(at, o.numreg);
+            if (!q.exec() || q.numRowsAffected() != 1)
+                std::abort();
+            locks.releaseRow(table, key);
+        }
+        tx.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_BareUpdatesWithLocks)->Unit(benchmark::kMillisecond);
+
+// The console output, and after it the recalculation's time over the baseline's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            if (r.error_occurred)
+                continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || median) {
+                Seen &s = m_ms[r.run_name.function_name];
+                if (median || !s.median)
+                    s = {r.GetAdjustedRealTime(), median};
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto a = m_ms.find("BM_RecalcularPresupuesto"), b = m_ms.find("BM_BareUpdatesWithLocks");
+        if (a != m_ms.end() && b != m_ms.end() && b->second.ms > 0)
+            std::printf("Recalcular_Presupuesto / baseline: %.2f (target: at most 3)\n", a->second.ms / b->second.ms);
+    }
+
+private:
+    struct Seen { double ms = 0; bool median = false; };
+    std::map<std::string, Seen> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    fixture().dm.reset();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#include "app/modulosprograma.h"
+
+#include "core/registromodulos.h"
+#include "projects/tformseleccionproyecto.h"
+
+namespace kuvo::app {
+
+void Registrar_Modulos_Programa()
+{
+    core::ServiciosMenu &s = core::Servicios_Menu();
+    s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
+        using projects::TFormSeleccionProyecto;
+        switch (modo) {
+        case core::ModoSeleccionProyecto::Abrir_Proyecto_Presupuesto:
+            return TFormSeleccionProyecto::Abrir_Proyecto_Presupuesto(id, texto, filtro);
+        case core::ModoSeleccionProyecto::Abrir_Proyecto_Certificacion:
+            return TFormSeleccionProyecto::Abrir_Proyecto_Certificacion(id, texto, filtro);
+        case core::ModoSeleccionProyecto::Abrir_Proyecto:
+            break;
+        }
+        return TFormSeleccionProyecto::Abrir_Proyecto(id, texto, filtro);
+    };
+}
+
+} // namespace kuvo::app

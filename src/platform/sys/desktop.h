@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kuvo::sys {
+
+// Opens a file or an address with the program the desktop associates with it (the shell's
+// "open"). False when the desktop could not. Tests replace the opener to record the calls.
+bool openWithDesktop(const QString &pathOrUrl);
+
+using DesktopOpener = std::function<bool(const QString &pathOrUrl)>;
+// Installs another opener; an empty one brings back the desktop's.
+void setDesktopOpener(DesktopOpener opener);
+
+} // namespace kuvo::sys

@@ -1,0 +1,3 @@
+list(APPEND KUVO_CORE_TEST_SOURCES
+  test_menu.cpp
+)
