@@ -2,6 +2,8 @@
 
 #include "platform/db/dberror.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -506,8 +508,12 @@ bool Dataset::refresh()
 
 int Dataset::fetchRaw(int maxRows, bool untilVisible)
 {
-    if (m_allFetched)
+    // A row's calculation may open another query, which asks every reader of the connection
+    // to finish: this one goes on with its own loop instead of re-entering it.
+    if (m_allFetched || m_fetching)
         return 0;
+    m_fetching = true;
+    const auto done = qScopeGuard([this] { m_fetching = false; });
     const int firstVisible = rowCount();
     int read = 0;
     while (!m_allFetched && (untilVisible ? rowCount() == firstVisible : read < maxRows)) {

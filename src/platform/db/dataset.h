@@ -407,6 +407,7 @@ private:
     bool m_bof = true;
     bool m_eof = true;
     bool m_allFetched = true;
+    bool m_fetching = false; // inside fetchRaw: a nested call (from a row's calculation) reads nothing
     qint64 m_sourceCount = -2; // -2: not asked yet
     qint64 m_countDelta = 0;   // rows posted or deleted since the count
     quint64 m_generation = 0;

@@ -568,3 +568,24 @@ TEST(DatasetFields, CalculatedAndLookupFields)
     lines.calculateFields();
     EXPECT_TRUE(lines.field("IMPORTE").isNull());
 }
+
+TEST(DatasetFields, ACalculatedFieldMayOpenAnotherQueryOnTheSameConnection)
+{
+    // A per-row question asked from the calculation while the list is still being read.
+    auto c = partidaDatabase(600);
+    QueryDataset lista(*c, SqlStatement("SELECT IDPRESUP, CODIGO FROM DSX_PARTIDA ORDER BY CODIGO"));
+    QueryDataset pregunta(*c, SqlStatement("SELECT COUNT(*) AS N FROM DSX_PARTIDA WHERE CODIGO <= :c"));
+    lista.addCalculatedField("ANTERIORES", FieldType::Integer);
+    lista.onCalcFields = [&](Dataset &ds) {
+        pregunta.statement().bind("c", ds.field("CODIGO").asString());
+        pregunta.close();
+        pregunta.open();
+        ds.field("ANTERIORES").setValue(pregunta.field("N").asInt());
+    };
+    ASSERT_TRUE(lista.open());
+    EXPECT_EQ(lista.recordCount(), 600);
+    int i = 0;
+    for (bool ok = lista.first(); ok && !lista.eof(); ok = lista.next())
+        ASSERT_EQ(lista.field("ANTERIORES").asInt(), ++i);
+    EXPECT_EQ(i, 600);
+}
