@@ -1,0 +1,141 @@
+#include "platform/office/xlsxbook.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <xlsxwriter.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kuvo::office {
+
+struct XlsxBook::Impl {
+    QString path;
+    lxw_workbook *book = nullptr;
+    lxw_worksheet *sheet = nullptr;
+    QHash<QString, lxw_format *> formats;
+    QSet<QString> sheetNames;
+
+    lxw_format *formatFor(const XlsxCellStyle &style);
+};
+
+namespace {
+QByteArray utf8(const QString &s)
+{
+    return s.toUtf8();
+}
+
+[[noreturn]] void fail(const QString &path, const char *why)
+{
+    throw std::runtime_error(QStringLiteral("No se ha podido escribir el libro %1: %2")
+                                 .arg(path, QString::fromUtf8(why))
+                                 .toStdString());
+}
+} // namespace
+
+XlsxBook::XlsxBook(const QString &path) : d(std::make_unique<Impl>())
+{
+    d->path = path;
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_FALSE;
+    d->book = workbook_new_opt(utf8(path).constData(), &options);
+    if (!d->book)
+        fail(path, "cannot create the workbook");
+}
+
+XlsxBook::~XlsxBook()
+{
+    if (d->book) {
+        // Never left half-open: a book not closed by its owner is still finished.
+        workbook_close(d->book);
+    }
+}
+
+void XlsxBook::addSheet(const QString &name)
+{
+    QString clean;
+    for (QChar c : name)
+        clean += QStringLiteral("[]:*?/\\").contains(c) ? QChar(u'_') : c;
+    clean = clean.trimmed().left(31);
+    if (clean.isEmpty())
+        clean = QStringLiteral("Hoja");
+    QString unique = clean;
+    for (int n = 2; d->sheetNames.contains(unique.toLower()); ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        unique = clean.left(31 - suffix.size()) + suffix;
+    }
+    d->sheetNames.insert(unique.toLower());
+    d->sheet = workbook_add_worksheet(d->book, utf8(unique).constData());
+    if (!d->sheet)
+        fail(d->path, "cannot add a sheet");
+}
+
+lxw_format *XlsxBook::Impl::formatFor(const XlsxCellStyle &style)
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(style.bold).arg(style.numberFormat).arg(style.align).arg(style.wrap);
+    if (key == QLatin1String("0||0|0"))
+        return nullptr;
+    auto it = formats.find(key);
+    if (it != formats.end())
+        return *it;
+    lxw_format *f = workbook_add_format(book);
+    if (style.bold)
+        format_set_bold(f);
+    if (!style.numberFormat.isEmpty())
+        format_set_num_format(f, style.numberFormat.toUtf8().constData());
+    switch (style.align) {
+    case 1: format_set_align(f, LXW_ALIGN_LEFT); break;
+    case 2: format_set_align(f, LXW_ALIGN_CENTER); break;
+    case 3: format_set_align(f, LXW_ALIGN_RIGHT); break;
+    default: break;
+    }
+    if (style.wrap)
+        format_set_text_wrap(f);
+    formats.insert(key, f);
+    return f;
+}
+
+void XlsxBook::writeText(int row, int column, const QString &text, const CellStyle &style)
+{
+    if (!d->sheet)
+        addSheet(QString());
+    if (text.isEmpty())
+        return;
+    const lxw_error e =
+        worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                               utf8(text.left(32767)).constData(), d->formatFor(style));
+    if (e != LXW_NO_ERROR)
+        fail(d->path, lxw_strerror(e));
+}
+
+void XlsxBook::writeNumber(int row, int column, double value, const CellStyle &style)
+{
+    if (!d->sheet)
+        addSheet(QString());
+    const lxw_error e = worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                                               value, d->formatFor(style));
+    if (e != LXW_NO_ERROR)
+        fail(d->path, lxw_strerror(e));
+}
+
+void XlsxBook::setColumnWidth(int column, double width)
+{
+    if (!d->sheet)
+        addSheet(QString());
+    worksheet_set_column(d->sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width, nullptr);
+}
+
+void XlsxBook::close()
+{
+    if (!d->book)
+        return;
+    if (!d->sheet)
+        addSheet(QString()); // a workbook needs a sheet
+    lxw_workbook *book = std::exchange(d->book, nullptr);
+    const lxw_error e = workbook_close(book);
+    if (e != LXW_NO_ERROR)
+        fail(d->path, lxw_strerror(e));
+}
+
+} // namespace kuvo::office
