@@ -5,4 +5,5 @@ target_sources(kuvo_core PRIVATE
   valoresinforme.h
   tfrm_menu.h tfrm_menu.cpp
   correo.h correo.cpp
+  tfsendfax.h tfsendfax.cpp
 )
