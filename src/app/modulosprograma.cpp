@@ -1,6 +1,7 @@
 #include "app/modulosprograma.h"
 
 #include "core/registromodulos.h"
+#include "core/tfsendfax.h"
 #include "projects/tformseleccionproyecto.h"
 
 namespace kuvo::app {
@@ -20,6 +21,7 @@ void Registrar_Modulos_Programa()
         }
         return TFormSeleccionProyecto::Abrir_Proyecto(id, texto, filtro);
     };
+    s.elegirModemFax = &core::Elegir_Programa_Fax;
 }
 
 } // namespace kuvo::app
