@@ -58,6 +58,11 @@ void XlsxBook::addSheet(const QString &name)
     for (QChar c : name)
         clean += QStringLiteral("[]:*?/\\").contains(c) ? QChar(u'_') : c;
     clean = clean.trimmed().left(31);
+    // Excel refuses a name that starts or ends with an apostrophe.
+    while (clean.startsWith(u'\''))
+        clean.remove(0, 1);
+    while (clean.endsWith(u'\''))
+        clean.chop(1);
     if (clean.isEmpty())
         clean = QStringLiteral("Hoja");
     QString unique = clean;
