@@ -1,6 +1,8 @@
 #include "app/modulosprograma.h"
 
+#include "core/correo.h"
 #include "core/registromodulos.h"
+#include "core/tfrm_preview.h"
 #include "core/tfsendfax.h"
 #include "projects/tformseleccionproyecto.h"
 
@@ -22,6 +24,20 @@ void Registrar_Modulos_Programa()
         return TFormSeleccionProyecto::Abrir_Proyecto(id, texto, filtro);
     };
     s.elegirModemFax = &core::Elegir_Programa_Fax;
+
+    // The preview mails and faxes its listings.
+    core::ServiciosPreview &p = core::Servicios_Preview();
+    p.hayCorreo = &core::ServicioCorreoDisponible;
+    p.enviarCorreo = &core::EnviarCorreo;
+    p.enviarFax = [](const report::Document &listado, const QStringList &descripcion) {
+        report::Document fax = listado;
+        fax.description = descripcion;
+        core::Enviar_Fax_Listado(fax, listado.title);
+    };
+    p.guardarFax = [](const report::Document &listado, const QString &ruta) {
+        core::Guardar_Documento_Fax(listado, ruta);
+        return true;
+    };
 }
 
 } // namespace kuvo::app
