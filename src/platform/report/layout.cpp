@@ -1,0 +1,796 @@
+#include "platform/report/layout.h"
+
+#include "platform/db/dataset.h"
+#include "platform/ui/displaymask.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace kuvo::report {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("kuvo::report::Layout", text);
+}
+
+constexpr double kEpsilon = 1e-6;
+
+// Measurements repeat (the same caption on every page, the same font's line): each is made once.
+class Metrics {
+public:
+    double height(const QString &text, const QFont &font, double width)
+    {
+        const Key key{text, fontKey(font), qRound64(width * 64)};
+        auto it = m_heights.find(key);
+        if (it != m_heights.end())
+            return it->second;
+        const double h = textHeight(text, font, width, true);
+        m_heights.emplace(key, h);
+        return h;
+    }
+    double width(const QString &text, const QFont &font)
+    {
+        const Key key{text, fontKey(font), -1};
+        auto it = m_widths.find(key);
+        if (it != m_widths.end())
+            return it->second;
+        const double w = textWidth(text, font);
+        m_widths.emplace(key, w);
+        return w;
+    }
+
+private:
+    struct Key {
+        QString text;
+        QString font;
+        qint64 width;
+        bool operator==(const Key &o) const { return width == o.width && text == o.text && font == o.font; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &k) const { return qHash(k.text) ^ (qHash(k.font) * 31) ^ std::size_t(k.width); }
+    };
+    QString fontKey(const QFont &font)
+    {
+        // QFont::key() builds a text; fonts are few, so the last one is kept.
+        if (!(font == m_lastFont) || m_lastKey.isEmpty()) {
+            m_lastFont = font;
+            m_lastKey = font.key();
+        }
+        return m_lastKey;
+    }
+    std::unordered_map<Key, double, KeyHash> m_heights, m_widths;
+    QFont m_lastFont;
+    QString m_lastKey;
+};
+
+// Where a text goes across its band: an auto-sized text keeps its right edge or centre; one
+// placed against the band follows the band's edge.
+struct Across {
+    double left = 0, width = 0;
+    bool autoSize = false;
+    Qt::Alignment alignment, alignToBand;
+    double bandWidth = 0;
+
+    static Across of(const Element &e, double bandWidth)
+    {
+        return {e.left, e.width, e.autoSize, e.alignment, e.alignToBand, bandWidth};
+    }
+    void place(double textW, double &outLeft, double &outWidth) const
+    {
+        outLeft = left;
+        outWidth = width;
+        if (autoSize) {
+            const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+            if (h & Qt::AlignRight)
+                outLeft += width - textW;
+            else if (h & Qt::AlignHCenter)
+                outLeft += (width - textW) / 2;
+            outWidth = textW;
+        }
+        if (alignToBand & Qt::AlignRight)
+            outLeft = bandWidth - outWidth;
+        else if (alignToBand & Qt::AlignHCenter)
+            outLeft = (bandWidth - outWidth) / 2;
+    }
+};
+
+} // namespace
+
+class Layouter {
+public:
+    Layouter(Report &report, const std::function<void(int)> &progress) : m_r(report), m_progress(progress) {}
+    std::shared_ptr<Document> run();
+
+private:
+    // A band made ready to print: its items relative to the band's top-left corner.
+    struct Rendered {
+        std::vector<PageItem> items;
+        // Items waiting for the page number or count.
+        struct Deferred {
+            std::size_t item;
+            Element *element;
+            Across across;
+        };
+        std::vector<Deferred> deferred;
+        double height = 0;
+    };
+    struct PageRef {
+        int page;
+        int item;
+        Element *element;
+        Across across;
+        double bandX;
+    };
+    struct Mark {
+        int page = -1;
+        int item = 0;
+        double y = 0;
+    };
+
+    void prepare();
+    db::Dataset *scopeOf(const Band &b) const;
+    db::Dataset *resolve(db::Dataset *scope, const QString &qualifier, const QString &name) const;
+    void bindBand(Band &b, db::Dataset *scope);
+    bool isSubDataset(const db::Dataset *ds) const;
+
+    QString textOf(Element &e);
+    void render(Band &b, Rendered &out);
+    void renderElements(Band &b, Rendered &out);
+    void put(Rendered &r, double x, double y);
+
+    // Places one band (not its children); rows: the dataset whose row it shows, added to the
+    // sums once the band's page is settled.
+    void placeOne(Band &b, bool allowBreak, db::Dataset *rows = nullptr, bool *accumulated = nullptr);
+    void placeChain(Band &b, bool allowBreak, db::Dataset *rows = nullptr, bool *accumulated = nullptr);
+    void placeChildren(Band &b, bool allowBreak);
+    void resetAfterTurn(Band &b);
+    void accumulate(db::Dataset *ds);
+
+    void startPage();
+    void finishPage(bool last);
+    void newPage();
+    bool footerPrints(const Band &b, bool last) const;
+    bool headerPrints(const Band &b) const;
+    void moveLastLineToNewPage();
+    void flushColumns() { m_col = 0; }
+
+    void processSubDetail(SubDetail &sub);
+    QVariant groupKey(Group &g);
+    void fillPageRefs();
+
+    Report &m_r;
+    const std::function<void(int)> &m_progress;
+    std::shared_ptr<Document> m_doc;
+    Metrics m_metrics;
+    QDateTime m_now;
+
+    double m_left = 0, m_top = 0, m_pageBottom = 0, m_bottom = 0, m_width = 0;
+    int m_pageIndex = -1;
+    double m_y = 0;
+    bool m_hasBody = false;   // something under the page's headers
+    bool m_rowsOnPage = false; // a band of the rows (groups, detail) on this page
+    int m_bodyStartItem = 0;
+    int m_col = 0;
+    double m_rowY = 0;
+    bool m_startingPage = false;
+
+    bool m_inRows = false;
+    std::vector<char> m_groupOpen;
+    SubDetail *m_activeSub = nullptr;
+    Mark m_lastLine;
+
+    std::vector<PageRef> m_pageRefs;
+    std::unordered_map<db::Dataset *, std::vector<std::pair<Expression *, int>>> m_aggregates;
+    std::unordered_map<const Band *, db::Dataset *> m_scope;
+};
+
+// ---------------------------------------------------------------- preparation
+
+db::Dataset *Layouter::scopeOf(const Band &b) const
+{
+    auto it = m_scope.find(&b);
+    return it != m_scope.end() ? it->second : m_r.dataset.data();
+}
+
+bool Layouter::isSubDataset(const db::Dataset *ds) const
+{
+    for (const auto &s : m_r.subDetails())
+        if (ds && s->dataset == ds)
+            return true;
+    return false;
+}
+
+db::Dataset *Layouter::resolve(db::Dataset *scope, const QString &qualifier, const QString &name) const
+{
+    if (qualifier.isEmpty()) {
+        if (scope && scope->hasField(name))
+            return scope;
+        db::Dataset *master = m_r.dataset.data();
+        if (master && master->hasField(name))
+            return master;
+        return nullptr;
+    }
+    return m_r.namedDataset(qualifier);
+}
+
+void Layouter::bindBand(Band &b, db::Dataset *scope)
+{
+    m_scope[&b] = scope;
+    auto resolver = [this, scope](const QString &q, const QString &n) { return resolve(scope, q, n); };
+    for (const auto &ep : b.elements()) {
+        Element &e = *ep;
+        e.m_imageLoaded = false;
+        e.m_loadedImage = QImage();
+        e.m_field = {};
+        if (e.kind() == ElementKind::Expression && e.m_expression) {
+            e.m_expression->bind(resolver);
+            e.m_expression->resetAggregates();
+            for (int i = 0; i < e.m_expression->aggregateCount(); ++i) {
+                // A sum of a sub-detail's fields runs over that sub-detail's rows.
+                db::Dataset *over = scope;
+                for (db::Dataset *ds : e.m_expression->aggregateDatasets(i))
+                    if (isSubDataset(ds))
+                        over = ds;
+                m_aggregates[over].emplace_back(e.m_expression.get(), i);
+            }
+        } else if (e.kind() == ElementKind::Field) {
+            QString qualifier, name = e.fieldName;
+            const qsizetype dot = name.indexOf(u'.');
+            if (dot >= 0) {
+                qualifier = name.left(dot);
+                name = name.mid(dot + 1);
+            }
+            db::Dataset *ds = e.dataset ? e.dataset.data() : resolve(scope, qualifier, name);
+            const int index = ds ? ds->fieldIndex(name) : -1;
+            if (index < 0)
+                throw ReportError(tr("El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.")
+                                      .arg(e.name(), e.fieldName));
+            e.m_field.dataset = ds;
+            e.m_field.index = index;
+            e.m_field.name = ds->fieldDef(index).name;
+        }
+    }
+    for (const auto &c : b.children())
+        bindBand(*c, scope);
+}
+
+void Layouter::prepare()
+{
+    m_now = m_r.printDateTime.isValid() ? m_r.printDateTime : QDateTime::currentDateTime();
+    m_aggregates.clear();
+    m_scope.clear();
+    db::Dataset *master = m_r.dataset.data();
+    for (const auto &s : m_r.subDetails()) {
+        bindBand(s->header(), s->dataset.data());
+        bindBand(s->band(), s->dataset.data());
+        bindBand(s->footer(), s->dataset.data());
+    }
+    for (Band *b : m_r.allBands())
+        if (!m_scope.count(b) && !b->parent())
+            bindBand(*b, master);
+    for (const auto &g : m_r.groups())
+        if (g->m_expression)
+            g->m_expression->bind([this, master](const QString &q, const QString &n) { return resolve(master, q, n); });
+
+    const QSizeF page = m_r.pageSize();
+    m_left = mmToUnits(m_r.leftMargin);
+    m_top = mmToUnits(m_r.topMargin);
+    m_pageBottom = page.height() - mmToUnits(m_r.bottomMargin);
+    m_width = m_r.contentWidth();
+}
+
+// ---------------------------------------------------------------- rendering
+
+QString Layouter::textOf(Element &e)
+{
+    QString text;
+    if (e.kind() == ElementKind::Date || e.kind() == ElementKind::Time) {
+        text = e.text + (e.kind() == ElementKind::Date ? ui::formatDate(m_now.date())
+                                                       : m_now.time().toString(QStringLiteral("hh:mm")));
+        for (const auto &[key, replacement] : e.placeholders) {
+            const qsizetype at = key.isEmpty() ? -1 : text.indexOf(key);
+            if (at >= 0)
+                text.replace(at, key.size(), replacement);
+        }
+    } else {
+        text = e.currentText();
+    }
+    if (e.onPrint)
+        e.onPrint(e, text);
+    return text;
+}
+
+void Layouter::renderElements(Band &b, Rendered &out)
+{
+    const double bandWidth = b.width();
+    for (const auto &ep : b.elements()) {
+        Element &e = *ep;
+        if (!e.enabled || e.top >= b.height)
+            continue;
+        PageItem item;
+        switch (e.kind()) {
+        case ElementKind::Image: {
+            if (!e.m_imageLoaded) {
+                e.m_imageLoaded = true;
+                if (e.image.isNull() && !e.imagePath.isEmpty()) {
+                    QString path = e.imagePath;
+                    path.replace(u'\\', u'/');
+                    if (QFileInfo::exists(path))
+                        e.m_loadedImage.load(path);
+                }
+            }
+            const QImage &img = e.image.isNull() ? e.m_loadedImage : e.image;
+            if (img.isNull())
+                continue; // no picture: nothing printed, never an error
+            item.kind = PageItem::Kind::Image;
+            item.image = img;
+            item.stretch = e.stretch;
+            item.rect = QRectF(e.left, e.top, e.width, e.height);
+            break;
+        }
+        case ElementKind::Line: {
+            item.kind = PageItem::Kind::Line;
+            item.penWidth = e.penWidth;
+            item.penColor = e.penColor;
+            if (e.vertical)
+                item.rect = QRectF(QPointF(e.left + e.width / 2, e.top), QPointF(e.left + e.width / 2, e.top + e.height));
+            else
+                item.rect = QRectF(QPointF(e.left, e.top + e.height / 2), QPointF(e.left + e.width, e.top + e.height / 2));
+            break;
+        }
+        case ElementKind::Frame:
+            item.kind = PageItem::Kind::Rect;
+            item.penWidth = e.penWidth;
+            item.penColor = e.penColor;
+            item.background = e.background;
+            item.rect = QRectF(e.left, e.top, e.width, e.height);
+            break;
+        default: {
+            item.kind = PageItem::Kind::Text;
+            item.font = e.font;
+            item.alignment = e.alignment;
+            item.wordWrap = e.wordWrap || e.autoStretch;
+            item.color = e.color;
+            item.background = e.background;
+            const bool deferred = e.kind() == ElementKind::PageNumber || e.kind() == ElementKind::PageCount;
+            if (deferred) {
+                item.rect = QRectF(e.left, e.top, e.width, e.height);
+                out.deferred.push_back({out.items.size(), &e, Across::of(e, bandWidth)});
+                break;
+            }
+            item.text = textOf(e);
+            double left = 0, width = 0, height = e.height;
+            Across::of(e, bandWidth).place(e.autoSize ? m_metrics.width(item.text, e.font) : 0, left, width);
+            if (e.autoStretch && !item.text.isEmpty()) {
+                const double needed = m_metrics.height(item.text, e.font, width);
+                if (needed > height)
+                    height = needed;
+                out.height = std::max(out.height, e.top + height);
+            }
+            item.rect = QRectF(left, e.top, width, height);
+            break;
+        }
+        }
+        out.items.push_back(std::move(item));
+    }
+}
+
+void Layouter::render(Band &b, Rendered &out)
+{
+    out.height = std::max(0.0, b.height);
+    if (b.height <= 0)
+        return; // a band of height 0 prints nothing, yet has its turn (it breaks and sums)
+    renderElements(b, out);
+}
+
+void Layouter::put(Rendered &r, double x, double y)
+{
+    Page &page = m_doc->pages[m_pageIndex];
+    const int base = static_cast<int>(page.items.size());
+    for (PageItem &item : r.items) {
+        item.rect.translate(x, y);
+        page.items.push_back(std::move(item));
+    }
+    for (const auto &d : r.deferred)
+        m_pageRefs.push_back({m_pageIndex, base + static_cast<int>(d.item), d.element, d.across, x});
+}
+
+// ---------------------------------------------------------------- placing bands
+
+void Layouter::accumulate(db::Dataset *ds)
+{
+    auto it = m_aggregates.find(ds);
+    if (it == m_aggregates.end())
+        return;
+    for (auto &[expression, index] : it->second)
+        expression->accumulate(index);
+}
+
+void Layouter::resetAfterTurn(Band &b)
+{
+    for (const auto &e : b.elements())
+        if (e->resetAfterPrint && e->m_expression)
+            e->m_expression->resetAggregates();
+}
+
+void Layouter::placeOne(Band &b, bool allowBreak, db::Dataset *rows, bool *accumulated)
+{
+    bool print = true;
+    if (b.beforePrint)
+        b.beforePrint(b, print);
+    if (print) {
+        const bool inColumns = m_r.columns > 1 && b.kind() == BandKind::Detail;
+        if (!inColumns)
+            flushColumns();
+        Rendered r;
+        render(b, r);
+        const bool body = !m_startingPage;
+        if (b.kind() == BandKind::Summary && b.keepWithLastLine && allowBreak && m_y + r.height > m_bottom + kEpsilon)
+            moveLastLineToNewPage();
+        if (allowBreak && (!inColumns || m_col == 0) && m_hasBody && m_y + r.height > m_bottom + kEpsilon) {
+            newPage();
+            // The new page's headers were placed; its rows start here.
+        }
+        if (rows) {
+            accumulate(rows);
+            if (accumulated)
+                *accumulated = true;
+            bool hasSums = false;
+            for (const auto &e : b.elements())
+                hasSums = hasSums || (e->kind() == ElementKind::Expression && e->m_expression && e->m_expression->hasAggregates());
+            if (hasSums) {
+                // A running sum on the row's own band includes the row.
+                r = Rendered();
+                render(b, r);
+            }
+        }
+        if (b.kind() == BandKind::Detail)
+            m_lastLine = {m_pageIndex, static_cast<int>(m_doc->pages[m_pageIndex].items.size()), m_y};
+        if (inColumns) {
+            const double colWidth = m_width / m_r.columns;
+            if (m_col == 0)
+                m_rowY = m_y;
+            put(r, m_left + m_col * colWidth, m_rowY);
+            m_y = std::max(m_y, m_rowY + r.height);
+            if (++m_col >= m_r.columns)
+                m_col = 0;
+        } else {
+            put(r, m_left, m_y);
+            m_y += r.height;
+        }
+        if (body) {
+            m_hasBody = true;
+            if (b.kind() != BandKind::Title)
+                m_rowsOnPage = true;
+        }
+    }
+    resetAfterTurn(b);
+}
+
+void Layouter::placeChildren(Band &b, bool allowBreak)
+{
+    // A child switched off or skipping itself does not stop the ones after it.
+    for (const auto &c : b.children()) {
+        if (c->enabled)
+            placeOne(*c, allowBreak);
+        placeChildren(*c, allowBreak);
+    }
+}
+
+void Layouter::placeChain(Band &b, bool allowBreak, db::Dataset *rows, bool *accumulated)
+{
+    if (!b.enabled)
+        return;
+    placeOne(b, allowBreak, rows, accumulated);
+    placeChildren(b, allowBreak);
+}
+
+void Layouter::moveLastLineToNewPage()
+{
+    const Mark mark = m_lastLine;
+    if (mark.page != m_pageIndex || mark.item <= m_bodyStartItem)
+        return; // the line is alone under the headers: moving it gains nothing
+    Page &page = m_doc->pages[m_pageIndex];
+    std::vector<PageItem> moved(std::make_move_iterator(page.items.begin() + mark.item),
+                                std::make_move_iterator(page.items.end()));
+    page.items.erase(page.items.begin() + mark.item, page.items.end());
+    std::vector<PageRef> movedRefs;
+    for (auto it = m_pageRefs.begin(); it != m_pageRefs.end();) {
+        if (it->page == m_pageIndex && it->item >= mark.item) {
+            movedRefs.push_back(*it);
+            it = m_pageRefs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const double blockHeight = m_y - mark.y;
+    newPage();
+    const double dy = m_y - mark.y;
+    Page &fresh = m_doc->pages[m_pageIndex];
+    const int base = static_cast<int>(fresh.items.size());
+    for (PageItem &item : moved) {
+        item.rect.translate(0, dy);
+        fresh.items.push_back(std::move(item));
+    }
+    for (PageRef ref : movedRefs) {
+        ref.page = m_pageIndex;
+        ref.item = base + (ref.item - mark.item);
+        m_pageRefs.push_back(ref);
+    }
+    m_lastLine = {m_pageIndex, base, m_y};
+    m_y += blockHeight;
+    m_hasBody = m_rowsOnPage = true;
+}
+
+// ---------------------------------------------------------------- pages
+
+bool Layouter::headerPrints(const Band &b) const
+{
+    switch (b.pagePrint) {
+    case PagePrint::FirstPageOnly:
+        return m_pageIndex == 0;
+    case PagePrint::NotOnFirstPage:
+        return m_pageIndex > 0;
+    default:
+        return true;
+    }
+}
+
+bool Layouter::footerPrints(const Band &b, bool last) const
+{
+    switch (b.pagePrint) {
+    case PagePrint::FirstPageOnly:
+        return m_pageIndex == 0;
+    case PagePrint::NotOnFirstPage:
+        return m_pageIndex > 0;
+    case PagePrint::LastPageOnly:
+        return last;
+    case PagePrint::NotOnLastPage:
+        return !last;
+    default:
+        return true;
+    }
+}
+
+void Layouter::startPage()
+{
+    m_doc->pages.append(Page());
+    ++m_pageIndex;
+    m_y = m_top;
+    m_hasBody = m_rowsOnPage = false;
+    m_col = 0;
+    // The footer's room is kept on every page it may print on (the last page is known only at
+    // the end).
+    m_bottom = m_pageBottom;
+    if (Band *f = m_r.findBand(BandKind::PageFooter); f && f->enabled) {
+        const bool mayPrint = f->pagePrint == PagePrint::FirstPageOnly    ? m_pageIndex == 0
+                              : f->pagePrint == PagePrint::NotOnFirstPage ? m_pageIndex > 0
+                                                                          : true;
+        if (mayPrint)
+            m_bottom -= std::max(0.0, f->height);
+    }
+    m_startingPage = true;
+    if (Band *h = m_r.findBand(BandKind::PageHeader); h && headerPrints(*h))
+        placeChain(*h, false);
+    if (m_pageIndex == 0)
+        if (Band *t = m_r.findBand(BandKind::Title)) {
+            m_startingPage = false; // the title is content: a row that does not fit below it moves on
+            placeChain(*t, false);
+            m_startingPage = true;
+        }
+    if (Band *c = m_r.findBand(BandKind::ColumnHeader))
+        placeChain(*c, false);
+    if (m_pageIndex > 0 && m_inRows) {
+        for (std::size_t i = 0; i < m_r.groups().size(); ++i) {
+            Group &g = *m_r.groups()[i];
+            if (g.reprintHeader && m_groupOpen[i])
+                placeChain(g.header(), false);
+        }
+        if (m_activeSub && m_activeSub->reprintHeader)
+            placeChain(m_activeSub->header(), false);
+    }
+    m_startingPage = false;
+    m_bodyStartItem = static_cast<int>(m_doc->pages[m_pageIndex].items.size());
+}
+
+void Layouter::finishPage(bool last)
+{
+    flushColumns();
+    if (Band *f = m_r.findBand(BandKind::PageFooter); f && f->enabled && footerPrints(*f, last)) {
+        bool print = true;
+        if (f->beforePrint)
+            f->beforePrint(*f, print);
+        if (print) {
+            Rendered r;
+            render(*f, r);
+            put(r, m_left, m_pageBottom - r.height);
+        }
+        resetAfterTurn(*f);
+    }
+    if (m_progress)
+        m_progress(m_pageIndex + 1);
+}
+
+void Layouter::newPage()
+{
+    const bool saved = m_startingPage;
+    finishPage(false);
+    startPage();
+    m_startingPage = saved;
+}
+
+// ---------------------------------------------------------------- rows
+
+QVariant Layouter::groupKey(Group &g)
+{
+    if (g.key)
+        return g.key();
+    if (g.m_expression)
+        return g.m_expression->evaluate().toVariant();
+    return QVariant();
+}
+
+void Layouter::processSubDetail(SubDetail &sub)
+{
+    db::Dataset *ds = sub.dataset.data();
+    if (!ds || !sub.band().enabled)
+        return;
+    if (sub.onMasterRow)
+        sub.onMasterRow();
+    const bool empty = !ds->isActive() || !ds->first() || ds->eof();
+    if (empty && !sub.printIfEmpty)
+        return;
+    m_activeSub = &sub;
+    placeChain(sub.header(), true);
+    if (empty) {
+        placeChain(sub.band(), true);
+    } else {
+        for (; !ds->eof(); ds->next()) {
+            bool accumulated = false;
+            placeChain(sub.band(), true, ds, &accumulated);
+            if (!accumulated)
+                accumulate(ds);
+        }
+    }
+    m_activeSub = nullptr;
+    placeChain(sub.footer(), true);
+}
+
+void Layouter::fillPageRefs()
+{
+    const int count = m_doc->pageCount();
+    for (const PageRef &ref : m_pageRefs) {
+        Element &e = *ref.element;
+        const int number = ref.page + 1;
+        QString text;
+        if (e.kind() == ElementKind::PageNumber)
+            text = e.pageText ? e.pageText(number, count) : e.text + QString::number(number);
+        else
+            text = e.text + QString::number(count);
+        if (e.onPrint)
+            e.onPrint(e, text);
+        PageItem &item = m_doc->pages[ref.page].items[ref.item];
+        double left = 0, width = 0;
+        ref.across.place(e.autoSize ? m_metrics.width(text, e.font) : 0, left, width);
+        item.text = text;
+        item.rect = QRectF(ref.bandX + left, item.rect.top(), width, item.rect.height());
+    }
+}
+
+std::shared_ptr<Document> Layouter::run()
+{
+    m_doc = std::make_shared<Document>();
+    // The report's hook may still set datasets and add elements: binding comes after it.
+    if (m_r.beforePrint)
+        m_r.beforePrint(m_r);
+    prepare();
+    m_doc->title = m_r.title;
+    m_doc->description = m_r.description;
+    m_doc->pageSize = m_r.pageSize();
+
+    db::Dataset *master = m_r.dataset.data();
+    if (master && !master->isActive())
+        throw ReportError(tr("El conjunto de datos del informe no está abierto."));
+    const bool hasRows = !master || (master->first() && !master->eof());
+    if (!hasRows && !m_r.printIfEmpty) {
+        m_doc->pages.append(Page());
+        if (m_progress)
+            m_progress(1);
+        return m_doc;
+    }
+
+    const std::size_t groups = m_r.groups().size();
+    m_groupOpen.assign(groups, 0);
+    // The group keys of every row, read once: a footer then prints on its group's last row.
+    std::vector<QVariant> keys;
+    std::size_t rowCount = 0;
+    if (hasRows && master && groups > 0) {
+        master->disableControls();
+        try {
+            for (master->first(); !master->eof(); master->next()) {
+                for (const auto &g : m_r.groups())
+                    keys.push_back(groupKey(*g));
+                ++rowCount;
+            }
+        } catch (...) {
+            master->enableControls();
+            throw;
+        }
+        master->enableControls();
+        master->first();
+    }
+    auto keyAt = [&](std::size_t row, std::size_t level) -> const QVariant & { return keys[row * groups + level]; };
+    auto firstChange = [&](std::size_t a, std::size_t b) {
+        for (std::size_t level = 0; level < groups; ++level)
+            if (!db::values::equal(keyAt(a, level), keyAt(b, level)))
+                return level;
+        return groups;
+    };
+
+    startPage();
+    if (hasRows) {
+        m_inRows = true;
+        Band *detail = m_r.findBand(BandKind::Detail);
+        for (std::size_t row = 0;; ++row) {
+            const std::size_t from = row == 0 || groups == 0 ? 0 : firstChange(row - 1, row);
+            if (row == 0 || from < groups) {
+                for (std::size_t level = (row == 0 ? 0 : from); level < groups; ++level) {
+                    Group &g = *m_r.groups()[level];
+                    if (g.newPage && row > 0 && m_rowsOnPage)
+                        newPage();
+                    m_groupOpen[level] = 1;
+                    placeChain(g.header(), true);
+                }
+            }
+            bool accumulated = false;
+            if (detail)
+                placeChain(*detail, true, master, &accumulated);
+            if (!accumulated)
+                accumulate(master);
+            for (const auto &sub : m_r.subDetails())
+                processSubDetail(*sub);
+
+            const bool lastRow = !master || (groups > 0 ? row + 1 >= rowCount : false);
+            std::size_t endFrom = groups;
+            if (lastRow)
+                endFrom = 0;
+            else if (groups > 0)
+                endFrom = firstChange(row, row + 1);
+            if (master && groups == 0) {
+                master->next();
+                if (master->eof())
+                    break;
+                continue;
+            }
+            for (std::size_t level = groups; level-- > endFrom;) {
+                placeChain(m_r.groups()[level]->footer(), true);
+                m_groupOpen[level] = 0;
+            }
+            if (lastRow)
+                break;
+            master->next();
+            if (master->eof())
+                break;
+        }
+        m_inRows = false;
+    }
+    if (Band *s = m_r.findBand(BandKind::Summary))
+        placeChain(*s, true);
+    finishPage(true);
+    fillPageRefs();
+    return m_doc;
+}
+
+std::shared_ptr<Document> layOut(Report &report, const std::function<void(int pagesDone)> &progress)
+{
+    Layouter layouter(report, progress);
+    return layouter.run();
+}
+
+} // namespace kuvo::report

@@ -1,0 +1,1 @@
+list(APPEND KUVO_CORE_TEST_SOURCES test_rutinasinforme.cpp)
