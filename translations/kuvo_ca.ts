@@ -66,4 +66,11 @@
         <translation>Introduïu les dades de l&apos;usuari.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construcció 2014v1</translation>
+    </message>
+</context>
 </TS>

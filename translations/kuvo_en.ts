@@ -66,4 +66,11 @@
         <translation>Enter the user&apos;s details.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construction 2014v1</translation>
+    </message>
+</context>
 </TS>

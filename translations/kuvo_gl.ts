@@ -66,4 +66,11 @@
         <translation>Introduza os datos do usuario.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construción 2014v1</translation>
+    </message>
+</context>
 </TS>

@@ -66,4 +66,11 @@
         <translation>Introduza os dados do utilizador.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construção 2014v1</translation>
+    </message>
+</context>
 </TS>

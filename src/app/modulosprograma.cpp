@@ -1,6 +1,7 @@
 #include "app/modulosprograma.h"
 
 #include "core/correo.h"
+#include "core/herramientas.h"
 #include "core/registromodulos.h"
 #include "core/tfrm_preview.h"
 #include "core/tfsendfax.h"
@@ -10,6 +11,7 @@ namespace kuvo::app {
 
 void Registrar_Modulos_Programa()
 {
+    core::Registrar_Herramientas_Core();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

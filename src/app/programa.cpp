@@ -7,6 +7,7 @@
 #include "core/funciones.h"
 #include "core/tdbkuvo.h"
 #include "core/tfprogressdialog.h"
+#include "core/tfrm_fuentes.h"
 #include "core/tfrm_menu.h"
 #include "platform/i18n/languages.h"
 #include "platform/sys/instanceguard.h"
@@ -56,7 +57,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", nullptr, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
-        {24, "TFrm_Fuentes", nullptr, {}},
+        {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},
         {25, "TFrm_GuardarZZZ", nullptr, {}},
         {26, "TFrm_Precios", nullptr, {}},
         {27, "TFrm_Monedas", nullptr, {}},

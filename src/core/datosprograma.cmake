@@ -4,6 +4,7 @@
 set(KUVO_DATOS_PROGRAMA
   "LogoEmpresa.jpg"
   "LogoRecibo.jpg"
+  "Archivos/SabiaQue.xml"
   "Manual.doc"
   "Documentos/Contrato Compraventa.doc"
   "Documentos/Contrato Construccion.doc"

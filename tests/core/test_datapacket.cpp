@@ -1,0 +1,104 @@
+#include "platform/office/datapacket.h"
+
+#include "testenv.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace kuvo;
+using office::DataPacket;
+using office::DataPacketError;
+using office::DataPacketType;
+using office::readDataPacket;
+
+namespace {
+
+QByteArray paquete(const char *campos, const char *filas)
+{
+    return QByteArray(R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)") + campos
+           + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + filas + "</ROWDATA></DATAPACKET>";
+}
+
+} // namespace
+
+TEST(DataPacket, ReadsTheFieldsOfTheMetadataAndTheRowsAsAttributes)
+{
+    const DataPacket p = readDataPacket(paquete(
+        R"(<FIELD attrname="id" fieldtype="i4"/><FIELD attrname="Texto" fieldtype="string" WIDTH="511"/>)"
+        R"(<FIELD attrname="Importe" fieldtype="fixed" DECIMALS="4" WIDTH="19"/><FIELD attrname="Alta" fieldtype="date"/>)"
+        R"(<FIELD attrname="Hora" fieldtype="dateTime"/><FIELD attrname="Activo" fieldtype="boolean"/>)"
+        R"(<FIELD attrname="Grande" fieldtype="i8"/><FIELD attrname="Nota" fieldtype="bin.hex" SUBTYPE="Text"/>)",
+        R"(<ROW id="2" Texto="Comillas &quot;y&quot; &amp; acentos: ñ€" Importe="12.3456" Alta="20140215")"
+        R"( Hora="20140215T10:30:05123" Activo="TRUE" Grande="9000000000" Nota="línea 1&#13;&#10;línea 2"/>)"
+        R"(<ROW id="1"/>)"));
+    ASSERT_EQ(p.fields.size(), 8);
+    EXPECT_EQ(p.fields[1].name, QStringLiteral("Texto"));
+    EXPECT_EQ(p.fields[1].width, 511);
+    EXPECT_EQ(p.fields[1].type, DataPacketType::String);
+    EXPECT_EQ(p.fields[7].type, DataPacketType::Memo);
+    ASSERT_EQ(p.rows.size(), 2);
+    EXPECT_EQ(p.value(0, QStringLiteral("ID")), QVariant(2));
+    EXPECT_EQ(p.value(0, QStringLiteral("Texto")).toString(), QStringLiteral("Comillas \"y\" & acentos: ñ€"));
+    EXPECT_DOUBLE_EQ(p.value(0, QStringLiteral("Importe")).toDouble(), 12.3456);
+    EXPECT_EQ(p.value(0, QStringLiteral("Alta")).toDate(), QDate(2014, 2, 15));
+    EXPECT_EQ(p.value(0, QStringLiteral("Hora")).toDateTime(), QDateTime(QDate(2014, 2, 15), QTime(10, 30, 5, 123)));
+    EXPECT_EQ(p.value(0, QStringLiteral("Activo")), QVariant(true));
+    EXPECT_EQ(p.value(0, QStringLiteral("Grande")).toLongLong(), 9000000000LL);
+    EXPECT_EQ(p.value(0, QStringLiteral("Nota")).toString(), QStringLiteral("línea 1\r\nlínea 2"));
+    // A field a row leaves out is null.
+    EXPECT_EQ(p.value(1, QStringLiteral("id")), QVariant(1));
+    EXPECT_TRUE(p.value(1, QStringLiteral("Texto")).isNull());
+    EXPECT_TRUE(p.value(0, QStringLiteral("NoExiste")).isNull());
+}
+
+TEST(DataPacket, APacketSavedWithoutEncodingMayHoldLatin1Text)
+{
+    const QByteArray latin1 = paquete(R"(<FIELD attrname="Texto" fieldtype="string" WIDTH="40"/>)",
+                                      "<ROW Texto=\"Medici\xF3n y a\xF1o\"/>");
+    EXPECT_EQ(readDataPacket(latin1).value(0, QStringLiteral("Texto")).toString(), QStringLiteral("Medición y año"));
+}
+
+TEST(DataPacket, WhatCannotBeReadSaysWhereAndWhy)
+{
+    struct Caso {
+        const char *nombre;
+        QByteArray xml;
+        const char *dice;
+    };
+    const Caso casos[] = {
+        {"empty", QByteArray(), "está vacío"},
+        {"cut short", paquete(R"(<FIELD attrname="id" fieldtype="i4"/>)", "<ROW id=\"1\"/>").left(120), "línea"},
+        {"not a packet", "<?xml version=\"1.0\"?><Libro/>", "no es un paquete de datos"},
+        {"no field list", "<DATAPACKET><ROWDATA/></DATAPACKET>", "lista de campos"},
+        {"a wrong number",
+         paquete(R"(<FIELD attrname="id" fieldtype="i4"/>)", R"(<ROW id="1"/><ROW id="dos"/>)"),
+         "fila 2, campo «id»: «dos»"},
+        {"a wrong date", paquete(R"(<FIELD attrname="Alta" fieldtype="date"/>)", R"(<ROW Alta="2014-02-30"/>)"),
+         "«Alta»"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            readDataPacket(c.xml, QStringLiteral("prueba.xml"));
+            ADD_FAILURE() << "read without complaint";
+        } catch (const DataPacketError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.dice))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("«prueba.xml»"))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(DataPacket, AFileThatIsMissingIsNamedInTheError)
+{
+    const QString ruta = QDir(test::programFolder()).filePath(QStringLiteral("no/esta.xml"));
+    try {
+        office::readDataPacketFile(ruta);
+        ADD_FAILURE() << "read a missing file";
+    } catch (const DataPacketError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("esta.xml"))) << e.message().toStdString();
+    }
+}
