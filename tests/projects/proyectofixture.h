@@ -3,6 +3,8 @@
 #include "core/tdbkuvo.h"
 #include "platform/db/connection.h"
 #include "platform/db/datasetvalues.h"
+#include "platform/db/dberror.h"
+#include "platform/db/tabledataset.h"
 #include "platform/db/money.h"
 #include "platform/sys/inifile.h"
 
@@ -35,6 +37,31 @@ protected:
 
     db::ConnectionSettings settings;
     std::unique_ptr<core::TDBKUVO> dm;
+};
+
+// Another workstation: a connection of its own that holds a row in edit, as a record form does.
+struct OtroPuestoMaestro {
+    explicit OtroPuestoMaestro(const db::ConnectionSettings &s) : conexion(connect(s)) {}
+    // Takes the row's record lock; false when it is held already.
+    bool tomar(const QString &tabla, int nreg)
+    {
+        fila = std::make_unique<db::TableDataset>(*conexion, tabla);
+        fila->open();
+        if (!fila->locate(QStringLiteral("NREG"), {nreg}))
+            return false;
+        try {
+            return fila->edit();
+        } catch (const db::DbError &) {
+            return false;
+        }
+    }
+    void soltar()
+    {
+        if (fila)
+            fila->cancel();
+    }
+    std::unique_ptr<db::Connection> conexion;
+    std::unique_ptr<db::TableDataset> fila;
 };
 
 inline Money money(const char *text)
