@@ -5,7 +5,9 @@
 #include "app/tfrm_inicio.h"
 #include "core/datosprograma.h"
 #include "core/funciones.h"
+#include "core/tdatabasedm.h"
 #include "core/tdbkuvo.h"
+#include "core/tdmconversornumeros.h"
 #include "core/tfprogressdialog.h"
 #include "core/tfrm_fuentes.h"
 #include "core/tfrm_menu.h"
@@ -35,8 +37,8 @@ std::vector<Programa::Row> Programa::creationOrder()
 {
     return {
         {1, "TDBKUVO", [] { return new core::TDBKUVO(); }, {}},
-        {2, "TDMConversorNumeros", nullptr, {}},
-        {3, "TDatabaseDm", nullptr, {}},
+        {2, "TDMConversorNumeros", [] { return new core::TDMConversorNumeros(); }, {}},
+        {3, "TDatabaseDm", [] { return new core::TDatabaseDm(); }, {}},
         {4, "TMaterialsDm", nullptr, {}},
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", nullptr, {}},
