@@ -12,6 +12,8 @@
 #include "core/tfrm_fuentes.h"
 #include "core/tfrm_menu.h"
 #include "platform/i18n/languages.h"
+#include "projects/datosentregadosconvenios.h"
+#include "projects/tfrm_paises.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -65,7 +67,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {27, "TFrm_Monedas", nullptr, {}},
         {28, "TFrm_Fases", nullptr, {"Iniciando... Pantallas Iniciales. (100%)"}},
         {29, "TFrm_Imprimir", nullptr, {}},
-        {30, "TFrm_Paises", nullptr, {}},
+        {30, "TFrm_Paises", [] { return new projects::TFrm_Paises(); }, {}},
         {31, "TfProgressDialog", [] { return new core::TfProgressDialog(); }, {}},
     };
 }
@@ -117,8 +119,12 @@ int Programa::run(QApplication &app)
             QObject *object = row.create();
             m_objects.push_back(object);
             m_created.push_back(QString::fromLatin1(row.className));
-            if (auto *dm = qobject_cast<core::TDBKUVO *>(object))
+            if (auto *dm = qobject_cast<core::TDBKUVO *>(object)) {
                 dm->DM_KUVOCreate();
+                // A new database gets the agreements and countries the program ships.
+                if (dm->connected())
+                    projects::Cargar_Datos_Entregados_Convenios();
+            }
             if (auto *w = qobject_cast<QWidget *>(object); w && !mainWindow && w->isWindow())
                 mainWindow = w;
         }
