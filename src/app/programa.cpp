@@ -13,6 +13,7 @@
 #include "core/tfrm_menu.h"
 #include "platform/i18n/languages.h"
 #include "projects/datosentregadosconvenios.h"
+#include "projects/tfrm_copiar.h"
 #include "projects/tfrm_paises.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/application.h"
@@ -60,7 +61,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {20, "TPresupAjustForm", nullptr, {}},
         {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
-        {23, "TFrm_Copiar", nullptr, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
+        {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},
         {25, "TFrm_GuardarZZZ", nullptr, {}},
         {26, "TFrm_Precios", nullptr, {}},

@@ -146,13 +146,23 @@ void TDBKUVO::Registrar_Modulo_Lineas(int tipus, CambioLineas cambio)
     modulosLineas()[tipus] = std::move(cambio);
 }
 
+namespace {
+int tipoModuloLineas(TDBKUVO &dm)
+{
+    const int tipus = dm.perfilTb().field("TipusPresupto").asInt();
+    return tipus == 2 || tipus == 3 ? tipus : 1;
+}
+} // namespace
+
+bool TDBKUVO::Hay_Modulo_Lineas()
+{
+    return static_cast<bool>(modulosLineas().value(tipoModuloLineas(*this)));
+}
+
 void TDBKUVO::Modificar_Lineas_Presupuesto(const QStringList &campos, const QVariantList &valores,
                                            const db::SqlStatement &donde, bool progreso)
 {
-    int tipus = perfilTb().field("TipusPresupto").asInt();
-    if (tipus != 2 && tipus != 3)
-        tipus = 1;
-    const CambioLineas cambio = modulosLineas().value(tipus);
+    const CambioLineas cambio = modulosLineas().value(tipoModuloLineas(*this));
     if (!cambio)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No line module for this kind of budget."));
     cambio(campos, valores, donde, progreso);

@@ -154,6 +154,9 @@ public:
     using CambioLineas = std::function<void(const QStringList &campos, const QVariantList &valores,
                                             const db::SqlStatement &donde, bool progreso)>;
     static void Registrar_Modulo_Lineas(int tipus, CambioLineas cambio);
+    // Whether the current project's kind has a line module (a change asked of a kind without
+    // one is refused before anything is written).
+    bool Hay_Modulo_Lineas();
     void Modificar_Lineas_Presupuesto(const QStringList &campos, const QVariantList &valores,
                                       const db::SqlStatement &donde, bool progreso);
     // One line with its measurements and materials (also those linked to it), in one transaction.

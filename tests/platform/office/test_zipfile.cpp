@@ -1,0 +1,152 @@
+#include "platform/office/zipfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <functional>
+
+using namespace kuvo::office;
+
+namespace {
+
+class Zip : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    static QByteArray read(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static ZipError::Kind failure(const std::function<void()> &action)
+    {
+        try {
+            action();
+        } catch (const ZipError &e) {
+            return e.kind();
+        }
+        ADD_FAILURE() << "no ZipError";
+        return ZipError::Kind::Io;
+    }
+    // An archive made by libzip alone, with any names, unencrypted.
+    QString raw(const QString &name, const QStringList &entries) const
+    {
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(path(name)).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        for (const QString &e : entries) {
+            static const char data[] = "contenido";
+            zip_source_t *s = zip_source_buffer(z, data, sizeof data - 1, 0);
+            zip_file_add(z, e.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
+        }
+        EXPECT_EQ(zip_close(z), 0);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Zip, EntriesWrittenWithAPasswordAreAes256AndComeBackOnlyWithIt)
+{
+    const QByteArray datos(200000, 'k');
+    const QByteArray indice("Kuvo Demo\r\n7\r\n");
+    {
+        ZipWriter w(path("copia.kv2"));
+        w.setPassword(QStringLiteral("clavebuena"));
+        w.addFile(QStringLiteral("TMPKUVO.KVO"), file("a", datos));
+        w.addFile(QStringLiteral("TMPKUVO.DAT"), file("b", indice));
+        w.commit();
+    }
+    ZipReader r(path("copia.kv2"));
+    ASSERT_EQ(r.entries().size(), 2);
+    EXPECT_EQ(r.entries()[0].name, QStringLiteral("TMPKUVO.KVO"));
+    EXPECT_EQ(r.entries()[0].size, datos.size());
+    for (const ZipEntry &e : r.entries())
+        EXPECT_EQ(e.encryption, ZipEncryption::Aes256) << e.name.toStdString();
+    // The data is not in the archive as it is.
+    EXPECT_FALSE(read(path("copia.kv2")).contains("Kuvo Demo"));
+
+    r.setPassword(QStringLiteral("clavemala"));
+    EXPECT_FALSE(r.passwordOpens(QStringLiteral("TMPKUVO.DAT")));
+    EXPECT_EQ(failure([&] { r.extract(QStringLiteral("TMPKUVO.DAT"), path("out"), 1000); }),
+              ZipError::Kind::WrongPassword);
+    EXPECT_FALSE(QFile::exists(path("out")));
+
+    r.setPassword(QStringLiteral("clavebuena"));
+    EXPECT_TRUE(r.passwordOpens(QStringLiteral("TMPKUVO.DAT")));
+    r.extract(QStringLiteral("TMPKUVO.KVO"), path("kvo"), datos.size());
+    r.extract(QStringLiteral("TMPKUVO.DAT"), path("dat"), 1000);
+    EXPECT_EQ(read(path("kvo")), datos);
+    EXPECT_EQ(read(path("dat")), indice);
+}
+
+TEST_F(Zip, OnlyBareFileNamesAreEntryNames)
+{
+    const struct {
+        const char *name;
+        bool bare;
+    } cases[] = {
+        {"TMPKUVO.KVO", true}, {".oculto", true},  {"", false},      {"a/b", false},     {"a\\b", false},
+        {"../x", false},       {"..", false},      {"x..y", false},  {"/etc/x", false},  {"C:x", false},
+        {"tab\tname", false},  {"dir/", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isBareEntryName(QString::fromUtf8(c.name)), c.bare) << c.name;
+
+    ZipWriter w(path("w.zip"));
+    EXPECT_EQ(failure([&] { w.addFile(QStringLiteral("../fuera"), file("f", "x")); }), ZipError::Kind::NameRefused);
+
+    // A foreign archive may hold such names: they are listed, never extracted.
+    ZipReader r(raw("hostil.zip", {QStringLiteral("../fuera"), QStringLiteral("sub/dentro"), QStringLiteral("bien")}));
+    ASSERT_EQ(r.entries().size(), 3);
+    EXPECT_EQ(r.entries()[0].encryption, ZipEncryption::None);
+    for (const char *name : {"../fuera", "sub/dentro"})
+        EXPECT_EQ(failure([&] { r.extract(QString::fromLatin1(name), path("x"), 1000); }), ZipError::Kind::NameRefused)
+            << name;
+    EXPECT_EQ(failure([&] { r.extract(QStringLiteral("otro"), path("x"), 1000); }), ZipError::Kind::NotFound);
+    r.extract(QStringLiteral("bien"), path("x"), 1000);
+    EXPECT_EQ(read(path("x")), QByteArray("contenido"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../fuera")));
+}
+
+TEST_F(Zip, AnEntryAboveTheLimitIsRefusedAndLeavesNoFile)
+{
+    ZipReader r(raw("z.zip", {QStringLiteral("grande")}));
+    EXPECT_EQ(failure([&] { r.extract(QStringLiteral("grande"), path("out"), 8); }), ZipError::Kind::TooLarge);
+    EXPECT_FALSE(QFile::exists(path("out")));
+    r.extract(QStringLiteral("grande"), path("out"), 9);
+    EXPECT_TRUE(QFile::exists(path("out")));
+}
+
+TEST_F(Zip, WhatIsNotAnArchiveIsToldApart)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        ZipError::Kind kind;
+    } cases[] = {
+        {"text", QByteArray("Kuvo Demo\r\n1\r\n"), ZipError::Kind::NotZip},
+        {"a cut archive", read(raw("cortado.zip", {QStringLiteral("a")})).left(30), ZipError::Kind::NotZip},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure([&] { ZipReader r(file(QStringLiteral("f"), c.bytes)); }), c.kind) << c.what;
+    EXPECT_EQ(failure([&] { ZipReader r(path("no-existe.zip")); }), ZipError::Kind::Io);
+    // A writer dropped without commit leaves nothing.
+    {
+        ZipWriter w(path("nada.zip"));
+        w.addFile(QStringLiteral("a"), file("a", "x"));
+    }
+    EXPECT_FALSE(QFile::exists(path("nada.zip")));
+}
