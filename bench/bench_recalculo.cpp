@@ -2,6 +2,7 @@
 // the least the same writes need: one transaction of prepared UPDATEs carrying the same
 // values to the same lines, each line's record lock taken and released, SQLite.
 #include "benchcore.h"
+#include "ratioreporter.h"
 #include "core/tdbkuvo.h"
 #include "platform/db/locks.h"
 #include "platform/db/tabledataset.h"
@@ -175,37 +176,6 @@ void BM_BareUpdatesWithLocks(benchmark::State &state)
 }
 BENCHMARK(BM_BareUpdatesWithLocks)->Unit(benchmark::kMillisecond);
 
-// The console output, and after it the recalculation's time over the baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            if (r.error_occurred)
-                continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median) {
-                Seen &s = m_ms[r.run_name.function_name];
-                if (median || !s.median)
-                    s = {r.GetAdjustedRealTime(), median};
-            }
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto a = m_ms.find("BM_RecalcularPresupuesto"), b = m_ms.find("BM_BareUpdatesWithLocks");
-        if (a != m_ms.end() && b != m_ms.end() && b->second.ms > 0)
-            std::printf("Recalcular_Presupuesto / baseline: %.2f (target: at most 3)\n", a->second.ms / b->second.ms);
-    }
-
-private:
-    struct Seen { double ms = 0; bool median = false; };
-    std::map<std::string, Seen> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -213,7 +183,7 @@ int main(int argc, char **argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter({{"BM_RecalcularPresupuesto", "BM_BareUpdatesWithLocks", "Recalcular_Presupuesto / baseline", 3}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     fixture().dm.reset();
     return 0;

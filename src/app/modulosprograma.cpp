@@ -5,6 +5,7 @@
 #include "core/registromodulos.h"
 #include "core/tfrm_preview.h"
 #include "core/tfsendfax.h"
+#include "projects/modulosproyectos.h"
 #include "projects/tformseleccionproyecto.h"
 
 namespace kuvo::app {
@@ -12,6 +13,7 @@ namespace kuvo::app {
 void Registrar_Modulos_Programa()
 {
     core::Registrar_Herramientas_Core();
+    projects::Registrar_Modulo_Perfil();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;
