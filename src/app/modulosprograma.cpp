@@ -5,6 +5,7 @@
 #include "core/registromodulos.h"
 #include "core/tfrm_preview.h"
 #include "core/tfsendfax.h"
+#include "projects/modulosmaestros.h"
 #include "projects/modulosproyectos.h"
 #include "projects/tformseleccionproyecto.h"
 
@@ -14,6 +15,7 @@ void Registrar_Modulos_Programa()
 {
     core::Registrar_Herramientas_Core();
     projects::Registrar_Modulo_Perfil();
+    projects::Registrar_Modulos_Maestros();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

@@ -2,6 +2,7 @@
 
 #include "platform/db/querydataset.h"
 #include "projects/enlacecampos.h"
+#include "projects/tformlistarchivos.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,6 +31,7 @@ ResultadoFicha TFormArchivosBancosFicha::Nuevo_Banco()
 TFormArchivosBancosFicha::TFormArchivosBancosFicha(QWidget *parent) : TFormArchivosFicha(TipoMaestro::Banco, parent)
 {
     setObjectName(QStringLiteral("FormArchivosBancosFicha"));
+    TFormListArchivos::Conectar_Ficha(*this);
 
     QGridLayout *g = anadirPestana(QT_TR_NOOP("Ficha General"),
                                    QT_TR_NOOP("Escriba aquí la información sobre la ficha del banco..."));

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/querydataset.h"
 #include "projects/enlacecampos.h"
+#include "projects/tformlistarchivos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +36,7 @@ TFormArchivosClientesFicha::TFormArchivosClientesFicha(QWidget *parent)
     : TFormArchivosFicha(TipoMaestro::Cliente, parent)
 {
     setObjectName(QStringLiteral("FormArchivosClientesFicha"));
+    TFormListArchivos::Conectar_Ficha(*this);
 
     QGridLayout *g = anadirPestana(QT_TR_NOOP("Ficha General"),
                                    QT_TR_NOOP("Escriba aquí la información sobre la ficha de cliente"));

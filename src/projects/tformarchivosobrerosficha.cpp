@@ -2,6 +2,7 @@
 
 #include "platform/db/querydataset.h"
 #include "projects/enlacecampos.h"
+#include "projects/tformlistarchivos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,7 @@ TFormArchivosObrerosFicha::TFormArchivosObrerosFicha(QWidget *parent)
     : TFormArchivosFicha(TipoMaestro::Obrero, parent)
 {
     setObjectName(QStringLiteral("FormArchivosObrerosFicha"));
+    TFormListArchivos::Conectar_Ficha(*this);
     qrFicha->addCalculatedField(QStringLiteral("TotalSueldo"), db::FieldType::Money);
     qrFicha->addCalculatedField(QStringLiteral("TotalCosteEmpresa"), db::FieldType::Money);
     qrFicha->onCalcFields = [](db::Dataset &d) {

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/querydataset.h"
 #include "projects/enlacecampos.h"
+#include "projects/tformlistarchivos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,6 +35,7 @@ TFormArchivosProveedoresFicha::TFormArchivosProveedoresFicha(QWidget *parent)
     : TFormArchivosFicha(TipoMaestro::Proveedor, parent)
 {
     setObjectName(QStringLiteral("FormArchivosProveedoresFicha"));
+    TFormListArchivos::Conectar_Ficha(*this);
 
     QGridLayout *g = anadirPestana(QT_TR_NOOP("Ficha General"),
                                    QT_TR_NOOP("Escriba aquí la información sobre la ficha de la factura de proveedor"));

@@ -182,7 +182,7 @@ TEST_F(Fichas, ViewingShowsTheRecordReadOnlyAndWritesNothing)
             EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.tituloVer));
             EXPECT_EQ(f.modo(), QStringLiteral("VER"));
             EXPECT_TRUE(f.bbAceptar->isHidden());
-            EXPECT_FALSE(f.bbImprimir->isEnabled());
+            EXPECT_TRUE(f.bbImprimir->isEnabled());
             EXPECT_EQ(caja(&f, "deNOM"), QStringLiteral("Ficha vista"));
             EXPECT_EQ(caja(&f, "deNCONTABLE"), cuenta);
             EXPECT_TRUE(f.deNContable->isReadOnly());

@@ -1,0 +1,30 @@
+# The master-file windows, their searches, listing choosers and reports.
+target_sources(kuvo_projects PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/conexionmaestros.h ${CMAKE_CURRENT_SOURCE_DIR}/conexionmaestros.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/filtromaestro.h ${CMAKE_CURRENT_SOURCE_DIR}/filtromaestro.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/modulosmaestros.h ${CMAKE_CURRENT_SOURCE_DIR}/modulosmaestros.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivos.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivos.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclientes.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclientes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedores.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedores.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobreros.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobreros.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancos.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancos.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosdialogo.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosdialogo.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbuscar.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbuscar.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclientesbuscar.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclientesbuscar.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedoresbuscar.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedoresbuscar.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobrerosbuscar.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobrerosbuscar.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancosbuscar.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancosbuscar.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivoslistados.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivoslistados.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclienteslistados.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosclienteslistados.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedoreslistados.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosproveedoreslistados.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobreroslistados.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosobreroslistados.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancoslistados.h ${CMAKE_CURRENT_SOURCE_DIR}/tformarchivosbancoslistados.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivos.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivos.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosclientes.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosclientes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosclientesficha.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosclientesficha.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosproveedores.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosproveedores.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosproveedoresficha.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosproveedoresficha.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosobreros.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosobreros.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosobrerosficha.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosobrerosficha.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosbancos.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosbancos.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosbancosficha.h ${CMAKE_CURRENT_SOURCE_DIR}/tformlistarchivosbancosficha.cpp)
