@@ -14,6 +14,7 @@
 #include "platform/i18n/languages.h"
 #include "projects/datosentregadosconvenios.h"
 #include "projects/tfrm_copiar.h"
+#include "projects/tfrm_imprimir.h"
 #include "projects/tfrm_paises.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/application.h"
@@ -67,7 +68,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {26, "TFrm_Precios", nullptr, {}},
         {27, "TFrm_Monedas", nullptr, {}},
         {28, "TFrm_Fases", nullptr, {"Iniciando... Pantallas Iniciales. (100%)"}},
-        {29, "TFrm_Imprimir", nullptr, {}},
+        {29, "TFrm_Imprimir", [] { return new projects::TFrm_Imprimir(); }, {}},
         {30, "TFrm_Paises", [] { return new projects::TFrm_Paises(); }, {}},
         {31, "TfProgressDialog", [] { return new core::TfProgressDialog(); }, {}},
     };
