@@ -7,6 +7,7 @@
 #include "core/tfsendfax.h"
 #include "projects/modulosmaestros.h"
 #include "projects/modulosproyectos.h"
+#include "projects/modulosregulacion.h"
 #include "projects/tformseleccionproyecto.h"
 
 namespace kuvo::app {
@@ -16,6 +17,7 @@ void Registrar_Modulos_Programa()
     core::Registrar_Herramientas_Core();
     projects::Registrar_Modulo_Perfil();
     projects::Registrar_Modulos_Maestros();
+    projects::Registrar_Modulo_Regulacion();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

@@ -14,8 +14,11 @@
 #include "platform/i18n/languages.h"
 #include "projects/datosentregadosconvenios.h"
 #include "projects/tfrm_copiar.h"
+#include "projects/tfrm_fases.h"
 #include "projects/tfrm_imprimir.h"
+#include "projects/tfrm_monedas.h"
 #include "projects/tfrm_paises.h"
+#include "projects/tfrm_precios.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -65,9 +68,9 @@ std::vector<Programa::Row> Programa::creationOrder()
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},
         {25, "TFrm_GuardarZZZ", nullptr, {}},
-        {26, "TFrm_Precios", nullptr, {}},
-        {27, "TFrm_Monedas", nullptr, {}},
-        {28, "TFrm_Fases", nullptr, {"Iniciando... Pantallas Iniciales. (100%)"}},
+        {26, "TFrm_Precios", [] { return new projects::TFrm_Precios(); }, {}},
+        {27, "TFrm_Monedas", [] { return new projects::TFrm_Monedas(); }, {}},
+        {28, "TFrm_Fases", [] { return new projects::TFrm_Fases(); }, {"Iniciando... Pantallas Iniciales. (100%)"}},
         {29, "TFrm_Imprimir", [] { return new projects::TFrm_Imprimir(); }, {}},
         {30, "TFrm_Paises", [] { return new projects::TFrm_Paises(); }, {}},
         {31, "TfProgressDialog", [] { return new core::TfProgressDialog(); }, {}},

@@ -16,6 +16,9 @@ set(KUVO_DATOS_PROGRAMA
   "Documentos/Pliego Condiciones Generales.doc"
   "Documentos/Modelo Condiciones Generales.doc"
   "Documentos/Modelo Seguridad y Salud.doc"
+  "Carta Mostra Kuvo.doc"
+  "Fax Mostra Kuvo.doc"
+  "Etiquetes Mostra Kuvo.doc"
 )
 
 set(_kuvo_datos_dir ${PROJECT_SOURCE_DIR}/data)

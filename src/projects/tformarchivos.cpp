@@ -5,7 +5,9 @@
 #include "core/mensajes.h"
 #include "core/rutinasdatos.h"
 #include "platform/db/querydataset.h"
+#include "projects/combinarcorrespondencia.h"
 #include "projects/conexionmaestros.h"
+#include "projects/tformlistetiquetas.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
@@ -111,11 +113,8 @@ TFormArchivos::TFormArchivos(const Clase &clase, QWidget *parent)
     boton(sbModificar, "sbModificar", QStyle::SP_FileDialogInfoView, &TFormArchivos::sbModificarClick);
     boton(sbEliminar, "sbEliminar", QStyle::SP_TrashIcon, &TFormArchivos::sbEliminarClick);
     boton(sbNuevo, "sbNuevo", QStyle::SP_FileDialogNewFolder, &TFormArchivos::sbNuevoClick);
-    // Labels, envelopes and the mail merge come with their own listings.
-    boton(sbEtiquetas, "sbEtiquetas", QStyle::SP_FileDialogListView, nullptr);
-    boton(sbEnvios, "sbEnvios", QStyle::SP_DirHomeIcon, nullptr);
-    sbEtiquetas->setEnabled(false);
-    sbEnvios->setEnabled(false);
+    boton(sbEtiquetas, "sbEtiquetas", QStyle::SP_FileDialogListView, &TFormArchivos::sbEtiquetasClick);
+    boton(sbEnvios, "sbEnvios", QStyle::SP_DirHomeIcon, &TFormArchivos::sbEnviosClick);
     if (clase.tipos)
         boton(sbTipos, "sbTipos", QStyle::SP_DirIcon, &TFormArchivos::sbTiposClick);
     if (clase.combinar) {
@@ -123,16 +122,15 @@ TFormArchivos::TFormArchivos(const Clase &clase, QWidget *parent)
         tbCombinar->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(tbCombinar);
         menu->setObjectName(QStringLiteral("pmCombinar"));
-        opCartaMuestra = menu->addAction(QString());
+        opCartaMuestra = menu->addAction(QString(), this, &TFormArchivos::opCartaMuestraClick);
         opCartaMuestra->setObjectName(QStringLiteral("opCartaMuestra"));
-        opFaxMuestra = menu->addAction(QString());
+        opFaxMuestra = menu->addAction(QString(), this, &TFormArchivos::opFaxMuestraClick);
         opFaxMuestra->setObjectName(QStringLiteral("opFaxMuestra"));
-        opEtiquetas = menu->addAction(QString());
+        opEtiquetas = menu->addAction(QString(), this, &TFormArchivos::opEtiquetasClick);
         opEtiquetas->setObjectName(QStringLiteral("opEtiquetas"));
-        opDocPersonalizado = menu->addAction(QString());
+        opDocPersonalizado = menu->addAction(QString(), this, &TFormArchivos::opDocPersonalizadoClick);
         opDocPersonalizado->setObjectName(QStringLiteral("opDocPersonalizado"));
         tbCombinar->setMenu(menu);
-        tbCombinar->setEnabled(false);
     }
 
     grArchivos = new ui::DataGrid(this);
@@ -546,6 +544,59 @@ void TFormArchivos::opMailingClick()
     // The addresses are data: the mail service takes each one as a recipient, never as a command.
     if (!core::EnviarCorreo(direcciones.join(QStringLiteral("; ")), QString(), QString(), QString()))
         core::MostrarMensajeInfo(tr("No se encontro ningun servicio de correo instalado en el sistema."));
+}
+
+template <class F>
+void TFormArchivos::recorrerLista(F &&accion)
+{
+    const int nreg = NReg_Actual();
+    grArchivos->beginUpdate();
+    qrArchivos->disableControls();
+    accion();
+    if (qrArchivos->isActive() && !qrArchivos->isEmpty() && !qrArchivos->locate(QStringLiteral("NREG"), {nreg}))
+        qrArchivos->first();
+    qrArchivos->enableControls();
+    grArchivos->endUpdate();
+}
+
+void TFormArchivos::sbEtiquetasClick()
+{
+    recorrerLista([this] { Mostrar_Etiquetas(*qrArchivos, m_clase.tipo); });
+}
+
+void TFormArchivos::sbEnviosClick()
+{
+    recorrerLista([this] { Mostrar_Envios(*qrArchivos, m_clase.tipo); });
+}
+
+void TFormArchivos::combinarCon(const char *muestra)
+{
+    recorrerLista([this, muestra] {
+        if (muestra)
+            combinar::Combinar(*qrArchivos, m_clase.tipo, combinar::RutaMuestra(muestra));
+        else
+            combinar::Combinar_Personalizado(*qrArchivos, m_clase.tipo, this);
+    });
+}
+
+void TFormArchivos::opCartaMuestraClick()
+{
+    combinarCon(combinar::CartaMuestra);
+}
+
+void TFormArchivos::opFaxMuestraClick()
+{
+    combinarCon(combinar::FaxMuestra);
+}
+
+void TFormArchivos::opEtiquetasClick()
+{
+    combinarCon(combinar::EtiquetasMuestra);
+}
+
+void TFormArchivos::opDocPersonalizadoClick()
+{
+    combinarCon(nullptr);
 }
 
 void TFormArchivos::exportar(int tipo, const char *extension)

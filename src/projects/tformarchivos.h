@@ -124,6 +124,13 @@ public:
     void sbImprimirClick();
     void sbTiposClick();
     void opMailingClick();
+    // Labels, envelopes and the mail merge of the current list.
+    void sbEtiquetasClick();
+    void sbEnviosClick();
+    void opCartaMuestraClick();
+    void opFaxMuestraClick();
+    void opEtiquetasClick();
+    void opDocPersonalizadoClick();
     void opExportarExcelClick();
     void opExportarHTMLClick();
     // The types' tabs after the first one, built again; the first tab is made active.
@@ -164,6 +171,10 @@ private:
     void pcClasificacionChange(int indice);
     bool vacia() const;
     bool bloqueado(int nreg);
+    // Runs over the list with the grid frozen, then back on the row it was on.
+    template <class F>
+    void recorrerLista(F &&accion);
+    void combinarCon(const char *muestra);
     void exportar(int tipo, const char *extension);
     void anchosPaneles();
 

@@ -8,6 +8,7 @@
 #include "core/rutinasdatos.h"
 #include "core/slkuvo.h"
 #include "core/tdbkuvo.h"
+#include "core/tfprogressdialog.h"
 #include "platform/db/dberror.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
@@ -16,18 +17,23 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
 #include "projects/enlacecampos.h"
 #include "projects/reglasproyecto.h"
+#include "projects/tconvenimobrarpt.h"
 #include "projects/tformseleccioncliente.h"
 #include "projects/tformseleccionproyecto.h"
+#include "projects/tfrm_copiar.h"
 #include "projects/tfrm_perfil_observaciones.h"
+#include "projects/tfrm_zonas.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,12 +45,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <memory>
+#include <optional>
 
 namespace kuvo::projects {
 namespace {
@@ -363,7 +373,7 @@ void TFrm_Perfil::crearHerramientas()
     acDuplicarProyecto->setObjectName(QStringLiteral("acDuplicarProyecto"));
     acCambioMoneda = menuNuevo->addAction(QString());
     acCambioMoneda->setObjectName(QStringLiteral("acCambioMoneda"));
-    // Duplication and the currency change come with the project copies.
+    // Duplication and the currency change come with their own dialogs.
     acDuplicarProyecto->setEnabled(false);
     acCambioMoneda->setEnabled(false);
     sbNuevo->setMenu(menuNuevo);
@@ -383,9 +393,11 @@ void TFrm_Perfil::crearHerramientas()
     separador->setFrameShadow(QFrame::Sunken);
     fila->addWidget(separador);
     boton(sbGuardar, "sbGuardar", QStyle::SP_DriveFDIcon);
+    connect(sbGuardar, &QToolButton::clicked, this, &TFrm_Perfil::sbGuardarClick);
     boton(sbRestaurar, "sbRestaurar", QStyle::SP_BrowserReload);
+    connect(sbRestaurar, &QToolButton::clicked, this, &TFrm_Perfil::sbRestaurarClick);
     fila->addStretch(1);
-    m_pendientes << sbEliminar << sbImprimir << sbGuardar << sbRestaurar;
+    m_pendientes << sbEliminar << sbImprimir;
 }
 
 void TFrm_Perfil::crearDatosGenerales()
@@ -505,8 +517,7 @@ void TFrm_Perfil::crearManoObra()
     sbProvincia = new QToolButton(this);
     sbProvincia->setObjectName(QStringLiteral("sbProvincia"));
     sbProvincia->setText(QStringLiteral("..."));
-    // The labour agreements come with their own window.
-    m_pendientes << sbProvincia;
+    connect(sbProvincia, &QToolButton::clicked, this, &TFrm_Perfil::sbProvinciaClick);
     cabeza->addWidget(sbProvincia, 0, 4);
     numero(cabeza, 1, 0, QT_TR_NOOP("Nº Obreros"), "N_EMPLE", "#,##0");
     sinEdicion(numero(cabeza, 1, 1, QT_TR_NOOP("%G.D.+ G.I."), "PC_GDGI", "#,##0"))->setEnabled(false);
@@ -636,8 +647,7 @@ void TFrm_Perfil::crearBotones()
     QHBoxLayout *fila = panel(paBotones, "paBotones");
     bbImprimirConvenio = new QPushButton(this);
     bbImprimirConvenio->setObjectName(QStringLiteral("bbImprimirConvenio"));
-    // The agreement report comes with the labour agreements.
-    m_pendientes << bbImprimirConvenio;
+    connect(bbImprimirConvenio, &QPushButton::clicked, this, &TFrm_Perfil::bbImprimirConvenioClick);
     fila->addWidget(bbImprimirConvenio);
     fila->addStretch(1);
     bbAceptar = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), this);
@@ -877,8 +887,11 @@ void TFrm_Perfil::Controlar_Pantalla()
     const bool fila = hayFila();
     const bool b = !editando;
     if (!fila) {
-        habilitar(sbNuevo, true);
-        habilitar(paHerramientas, true);
+        // Without a row nothing is being edited: restoring and the list stay usable, also after
+        // a new project is cancelled on an empty table.
+        for (QWidget *w : {static_cast<QWidget *>(sbNuevo), paHerramientas, static_cast<QWidget *>(sbRestaurar),
+                           static_cast<QWidget *>(sbBuscar)})
+            habilitar(w, true);
         for (QWidget *w : {static_cast<QWidget *>(sbGuardar), static_cast<QWidget *>(sbModificar),
                            static_cast<QWidget *>(sbEliminar), static_cast<QWidget *>(sbImprimir),
                            static_cast<QWidget *>(bbAceptar), static_cast<QWidget *>(bbCancelar)})
@@ -901,6 +914,9 @@ void TFrm_Perfil::Controlar_Pantalla()
         codigo->setReadOnly(editando && !nuevo);
     bbSeleccionarCliente->setEnabled(editando);
     sbObservaciones->setEnabled(editando);
+    sbProvincia->setEnabled(editando);
+    // The agreement printed is the row's, saved or being edited.
+    habilitar(bbImprimirConvenio, fila);
 }
 
 void TFrm_Perfil::Mostrar_Proyecto_Actual()
@@ -1094,6 +1110,236 @@ void TFrm_Perfil::sbObservacionesClick()
 {
     // The row stays unsaved meanwhile: only "Aceptar" writes it, after its checks.
     TFrm_Observaciones::Editar_Observaciones(proyecto(), this);
+}
+
+void TFrm_Perfil::sbProvinciaClick()
+{
+    db::TableDataset &p = proyecto();
+    if (!p.isEditing())
+        return;
+    // What is typed but not yet confirmed counts in the hour cost the agreement recomputes.
+    enlace->confirmarEdicion();
+    if (TFrm_Zonas::Elegir_Convenio(p, this))
+        if (QWidget *obreros = campo(QStringLiteral("N_EMPLE")))
+            obreros->setFocus();
+}
+
+void TFrm_Perfil::bbImprimirConvenioClick()
+{
+    if (!hayFila())
+        return;
+    if (m_proyecto->isEditing())
+        enlace->confirmarEdicion();
+    TConveniMObraRpt::Imprimir_Convenio(proyecto());
+}
+
+namespace {
+
+// The folder the copy dialogs start in: the last one used in this session, else the documents.
+QString &ultimaCarpetaCopias()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
+QString carpetaCopias()
+{
+    const QString &ultima = ultimaCarpetaCopias();
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
+        return ultima;
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
+        carpeta = QDir::homePath();
+    return carpeta;
+}
+
+// The name proposed for a copy: the project's code, without what no file name may hold.
+QString nombreCopia(const QString &codigo)
+{
+    QString nombre = codigo.trimmed();
+    for (QChar &c : nombre)
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    return nombre.isEmpty() ? QStringLiteral("Proyecto") : nombre;
+}
+
+bool tieneSufijo(const QString &ruta, const char *sufijo)
+{
+    return QFileInfo(ruta).suffix().compare(QLatin1String(sufijo), Qt::CaseInsensitive) == 0;
+}
+
+// The other file of a pair: the same name with the other extension, in the case of its own.
+QString otroDelPar(const QString &ruta, const char *sufijo)
+{
+    const QFileInfo f(ruta);
+    const bool mayusculas = !f.suffix().isEmpty() && f.suffix() == f.suffix().toUpper();
+    const QString extension = mayusculas ? QString::fromLatin1(sufijo).toUpper() : QString::fromLatin1(sufijo);
+    return f.dir().filePath(f.completeBaseName() + u'.' + extension);
+}
+
+// For a restore the other file as it exists, whichever case its extension is written in.
+QString otroDelParExistente(const QString &ruta, const char *sufijo)
+{
+    const QString propio = otroDelPar(ruta, sufijo);
+    if (QFileInfo(propio).isFile())
+        return propio;
+    const QFileInfo f(ruta);
+    for (const QString &extension : {QString::fromLatin1(sufijo).toLower(), QString::fromLatin1(sufijo).toUpper()}) {
+        const QString otro = f.dir().filePath(f.completeBaseName() + u'.' + extension);
+        if (QFileInfo(otro).isFile())
+            return otro;
+    }
+    return propio;
+}
+
+// The home of the copies is created at start-up; one of its own stands in without it.
+class Copiador {
+public:
+    Copiador() : m_copiar(TFrm_Copiar::instance())
+    {
+        if (!m_copiar) {
+            m_propio = std::make_unique<TFrm_Copiar>();
+            m_copiar = m_propio.get();
+        }
+    }
+    TFrm_Copiar *operator->() const { return m_copiar; }
+
+private:
+    std::unique_ptr<TFrm_Copiar> m_propio;
+    TFrm_Copiar *m_copiar;
+};
+
+// The copy steps the dialog once per part and closes it.
+void abrirProgreso(const QString &texto)
+{
+    if (core::TfProgressDialog *p = core::fProgressDialog())
+        p->Mostrar_Progreso(0, CopiaFormato::NumPartes, 1, texto, 4);
+}
+
+} // namespace
+
+void TFrm_Perfil::sbGuardarClick()
+{
+    if (!hayFila() || m_proyecto->isEditing())
+        return;
+    const QString zip = tr("Copia de proyecto (*.kv2 *.KV2)");
+    const QString par = tr("Copia de proyecto en archivo de datos e índice (*.kvo *.KVO)");
+    ui::FileDialogOptions o;
+    o.caption = tr("Guardar Copia del Proyecto");
+    o.folder = QDir(carpetaCopias())
+                   .filePath(nombreCopia(m_proyecto->field("CODPROY").asString()) + QStringLiteral(".kv2"));
+    o.filter = zip + QStringLiteral(";;") + par;
+    o.selectedFilter = zip;
+    // Asked below for every file the copy replaces: a pair writes two.
+    o.confirmOverwrite = false;
+    const std::optional<ui::FileChoice> eleccion = ui::dialogs().saveFile(o);
+    if (!eleccion || eleccion->path.isEmpty())
+        return;
+    QString datos = QFileInfo(eleccion->path).absoluteFilePath();
+    // The extension typed decides; without one of a copy, the filter chosen.
+    bool enPar = eleccion->filterIndex == 2;
+    if (tieneSufijo(datos, "kvo"))
+        enPar = true;
+    else if (tieneSufijo(datos, "kv2"))
+        enPar = false;
+    else
+        datos += enPar ? QStringLiteral(".kvo") : QStringLiteral(".kv2");
+    const QString indice = enPar ? otroDelPar(datos, "dat") : QString();
+    QStringList existentes;
+    for (const QString &f : {datos, indice})
+        if (!f.isEmpty() && QFileInfo::exists(f))
+            existentes << QDir::toNativeSeparators(f);
+    if (!existentes.isEmpty()
+        && !core::PreguntarSiNo(tr("Ya existe una copia con ese nombre:") + u'\n' + existentes.join(u'\n') + u'\n'
+                                + tr("¿Desea reemplazarla?")))
+        return;
+    ultimaCarpetaCopias() = QFileInfo(datos).absolutePath();
+
+    Copiador copiar;
+    abrirProgreso(tr("Guardando proyecto..."));
+    try {
+        if (enPar)
+            copiar->Comprimir_Proyecto(datos, indice);
+        else
+            copiar->Comprimir_ProyectoKV2(datos);
+    } catch (const CopiaError &e) {
+        core::MostrarMensajeError(e.mensaje());
+    }
+}
+
+void TFrm_Perfil::sbRestaurarClick()
+{
+    if (m_proyecto && m_proyecto->isEditing())
+        return;
+    const QString todas = tr("Copias de proyecto (*.kv2 *.KV2 *.kvo *.KVO)");
+    const QString zip = tr("Copia de proyecto (*.kv2 *.KV2)");
+    const QString par = tr("Copia de proyecto en archivo de datos e índice (*.kvo *.KVO)");
+    ui::FileDialogOptions o;
+    o.caption = tr("Restaurar Copia del Proyecto");
+    o.folder = carpetaCopias();
+    o.filter = todas + QStringLiteral(";;") + zip + QStringLiteral(";;") + par;
+    o.selectedFilter = todas;
+    const std::optional<ui::FileChoice> eleccion = ui::dialogs().openFile(o);
+    if (!eleccion || eleccion->path.isEmpty())
+        return;
+    const QString ruta = QFileInfo(eleccion->path).absoluteFilePath();
+    ultimaCarpetaCopias() = QFileInfo(ruta).absolutePath();
+    // Either file of a pair names the copy.
+    const bool enPar = tieneSufijo(ruta, "kvo") || tieneSufijo(ruta, "dat");
+    QString datos = ruta;
+    QString indice;
+    if (enPar) {
+        if (tieneSufijo(ruta, "dat")) {
+            indice = ruta;
+            datos = otroDelParExistente(ruta, "kvo");
+        } else {
+            indice = otroDelParExistente(ruta, "dat");
+        }
+        for (const QString &f : {datos, indice}) {
+            if (!QFileInfo(f).isFile()) {
+                core::MostrarMensajeError(tr("Falta un archivo de la copia del proyecto:") + u'\n'
+                                          + QDir::toNativeSeparators(f));
+                return;
+            }
+        }
+    }
+
+    Copiador copiar;
+    abrirProgreso(tr("Restaurando Proyecto..."));
+    std::optional<int> nuevo;
+    try {
+        nuevo = enPar ? copiar->DesComprimir_Proyecto(datos, indice) : copiar->DesComprimir_ProyectoKV2(datos);
+    } catch (const CopiaError &e) {
+        core::MostrarMensajeError(e.mensaje());
+        return;
+    }
+    if (nuevo)
+        mostrarRestaurado(*nuevo);
+}
+
+void TFrm_Perfil::mostrarRestaurado(int idProyect)
+{
+    db::TableDataset &p = proyecto();
+    if (!p.isActive())
+        p.open();
+    const auto enElNuevo = [&] { return hayFila() && p.field("idProyect").asInt() == idProyect; };
+    // A restored row the cursor does not show (one marked deleted in its copy) is not found.
+    if (!enElNuevo())
+        p.locate(QStringLiteral("idProyect"), {idProyect});
+    if (enListado()) {
+        // The count, the total and the caption take it in; it becomes current on leaving the list.
+        aplicarFiltroEstado();
+        return;
+    }
+    if (!enElNuevo()) {
+        Mostrar_Proyecto_Actual();
+        return;
+    }
+    hacerActual();
+    mostrarSelector();
+    pcPerfil->setCurrentWidget(tsDatosGenerales);
+    mostrarFila();
+    Controlar_Pantalla();
 }
 
 void TFrm_Perfil::sbAyudaTipoClick()

@@ -169,6 +169,13 @@ private:
     void bbCancelarClick();
     void bbSeleccionarClienteClick();
     void sbObservacionesClick();
+    void sbProvinciaClick();
+    void bbImprimirConvenioClick();
+    // Backup and restore of a whole project (the copies of TFrm_Copiar).
+    void sbGuardarClick();
+    void sbRestaurarClick();
+    // The restored project shown: current in record mode, under the cursor in the list.
+    void mostrarRestaurado(int idProyect);
     void sbAyudaTipoClick();
     void cbTipusPresuptoActivated(int indice);
     void cbEstadoProyectoActivated(int indice);

@@ -154,6 +154,7 @@ TEST_F(Perfil, AnEmptyTableOffersOnlyANewProject)
     abrir();
     EXPECT_TRUE(ventana->sbNuevo->isEnabled());
     EXPECT_TRUE(ventana->sbBuscar->isEnabled());
+    EXPECT_TRUE(ventana->sbRestaurar->isEnabled());
     for (QWidget *w : {static_cast<QWidget *>(ventana->sbModificar), static_cast<QWidget *>(ventana->sbEliminar),
                        static_cast<QWidget *>(ventana->sbImprimir), static_cast<QWidget *>(ventana->sbGuardar),
                        ventana->tsDatosGenerales, ventana->tsManoObra, ventana->tsGastosVariables})
@@ -164,6 +165,11 @@ TEST_F(Perfil, AnEmptyTableOffersOnlyANewProject)
     ventana->bbCancelar->click();
     EXPECT_TRUE(ventana->edProyecto->text().isEmpty());
     EXPECT_FALSE(ventana->tsDatosGenerales->isEnabled());
+    // What was disabled while the new project was edited comes back.
+    for (QWidget *w : {static_cast<QWidget *>(ventana->sbNuevo), static_cast<QWidget *>(ventana->sbRestaurar),
+                       static_cast<QWidget *>(ventana->sbBuscar)})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(ventana->sbGuardar->isEnabled());
 }
 
 TEST_F(Perfil, ThePickerMovesToAnotherProjectAndMakesItCurrent)
@@ -341,10 +347,13 @@ TEST_F(Perfil, TheModuleIsRegisteredAndLaterWorkWaitsDisabled)
     EXPECT_EQ(ventana->pcPerfil->count(), 4);
     EXPECT_FALSE(ventana->pcPerfil->isTabVisible(ventana->pcPerfil->indexOf(ventana->tsCoefReguladores)));
     for (QWidget *w : {static_cast<QWidget *>(ventana->sbEliminar), static_cast<QWidget *>(ventana->sbImprimir),
-                       static_cast<QWidget *>(ventana->sbGuardar), static_cast<QWidget *>(ventana->sbRestaurar),
-                       static_cast<QWidget *>(ventana->sbProvincia), static_cast<QWidget *>(ventana->sbBuscarListado),
-                       static_cast<QWidget *>(ventana->bbImprimirConvenio)})
+                       static_cast<QWidget *>(ventana->sbBuscarListado)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // The copies and the agreement's print are there; the agreement is chosen in edit only.
+    for (QWidget *w : {static_cast<QWidget *>(ventana->sbGuardar), static_cast<QWidget *>(ventana->sbRestaurar),
+                       static_cast<QWidget *>(ventana->bbImprimirConvenio)})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(ventana->sbProvincia->isEnabled());
     EXPECT_FALSE(ventana->acDuplicarProyecto->isEnabled());
     EXPECT_FALSE(ventana->acCambioMoneda->isEnabled());
     EXPECT_FALSE(ventana->bbImprimirConvenio->isVisible());

@@ -270,8 +270,8 @@ TEST_F(Ventanas, OnAnEmptyListTheActionsSayWhatIsMissingAndNewStillOpensTheForm)
         w->opExportarHTML->trigger();
         guion.verifyDone();
         EXPECT_EQ(guion.shown().size(), 5);
-        EXPECT_FALSE(w->sbEtiquetas->isEnabled());
-        EXPECT_FALSE(w->sbEnvios->isEnabled());
+        EXPECT_TRUE(w->sbEtiquetas->isEnabled());
+        EXPECT_TRUE(w->sbEnvios->isEnabled());
     }
     EXPECT_TRUE(abiertos.empty());
     EXPECT_TRUE(correo.enviados.isEmpty());
