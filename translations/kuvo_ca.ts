@@ -73,4 +73,116 @@
         <translation>KUVO Construcció 2014v1</translation>
     </message>
 </context>
+<context>
+    <name>TFormArchivosClientes</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persona de Contacte</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Mòbil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persona de Contacte</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Mòbil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosObreros</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persona de Contacte</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Mòbil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListEnvios</name>
+    <message>
+        <source>Destinatario:</source>
+        <translation>Destinatari</translation>
+    </message>
+</context>
 </TS>

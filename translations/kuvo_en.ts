@@ -73,4 +73,116 @@
         <translation>KUVO Construction 2014v1</translation>
     </message>
 </context>
+<context>
+    <name>TFormArchivosClientes</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Pho.Movil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Person Contact</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Phone Móvil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosObreros</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Pho. Movil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListEnvios</name>
+    <message>
+        <source>Destinatario:</source>
+        <translation>Recipient:</translation>
+    </message>
+</context>
 </TS>

@@ -73,4 +73,109 @@
         <translation>KUVO Construción 2014v1</translation>
     </message>
 </context>
+<context>
+    <name>TFormArchivosClientes</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persoa de Contacto</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Movil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persoa de Contacto</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Movil</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosObreros</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Persoa de Contacto</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Movil</translation>
+    </message>
+</context>
 </TS>

@@ -73,4 +73,109 @@
         <translation>KUVO Construção 2014v1</translation>
     </message>
 </context>
+<context>
+    <name>TFormArchivosClientes</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Pessoa de Contato</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Móvel </translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Pessoa de Contato</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Móvel </translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivosObreros</name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Persona de Contacto</source>
+        <translation>Pessoa de Contato</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Tel.Movil</source>
+        <translation>Tel.Móvel </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "core/tfrm_preview.h"
 #include "platform/db/memdataset.h"
+#include "platform/i18n/languagemanager.h"
 #include "platform/report/document.h"
 #include "platform/sys/desktop.h"
 #include "projects/combinarcorrespondencia.h"
@@ -342,4 +343,18 @@ TEST_F(Etiquetas, TheWindowsPreviewTheirListAsLabelsAndEnvelopes)
         EXPECT_TRUE(textos.contains(QStringLiteral("Caja Sur")));
         EXPECT_EQ(w->NReg_Actual(), 2);
     }
+}
+
+TEST(CombinarContenido, TheTitlesFollowTheInterfaceLanguage)
+{
+    auto &idiomas = i18n::LanguageManager::instance();
+    ASSERT_TRUE(idiomas.setLanguage(6));
+    EXPECT_EQ(combinar::Titulos(TipoMaestro::Proveedor),
+              (QStringList{"Nº", "Ref.: ", "NIF", "Name", "Person Contact", "Address", "C.P.", "Population", "Province",
+                           "Phone", "Phone Móvil", "Fax", "Web", "E-mail"}));
+    ASSERT_TRUE(idiomas.setLanguage(2));
+    EXPECT_EQ(combinar::Titulos(TipoMaestro::Cliente).mid(3, 6),
+              (QStringList{"Nom", "Persona de Contacte", "Adreça", "C.P.", "Població", "Província"}));
+    ASSERT_TRUE(idiomas.setLanguage(1));
+    EXPECT_EQ(combinar::Titulos(TipoMaestro::Obrero)[3], QStringLiteral("Nombre"));
 }
