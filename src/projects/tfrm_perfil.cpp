@@ -19,12 +19,18 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
+#include "projects/eliminarproyecto.h"
 #include "projects/enlacecampos.h"
 #include "projects/reglasproyecto.h"
 #include "projects/tconvenimobrarpt.h"
+#include "projects/tformfichaproyectobuscar.h"
+#include "projects/tformlistfichaproyectobuscar.h"
 #include "projects/tformseleccioncliente.h"
 #include "projects/tformseleccionproyecto.h"
 #include "projects/tfrm_copiar.h"
+#include "projects/tfrm_fases.h"
+#include "projects/tfrm_imprimir.h"
+#include "projects/tfrm_monedas.h"
 #include "projects/tfrm_perfil_observaciones.h"
 #include "projects/tfrm_zonas.h"
 
@@ -193,8 +199,6 @@ TFrm_Perfil::TFrm_Perfil(QWidget *parent) : QWidget(parent, Qt::Window)
     paListado->hide();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    for (QWidget *w : m_pendientes)
-        w->setEnabled(false);
     m_proyecto->addObserver(this);
     i18n::onLanguageChange(this, [this] { retraducir(); });
     if (!s_instance)
@@ -373,9 +377,12 @@ void TFrm_Perfil::crearHerramientas()
     acDuplicarProyecto->setObjectName(QStringLiteral("acDuplicarProyecto"));
     acCambioMoneda = menuNuevo->addAction(QString());
     acCambioMoneda->setObjectName(QStringLiteral("acCambioMoneda"));
-    // Duplication and the currency change come with their own dialogs.
-    acDuplicarProyecto->setEnabled(false);
-    acCambioMoneda->setEnabled(false);
+    connect(acDuplicarProyecto, &QAction::triggered, this, [this] {
+        operacionSobreProyecto(&TFrm_Fases::Duplicar, tr("El proyecto ha sido duplicado correctamente."));
+    });
+    connect(acCambioMoneda, &QAction::triggered, this, [this] {
+        operacionSobreProyecto(&TFrm_Monedas::Cambiar_Moneda, tr("Cambio de moneda realizado"));
+    });
     sbNuevo->setMenu(menuNuevo);
     sbNuevo->setPopupMode(QToolButton::MenuButtonPopup);
     connect(sbNuevo, &QToolButton::clicked, this, &TFrm_Perfil::acNuevoProyectoExecute);
@@ -383,11 +390,13 @@ void TFrm_Perfil::crearHerramientas()
     boton(sbModificar, "sbModificar", QStyle::SP_FileDialogDetailedView);
     connect(sbModificar, &QToolButton::clicked, this, &TFrm_Perfil::sbModificarClick);
     boton(sbEliminar, "sbEliminar", QStyle::SP_TrashIcon);
+    connect(sbEliminar, &QToolButton::clicked, this, &TFrm_Perfil::sbEliminarClick);
     boton(sbBuscar, "sbBuscar", QStyle::SP_FileDialogContentsView);
     sbBuscar->setCheckable(true);
     connect(sbBuscar, &QToolButton::clicked, this, &TFrm_Perfil::sbBuscarClick);
     boton(sbImprimir, "sbImprimir", QStyle::SP_FileIcon);
     sbImprimir->setIcon(QIcon(core::ImagenImprimir()));
+    connect(sbImprimir, &QToolButton::clicked, this, &TFrm_Perfil::sbImprimirClick);
     auto *separador = new QFrame(this);
     separador->setFrameShape(QFrame::VLine);
     separador->setFrameShadow(QFrame::Sunken);
@@ -397,7 +406,6 @@ void TFrm_Perfil::crearHerramientas()
     boton(sbRestaurar, "sbRestaurar", QStyle::SP_BrowserReload);
     connect(sbRestaurar, &QToolButton::clicked, this, &TFrm_Perfil::sbRestaurarClick);
     fila->addStretch(1);
-    m_pendientes << sbEliminar << sbImprimir;
 }
 
 void TFrm_Perfil::crearDatosGenerales()
@@ -690,8 +698,7 @@ void TFrm_Perfil::crearListado()
     sbBuscarListado = new QToolButton(this);
     sbBuscarListado->setObjectName(QStringLiteral("sbBuscarListado"));
     sbBuscarListado->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    // The search by customer and dates comes with the project search.
-    m_pendientes << sbBuscarListado;
+    connect(sbBuscarListado, &QToolButton::clicked, this, &TFrm_Perfil::sbBuscarListadoClick);
     filtro->addWidget(sbBuscarListado);
     filtro->addStretch(1);
     columna->addLayout(filtro);
@@ -850,7 +857,7 @@ bool TFrm_Perfil::enListado() const
 
 void TFrm_Perfil::habilitar(QWidget *w, bool si)
 {
-    w->setEnabled(si && !m_pendientes.contains(w));
+    w->setEnabled(si);
 }
 
 void TFrm_Perfil::mostrarFila()
@@ -1340,6 +1347,114 @@ void TFrm_Perfil::mostrarRestaurado(int idProyect)
     pcPerfil->setCurrentWidget(tsDatosGenerales);
     mostrarFila();
     Controlar_Pantalla();
+}
+
+// ---------------------------------------------------------------- whole-project operations
+
+void TFrm_Perfil::sbEliminarClick()
+{
+    if (!hayFila() || m_proyecto->isEditing())
+        return;
+    db::TableDataset &p = proyecto();
+    const int id = p.field("idProyect").asInt();
+    const QString motivo = EliminarProyecto::Motivo_No_Eliminar(*m_dm, id);
+    if (!motivo.isEmpty()) {
+        core::MostrarMensajeInfo(motivo);
+        return;
+    }
+    if (!core::PreguntarSiNo(tr("ATENCIÓN: Ha seleccionado eliminar el proyecto actual") + u'\n'
+                             + tr("¿Quiere eliminar el proyecto definitivamente?")))
+        return;
+
+    // The row that takes its place: the next one in the list's order, else the one before.
+    const int col = p.fieldIndex("idProyect");
+    const int fila = p.currentRow();
+    // Rows are read as they are needed: the one after may not be there yet.
+    while (fila + 1 >= p.rowCount() && p.fetchMore(64) > 0)
+        continue;
+    const int vecino = fila + 1 < p.rowCount() ? p.valueAt(fila + 1, col).toInt()
+                       : fila > 0              ? p.valueAt(fila - 1, col).toInt()
+                                               : 0;
+
+    core::TfProgressDialog *progreso = core::fProgressDialog();
+    if (progreso)
+        progreso->Mostrar_Espera(tr("Borrando Proyecto Actual de los Archivos..."), 4);
+    QString fallo;
+    const bool hecho = Eliminar_Proyecto(id, &fallo);
+    if (progreso)
+        progreso->close();
+    if (!hecho) {
+        core::MostrarMensajeError(fallo);
+        return;
+    }
+
+    // The row stays, marked deleted: the cursor's filter hides it once re-read.
+    p.isActive() ? p.refresh() : p.open();
+    if (!(vecino != 0 && p.locate(QStringLiteral("idProyect"), {vecino})))
+        p.first();
+    if (hayFila()) {
+        m_dm->Configurar_Proyecto_Actual();
+    } else {
+        // No project left: none is current, so nothing points at the deleted one.
+        db::MemDataset &cfg = core::tb_config();
+        if (cfg.isActive() && !cfg.isEmpty()) {
+            if (!cfg.isEditing())
+                cfg.edit();
+            cfg.field("idProyect").setValue(0);
+            cfg.field("CODPROY").setValue(QString());
+            cfg.field("DESCRIP").setValue(QString());
+            cfg.post();
+        }
+        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("IdProyect"), 0);
+    }
+    Mostrar_Proyecto_Actual();
+    core::MostrarMensajeInfo(tr("El proyecto ha sido eliminado totalmente"));
+}
+
+void TFrm_Perfil::operacionSobreProyecto(bool (*dialogo)(), const QString &hecho)
+{
+    if (m_proyecto && m_proyecto->isEditing())
+        return;
+    const int vivos = m_dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM PROYECT WHERE ELIMINADO IS NULL"
+                                                        " OR ELIMINADO = :no")
+                                           .bind(QStringLiteral("no"), false));
+    if (vivos == 0) {
+        core::MostrarMensajeInfo(tr("No hay ningún proyecto seleccionado."));
+        return;
+    }
+    if (!dialogo())
+        return;
+    core::MostrarMensajeInfo(hecho);
+    Mostrar_Proyecto_Actual();
+}
+
+void TFrm_Perfil::sbImprimirClick()
+{
+    if (!m_proyecto || m_proyecto->isEditing())
+        return;
+    if (enListado()) {
+        TFormListFichaProyectoBuscar::Imprimir_Listado(proyecto(), m_criterios);
+        return;
+    }
+    if (!hayFila())
+        return;
+    if (TFrm_Imprimir *aviso = Frm_Imprimir()) {
+        aviso->Imprimir_REPORT(QStringLiteral("PERFIL"));
+    } else {
+        TFrm_Imprimir propio;
+        propio.Imprimir_REPORT(QStringLiteral("PERFIL"));
+    }
+}
+
+void TFrm_Perfil::sbBuscarListadoClick()
+{
+    if (!enListado())
+        return;
+    CriteriosListado c = m_criterios;
+    if (!TFormFichaProyectoBuscar::Buscar_Proyectos(c))
+        return;
+    m_criterios = c;
+    aplicarFiltroEstado();
 }
 
 void TFrm_Perfil::sbAyudaTipoClick()

@@ -177,6 +177,13 @@ private:
     // The restored project shown: current in record mode, under the cursor in the list.
     void mostrarRestaurado(int idProyect);
     void sbAyudaTipoClick();
+    // Deletes the current project and leaves the cursor on a live one (none: no current project).
+    void sbEliminarClick();
+    // A dialog that makes a new project from the current one (duplicate, currency change); when
+    // it is done, `hecho` is shown and the new project, now current, is shown.
+    void operacionSobreProyecto(bool (*dialogo)(), const QString &hecho);
+    void sbImprimirClick();
+    void sbBuscarListadoClick();
     void cbTipusPresuptoActivated(int indice);
     void cbEstadoProyectoActivated(int indice);
     void dePRES_FECHAEditingFinished();
@@ -201,7 +208,6 @@ private:
         const char *texto;
     };
     QList<Texto> m_textos;
-    QList<QPointer<QWidget>> m_pendientes; // the work of later parts: present, disabled
 };
 
 // The one instance, named after its class.

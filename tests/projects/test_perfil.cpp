@@ -214,7 +214,7 @@ TEST_F(Perfil, TheListFiltersByStateAndCountsWhatItShows)
     EXPECT_TRUE(ventana->paListado->isVisible());
     EXPECT_FALSE(ventana->pcPerfil->isVisible());
     EXPECT_FALSE(ventana->sbNuevo->isEnabled());
-    EXPECT_FALSE(ventana->sbBuscarListado->isEnabled());
+    EXPECT_TRUE(ventana->sbBuscarListado->isEnabled());
 
     struct Caso {
         int posicion;
@@ -332,7 +332,7 @@ TEST_F(Perfil, TheListIsExportedToTheProgramFolder)
     EXPECT_TRUE(f.readAll().contains("EXP1"));
 }
 
-TEST_F(Perfil, TheModuleIsRegisteredAndLaterWorkWaitsDisabled)
+TEST_F(Perfil, TheModuleIsRegisteredWithEveryOperationEnabled)
 {
     proyecto(1, "P1");
     actual(1);
@@ -346,16 +346,14 @@ TEST_F(Perfil, TheModuleIsRegisteredAndLaterWorkWaitsDisabled)
     ventana->show();
     EXPECT_EQ(ventana->pcPerfil->count(), 4);
     EXPECT_FALSE(ventana->pcPerfil->isTabVisible(ventana->pcPerfil->indexOf(ventana->tsCoefReguladores)));
+    // In browse every operation on the project is offered; the agreement is chosen in edit only.
     for (QWidget *w : {static_cast<QWidget *>(ventana->sbEliminar), static_cast<QWidget *>(ventana->sbImprimir),
-                       static_cast<QWidget *>(ventana->sbBuscarListado)})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    // The copies and the agreement's print are there; the agreement is chosen in edit only.
-    for (QWidget *w : {static_cast<QWidget *>(ventana->sbGuardar), static_cast<QWidget *>(ventana->sbRestaurar),
-                       static_cast<QWidget *>(ventana->bbImprimirConvenio)})
+                       static_cast<QWidget *>(ventana->sbBuscarListado), static_cast<QWidget *>(ventana->sbGuardar),
+                       static_cast<QWidget *>(ventana->sbRestaurar), static_cast<QWidget *>(ventana->bbImprimirConvenio)})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(ventana->acDuplicarProyecto->isEnabled());
+    EXPECT_TRUE(ventana->acCambioMoneda->isEnabled());
     EXPECT_FALSE(ventana->sbProvincia->isEnabled());
-    EXPECT_FALSE(ventana->acDuplicarProyecto->isEnabled());
-    EXPECT_FALSE(ventana->acCambioMoneda->isEnabled());
     EXPECT_FALSE(ventana->bbImprimirConvenio->isVisible());
     ventana->pcPerfil->setCurrentWidget(ventana->tsManoObra);
     EXPECT_TRUE(ventana->bbImprimirConvenio->isVisible());
