@@ -227,4 +227,14 @@ ReglasProyecto::Resultado ReglasProyecto::Guardar(db::SqlDataset &p, core::TDBKU
     return Resultado{};
 }
 
+QColor ReglasProyecto::ColorEstado(int estado)
+{
+    switch (estado) {
+    case 1: return QColor(0x00, 0x80, 0x00);
+    case 2: return QColor(0x00, 0x00, 0xFF);
+    case 3: return QColor(0xFF, 0x00, 0x00);
+    default: return QColor(Qt::black);
+    }
+}
+
 } // namespace kuvo::projects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,10 @@ class ReglasProyecto {
     Q_DECLARE_TR_FUNCTIONS(ReglasProyecto)
 
 public:
+    // The colour a project's state is shown in: budgeted black, accepted green, in execution
+    // blue, finished red.
+    static QColor ColorEstado(int estado);
+
     // Attempts of a save whose key another user took meanwhile.
     static constexpr int IntentosGuardar = 25;
 

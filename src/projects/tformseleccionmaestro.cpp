@@ -6,6 +6,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "projects/filtromaestro.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,22 +18,6 @@
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
-namespace {
-
-// The search text matches itself: '%', '_' and '\' are not wildcards here.
-QString patronBusqueda(const QString &texto)
-{
-    QString p;
-    p.reserve(texto.size() + 4);
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            p += u'\\';
-        p += c;
-    }
-    return u'%' + p + u'%';
-}
-
-} // namespace
 
 TFormSeleccionMaestro::TFormSeleccionMaestro(const Clase &clase, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -175,7 +160,7 @@ void TFormSeleccionMaestro::abrirLista(const QString &busqueda, const QString &o
                                       "/*$EndBuscar*/ORDER BY %3")
                            .arg(QLatin1String(m_clase.columnas), SubcuentasMaestros::Tabla(m_clase.tipo), orden));
     s.setSection(QStringLiteral("Buscar"), !busqueda.isEmpty());
-    s.bind(QStringLiteral("1"), patronBusqueda(busqueda.toUpper()));
+    s.bind(QStringLiteral("1"), FiltroMaestro::Patron_Contiene(busqueda.toUpper()));
     qrSeleccion->close();
     qrSeleccion->setSql(s);
     qrSeleccion->open();

@@ -9,6 +9,8 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "projects/filtromaestro.h"
+#include "projects/reglasproyecto.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,28 +42,6 @@ const char *const SqlLista =
 
 const char *const SqlBloqueo = "select * from proyect where idproyect = :1";
 
-// The search text matches itself: '%', '_' and '\' are not wildcards here.
-QString patronBusqueda(const QString &texto)
-{
-    QString p;
-    p.reserve(texto.size() + 4);
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            p += u'\\';
-        p += c;
-    }
-    return u'%' + p + u'%';
-}
-
-QColor colorEstado(int estado)
-{
-    switch (estado) {
-    case 1: return QColor(0x00, 0x80, 0x00);
-    case 2: return QColor(0x00, 0x00, 0xFF);
-    case 3: return QColor(0xFF, 0x00, 0x00);
-    default: return QColor(Qt::black);
-    }
-}
 
 // A refused edit leaves the row in browse; only another user's lock counts as refusal.
 bool editarBloqueando(db::Dataset &proyecto)
@@ -181,7 +161,7 @@ TFormSeleccionProyecto::TFormSeleccionProyecto(int modo, QWidget *parent)
     grSelecProyecto->addColumn({.name = QStringLiteral("DESCRIP"), .field = QStringLiteral("DESCRIP"), .width = 400});
     grSelecProyecto->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
         if (!celda.selected && !celda.focused)
-            celda.textColor = colorEstado(grSelecProyecto->value(celda.row, QStringLiteral("EstadoProyecto")).toInt());
+            celda.textColor = ReglasProyecto::ColorEstado(grSelecProyecto->value(celda.row, QStringLiteral("EstadoProyecto")).toInt());
         return false;
     };
     grSelecProyecto->setDataset(qrSelecProyecto);
@@ -193,7 +173,7 @@ TFormSeleccionProyecto::TFormSeleccionProyecto(int modo, QWidget *parent)
     negrita.setBold(true);
     lbProyectoEnUso->setFont(negrita);
     QPalette rojo = lbProyectoEnUso->palette();
-    rojo.setColor(QPalette::WindowText, colorEstado(3));
+    rojo.setColor(QPalette::WindowText, ReglasProyecto::ColorEstado(3));
     lbProyectoEnUso->setPalette(rojo);
     // Hidden, the notice still keeps its place: the buttons do not move.
     QSizePolicy sitio = lbProyectoEnUso->sizePolicy();
@@ -287,7 +267,7 @@ void TFormSeleccionProyecto::abrirLista(const QString &busqueda)
 {
     db::SqlStatement s(QString::fromUtf8(SqlLista));
     s.setSection(QStringLiteral("Buscar"), !busqueda.isEmpty());
-    s.bind(QStringLiteral("1"), patronBusqueda(busqueda));
+    s.bind(QStringLiteral("1"), FiltroMaestro::Patron_Contiene(busqueda));
     for (int tipo : {1, 2, 3, 13})
         s.setSection(QStringLiteral("Tipo%1").arg(tipo), tipo == m_filtro);
     qrSelecProyecto->close();

@@ -100,16 +100,6 @@ const Orden kOrdenes[] = {{"PRES_FECHA", "PRES_FECHA"},       {"CODPROY", "IDX_C
 const char *const kOrdenFicha = "PRES_FECHA";
 constexpr const char *kCategorias[] = {"OP", "AY", "PE"};
 
-QColor colorEstado(int estado)
-{
-    switch (estado) {
-    case 1: return QColor(0x00, 0x80, 0x00);
-    case 2: return QColor(0x00, 0x00, 0xFF);
-    case 3: return QColor(0xFF, 0x00, 0x00);
-    default: return QColor(Qt::black);
-    }
-}
-
 QIcon iconoTipo(const Tipo &t)
 {
     QPixmap pm(18, 18);
@@ -453,7 +443,7 @@ void TFrm_Perfil::crearDatosGenerales()
     cbEstadoProyecto->setObjectName(QStringLiteral("cbEstadoProyecto"));
     for (int e = 0; e < 4; ++e) {
         cbEstadoProyecto->addItem(QString());
-        cbEstadoProyecto->setItemData(e, colorEstado(e), Qt::ForegroundRole);
+        cbEstadoProyecto->setItemData(e, ReglasProyecto::ColorEstado(e), Qt::ForegroundRole);
     }
     connect(cbEstadoProyecto, &QComboBox::activated, this, &TFrm_Perfil::cbEstadoProyectoActivated);
     g->addWidget(cbEstadoProyecto, 8, 3);
@@ -690,7 +680,7 @@ void TFrm_Perfil::crearListado()
     for (int i = 0; i < 5; ++i) {
         cbEstado->addItem(QString());
         if (i > 0)
-            cbEstado->setItemData(i, colorEstado(i - 1), Qt::ForegroundRole);
+            cbEstado->setItemData(i, ReglasProyecto::ColorEstado(i - 1), Qt::ForegroundRole);
     }
     cbEstado->setMinimumWidth(200);
     connect(cbEstado, &QComboBox::activated, this, [this](int) { aplicarFiltroEstado(); });
@@ -737,7 +727,7 @@ void TFrm_Perfil::crearListado()
     gdProyectos->addFooterValue(QStringLiteral("ImportePresupuesto"), QStringLiteral("#,##0.00"));
     gdProyectos->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
         if (celda.column == QLatin1String("EstadoProyecto") && !celda.selected && !celda.focused)
-            celda.textColor = colorEstado(gdProyectos->value(celda.row, QStringLiteral("EstadoProyecto")).toInt());
+            celda.textColor = ReglasProyecto::ColorEstado(gdProyectos->value(celda.row, QStringLiteral("EstadoProyecto")).toInt());
         return false;
     };
     connect(gdProyectos, &ui::DataGrid::headerClicked, this, &TFrm_Perfil::gdProyectosTitleClick);
