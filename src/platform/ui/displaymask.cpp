@@ -5,6 +5,53 @@
 #include <cmath>
 
 namespace kuvo::ui {
+
+QList<MaskToken> maskTokens(QStringView s)
+{
+    QList<MaskToken> out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = s.indexOf(c, i + 1);
+            const qsizetype until = end < 0 ? s.size() : end;
+            out.append({MaskToken::Kind::Literal, s.mid(i + 1, until - i - 1).toString()});
+            i = until;
+        } else if (c == u'0') {
+            out.append({MaskToken::Kind::Zero, {}});
+        } else if (c == u'#') {
+            out.append({MaskToken::Kind::Hash, {}});
+        } else if (c == u'.') {
+            out.append({MaskToken::Kind::Point, {}});
+        } else if (c == u',') {
+            out.append({MaskToken::Kind::Comma, {}});
+        } else {
+            out.append({MaskToken::Kind::Literal, QString(c)});
+        }
+    }
+    return out;
+}
+
+QList<QStringView> maskSections(QStringView m)
+{
+    QList<QStringView> out;
+    QChar quote;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        const QChar c = m[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            out.append(m.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    out.append(m.mid(from));
+    return out;
+}
+
 namespace {
 
 // The digits of x (finite, not negative) rounded to d decimals, half away from zero on its 15
@@ -78,42 +125,12 @@ struct Section
     QList<QString> decimalParts;
 };
 
-enum class Kind { Zero, Hash, Point, Comma, Literal };
-
-struct Token
-{
-    Kind kind;
-    QString text;
-};
-
-QList<Token> tokens(QStringView s)
-{
-    QList<Token> out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == u'\'' || c == u'"') {
-            const qsizetype end = s.indexOf(c, i + 1);
-            const qsizetype until = end < 0 ? s.size() : end;
-            out.append({Kind::Literal, s.mid(i + 1, until - i - 1).toString()});
-            i = until;
-        } else if (c == u'0') {
-            out.append({Kind::Zero, {}});
-        } else if (c == u'#') {
-            out.append({Kind::Hash, {}});
-        } else if (c == u'.') {
-            out.append({Kind::Point, {}});
-        } else if (c == u',') {
-            out.append({Kind::Comma, {}});
-        } else {
-            out.append({Kind::Literal, QString(c)});
-        }
-    }
-    return out;
-}
+using Kind = MaskToken::Kind;
+using Token = MaskToken;
 
 Section readSection(QStringView s)
 {
-    const QList<Token> p = tokens(s);
+    const QList<Token> p = maskTokens(s);
     qsizetype firstDigit = -1, lastDigit = -1;
     for (qsizetype i = 0; i < p.size(); ++i) {
         if (p[i].kind == Kind::Zero || p[i].kind == Kind::Hash) {
@@ -163,28 +180,6 @@ Section readSection(QStringView s)
     }
     sec.minInteger = firstZero < 0 ? 0 : integers - firstZero;
     return sec;
-}
-
-// ';' outside quotes separates the sections.
-QList<QStringView> sections(QStringView m)
-{
-    QList<QStringView> out;
-    QChar quote;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < m.size(); ++i) {
-        const QChar c = m[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            out.append(m.mid(from, i - from));
-            from = i + 1;
-        }
-    }
-    out.append(m.mid(from));
-    return out;
 }
 
 QString groupThousands(const QString &integer)
@@ -277,7 +272,7 @@ QString formatWithMask(double value, QStringView mask)
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
-    const QList<QStringView> parts = sections(mask);
+    const QList<QStringView> parts = maskSections(mask);
     const bool negative = value < 0;
     const bool withNegative = negative && parts.size() > 1 && !parts[1].isEmpty();
     Section s = readSection(withNegative ? parts[1] : parts[0]);

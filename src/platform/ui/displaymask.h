@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -20,6 +21,17 @@ QString formatWithMask(double value, QStringView mask);
 // The plain number with ',' for decimals, from its 15 significant digits and without
 // grouping: "1234,5", "0,001", "1E20".
 QString formatNumber(double value);
+
+// The pieces of one mask section as the formatting reads them: '0', '#', the point, the comma,
+// and literal text (quoted text, or any other character).
+struct MaskToken {
+    enum class Kind { Zero, Hash, Point, Comma, Literal };
+    Kind kind;
+    QString text;
+};
+QList<MaskToken> maskTokens(QStringView section);
+// The sections of a mask: ';' outside quotes separates them.
+QList<QStringView> maskSections(QStringView mask);
 
 // "dd/mm/yyyy" and "dd/mm/yyyy hh:mm"; an invalid date gives an empty text.
 QString formatDate(const QDate &date);

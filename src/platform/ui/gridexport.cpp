@@ -4,6 +4,7 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/office/xlsxbook.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/displaymask.h"
 #include "platform/ui/grideditors.h"
 
 #include <QDir>
@@ -616,60 +617,8 @@ void replaceFile(const QString &path, const QByteArray &bytes)
 
 // ---------------------------------------------------------------- masks
 
-enum class Tok { Zero, Hash, Point, Comma, Literal };
-
-struct Token
-{
-    Tok kind;
-    QString text;
-};
-
-// As the display masks read them: quoted text and any other character are literal.
-QList<Token> tokenize(QStringView s)
-{
-    QList<Token> out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == u'\'' || c == u'"') {
-            const qsizetype end = s.indexOf(c, i + 1);
-            const qsizetype until = end < 0 ? s.size() : end;
-            out.append({Tok::Literal, s.mid(i + 1, until - i - 1).toString()});
-            i = until;
-        } else if (c == u'0') {
-            out.append({Tok::Zero, {}});
-        } else if (c == u'#') {
-            out.append({Tok::Hash, {}});
-        } else if (c == u'.') {
-            out.append({Tok::Point, {}});
-        } else if (c == u',') {
-            out.append({Tok::Comma, {}});
-        } else {
-            out.append({Tok::Literal, QString(c)});
-        }
-    }
-    return out;
-}
-
-QList<QStringView> maskSections(QStringView m)
-{
-    QList<QStringView> out;
-    QChar quote;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < m.size(); ++i) {
-        const QChar c = m[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            out.append(m.mid(from, i - from));
-            from = i + 1;
-        }
-    }
-    out.append(m.mid(from));
-    return out;
-}
+using Tok = MaskToken::Kind;
+using Token = MaskToken;
 
 QString excelLiteral(const QString &text)
 {
@@ -690,7 +639,7 @@ QString excelLiteral(const QString &text)
 // One section in Excel's terms; nullopt when it has no simple equivalent.
 std::optional<QString> excelSection(QStringView section, bool zeroSection)
 {
-    const QList<Token> t = tokenize(section);
+    const QList<Token> t = maskTokens(section);
     qsizetype firstDigit = -1, lastDigit = -1;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i].kind == Tok::Zero || t[i].kind == Tok::Hash) {
