@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
 class QFrame;
 class QLabel;
@@ -50,5 +52,18 @@ int ElegirOpcionEliminar(const QString &primero, const QString &segundo, bool pr
 int ElegirListado(const QString &modo, const QStringList &opciones, const QList<bool> &opcionesActivas,
                   int opcionInicial, const QStringList &casillas, const QList<bool> &casillasActivas,
                   QList<bool> &estadosCasillas);
+
+// Runs `usar` on the resident dialog when the program made one at start, else on one made
+// for this use only.
+template <class Dialogo, class Uso>
+auto ConDialogoResidente(Dialogo *residente, Uso &&usar)
+{
+    std::unique_ptr<Dialogo> pasajero;
+    if (!residente) {
+        pasajero = std::make_unique<Dialogo>();
+        residente = pasajero.get();
+    }
+    return usar(*residente);
+}
 
 } // namespace kuvo::core

@@ -1,6 +1,7 @@
 #include "projects/tfrm_fases.h"
 
 #include "core/configuracion.h"
+#include "core/dialogos.h"
 #include "core/mensajes.h"
 #include "core/tdbkuvo.h"
 #include "platform/db/dberror.h"
@@ -98,13 +99,9 @@ void TFrm_Fases::retraducir()
 
 bool TFrm_Fases::Duplicar()
 {
-    std::unique_ptr<TFrm_Fases> pasajera;
-    TFrm_Fases *f = Frm_Fases();
-    if (!f) {
-        pasajera = std::make_unique<TFrm_Fases>();
-        f = pasajera.get();
-    }
-    return ui::dialogs().execDialog(f) == QDialog::Accepted;
+    return core::ConDialogoResidente(Frm_Fases(), [](TFrm_Fases &f) {
+        return ui::dialogs().execDialog(&f) == QDialog::Accepted;
+    });
 }
 
 void TFrm_Fases::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "projects/tfrm_monedas.h"
 
 #include "core/configuracion.h"
+#include "core/dialogos.h"
 #include "core/mensajes.h"
 #include "core/tdbkuvo.h"
 #include "platform/db/dberror.h"
@@ -152,13 +153,9 @@ void TFrm_Monedas::retraducir()
 
 bool TFrm_Monedas::Cambiar_Moneda()
 {
-    std::unique_ptr<TFrm_Monedas> pasajera;
-    TFrm_Monedas *f = Frm_Monedas();
-    if (!f) {
-        pasajera = std::make_unique<TFrm_Monedas>();
-        f = pasajera.get();
-    }
-    return ui::dialogs().execDialog(f) == QDialog::Accepted;
+    return core::ConDialogoResidente(Frm_Monedas(), [](TFrm_Monedas &f) {
+        return ui::dialogs().execDialog(&f) == QDialog::Accepted;
+    });
 }
 
 void TFrm_Monedas::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "projects/tfrm_paises.h"
 
+#include "core/dialogos.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
@@ -89,15 +90,11 @@ void TFrm_Paises::retraducir()
 
 std::optional<TFrm_Paises::Pais> TFrm_Paises::Elegir_Pais()
 {
-    std::unique_ptr<TFrm_Paises> pasajera;
-    TFrm_Paises *f = Frm_Paises();
-    if (!f) {
-        pasajera = std::make_unique<TFrm_Paises>();
-        f = pasajera.get();
-    }
-    if (!f->Mostrar())
-        return std::nullopt;
-    return f->PaisActual();
+    return core::ConDialogoResidente(Frm_Paises(), [](TFrm_Paises &f) -> std::optional<Pais> {
+        if (!f.Mostrar())
+            return std::nullopt;
+        return f.PaisActual();
+    });
 }
 
 void TFrm_Paises::Abrir_Tabla()
