@@ -673,26 +673,18 @@ void TFrm_Menu::ejecutarAccion(const Accion &a)
     case Patron::ConDiagrama:
     case Patron::Planning: abrirConDiagrama(nombre); break;
     case Patron::Directo: abrirDirecto(nombre); break;
-    case Patron::Materiales: abrirArbolMateriales(); break;
+    case Patron::Materiales: herramientaModal(RegistroModulos::Buscar(nombre)->ejecutar); break;
     case Patron::ImpPresencia: abrirImpresoPresencia(); break;
     case Patron::Herramienta:
-    case Patron::ControlAcceso: herramientaModal(nombre); break;
+    case Patron::ControlAcceso:
+        herramientaModal(RegistroModulos::Buscar(nombre)->ejecutar, a.patron == Patron::ControlAcceso);
+        break;
     case Patron::Salir: close(); break;
     case Patron::Listados: configurarListados(); break;
     case Patron::Impresora: configurarImpresora(); break;
     case Patron::Modem: configurarModem(); break;
-    case Patron::Multiusuario: {
-        BarrasFuera barras(*this);
-        DBKUVO()->Cerrar_Modulos_Abiertos();
-        ConfigurarMultiusuario();
-        break;
-    }
-    case Patron::Registro: {
-        BarrasFuera barras(*this);
-        DBKUVO()->Cerrar_Modulos_Abiertos();
-        EditarDatosEmpresa();
-        break;
-    }
+    case Patron::Multiusuario: herramientaModal(&ConfigurarMultiusuario); break;
+    case Patron::Registro: herramientaModal(&EditarDatosEmpresa); break;
     case Patron::Idioma: cambiarIdioma(a.dato); break;
     case Patron::Manual: abrirManual(); break;
     case Patron::SabiaQue: {
@@ -735,19 +727,13 @@ void TFrm_Menu::abrirDirecto(const QString &nombre)
     mostrarModulo(m_modulo);
 }
 
-void TFrm_Menu::abrirArbolMateriales()
+void TFrm_Menu::herramientaModal(const std::function<void()> &ejecutar, bool reaplicarAccesos)
 {
     BarrasFuera barras(*this);
     DBKUVO()->Cerrar_Modulos_Abiertos();
-    RegistroModulos::Buscar(QStringLiteral("MaterialesAct"))->ejecutar();
-}
-
-void TFrm_Menu::herramientaModal(const QString &nombre)
-{
-    BarrasFuera barras(*this);
-    DBKUVO()->Cerrar_Modulos_Abiertos();
-    RegistroModulos::Buscar(nombre)->ejecutar();
-    if (nombre == QLatin1String("ControlAccesoAct"))
+    ejecutar();
+    // The locks may have changed: the actions follow before the bars come back.
+    if (reaplicarAccesos)
         Aplicar_Accesos();
 }
 
@@ -1002,11 +988,11 @@ void TFrm_Menu::copiaSeguridad(const QString &nombre)
                                                                     : Restaurar_Datos_Version_Anterior();
     if (!restaurada)
         return;
+    // The restore has read the project table again; the remembered projects may name none.
     db::TableDataset &perfil = dm->perfilTb();
-    if (perfil.isActive())
-        perfil.close();
     Comprobar_Proyectos_Recordados();
-    perfil.open();
+    if (!perfil.isActive())
+        perfil.open();
     perfil.locate(QStringLiteral("idProyect"),
                   {LeerRegistroEnteroDefecto(ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), 0)});
     Cargar_Configuracion();

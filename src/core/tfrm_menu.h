@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -88,9 +89,9 @@ private:
     void abrirConProyectos(const QString &nombre);
     void abrirConDiagrama(const QString &nombre);
     void abrirDirecto(const QString &nombre);
-    void abrirArbolMateriales();
     void abrirImpresoPresencia();
-    void herramientaModal(const QString &nombre);
+    // Pattern E: the bars off and the modules closed while a modal tool runs.
+    void herramientaModal(const std::function<void()> &ejecutar, bool reaplicarAccesos = false);
     // Patterns B: locks the current project's row and opens the editor; when that fails the
     // picker decides.
     void abrirEditorBloqueado(const QString &nombre, ModoSeleccionProyecto modo, int filtro);

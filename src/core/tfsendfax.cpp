@@ -341,14 +341,9 @@ void TfSendFax::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-QString TfSendFax::carpetaTrabajo() const
-{
-    return staging();
-}
-
 QString TfSendFax::unirLista() const
 {
-    const QString completo = QDir(carpetaTrabajo()).filePath(QStringLiteral("~sndfxfull.tif"));
+    const QString completo = QDir(staging()).filePath(QStringLiteral("~sndfxfull.tif"));
     report::joinFaxFiles(m_lista, completo);
     return completo;
 }
@@ -486,7 +481,7 @@ void TfSendFax::Enviar()
     }
     m_paginas = paginasFax();
     if (cbPortada->isChecked()) {
-        const QString portada = QDir(carpetaTrabajo()).filePath(QStringLiteral("~coverpage.tif"));
+        const QString portada = QDir(staging()).filePath(QStringLiteral("~coverpage.tif"));
         report::writeFaxFile(report::renderFaxPages(Portada()), portada);
         m_lista.prepend(portada);
         m_portadaEnLista = true;

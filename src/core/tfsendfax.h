@@ -91,7 +91,6 @@ private:
     int paginasFax() const;
     void mostrarPagina();
     QString unirLista() const;
-    QString carpetaTrabajo() const;
 
     QString m_titulo;
     QStringList m_lista;
