@@ -1,7 +1,7 @@
 // The start-up's average-cost refresh against one bare grouped statement computing the same
 // averages: 100,000 warehouse movement lines, 5,000 stock rows, SQLite.
 #include "benchcore.h"
-#include "core/tdbkuvo.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/inifile.h"

@@ -3,10 +3,10 @@
 // that pass the filter, SQLite. Creating the window is not measured.
 #include "benchcore.h"
 #include "ratioreporter.h"
-#include "core/configuracion.h"
+#include "core/ajustes/configuracion.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
-#include "projects/tfrm_perfil.h"
+#include "projects/ficha/tfrm_perfil.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // values to the same lines, each line's record lock taken and released, SQLite.
 #include "benchcore.h"
 #include "ratioreporter.h"
-#include "core/tdbkuvo.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/db/locks.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"

@@ -2,7 +2,7 @@
 
 // The core data module of a benchmark, on a new SQLite database in a folder of its own.
 #include "app/allschemas.h"
-#include "core/tdbkuvo.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/sys/inifile.h"
 
 #include <QDir>

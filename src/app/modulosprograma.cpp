@@ -1,14 +1,14 @@
 #include "app/modulosprograma.h"
 
-#include "core/correo.h"
-#include "core/herramientas.h"
-#include "core/registromodulos.h"
-#include "core/tfrm_preview.h"
-#include "core/tfsendfax.h"
-#include "projects/modulosmaestros.h"
-#include "projects/modulosproyectos.h"
-#include "projects/modulosregulacion.h"
-#include "projects/tformseleccionproyecto.h"
+#include "core/menu/correo.h"
+#include "core/herramientas/herramientas.h"
+#include "core/menu/registromodulos.h"
+#include "core/informes/tfrm_preview.h"
+#include "core/menu/tfsendfax.h"
+#include "projects/maestros/ventanas/modulosmaestros.h"
+#include "projects/ficha/modulosproyectos.h"
+#include "projects/regulacion/modulosregulacion.h"
+#include "projects/ficha/tformseleccionproyecto.h"
 
 namespace kuvo::app {
 

@@ -1,16 +1,16 @@
 // The main menu with the program's own picker: a budget editor opened while another
 // workstation holds the remembered project.
 #include "app/modulosprograma.h"
-#include "core/configuracion.h"
-#include "core/registro.h"
-#include "core/registromodulos.h"
-#include "core/tdbkuvo.h"
-#include "core/tfrm_menu.h"
+#include "core/ajustes/configuracion.h"
+#include "core/lib/registro.h"
+#include "core/menu/registromodulos.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/menu/tfrm_menu.h"
 #include "platform/db/locks.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/sys/inifile.h"
-#include "projects/tformseleccionproyecto.h"
+#include "projects/ficha/tformseleccionproyecto.h"
 
 #include "dialogscript.h"
 #include "testdb.h"

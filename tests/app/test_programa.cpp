@@ -1,6 +1,6 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
-#include "core/slkuvo.h"
+#include "core/lib/slkuvo.h"
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"

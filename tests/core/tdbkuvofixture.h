@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tdbkuvo.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/sys/inifile.h"
 
 #include "testdb.h"

@@ -6,9 +6,9 @@
 
 #include "platform/db/querydataset.h"
 #include "platform/ui/datagrid.h"
-#include "projects/tformseleccionmaestro.h"
-#include "projects/tformseleccionproyecto.h"
-#include "projects/tfrm_perfil.h"
+#include "projects/maestros/seleccion/tformseleccionmaestro.h"
+#include "projects/ficha/tformseleccionproyecto.h"
+#include "projects/ficha/tfrm_perfil.h"
 
 #include <QComboBox>
 #include <QDate>

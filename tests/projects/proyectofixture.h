@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tdbkuvo.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/db/connection.h"
 #include "platform/db/datasetvalues.h"
 #include "platform/db/dberror.h"

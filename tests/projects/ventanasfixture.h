@@ -10,11 +10,11 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
-#include "core/tfrm_preview.h"
+#include "core/informes/tfrm_preview.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 #include "platform/sys/mail.h"
-#include "projects/subcuentasmaestros.h"
+#include "projects/maestros/fichas/subcuentasmaestros.h"
 
 #include "dialogscript.h"
 #include "proyectofixture.h"

@@ -1,0 +1,245 @@
+#include "core/ajustes/tfprogressdialog.h"
+
+#include "platform/i18n/retranslate.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace kuvo::core {
+
+namespace {
+bool g_enPasada = false;
+constexpr int kPuntos = 8;
+} // namespace
+
+bool ProcesarMensajesPendientes()
+{
+    if (g_enPasada)
+        return false;
+    g_enPasada = true;
+    struct Fin {
+        ~Fin() { g_enPasada = false; }
+    } fin;
+    // Clicks and keys wait: a loop must not be overtaken by another command meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+// ---------------------------------------------------------------- busy indicator
+
+IndicadorOcupado::IndicadorOcupado(QWidget *parent) : QWidget(parent)
+{
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_fase = (m_fase + 1) % kPuntos;
+        update();
+    });
+}
+
+void IndicadorOcupado::iniciar()
+{
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void IndicadorOcupado::detener()
+{
+    m_timer.stop();
+}
+
+void IndicadorOcupado::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF centro = QRectF(rect()).center();
+    const double lado = std::min(width(), height());
+    const double radio = lado * 0.36;
+    const double punto = std::max(1.5, lado * 0.09);
+    const QColor color = palette().color(QPalette::Highlight);
+    for (int i = 0; i < kPuntos; ++i) {
+        // The dot of the current phase is the darkest; the ones behind it fade.
+        const int atras = (m_fase - i + kPuntos) % kPuntos;
+        QColor c = color;
+        c.setAlphaF(activo() ? 1.0 - 0.11 * atras : 0.3);
+        p.setBrush(c);
+        const double a = 2.0 * M_PI * i / kPuntos - M_PI / 2;
+        p.drawEllipse(centro + QPointF(radio * std::cos(a), radio * std::sin(a)), punto, punto);
+    }
+}
+
+// ---------------------------------------------------------------- the dialog
+
+TfProgressDialog *TfProgressDialog::s_instance = nullptr;
+
+TfProgressDialog::TfProgressDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fProgressDialog"));
+    // A dialog border without border icons, above the other windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setFixedSize(394, 133);
+
+    pnlAnimate = new QWidget(this);
+    pnlAnimate->setObjectName(QStringLiteral("pnlAnimate"));
+    pnlAnimate->setGeometry(0, 0, 394, 76);
+    pnlAnimate->hide();
+    Animate = new IndicadorOcupado(pnlAnimate);
+    Animate->setObjectName(QStringLiteral("Animate"));
+    Animate->setGeometry(173, 14, 48, 48);
+
+    AnimatedImage = new IndicadorOcupado(this);
+    AnimatedImage->setObjectName(QStringLiteral("AnimatedImage"));
+    AnimatedImage->setGeometry(10, 30, 31, 24);
+
+    lblMissatge = new QLabel(this);
+    lblMissatge->setObjectName(QStringLiteral("lblMissatge"));
+    lblMissatge->setGeometry(10, 84, 375, 19);
+    lblMissatge->setWordWrap(true);
+
+    m_barra = new TVARNOProgressBar(this);
+    m_barra->setObjectName(QStringLiteral("ProgressBar1"));
+    m_barra->setGeometry(5, 108, 383, 17);
+
+    i18n::onLanguageChange(this, [this] { setWindowTitle(tr("Procesando...")); });
+    s_instance = this;
+}
+
+TfProgressDialog::~TfProgressDialog()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void TfProgressDialog::Fijar_Rango(int min, int max, int step)
+{
+    m_barra->setMin(min);
+    m_barra->setMax(max < min ? min : max);
+    m_barra->setPosition(min);
+    m_barra->setStep(step);
+}
+
+void TfProgressDialog::Fijar_Animacion(int kind)
+{
+    m_animacion = kind;
+    pnlAnimate->setVisible(kind != 0);
+    AnimatedImage->setVisible(kind == 0);
+    if (isVisible())
+        animar();
+}
+
+void TfProgressDialog::Mostrar_Progreso(int min, int max, int step, const QString &text, int animation)
+{
+    Fijar_Animacion(animation);
+    Fijar_Rango(min, max, step);
+    mostrar();
+    Fijar_Mensaje(text);
+    m_barra->setVisible(true);
+    ProcesarMensajesPendientes();
+}
+
+void TfProgressDialog::Mostrar_Espera(const QString &text, int animation)
+{
+    Fijar_Animacion(animation);
+    Fijar_Rango(0, 100, 1);
+    mostrar();
+    Fijar_Mensaje(text);
+    ProcesarMensajesPendientes();
+}
+
+void TfProgressDialog::Mostrar_Mensaje(const QString &text, int animation)
+{
+    Fijar_Animacion(animation);
+    Fijar_Rango(0, 1, 1);
+    mostrar();
+    Fijar_Mensaje(text);
+    m_barra->setVisible(false);
+    ProcesarMensajesPendientes();
+}
+
+void TfProgressDialog::Fijar_Mensaje(const QString &text)
+{
+    m_mensaje = text;
+    lblMissatge->setText(text);
+    if (lblMissatge->isVisible())
+        lblMissatge->repaint();
+}
+
+void TfProgressDialog::Avanzar()
+{
+    if (m_barra->Position() + m_barra->Step() < m_barra->Max())
+        m_barra->Avanzar_Paso();
+    else
+        m_barra->setPosition(m_barra->Max());
+    ProcesarMensajesPendientes();
+}
+
+void TfProgressDialog::Fijar_Maximo(int max)
+{
+    m_maximo = max;
+    if (m_barra->Min() < max)
+        m_barra->setMax(max);
+}
+
+void TfProgressDialog::Fijar_Posicion(int position)
+{
+    m_barra->setPosition(position > m_barra->Max() ? m_barra->Max() : position);
+}
+
+void TfProgressDialog::mostrar()
+{
+    if (!isVisible()) {
+        const QWidget *activa = QApplication::activeWindow();
+        const QScreen *pantalla = activa ? activa->screen() : QGuiApplication::primaryScreen();
+        if (pantalla) {
+            QRect marco(QPoint(), size());
+            marco.moveCenter(pantalla->availableGeometry().center());
+            move(marco.topLeft());
+        }
+    }
+    show();
+    raise();
+}
+
+void TfProgressDialog::animar()
+{
+    if (m_animacion != 0) {
+        AnimatedImage->detener();
+        Animate->iniciar();
+    } else {
+        Animate->detener();
+        AnimatedImage->iniciar();
+    }
+}
+
+void TfProgressDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    animar();
+}
+
+void TfProgressDialog::hideEvent(QHideEvent *event)
+{
+    Animate->detener();
+    AnimatedImage->detener();
+    QDialog::hideEvent(event);
+}
+
+void TfProgressDialog::closeEvent(QCloseEvent *event)
+{
+    // Closing only hides: the window lives until the program ends.
+    event->accept();
+}
+
+void TfProgressDialog::reject()
+{
+    close();
+}
+
+} // namespace kuvo::core

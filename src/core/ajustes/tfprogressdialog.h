@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/ajustes/tvarnoprogressbar.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+
+namespace kuvo::core {
+
+// One pass over the pending events (paints, timers, the window system; user input waits
+// until the loop ends). A pass asked for while one is running is refused (false), so a loop
+// started from inside a pass never nests another.
+bool ProcesarMensajesPendientes();
+
+// A small busy indicator: dots turning while it runs.
+class IndicadorOcupado : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit IndicadorOcupado(QWidget *parent = nullptr);
+    void iniciar();
+    void detener();
+    bool activo() const { return m_timer.isActive(); }
+    int fase() const { return m_fase; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QTimer m_timer;
+    int m_fase = 0;
+};
+
+// The shared progress window ("Procesando..."): modeless, always on top, hidden until a long
+// loop shows it with one of its three forms; closing it only hides it. Every change repaints
+// at once and every step lets pending events through, because the loops that drive it run in
+// the GUI thread without returning to the event loop.
+class TfProgressDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfProgressDialog(QWidget *parent = nullptr);
+    ~TfProgressDialog() override;
+
+    static TfProgressDialog *instance() { return s_instance; }
+
+    // Determinate progress from min to max.
+    void Mostrar_Progreso(int min, int max, int step, const QString &text, int animation);
+    // A wait with no known end: the bar keeps its visibility (empty).
+    void Mostrar_Espera(const QString &text, int animation);
+    // A message only, without the bar.
+    void Mostrar_Mensaje(const QString &text, int animation);
+
+    void Avanzar();
+    void Fijar_Mensaje(const QString &text);
+    // A maximum not above Min is only remembered.
+    void Fijar_Maximo(int max);
+    void Fijar_Posicion(int position);
+    int Posicion() const { return m_barra->Position(); }
+    void Fijar_Rango(int min, int max, int step);
+    // 0 none; 1 to 8 the kinds of work (the callers pass 4, copying files): a busy
+    // indicator on the upper panel. Without a kind the small indicator at the left turns.
+    void Fijar_Animacion(int kind);
+
+    QString Mensaje() const { return m_mensaje; }
+    int Animacion() const { return m_animacion; }
+    int Maximo() const { return m_maximo; }
+
+    TVARNOProgressBar *barra() const { return m_barra; }
+    QWidget *pnlAnimate = nullptr;
+    IndicadorOcupado *Animate = nullptr;
+    IndicadorOcupado *AnimatedImage = nullptr;
+    QLabel *lblMissatge = nullptr;
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void mostrar();
+    void animar();
+
+    static TfProgressDialog *s_instance;
+    TVARNOProgressBar *m_barra = nullptr;
+    QString m_mensaje;
+    int m_animacion = 0;
+    int m_maximo = 0;
+};
+
+// The one instance, created at start-up (the last resident window), named after its class.
+inline TfProgressDialog *fProgressDialog() { return TfProgressDialog::instance(); }
+
+} // namespace kuvo::core

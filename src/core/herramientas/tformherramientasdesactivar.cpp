@@ -1,0 +1,218 @@
+#include "core/herramientas/tformherramientasdesactivar.h"
+
+#include "core/lib/mensajes.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/menu/tfrm_menu.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cstring>
+
+namespace kuvo::core {
+
+namespace {
+
+// At most this many characters per password, as the edits take them.
+constexpr int kLongitudClave = 12;
+// The master password's field in "Tools.db".
+constexpr const char *kClaveMaestra = "ClaveMaestraModulos";
+
+} // namespace
+
+TFormHerramientasDesactivar::TFormHerramientasDesactivar(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FormHerramientasDesactivar"));
+    setFixedSize(440, 300);
+
+    lblTexto = new QLabel(this);
+    lblTexto->setObjectName(QStringLiteral("lblTexto"));
+    lblTexto->setGeometry(20, 15, 400, 18);
+    QFont negrita = lblTexto->font();
+    negrita.setBold(true);
+    lblTexto->setFont(negrita);
+
+    lblContrasena = new QLabel(this);
+    lblContrasena->setObjectName(QStringLiteral("lblContrasena"));
+    lblContrasena->setGeometry(210, 48, 90, 16);
+    lblRepita = new QLabel(this);
+    lblRepita->setObjectName(QStringLiteral("lblRepita"));
+    lblRepita->setGeometry(305, 48, 90, 16);
+
+    struct Fila {
+        const char *campo;
+        const char *nombre;
+        QCheckBox **cb;
+        QLineEdit **psw1;
+        QLineEdit **psw2;
+        QPushButton **btn;
+    };
+    const Fila filas[5] = {
+        {"AutCertificaciones", "Certificaciones", &cbCertificaciones, &edCertificacionesPsw1, &edCertificacionesPsw2,
+         &btnCertificacionesAut},
+        {"AutCompras", "Compras", &cbCompras, &edComprasPsw1, &edComprasPsw2, &btnComprasAut},
+        {"AutAlmacenes", "Almacenes", &cbAlmacenes, &edAlmacenesPsw1, &edAlmacenesPsw2, &btnAlmacenesAut},
+        {"AutSegObra", "SegObra", &cbSegObra, &edSegObraPsw1, &edSegObraPsw2, &btnSegObraAut},
+        {"AutSegEconomico", "SegEconomico", &cbSegEconomico, &edSegEconomicoPsw1, &edSegEconomicoPsw2,
+         &btnSegEconomicoAut},
+    };
+    const QIcon visto = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    for (int i = 0; i < 5; ++i) {
+        const Fila &f = filas[i];
+        const QString n = QString::fromLatin1(f.nombre);
+        const int y = 70 + i * 34;
+        auto *cb = new QCheckBox(this);
+        cb->setObjectName(QStringLiteral("cb") + n);
+        cb->setGeometry(20, y, 180, 22);
+        auto *psw1 = new QLineEdit(this);
+        psw1->setObjectName(QStringLiteral("ed%1Psw1").arg(n));
+        psw1->setGeometry(210, y, 88, 22);
+        auto *psw2 = new QLineEdit(this);
+        psw2->setObjectName(QStringLiteral("ed%1Psw2").arg(n));
+        psw2->setGeometry(305, y, 88, 22);
+        for (QLineEdit *e : {psw1, psw2}) {
+            e->setEchoMode(QLineEdit::Password);
+            e->setMaxLength(kLongitudClave);
+        }
+        auto *btn = new QPushButton(this);
+        btn->setObjectName(QStringLiteral("btn%1Aut").arg(n));
+        btn->setGeometry(400, y, 24, 22);
+        btn->setIcon(visto);
+        btn->setAutoDefault(false);
+        *f.cb = cb;
+        *f.psw1 = psw1;
+        *f.psw2 = psw2;
+        *f.btn = btn;
+        m_partes[i] = {f.campo, cb, psw1, psw2, btn};
+        connect(cb, &QCheckBox::clicked, this, [this, i] { cbClick(i); });
+        connect(btn, &QPushButton::clicked, this, [this, i] { btnAutClick(i); });
+        // Return in the second edit accepts that part, not the whole dialog.
+        connect(psw2, &QLineEdit::returnPressed, this, [this, i] { btnAutClick(i); });
+    }
+
+    btnAceptar = new QPushButton(this);
+    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
+    btnAceptar->setGeometry(345, 255, 80, 27);
+    btnAceptar->setAutoDefault(false);
+    connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+}
+
+void TFormHerramientasDesactivar::retraducir()
+{
+    setWindowTitle(tr("Desactivar partes del programa"));
+    lblTexto->setText(tr("Seleccione las partes del programa que desea desactivar."));
+    lblContrasena->setText(tr("Contraseña"));
+    lblRepita->setText(tr("Repita"));
+    cbCertificaciones->setText(tr("Certificaciones"));
+    cbCompras->setText(tr("Compras"));
+    cbAlmacenes->setText(tr("Almacenes"));
+    cbSegObra->setText(tr("Seguimiento de Obras"));
+    cbSegEconomico->setText(tr("Seguimiento Económico"));
+    for (const Parte &p : m_partes)
+        p.btn->setToolTip(tr("Aceptar"));
+    btnAceptar->setText(tr("Aceptar"));
+}
+
+void TFormHerramientasDesactivar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Refrescar();
+}
+
+bool TFormHerramientasDesactivar::abierta(const char *campo)
+{
+    TDBKUVO *dm = DBKUVO();
+    if (!dm)
+        return false;
+    if (std::strcmp(campo, "AutCertificaciones") == 0)
+        return dm->Acceso_Certificaciones();
+    if (std::strcmp(campo, "AutCompras") == 0)
+        return dm->Acceso_Compras();
+    if (std::strcmp(campo, "AutAlmacenes") == 0)
+        return dm->Acceso_Almacenes();
+    if (std::strcmp(campo, "AutSegObra") == 0)
+        return dm->Acceso_SegObra();
+    if (std::strcmp(campo, "AutSegEconomico") == 0)
+        return dm->Acceso_SegEconomico();
+    return false;
+}
+
+void TFormHerramientasDesactivar::Refrescar()
+{
+    m_ocupado = true;
+    for (const Parte &p : m_partes) {
+        p.cb->setChecked(abierta(p.campo));
+        for (QLineEdit *e : {p.psw1, p.psw2}) {
+            e->clear();
+            e->setEnabled(false);
+        }
+        p.btn->hide();
+    }
+    if (TFrm_Menu *menu = TFrm_Menu::instance())
+        menu->Aplicar_Accesos();
+    m_ocupado = false;
+}
+
+void TFormHerramientasDesactivar::cbClick(int parte)
+{
+    if (m_ocupado)
+        return;
+    const Parte &p = m_partes[parte];
+    p.btn->show();
+    for (QLineEdit *e : {p.psw1, p.psw2}) {
+        e->setEnabled(true);
+        e->clear();
+    }
+    p.psw1->setFocus();
+}
+
+void TFormHerramientasDesactivar::btnAutClick(int parte)
+{
+    const Parte &p = m_partes[parte];
+    TDBKUVO *dm = DBKUVO();
+    const QString clave = p.psw1->text();
+    if (clave != p.psw2->text()) {
+        MostrarMensajeInfo(tr("Compruebe la Contraseña"));
+        Refrescar();
+        return;
+    }
+    const QString campo = QString::fromLatin1(p.campo);
+    const bool estabaAbierta = abierta(p.campo);
+    if (!p.cb->isChecked() && estabaAbierta) {
+        // An empty password stores an empty value: the part stays open.
+        if (dm)
+            dm->Bloquear_Modulo(campo, clave);
+        Refrescar();
+        return;
+    }
+    if (p.cb->isChecked() && !estabaAbierta) {
+        // The part's own password, or the master password when one is set, opens it.
+        const bool vale = dm && (dm->Clave_Modulo_Correcta(campo, clave)
+                                 || dm->Clave_Modulo_Correcta(QString::fromLatin1(kClaveMaestra), clave));
+        if (!vale) {
+            MostrarMensajeInfo(tr("Compruebe la Contraseña"));
+            Refrescar();
+            return;
+        }
+        dm->Desbloquear_Modulo(campo);
+        Refrescar();
+    }
+    // The box agrees with what is stored: nothing to do, the edits stay as they are.
+}
+
+void Desactivar_Partes_Programa()
+{
+    TFormHerramientasDesactivar form;
+    ui::dialogs().execDialog(&form);
+}
+
+} // namespace kuvo::core

@@ -1,3 +1,0 @@
-target_sources(kuvo_core PRIVATE
-  horacoste.h horacoste.cpp
-)

@@ -1,0 +1,261 @@
+#include "core/lib/dialogos.h"
+
+#include "core/lib/slkuvo.h"
+#include "core/lib/tescollirform.h"
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+
+#include <vector>
+
+namespace kuvo::core {
+namespace {
+
+QPixmap icono(QStyle::StandardPixmap estandar)
+{
+    return QApplication::style()->standardIcon(estandar).pixmap(32, 32);
+}
+
+QFrame *bisel(QWidget *padre, const char *nombre, int estilo, int left, int top, int width, int height)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setFrameStyle(estilo);
+    f->setGeometry(left, top, width, height);
+    // Drawn behind the controls, and never in the way of a click.
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->lower();
+    return f;
+}
+
+bool bandera(const QList<bool> &lista, qsizetype i)
+{
+    return i < lista.size() && lista[i];
+}
+
+bool esSeparador(const QString &entrada)
+{
+    return entrada == u" " || entrada == u"-";
+}
+
+} // namespace
+
+QPixmap ImagenImprimir()
+{
+    // The style has no printer: the page that is printed.
+    return icono(QStyle::SP_FileIcon);
+}
+
+QPixmap ImagenEliminar()
+{
+    return icono(QStyle::SP_TrashIcon);
+}
+
+void PrepararDialogo(QDialog *form, int left, int top, int width, int height, const QString &caption,
+                     const QString &texto)
+{
+    form->setWindowTitle(caption);
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Left and top are not applied: shown, the dialog centres itself on the screen.
+    Q_UNUSED(left);
+    Q_UNUSED(top);
+    form->setFixedSize(width, height);
+    AnadirEtiqueta(form, 70, 30, width - 100, 13, texto)->setObjectName(QStringLiteral("TextoLbl"));
+    bisel(form, "MarcoBvl", QFrame::Box | QFrame::Raised, 10, 10, width - 30, height - 80);
+    bisel(form, "LineaBvl", QFrame::HLine | QFrame::Sunken, 20, 60, width - 50, 2);
+}
+
+QLabel *AnadirEtiqueta(QDialog *form, int left, int top, int width, int height, const QString &texto)
+{
+    auto *l = new QLabel(texto, form);
+    l->setGeometry(left, top, width, height);
+    return l;
+}
+
+QLabel *AnadirImagen(QDialog *form, int left, int top, const QPixmap &imagen, int width, int height)
+{
+    auto *l = new QLabel(form);
+    l->setGeometry(left, top, width, height);
+    l->setPixmap(imagen);
+    return l;
+}
+
+QLabel *AnadirIconoAviso(QDialog *form, int left, int top, int width, int height)
+{
+    const QIcon aviso = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return AnadirImagen(form, left, top, aviso.pixmap(width, height), width, height);
+}
+
+void AnadirBotonesAceptarCancelar(QDialog *form, const QString &posicion)
+{
+    const int w = form->width();
+    const int h = form->height();
+    const bool derecha = posicion == u"DERECHA";
+    const int xOk = derecha ? w - 175 : w / 2 - 80;
+    const int xCancel = derecha ? w - 95 : w / 2;
+
+    auto *ok = new QPushButton(form);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    ok->setGeometry(xOk, h - 60, 75, 25);
+    ok->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
+    QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
+
+    auto *cancel = new QPushButton(form);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setGeometry(xCancel, h - 60, 75, 25);
+    cancel->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+    QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
+
+    for (QPushButton *b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+int PedirNumeroCopias(const QString &caption)
+{
+    QDialog form;
+    form.setObjectName(QStringLiteral("PedirNumeroCopiasForm"));
+    PrepararDialogo(&form, 10, 10, 320, 230, caption, slKuvo("IDS_17"));
+    AnadirImagen(&form, 25, 20, ImagenImprimir(), 32, 32)->setObjectName(QStringLiteral("ImagenImg"));
+    AnadirEtiqueta(&form, 70, 90, 150, 13, slKuvo("IDS_18"))->setObjectName(QStringLiteral("CopiasLbl"));
+
+    auto *copias = new QSpinBox(&form);
+    copias->setObjectName(QStringLiteral("CopiasEdt"));
+    copias->setGeometry(170, 85, 60, 21);
+    copias->setRange(1, 999);
+    copias->setValue(1);
+
+    AnadirBotonesAceptarCancelar(&form, QStringLiteral("DERECHA"));
+    if (ui::dialogs().execDialog(&form) != QDialog::Accepted)
+        return 0;
+    // A text typed but not yet taken by the spin box counts, within its range.
+    copias->interpretText();
+    return copias->value();
+}
+
+int ElegirOpcionEliminar(const QString &primero, const QString &segundo, bool primeroActivo, bool segundoActivo)
+{
+    QDialog form;
+    form.setObjectName(QStringLiteral("ElegirOpcionEliminarForm"));
+    PrepararDialogo(&form, 10, 10, 350, 240, QCoreApplication::translate("kuvo::core::Dialogos", "Eliminar"),
+                    slKuvo("IDS_22"));
+    AnadirImagen(&form, 30, 20, ImagenEliminar(), 32, 32)->setObjectName(QStringLiteral("ImagenImg"));
+    AnadirBotonesAceptarCancelar(&form, QStringLiteral("DERECHA"));
+
+    auto *uno = new QRadioButton(primero, &form);
+    uno->setObjectName(QStringLiteral("Opcion1Rb"));
+    uno->setGeometry(60, 80, 225, 20);
+    uno->setEnabled(primeroActivo);
+    auto *dos = new QRadioButton(segundo, &form);
+    dos->setObjectName(QStringLiteral("Opcion2Rb"));
+    dos->setGeometry(60, 110, 225, 20);
+    dos->setEnabled(segundoActivo);
+    if (primeroActivo)
+        uno->setChecked(true);
+    else if (segundoActivo)
+        dos->setChecked(true);
+
+    if (ui::dialogs().execDialog(&form) != QDialog::Accepted)
+        return 0;
+    if (uno->isChecked())
+        return 1;
+    if (dos->isChecked())
+        return 2;
+    return 0;
+}
+
+int ElegirListado(const QString &modo, const QStringList &opciones, const QList<bool> &opcionesActivas,
+                  int opcionInicial, const QStringList &casillas, const QList<bool> &casillasActivas,
+                  QList<bool> &estadosCasillas)
+{
+    TEscollirForm form;
+    form.TexteLbl->setText(slKuvo(modo == u"EXPORTAR" ? "IDS_328" : "IDS_329"));
+    form.TexteLbl->adjustSize();
+    form.setWindowTitle(slKuvo("IDS_323"));
+    form.setFixedHeight(145);
+
+    int y = 80;
+    bool cabecera = false;
+    int separadores = 0;
+    // A gap, a line, or the heading in place of the first line.
+    const auto separador = [&](const QString &entrada) {
+        if (entrada == u"-" && !cabecera) {
+            const char *id = casillas.size() >= 2 ? "IDS_330" : "IDS_331";
+            auto *l = new QLabel(casillas.isEmpty() ? QString() : slKuvo(id), &form);
+            l->setObjectName(QStringLiteral("OpcionesLbl"));
+            l->setGeometry(20, y, 300, 20);
+            cabecera = true;
+            y += 11;
+        } else {
+            auto *linea = new QFrame(&form);
+            linea->setObjectName(QStringLiteral("SeparadorBvl%1").arg(++separadores));
+            linea->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+            linea->setGeometry(20, y + 2, 300, 2);
+            linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+            linea->setVisible(entrada == u"-");
+        }
+        y += 12;
+    };
+
+    std::vector<QRadioButton *> radios(static_cast<size_t>(opciones.size()), nullptr);
+    bool seleccionada = false;
+    for (qsizetype i = 0; i < opciones.size(); ++i) {
+        if (esSeparador(opciones[i])) {
+            separador(opciones[i]);
+            continue;
+        }
+        auto *r = new QRadioButton(opciones[i], &form);
+        r->setObjectName(QStringLiteral("OpcionRb%1").arg(i + 1));
+        r->setGeometry(60, y, 225, 20);
+        const bool activa = bandera(opcionesActivas, i);
+        r->setEnabled(activa);
+        if (!seleccionada && i >= opcionInicial && activa) {
+            r->setChecked(true);
+            seleccionada = true;
+        }
+        radios[static_cast<size_t>(i)] = r;
+        y += 23;
+    }
+
+    std::vector<QCheckBox *> cajas(static_cast<size_t>(casillas.size()), nullptr);
+    for (qsizetype i = 0; i < casillas.size(); ++i) {
+        if (esSeparador(casillas[i])) {
+            separador(casillas[i]);
+            continue;
+        }
+        auto *c = new QCheckBox(casillas[i], &form);
+        c->setObjectName(QStringLiteral("CasillaCb%1").arg(i + 1));
+        c->setGeometry(60, y, 225, 20);
+        c->setEnabled(bandera(casillasActivas, i));
+        c->setChecked(bandera(estadosCasillas, i));
+        cajas[static_cast<size_t>(i)] = c;
+        y += 23;
+    }
+
+    form.setFixedHeight(y + 86);
+    if (ui::dialogs().execDialog(&form) != QDialog::Accepted)
+        return 0;
+
+    QList<bool> estados(casillas.size(), false);
+    for (size_t i = 0; i < cajas.size(); ++i)
+        estados[static_cast<qsizetype>(i)] = cajas[i] && cajas[i]->isChecked();
+    estadosCasillas = estados;
+    for (size_t i = 0; i < radios.size(); ++i) {
+        if (radios[i] && radios[i]->isChecked())
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+} // namespace kuvo::core

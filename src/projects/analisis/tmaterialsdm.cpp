@@ -1,0 +1,769 @@
+#include "projects/analisis/tmaterialsdm.h"
+
+#include "core/lib/funciones.h"
+#include "core/datos/rutinasdatos.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+
+#include <QSet>
+
+#include <array>
+
+namespace kuvo::projects {
+namespace {
+
+// The quantities and costs of one component of one line; nothing is rounded in the queries.
+const QString kCantTeorica = QStringLiteral("REN_MATER.RENDTO * REN_PROY.MEDICION");
+const QString kCobertura = QStringLiteral("(1 + COALESCE(REN_MATER.CR_MAT, 0) / 100)");
+const QString kCantEstimada = kCantTeorica + QStringLiteral(" * ") + kCobertura;
+const QString kCostTeoric = kCantTeorica + QStringLiteral(" * REN_MATER.PRECIO");
+const QString kCostEstimat = kCostTeoric + QStringLiteral(" * ") + kCobertura;
+const QString kCero = QStringLiteral("CAST(0 AS DOUBLE PRECISION)");
+// A line or header without the annex flag belongs to the main budget.
+const QString kAnexoLinea = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
+
+const QString kUnirMater = QStringLiteral(" INNER JOIN REN_MATER ON (REN_MATER.idProyect = REN_PROY.idProyect"
+                                          " AND REN_MATER.NUMREG = REN_PROY.NUMREG)");
+const QString kLineasProyecto = QStringLiteral(" WHERE REN_PROY.idProyect = :idProyect AND REN_PROY.Tipus = 5 ");
+
+constexpr int kColumnas = 17;
+const std::array<const char *, kColumnas> kNombres = {
+    "Tipus",  "idProyect", "UNIDAD",   "CODMAT", "DESCRIP",  "CantidTeorica", "CantidEstimada", "CostTeoric", "CostEstimat",
+    "CODBAS", "CODCAP",    "CodPartA", "CODOBR", "CodPartB", "CODOPE",        "CodPartC",       "EsAnexo"};
+using Columnas = std::array<QString, kColumnas>;
+
+QString suma(const QString &expresion)
+{
+    return QStringLiteral("SUM(") + expresion + u')';
+}
+
+// One part of the analysis' UNION: the seventeen columns, where from, the project's lines of the
+// kind with the filter, and the grouping.
+QString parte(const Columnas &columnas, const QString &desde, const QString &condicion, const QString &tipo,
+              const QString &filtro, const QStringList &grupo)
+{
+    QStringList select;
+    for (int i = 0; i < kColumnas; ++i)
+        select << columnas[static_cast<std::size_t>(i)] + QStringLiteral(" AS ") + QLatin1String(kNombres[static_cast<std::size_t>(i)]);
+    return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde
+         + kLineasProyecto + tipo + condicion + filtro + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
+}
+
+// The header parts carry the summed costs of their scope and no quantities.
+Columnas cabecera(const QString &tipus, const QString &id, const QString &unidad, const QString &descrip)
+{
+    Columnas c;
+    c[0] = tipus;
+    c[1] = id;
+    c[2] = unidad;
+    c[3] = QStringLiteral("''");
+    c[4] = descrip;
+    c[5] = kCero;
+    c[6] = kCero;
+    c[7] = suma(kCostTeoric);
+    c[8] = suma(kCostEstimat);
+    for (int i : {10, 12, 14})
+        c[static_cast<std::size_t>(i)] = QStringLiteral("'-'");
+    for (int i : {11, 13, 15})
+        c[static_cast<std::size_t>(i)] = QStringLiteral("0");
+    c[16] = kAnexoLinea;
+    return c;
+}
+
+// 0 whole work, 1 base units, 2 chapters, 3 work units, 4 lines.
+int rango(int nivel)
+{
+    switch (nivel) {
+    case NivelCoste::UnidadBase: return 1;
+    case NivelCoste::Capitulo: return 2;
+    case NivelCoste::UnidadObra: return 3;
+    case NivelCoste::Operacion: return 4;
+    default: return 0;
+    }
+}
+
+// Appends a fragment's text and carries its values over.
+void anadir(db::SqlStatement &destino, const db::SqlStatement &fragmento)
+{
+    destino.setText(destino.text() + fragmento.text());
+    for (const QString &nombre : fragmento.paramNames())
+        destino.bind(nombre, fragmento.param(nombre));
+}
+
+QString claveAmbito(const QString &codbas, int a, int b, int c)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(codbas.trimmed()).arg(a).arg(b).arg(c);
+}
+
+// The line field, component order and project field of a labour category.
+struct Categoria {
+    const char *codigo;
+    const char *campoLinea;
+    int orden2;
+    const char *campoProyecto;
+};
+constexpr Categoria kCategorias[] = {
+    {"MOOP", "PHORA_OP", 1, "THORA_OP"}, {"MOAY", "PHORA_AY", 2, "THORA_AY"}, {"MOPE", "PHORA_PE", 3, "THORA_PE"}};
+
+// New values of components: TOTAL = PRECIO × RENDTO × (1 + CR_MAT / 100), to four decimals as
+// money is, in the same statement as the price or coverage it follows.
+db::SqlStatement actualizacionComponentes(std::optional<double> precio, std::optional<double> cobertura,
+                                          const QString &donde)
+{
+    QStringList asignaciones;
+    if (precio)
+        asignaciones << QStringLiteral("PRECIO = :precio");
+    if (cobertura)
+        asignaciones << QStringLiteral("CR_MAT = :cobertura");
+    const QString p = precio ? QStringLiteral("CAST(:precio AS DOUBLE PRECISION)") : QStringLiteral("COALESCE(PRECIO, 0)");
+    const QString c = cobertura ? QStringLiteral("CAST(:cobertura AS DOUBLE PRECISION)") : QStringLiteral("COALESCE(CR_MAT, 0)");
+    asignaciones << QStringLiteral("TOTAL = ROUND_EVEN(%1 * COALESCE(RENDTO, 0) * (1 + %2 / 100), 4)").arg(p, c);
+    db::SqlStatement s(QStringLiteral("UPDATE REN_MATER SET ") + asignaciones.join(QStringLiteral(", ")) + u' ' + donde);
+    if (precio)
+        s.bind(QStringLiteral("precio"), *precio);
+    if (cobertura)
+        s.bind(QStringLiteral("cobertura"), *cobertura);
+    return s;
+}
+
+void avanzarProgreso(int filas)
+{
+    core::TfProgressDialog *progreso = core::fProgressDialog();
+    if (!progreso || !progreso->isVisible() || filas <= 0)
+        return;
+    progreso->Fijar_Maximo(filas);
+    progreso->Fijar_Posicion(filas);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------- the filter
+
+void TFiltre::Vaciar()
+{
+    UBase = Capitulo = UObra = Operacion = Material = false;
+    CODBAS.clear();
+    CodPartA.clear();
+    CodPartB.clear();
+    CodPartC.clear();
+    CODMAT.clear();
+}
+
+void TFiltre::Fijar_Tipo_Fila(int tipus)
+{
+    const bool cabecera = tipus == TipoFila::UnidadBase || tipus == TipoFila::Capitulo || tipus == TipoFila::UnidadObra
+                       || tipus == TipoFila::Operacion;
+    UBase = cabecera;
+    Capitulo = cabecera && tipus != TipoFila::UnidadBase;
+    UObra = tipus == TipoFila::UnidadObra || tipus == TipoFila::Operacion;
+    Operacion = tipus == TipoFila::Operacion;
+    Material = tipus == TipoFila::Componente;
+}
+
+void TFiltre::Anadir_Fila(const QString &codbas, int codPartA, int codPartB, int codPartC, const QString &codmat)
+{
+    CODBAS << codbas;
+    CodPartA << codPartA;
+    CodPartB << codPartB;
+    CodPartC << codPartC;
+    CODMAT << codmat;
+}
+
+// ------------------------------------------------------------------------- the module
+
+TMaterialsDm *TMaterialsDm::s_instance = nullptr;
+
+TMaterialsDm::TMaterialsDm(db::Connection &conexion, QObject *parent) : QObject(parent), m_conexion(conexion)
+{
+    setObjectName(QStringLiteral("MaterialsDm"));
+    auto crear = [&](const char *nombre) {
+        auto *q = new db::QueryDataset(conexion, this);
+        q->setObjectName(QLatin1String(nombre));
+        q->setReadOnly(true);
+        return q;
+    };
+    MaterialDataQu = crear("MaterialDataQu");
+    MatDetallQu = crear("MatDetallQu");
+    MaterialTotalsQu = crear("MaterialTotalsQu");
+    NumMaterialsQu = crear("NumMaterialsQu");
+    RenProyBaseRptQu = crear("RenProyBaseRptQu");
+
+    // A key without a table to write: a reopened analysis finds its rows again.
+    MaterialDataQu->setUpdateTable(QString(), QStringLiteral("Tipus;CODMAT;CODBAS;CodPartA;CodPartB;CodPartC;EsAnexo"));
+    MaterialDataQu->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 40);
+    for (const char *n : {"PreuUnitari", "tpcCob", "PreuM2", "TpcM2", "clcCostEstimat", "clcPreuM2", "clcTpcM2"})
+        MaterialDataQu->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    MaterialDataQu->onCalcFields = [this](db::Dataset &d) { MaterialDataQuCalcFields(d); };
+    MaterialDataQu->afterClose = [this](db::Dataset &) { MaterialTotalsQu->close(); };
+
+    MatDetallQu->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 40);
+    for (const char *n : {"tpcCob", "PreuUnitari"})
+        MatDetallQu->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    MatDetallQu->onCalcFields = [this](db::Dataset &d) { MatDetallQuCalcFields(d); };
+    MatDetallQu->setMaster(MaterialDataQu, QStringLiteral("CODMAT;CODBAS;CodPartA;CodPartB;CodPartC"));
+
+    for (const char *n : {"NumPartida", "GrupNumPartida", "SubGrupNumPartida", "Bd_ubaseDESCRI"})
+        RenProyBaseRptQu->addCalculatedField(QLatin1String(n), db::FieldType::String, 100);
+    for (const char *n : {"tpcCob", "PreuUnitari", "PreuM2", "TpcM2"})
+        RenProyBaseRptQu->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    RenProyBaseRptQu->onCalcFields = [this](db::Dataset &d) { RenProyBaseRptQuCalcFields(d); };
+
+    if (!s_instance)
+        s_instance = this;
+}
+
+TMaterialsDm::~TMaterialsDm()
+{
+    MatDetallQu->clearMaster();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QString TMaterialsDm::Condicion_Tipo_Coste(TipoCoste tipo)
+{
+    return tipo == TipoCoste::Materiales ? QStringLiteral("AND (Ren_mater.ORDEN1 <> 0)")
+                                         : QStringLiteral("AND (Ren_mater.ORDEN1 = 0)");
+}
+
+db::SqlStatement TMaterialsDm::Condicion_Filtro(const TFiltre &filtro)
+{
+    db::SqlStatement s;
+    if (!filtro.Activo())
+        return s;
+    QStringList grupos;
+    for (qsizetype i = 0; i < filtro.CODBAS.size(); ++i) {
+        QStringList partes;
+        auto comparar = [&](bool activo, const char *columna, const char *prefijo, const QVariant &valor) {
+            if (!activo)
+                return;
+            const QString nombre = QStringLiteral("%1%2").arg(QLatin1String(prefijo)).arg(i);
+            partes << QStringLiteral("%1 = :%2").arg(QLatin1String(columna), nombre);
+            s.bind(nombre, valor);
+        };
+        comparar(filtro.UBase, "Ren_Proy.CODBAS", "fbas", filtro.CODBAS.value(i));
+        comparar(filtro.Capitulo, "Ren_Proy.CodPartA", "fpa", filtro.CodPartA.value(i));
+        comparar(filtro.UObra, "Ren_Proy.CodPartB", "fpb", filtro.CodPartB.value(i));
+        comparar(filtro.Operacion, "Ren_Proy.CodPartC", "fpc", filtro.CodPartC.value(i));
+        comparar(filtro.Material, "Ren_Mater.CODMAT", "fmat", filtro.CODMAT.value(i));
+        if (!partes.isEmpty())
+            grupos << QStringLiteral("( ") + partes.join(QStringLiteral(" and ")) + QStringLiteral(" )");
+    }
+    if (grupos.isEmpty())
+        return db::SqlStatement();
+    s.setText(QStringLiteral(" and (") + grupos.join(QStringLiteral(" or ")) + QStringLiteral(" ) "));
+    return s;
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect,
+                                               int modoNumeracion)
+{
+    const int r = rango(nivel);
+    const QString t = Condicion_Tipo_Coste(tipo);
+    const db::SqlStatement condicionFiltro = Condicion_Filtro(filtro);
+    const QString f = condicionFiltro.text();
+    QStringList partes;
+
+    if (r == 1) {
+        const Columnas c = [] {
+            Columnas c = cabecera(QStringLiteral("1"), QStringLiteral("REN_PROY.idProyect"), QStringLiteral("''"),
+                                  QStringLiteral("BD_UBASE.DESCRI"));
+            c[9] = QStringLiteral("REN_PROY.CODBAS");
+            return c;
+        }();
+        partes << parte(c, QStringLiteral("REN_PROY INNER JOIN BD_UBASE ON (BD_UBASE.CODBAS = REN_PROY.CODBAS)") + kUnirMater,
+                        {}, t, f,
+                        {QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.CODBAS"),
+                         QStringLiteral("BD_UBASE.DESCRI"), kAnexoLinea});
+    }
+    if (r == 4) {
+        Columnas c = cabecera(QStringLiteral("5"), QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.UNIDAD"),
+                              QStringLiteral("REN_PROY.TEXTO"));
+        const char *const posicion[] = {"CODBAS", "CODCAP", "CodPartA", "CODOBR", "CodPartB", "CODOPE", "CodPartC"};
+        QStringList grupo{QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.UNIDAD"), QStringLiteral("REN_PROY.TEXTO")};
+        for (int i = 0; i < 7; ++i) {
+            const QString columna = QStringLiteral("REN_PROY.") + QLatin1String(posicion[i]);
+            c[static_cast<std::size_t>(9 + i)] = columna;
+            grupo << columna;
+        }
+        grupo << kAnexoLinea;
+        partes << parte(c, QStringLiteral("REN_PROY") + kUnirMater, {}, t, f, grupo);
+    }
+    // Chapters and work units: their own rows give position, description and annex flag.
+    auto cabeceraGrupo = [&](const QString &tabla, int tipus, bool conSubgrupo) {
+        Columnas c = cabecera(QString::number(tipus), tabla + QStringLiteral(".idProyect"), QStringLiteral("''"),
+                              tabla + QStringLiteral(".ShortDescri"));
+        c[9] = tabla + QStringLiteral(".CODBAS");
+        c[11] = tabla + QStringLiteral(".CodPartA");
+        if (conSubgrupo)
+            c[13] = tabla + QStringLiteral(".CodPartB");
+        c[16] = QStringLiteral("COALESCE(%1.EsAnexo, FALSE)").arg(tabla);
+        QString union_ = QStringLiteral(" INNER JOIN REN_PROY ON (REN_PROY.idProyect = %1.idProyect"
+                                        " AND REN_PROY.CodPartA = %1.CodPartA")
+                             .arg(tabla);
+        if (conSubgrupo)
+            union_ += QStringLiteral(" AND REN_PROY.CodPartB = %1.CodPartB").arg(tabla);
+        union_ += u')';
+        QStringList grupo{c[1], c[9], c[11]};
+        if (conSubgrupo)
+            grupo << c[13];
+        grupo << c[4] << c[16];
+        partes << parte(c, tabla + union_ + kUnirMater, QStringLiteral(" AND %1.CodPartA > 0").arg(tabla), t, f, grupo);
+    };
+    if (r >= 2)
+        cabeceraGrupo(QStringLiteral("PARTIDESGRUP"), TipoFila::Capitulo, false);
+    if (r >= 3 && modoNumeracion == 2)
+        cabeceraGrupo(QStringLiteral("PARTIDESSUBGRUP"), TipoFila::UnidadObra, true);
+
+    // The components: one row per material (or labour category), annex flag and scope.
+    {
+        Columnas c;
+        c[0] = QStringLiteral("6");
+        c[1] = QStringLiteral("REN_PROY.idProyect");
+        c[2] = QStringLiteral("REN_MATER.UNIDAD");
+        c[3] = QStringLiteral("REN_MATER.CODMAT");
+        c[4] = QStringLiteral("REN_MATER.DESCRIP");
+        c[5] = suma(kCantTeorica);
+        c[6] = suma(kCantEstimada);
+        c[7] = suma(kCostTeoric);
+        c[8] = suma(kCostEstimat);
+        QStringList grupo{c[1], c[2], c[3], c[4]};
+        auto posicion = [&](int i, int desde, const char *columna, const char *vacio) {
+            const QString real = QStringLiteral("REN_PROY.") + QLatin1String(columna);
+            c[static_cast<std::size_t>(i)] = r >= desde ? real : QLatin1String(vacio);
+            return real;
+        };
+        const QString codbas = posicion(9, 1, "CODBAS", "'-'");
+        const QString codcap = posicion(10, 2, "CODCAP", "'-'");
+        const QString partA = posicion(11, 2, "CodPartA", "0");
+        const QString codobr = posicion(12, 3, "CODOBR", "'-'");
+        const QString partB = posicion(13, 3, "CodPartB", "0");
+        const QString codope = posicion(14, 4, "CODOPE", "'-'");
+        const QString partC = posicion(15, 4, "CodPartC", "0");
+        c[16] = kAnexoLinea;
+        if (r >= 1)
+            grupo << codbas;
+        if (r >= 2)
+            grupo << codcap << partA;
+        if (r >= 3)
+            grupo << codobr << partB;
+        if (r >= 4)
+            grupo << partC << codope << QStringLiteral("REN_PROY.TEXTO") << QStringLiteral("REN_PROY.UNIDAD");
+        grupo << kAnexoLinea;
+        partes << parte(c, QStringLiteral("REN_PROY") + kUnirMater, {}, t, f, grupo);
+    }
+
+    db::SqlStatement s(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY  10, 12, 14, 16, 1, 5"));
+    for (const QString &nombre : condicionFiltro.paramNames())
+        s.bind(nombre, condicionFiltro.param(nombre));
+    s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Desglose(int nivel, TipoCoste tipo, int idProyect)
+{
+    const int r = rango(nivel);
+    QString texto = QStringLiteral("SELECT REN_MATER.UNIDAD, REN_MATER.CODMAT, REN_MATER.DESCRIP, REN_MATER.RENDTO, "
+                                   "REN_PROY.MEDICION, ")
+                  + kCantTeorica + QStringLiteral(" AS CantidTeorica, ") + kCantEstimada
+                  + QStringLiteral(" AS CantidEstimada, ") + kCostTeoric + QStringLiteral(" AS CostTeoric, ") + kCostEstimat
+                  + QStringLiteral(" AS CostEstimat, REN_PROY.CODOPE, REN_PROY.UNIDAD AS UNIOPE, REN_PROY.TEXTO AS DESOPE, "
+                                   "REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.Tipus, "
+                                   "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, REN_PROY.CodPartUser "
+                                   "FROM REN_PROY")
+                  + kUnirMater + kLineasProyecto + Condicion_Tipo_Coste(tipo)
+                  + QStringLiteral(" AND Ren_mater.CODMAT = :CODMAT");
+    if (r >= 1)
+        texto += QStringLiteral(" AND Ren_proy.CODBAS = :CODBAS");
+    if (r >= 2)
+        texto += QStringLiteral(" AND Ren_proy.CodPartA = :CodPartA");
+    if (r >= 3)
+        texto += QStringLiteral(" AND Ren_proy.CodPartB = :CodPartB");
+    if (r >= 4)
+        texto += QStringLiteral(" AND Ren_proy.CodPartC = :CodPartC");
+    texto += QStringLiteral(" ORDER BY REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, "
+                            "REN_PROY.TEXTO");
+    db::SqlStatement s(texto);
+    s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Totales(TipoCoste tipo, int idProyect)
+{
+    // Over the same lines as the analysis, so that its footer adds up to the whole.
+    db::SqlStatement s(QStringLiteral("SELECT ") + suma(kCostEstimat) + QStringLiteral(" AS CostEstimat FROM REN_PROY")
+                       + kUnirMater + kLineasProyecto + Condicion_Tipo_Coste(tipo));
+    s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Num_Materiales(int idProyect)
+{
+    const QString cuenta = QStringLiteral(", COUNT(DISTINCT REN_MATER.CODMAT) AS countMaterials FROM REN_PROY") + kUnirMater
+                         + kLineasProyecto + Condicion_Tipo_Coste(TipoCoste::Materiales);
+    // Scope columns per grouping: line, work unit, chapter, base unit, whole project.
+    const QStringList ambitos[] = {
+        {QStringLiteral("REN_PROY.CODBAS"), QStringLiteral("REN_PROY.CodPartA"), QStringLiteral("REN_PROY.CodPartB"),
+         QStringLiteral("REN_PROY.CodPartC")},
+        {QStringLiteral("REN_PROY.CODBAS"), QStringLiteral("REN_PROY.CodPartA"), QStringLiteral("REN_PROY.CodPartB")},
+        {QStringLiteral("REN_PROY.CODBAS"), QStringLiteral("REN_PROY.CodPartA")},
+        {QStringLiteral("REN_PROY.CODBAS")},
+        {}};
+    QStringList partes;
+    for (const QStringList &ambito : ambitos) {
+        QStringList columnas{QStringLiteral("REN_PROY.idProyect")};
+        columnas << (ambito.isEmpty() ? QStringLiteral("'-'") : ambito[0]);
+        for (qsizetype i = 1; i < 4; ++i)
+            columnas << (i < ambito.size() ? ambito[i] : QStringLiteral("0"));
+        const QStringList alias{QStringLiteral("idProyect"), QStringLiteral("CODBAS"), QStringLiteral("CodPartA"),
+                                QStringLiteral("CodPartB"), QStringLiteral("CodPartC")};
+        QStringList select;
+        for (qsizetype i = 0; i < columnas.size(); ++i)
+            select << columnas[i] + QStringLiteral(" AS ") + alias[i];
+        partes << QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + cuenta + QStringLiteral(" GROUP BY ")
+                      + (QStringList{QStringLiteral("REN_PROY.idProyect")} + ambito).join(QStringLiteral(", "));
+    }
+    db::SqlStatement s(partes.join(QStringLiteral(" UNION ")));
+    s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Informe(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect)
+{
+    db::SqlStatement s(
+        QStringLiteral("SELECT REN_PROY.Tipus, REN_PROY.OPMEMO, REN_PROY.CODBAS AS CodBas, REN_PROY.CodPartA, "
+                       "REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, "
+                       "REN_PROY.CodPartCUser, REN_PROY.CodPartUser, REN_PROY.idProyect, REN_PROY.NUMREG, "
+                       "REN_PROY.NIVEL AS Nivel, REN_PROY.UNIDAD AS Unidad, REN_MATER.UNIDAD AS UnidadMaterial, "
+                       "REN_MATER.CODMAT, REN_MATER.DESCRIP, ")
+        + kCantTeorica + QStringLiteral(" AS CantidTeorica, ") + kCantEstimada + QStringLiteral(" AS CantidEstimada, ")
+        + kCostTeoric + QStringLiteral(" AS CostTeoric, ") + kCostEstimat
+        + QStringLiteral(" AS CostEstimat, PARTIDESGRUP.DESCRI AS PartidesgrupDescri, "
+                         "PARTIDESSUBGRUP.DESCRI AS PartidessubgrupDescri FROM REN_PROY")
+        + kUnirMater
+        + QStringLiteral(" LEFT OUTER JOIN PARTIDESGRUP ON (PARTIDESGRUP.idProyect = REN_PROY.idProyect"
+                         " AND PARTIDESGRUP.CodPartA = REN_PROY.CodPartA)"
+                         " LEFT OUTER JOIN PARTIDESSUBGRUP ON (PARTIDESSUBGRUP.idProyect = REN_PROY.idProyect"
+                         " AND PARTIDESSUBGRUP.CodPartA = REN_PROY.CodPartA AND PARTIDESSUBGRUP.CodPartB = REN_PROY.CodPartB)")
+        + kLineasProyecto + Condicion_Tipo_Coste(tipo));
+    anadir(s, Condicion_Filtro(filtro));
+    QString orden;
+    switch (rango(nivel)) {
+    case 1: orden = QStringLiteral("Ren_proy.CodBas, "); break;
+    case 2: orden = QStringLiteral("Ren_proy.CodPartA, "); break;
+    case 3: orden = QStringLiteral("Ren_proy.CodPartA, Ren_proy.CodPartB, "); break;
+    case 4: orden = QStringLiteral("Ren_proy.CodPartA, Ren_proy.CodPartB, Ren_proy.CodPartC, "); break;
+    default: break;
+    }
+    s.setText(s.text() + QStringLiteral(" ORDER BY ") + orden + QStringLiteral("REN_MATER.DESCRIP"));
+    s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+// ------------------------------------------------------------------------- opening
+
+void TMaterialsDm::leerProyecto()
+{
+    db::TableDataset &p = core::DBKUVO()->perfilTb();
+    m_m2 = p.field("M2_CONSTR").asDouble();
+    core::NumeracionProyecto &n = m_numeracion;
+    n.AutoNumerar = p.field("AutoNumerar").asBool();
+    n.ModoNumeraPartida = p.field("ModoNumeraPartida").asInt();
+    n.FmtPartA = p.field("FmtPartA").asString();
+    n.FmtPartB = p.field("FmtPartB").asString();
+    n.FmtPartC = p.field("FmtPartC").asString();
+    n.SeparadorPartida = p.field("SeparadorPartida").asString();
+    n.TipusPresupto = p.field("TipusPresupto").asInt();
+}
+
+TMaterialsDm::Proyecto TMaterialsDm::proyecto() const
+{
+    db::TableDataset &p = core::DBKUVO()->perfilTb();
+    Proyecto r;
+    r.id = p.field("idProyect").asInt();
+    r.modo = p.field("ModoNumeraPartida").asInt();
+    return r;
+}
+
+void TMaterialsDm::abrirTotales(TipoCoste tipo, int idProyect)
+{
+    MaterialTotalsQu->close();
+    MaterialTotalsQu->setSql(Consulta_Totales(tipo, idProyect));
+    MaterialTotalsQu->open();
+    m_total = MaterialTotalsQu->isEmpty() ? 0.0 : MaterialTotalsQu->field("CostEstimat").asDouble();
+}
+
+void TMaterialsDm::Abrir_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro)
+{
+    leerProyecto();
+    const Proyecto p = proyecto();
+    NivelCostes = nivel;
+    MatDetallQu->close();
+    MaterialDataQu->close();
+
+    // The project's total first: every analysis row's share is computed as it is read.
+    abrirTotales(tipo, p.id);
+
+    MaterialDataQu->setSql(Consulta_Costes(nivel, tipo, filtro, p.id, p.modo));
+    MaterialDataQu->open();
+    MatDetallQu->setSql(Consulta_Desglose(nivel, tipo, p.id));
+    MatDetallQu->open();
+}
+
+void TMaterialsDm::Abrir_Num_Materiales()
+{
+    NumMaterialsQu->close();
+    NumMaterialsQu->setSql(Consulta_Num_Materiales(proyecto().id));
+    NumMaterialsQu->open();
+    m_numMateriales.clear();
+    for (bool hay = NumMaterialsQu->first() && !NumMaterialsQu->eof(); hay; hay = NumMaterialsQu->next()) {
+        const QString clave = claveAmbito(NumMaterialsQu->field("CODBAS").asString(), NumMaterialsQu->field("CodPartA").asInt(),
+                                          NumMaterialsQu->field("CodPartB").asInt(), NumMaterialsQu->field("CodPartC").asInt());
+        if (!m_numMateriales.contains(clave))
+            m_numMateriales.insert(clave, NumMaterialsQu->field("countMaterials").asInt());
+    }
+}
+
+void TMaterialsDm::Cerrar_Num_Materiales()
+{
+    NumMaterialsQu->close();
+    m_numMateriales.clear();
+}
+
+std::optional<int> TMaterialsDm::Num_Materiales(const QString &codbas, int codPartA, int codPartB, int codPartC) const
+{
+    const auto it = m_numMateriales.constFind(claveAmbito(codbas, codPartA, codPartB, codPartC));
+    if (it == m_numMateriales.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void TMaterialsDm::Preparar_Datos_Informe(TipoCoste tipo, const TFiltre &filtro)
+{
+    leerProyecto();
+    const Proyecto p = proyecto();
+    abrirTotales(tipo, p.id);
+    RenProyBaseRptQu->close();
+    RenProyBaseRptQu->setSql(Consulta_Informe(NivelCostes, tipo, filtro, p.id));
+    RenProyBaseRptQu->open();
+}
+
+// ------------------------------------------------------------------------- calculated values
+
+void TMaterialsDm::calcularPrecios(db::Dataset &fila) const
+{
+    const double teorica = fila.field("CantidTeorica").asDouble();
+    const double estimada = fila.field("CantidEstimada").asDouble();
+    const double costTeoric = fila.field("CostTeoric").asDouble();
+    fila.field("tpcCob").setValue(teorica != 0.0 ? (estimada / teorica - 1.0) * 100.0 : 0.0);
+    fila.field("PreuUnitari").setValue(teorica != 0.0 ? costTeoric / teorica : 0.0);
+}
+
+void TMaterialsDm::calcularRepercusion(db::Dataset &fila) const
+{
+    const double coste = fila.field("CostEstimat").asDouble();
+    fila.field("PreuM2").setValue(m_m2 != 0.0 ? coste / m_m2 : 0.0);
+    fila.field("TpcM2").setValue(m_total != 0.0 ? coste / m_total * 100.0 : 0.0);
+}
+
+QString TMaterialsDm::codigoDeFila(const db::Dataset &fila, int nivel) const
+{
+    core::LineaPresupuesto l;
+    l.CodPartA = fila.field("CodPartA").asInt();
+    l.CodPartB = fila.field("CodPartB").asInt();
+    l.CodPartC = fila.field("CodPartC").asInt();
+    l.Tipus = nivel;
+    for (auto [campo, destino] : {std::pair{"CodPartAUser", &l.CodPartAUser}, std::pair{"CodPartBUser", &l.CodPartBUser},
+                                  std::pair{"CodPartCUser", &l.CodPartCUser}, std::pair{"CodPartUser", &l.CodPartUser}}) {
+        if (fila.hasField(QLatin1String(campo)))
+            *destino = fila.field(QLatin1String(campo)).asString();
+    }
+    QString codigo;
+    core::CodigoLineaPresupuesto(l, m_numeracion, nivel, codigo);
+    return codigo;
+}
+
+QString TMaterialsDm::Codigo_Posicion(int tipus, int codPartA, int codPartB, int codPartC) const
+{
+    core::LineaPresupuesto l;
+    l.CodPartA = codPartA;
+    l.CodPartB = codPartB;
+    l.CodPartC = codPartC;
+    l.Tipus = tipus;
+    QString codigo;
+    core::CodigoLineaPresupuesto(l, m_numeracion, tipus, codigo);
+    return codigo;
+}
+
+void TMaterialsDm::MaterialDataQuCalcFields(db::Dataset &fila)
+{
+    const int tipus = fila.field("Tipus").asInt();
+    const bool componente = tipus == TipoFila::Componente;
+    fila.field("NumPartida").setValue(componente ? fila.field("CODMAT").asString() : codigoDeFila(fila, tipus));
+    if (componente) {
+        calcularPrecios(fila);
+    } else {
+        fila.field("PreuUnitari").clear();
+        fila.field("tpcCob").clear();
+    }
+    calcularRepercusion(fila);
+    // The footer sums each component once and the headers not at all.
+    for (auto [origen, destino] : {std::pair{"CostEstimat", "clcCostEstimat"}, std::pair{"PreuM2", "clcPreuM2"},
+                                   std::pair{"TpcM2", "clcTpcM2"}})
+        fila.field(QLatin1String(destino)).setValue(componente ? fila.field(QLatin1String(origen)).asDouble() : 0.0);
+}
+
+void TMaterialsDm::MatDetallQuCalcFields(db::Dataset &fila)
+{
+    fila.field("NumPartida").setValue(codigoDeFila(fila, fila.field("Tipus").asInt()));
+    calcularPrecios(fila);
+}
+
+void TMaterialsDm::RenProyBaseRptQuCalcFields(db::Dataset &fila)
+{
+    fila.field("NumPartida").setValue(codigoDeFila(fila, fila.field("Tipus").asInt()));
+    fila.field("GrupNumPartida").setValue(codigoDeFila(fila, TipoFila::Capitulo));
+    fila.field("SubGrupNumPartida").setValue(codigoDeFila(fila, TipoFila::UnidadObra));
+    if (NivelCostes == NivelCoste::UnidadBase) {
+        db::SqlStatement s("SELECT DESCRI FROM BD_UBASE WHERE CODBAS = :1");
+        s.bind(QStringLiteral("1"), fila.field("CodBas").asString());
+        fila.field("Bd_ubaseDESCRI").setValue(core::DBKUVO()->Texto_SQL(s));
+    }
+    calcularPrecios(fila);
+    calcularRepercusion(fila);
+}
+
+// ------------------------------------------------------------------------- write-backs
+
+void TMaterialsDm::comprobarModuloLineas() const
+{
+    if (!core::DBKUVO()->Hay_Modulo_Lineas())
+        throw ErrorRegulacion(tr("No se puede regular el presupuesto: su tipo de presupuesto no tiene módulo de "
+                                 "líneas. No se ha modificado nada."));
+}
+
+void TMaterialsDm::recalcularLineas(const db::SqlStatement &donde, const QStringList &campos,
+                                    const QVariantList &valores, bool progreso)
+{
+    core::DBKUVO()->Modificar_Lineas_Presupuesto(campos, valores, donde, progreso);
+}
+
+void TMaterialsDm::Modificar_Materiales(const QStringList &codigos, std::optional<double> precio, double cobertura)
+{
+    QStringList unicos;
+    for (const QString &c : codigos) {
+        if (!c.isEmpty() && !unicos.contains(c))
+            unicos << c;
+    }
+    if (unicos.isEmpty())
+        throw ErrorRegulacion(tr("Seleccione los materiales que desee modificar."));
+    if (precio)
+        precio = core::RedondearValor(*precio, 10000);
+    const int id = proyecto().id;
+
+    db::Transaction tx(m_conexion);
+    comprobarModuloLineas();
+    QStringList marcas;
+    db::SqlStatement lineas;
+    for (qsizetype i = 0; i < unicos.size(); ++i) {
+        db::SqlStatement s = actualizacionComponentes(
+            precio, cobertura, QStringLiteral("WHERE idProyect = :idProyect AND CODMAT = :codmat AND (ORDEN1 <> 0)"));
+        s.bind(QStringLiteral("idProyect"), id).bind(QStringLiteral("codmat"), unicos[i]);
+        avanzarProgreso(m_conexion.executeGuarded(s));
+        const QString marca = QStringLiteral("m%1").arg(i);
+        marcas << u':' + marca;
+        lineas.bind(marca, unicos[i]);
+    }
+    // Every line that carries one of the materials takes its new material cost and unit price.
+    lineas.setText(QStringLiteral("WHERE idProyect = :idProyect AND NUMREG IN (SELECT NUMREG FROM REN_MATER "
+                                  "WHERE idProyect = :idProyect AND (ORDEN1 <> 0) AND CODMAT IN (%1))")
+                       .arg(marcas.join(QStringLiteral(", "))));
+    lineas.bind(QStringLiteral("idProyect"), id);
+    recalcularLineas(lineas, {}, {}, true);
+    core::DBKUVO()->Recalcular_Presupuesto();
+    tx.commit();
+}
+
+void TMaterialsDm::Modificar_Mano_Obra(int nivel, const FilaCoste &fila, double precio)
+{
+    const Categoria *categoria = nullptr;
+    for (const Categoria &c : kCategorias) {
+        if (fila.CODMAT.trimmed() == QLatin1String(c.codigo))
+            categoria = &c;
+    }
+    if (!categoria)
+        throw ErrorRegulacion(tr("El código %1 no es una categoría de mano de obra.").arg(fila.CODMAT));
+    if (nivel == NivelCoste::Operacion)
+        throw ErrorRegulacion(tr("El precio por hora no se modifica por operaciones."));
+    precio = core::RedondearValor(precio, 10000);
+    const int id = proyecto().id;
+
+    // The scope's lines; the whole work has no condition of its own.
+    db::SqlStatement ambito;
+    switch (nivel) {
+    case NivelCoste::UnidadBase:
+        ambito.setText(QStringLiteral(" AND CODBAS = :codbas"));
+        ambito.bind(QStringLiteral("codbas"), fila.CODBAS);
+        break;
+    case NivelCoste::Capitulo:
+        ambito.setText(QStringLiteral(" AND CodPartA = :codparta"));
+        ambito.bind(QStringLiteral("codparta"), fila.CodPartA);
+        break;
+    case NivelCoste::UnidadObra:
+        ambito.setText(QStringLiteral(" AND CodPartA = :codparta AND CodPartB = :codpartb"));
+        ambito.bind(QStringLiteral("codparta"), fila.CodPartA).bind(QStringLiteral("codpartb"), fila.CodPartB);
+        break;
+    default: break;
+    }
+    const bool obraCompleta = ambito.text().isEmpty();
+
+    auto escribir = [&] {
+        db::Transaction tx(m_conexion);
+        comprobarModuloLineas();
+        db::SqlStatement componentes;
+        if (obraCompleta) {
+            db::TableDataset &p = core::DBKUVO()->perfilTb();
+            core::EditarSiNavegando(p);
+            p.field(QLatin1String(categoria->campoProyecto)).setValue(precio);
+            p.post();
+            componentes = actualizacionComponentes(
+                precio, std::nullopt, QStringLiteral("WHERE (idProyect = :idProyect) AND (ORDEN1 = 0) AND (ORDEN2 = :orden2)"));
+            componentes.bind(QStringLiteral("orden2"), categoria->orden2);
+        } else {
+            componentes = actualizacionComponentes(
+                precio, std::nullopt,
+                QStringLiteral("WHERE idProyect = :idProyect AND (ORDEN1 = 0) AND CODMAT = :codmat "
+                               "AND NUMREG IN (SELECT NUMREG FROM REN_PROY WHERE idProyect = :idProyect"));
+            anadir(componentes, ambito);
+            componentes.setText(componentes.text() + u')');
+            componentes.bind(QStringLiteral("codmat"), QLatin1String(categoria->codigo));
+        }
+        componentes.bind(QStringLiteral("idProyect"), id);
+        avanzarProgreso(m_conexion.executeGuarded(componentes));
+
+        db::SqlStatement lineas(QStringLiteral("WHERE idProyect = :idProyect"));
+        anadir(lineas, ambito);
+        lineas.bind(QStringLiteral("idProyect"), id);
+        recalcularLineas(lineas, {QLatin1String(categoria->campoLinea)}, {precio}, obraCompleta);
+        core::DBKUVO()->Recalcular_Presupuesto();
+        tx.commit();
+    };
+    try {
+        escribir();
+    } catch (...) {
+        // Rolled back: the project cursor reads its row again instead of keeping the new price.
+        if (obraCompleta) {
+            db::TableDataset &p = core::DBKUVO()->perfilTb();
+            if (p.isEditing())
+                p.cancel();
+            p.refresh();
+        }
+        throw;
+    }
+}
+
+} // namespace kuvo::projects

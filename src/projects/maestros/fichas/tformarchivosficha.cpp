@@ -1,0 +1,485 @@
+#include "projects/maestros/fichas/tformarchivosficha.h"
+
+#include "core/lib/mensajes.h"
+#include "core/datos/tdbkuvo.h"
+#include "platform/db/dberror.h"
+#include "platform/db/querydataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/dialogs.h"
+#include "projects/maestros/fichas/enlacecampos.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kuvo::projects {
+namespace {
+
+// The panel after a new record: shown, hidden, shown again, hidden (milliseconds).
+constexpr int Destello[] = {700, 200, 700};
+
+db::Connection &conexion()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm || !dm->connected())
+        throw db::DbError(db::ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+    return dm->dbKuvoConst2();
+}
+
+void fondo(QLineEdit *edit, bool escribible)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, escribible ? QColor(Qt::white) : edit->palette().color(QPalette::Window));
+    edit->setPalette(p);
+}
+
+} // namespace
+
+TFormArchivosFicha::TFormArchivosFicha(TipoMaestro tipo, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_tipo(tipo)
+{
+    qrFicha = new db::QueryDataset(conexion(), this);
+    qrFicha->setObjectName(QStringLiteral("qrFicha"));
+    qrFicha->setSql(db::SqlStatement(
+        QStringLiteral("SELECT * FROM %1 WHERE NREG = :1 /*$IniNinguna*/AND 1 = 0 /*$EndNinguna*/")
+            .arg(SubcuentasMaestros::Tabla(tipo))));
+    qrFicha->setUpdateTable(SubcuentasMaestros::Tabla(tipo), QStringLiteral("NREG"));
+    qrFicha->beforePost = [this](db::Dataset &d) { qrFichaBeforePost(d); };
+    enlace = new EnlaceCampos(*qrFicha, this);
+
+    pcFicha = new QTabWidget(this);
+    pcFicha->setObjectName(QStringLiteral("pcFicha"));
+
+    paCreada = new QLabel(this);
+    paCreada->setObjectName(QStringLiteral("paCreada"));
+    paCreada->setAlignment(Qt::AlignCenter);
+    paCreada->setAutoFillBackground(true);
+    paCreada->setMinimumHeight(26);
+    QFont negrita = paCreada->font();
+    negrita.setBold(true);
+    paCreada->setFont(negrita);
+    QPalette oscuro = paCreada->palette();
+    oscuro.setColor(QPalette::Window, QColor(0x20, 0x30, 0x50));
+    oscuro.setColor(QPalette::WindowText, Qt::white);
+    paCreada->setPalette(oscuro);
+    QSizePolicy sitio = paCreada->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    paCreada->setSizePolicy(sitio);
+    paCreada->hide();
+
+    m_destello = new QTimer(this);
+    m_destello->setSingleShot(true);
+    connect(m_destello, &QTimer::timeout, this, &TFormArchivosFicha::pasoDestello);
+
+    bbImprimir = new QPushButton(this);
+    bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
+    bbImprimir->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    bbImprimir->setEnabled(false);
+    bbAceptar = new QPushButton(this);
+    bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
+    bbAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    bbAceptar->setDefault(true);
+    connect(bbAceptar, &QPushButton::clicked, this, &TFormArchivosFicha::bbAceptarClick);
+    bbCancelar = new QPushButton(this);
+    bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
+    bbCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    bbCancelar->setAutoDefault(false);
+    connect(bbCancelar, &QPushButton::clicked, this, &TFormArchivosFicha::bbCancelarClick);
+    for (QPushButton *b : {bbImprimir, bbAceptar, bbCancelar})
+        b->setMinimumWidth(96);
+
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(bbImprimir);
+    botones->addStretch(1);
+    botones->addWidget(bbAceptar);
+    botones->addWidget(bbCancelar);
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(8, 8, 8, 8);
+    columna->addWidget(pcFicha, 1);
+    columna->addWidget(paCreada);
+    columna->addLayout(botones);
+
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+}
+
+TFormArchivosFicha::~TFormArchivosFicha()
+{
+    // The boxes go before the row they show.
+    delete enlace;
+    enlace = nullptr;
+    if (qrFicha && qrFicha->isEditing())
+        qrFicha->cancel();
+}
+
+void TFormArchivosFicha::retraducir()
+{
+    for (const Texto &t : m_textos)
+        if (t.objeto) {
+            const QString texto = traducir(t.texto);
+            if (auto *l = qobject_cast<QLabel *>(t.objeto))
+                l->setText(texto);
+            else if (auto *b = qobject_cast<QAbstractButton *>(t.objeto))
+                b->setText(texto);
+            else if (auto *w = qobject_cast<QWidget *>(t.objeto); w && pcFicha->indexOf(w) >= 0)
+                pcFicha->setTabText(pcFicha->indexOf(w), texto);
+        }
+    bbImprimir->setText(tr("Ficha..."));
+    bbAceptar->setText(tr("Aceptar"));
+    bbCancelar->setText(tr("Cancelar"));
+    if (m_modo == QLatin1String("VER"))
+        setWindowTitle(tituloVer());
+    else if (m_modo == QLatin1String("EDITAR"))
+        setWindowTitle(tituloEditar());
+    else if (m_modo == QLatin1String("NUEVO"))
+        setWindowTitle(tituloNuevo());
+}
+
+void TFormArchivosFicha::traducible(QObject *objeto, const char *texto)
+{
+    m_textos.append({objeto, texto});
+    if (auto *l = qobject_cast<QLabel *>(objeto))
+        l->setText(traducir(texto));
+    else if (auto *b = qobject_cast<QAbstractButton *>(objeto))
+        b->setText(traducir(texto));
+    else if (auto *w = qobject_cast<QWidget *>(objeto); w && pcFicha->indexOf(w) >= 0)
+        pcFicha->setTabText(pcFicha->indexOf(w), traducir(texto));
+}
+
+QString TFormArchivosFicha::traducir(const char *texto) const
+{
+    return QCoreApplication::translate(metaObject()->className(), texto);
+}
+
+QLabel *TFormArchivosFicha::etiqueta(QWidget *padre, const char *texto)
+{
+    auto *l = new QLabel(padre);
+    traducible(l, texto);
+    return l;
+}
+
+QGridLayout *TFormArchivosFicha::anadirPestana(const char *titulo, const char *ayuda)
+{
+    auto *pestana = new QWidget(pcFicha);
+    auto *columna = new QVBoxLayout(pestana);
+    columna->setContentsMargins(10, 8, 10, 8);
+    QLabel *linea1 = etiqueta(pestana, ayuda);
+    QFont cursiva = linea1->font();
+    cursiva.setItalic(true);
+    linea1->setFont(cursiva);
+    columna->addWidget(linea1);
+    auto *linea = new QFrame(pestana);
+    linea->setFrameShape(QFrame::HLine);
+    linea->setFrameShadow(QFrame::Sunken);
+    columna->addWidget(linea);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    columna->addLayout(grid);
+    columna->addStretch(1);
+    pcFicha->addTab(pestana, QString());
+    traducible(pestana, titulo);
+    return grid;
+}
+
+QWidget *TFormArchivosFicha::pestanaDeFila(QGridLayout *grid)
+{
+    return grid->parentWidget();
+}
+
+QComboBox *TFormArchivosFicha::campoPortes(QGridLayout *grid, int fila, int columna)
+{
+    QLabel *portes = etiqueta(pestanaDeFila(grid), QT_TR_NOOP("Portes"));
+    auto *combo = new QComboBox(portes->parentWidget());
+    combo->setObjectName(QStringLiteral("cbPortes"));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    portes->setBuddy(combo);
+    grid->addWidget(portes, fila, columna, Qt::AlignRight);
+    grid->addWidget(combo, fila, columna + 1);
+    enlace->lista(combo, QStringLiteral("PORTES"));
+    return combo;
+}
+
+void TFormArchivosFicha::traducirPortes(QComboBox *portes)
+{
+    const QString escrito = portes->currentText();
+    portes->clear();
+    portes->addItems({QCoreApplication::translate("TFormArchivosFicha", "Debidos"),
+                      QCoreApplication::translate("TFormArchivosFicha", "Pagados")});
+    portes->setEditText(escrito);
+}
+
+QLineEdit *TFormArchivosFicha::campoTexto(QGridLayout *grid, int fila, int columna, const char *texto,
+                                          const QString &campo, int longitud, int ancho)
+{
+    QWidget *pestana = pestanaDeFila(grid);
+    QLabel *l = etiqueta(pestana, texto);
+    auto *edit = new QLineEdit(pestana);
+    edit->setObjectName(QStringLiteral("de") + campo);
+    l->setBuddy(edit);
+    grid->addWidget(l, fila, columna, Qt::AlignRight);
+    grid->addWidget(edit, fila, columna + 1, 1, ancho);
+    enlace->texto(edit, campo, longitud);
+    return edit;
+}
+
+QLineEdit *TFormArchivosFicha::campoCuenta(QGridLayout *grid, int fila, int columna, const char *texto, int ancho)
+{
+    QString mascara;
+    for (const QChar c : SubcuentasMaestros::Prefijo(m_tipo))
+        mascara += u'\\' + QString(c);
+    mascara += QStringLiteral("9999");
+    QWidget *pestana = pestanaDeFila(grid);
+    QLabel *l = etiqueta(pestana, texto);
+    deNContable = new QLineEdit(pestana);
+    deNContable->setObjectName(QStringLiteral("deNCONTABLE"));
+    deNContable->setInputMask(mascara);
+    l->setBuddy(deNContable);
+    grid->addWidget(l, fila, columna, Qt::AlignRight);
+    grid->addWidget(deNContable, fila, columna + 1, 1, ancho);
+    enlace->texto(deNContable, QStringLiteral("NCONTABLE"), 7);
+    deNContable->setReadOnly(true);
+    fondo(deNContable, false);
+    return deNContable;
+}
+
+QLineEdit *TFormArchivosFicha::campoCuentaBancaria(QGridLayout *grid, int fila, int columna, const char *texto,
+                                                   const QString &campo, int ancho)
+{
+    QWidget *pestana = pestanaDeFila(grid);
+    QLabel *l = etiqueta(pestana, texto);
+    auto *edit = new QLineEdit(pestana);
+    edit->setObjectName(QStringLiteral("de") + campo);
+    edit->setInputMask(QStringLiteral("0000-0000-00-0000000000"));
+    l->setBuddy(edit);
+    grid->addWidget(l, fila, columna, Qt::AlignRight);
+    grid->addWidget(edit, fila, columna + 1, 1, ancho);
+    enlace->texto(edit, campo, 25);
+    return edit;
+}
+
+QLineEdit *TFormArchivosFicha::campoNumero(QGridLayout *grid, int fila, int columna, const char *texto,
+                                           const QString &campo)
+{
+    QWidget *pestana = pestanaDeFila(grid);
+    QLabel *l = etiqueta(pestana, texto);
+    auto *edit = new QLineEdit(pestana);
+    edit->setObjectName(QStringLiteral("de") + campo);
+    edit->setMaximumWidth(110);
+    l->setBuddy(edit);
+    grid->addWidget(l, fila, columna, Qt::AlignRight);
+    grid->addWidget(edit, fila, columna + 1);
+    enlace->numero(edit, campo, QStringLiteral("#,##0.00"));
+    return edit;
+}
+
+QPlainTextEdit *TFormArchivosFicha::pestanaNotas(const char *titulo, const char *ayuda)
+{
+    auto *pestana = new QWidget(pcFicha);
+    auto *columna = new QVBoxLayout(pestana);
+    columna->setContentsMargins(10, 8, 10, 8);
+    QLabel *linea1 = etiqueta(pestana, ayuda);
+    QFont cursiva = linea1->font();
+    cursiva.setItalic(true);
+    linea1->setFont(cursiva);
+    columna->addWidget(linea1);
+    auto *notas = new QPlainTextEdit(pestana);
+    notas->setObjectName(QStringLiteral("deNOTAS"));
+    notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    columna->addWidget(notas, 1);
+    enlace->memo(notas, QStringLiteral("NOTAS"));
+    pcFicha->addTab(pestana, QString());
+    traducible(pestana, titulo);
+    return notas;
+}
+
+bool TFormArchivosFicha::abrir(int nreg)
+{
+    qrFicha->close();
+    qrFicha->statement().setSection(QStringLiteral("Ninguna"), nreg < 0);
+    qrFicha->setParam(QStringLiteral("1"), nreg);
+    qrFicha->open();
+    if (nreg >= 0 && qrFicha->isEmpty()) {
+        core::MostrarMensajeInfo(tr("La ficha a la que intenta acceder ha sido eliminada o modificada por otro "
+                                    "usuario. Pruebe de nuevo. "));
+        return false;
+    }
+    return true;
+}
+
+ResultadoFicha TFormArchivosFicha::Ver(int nreg)
+{
+    m_modo = QStringLiteral("VER");
+    retraducir();
+    prepararListas();
+    bbAceptar->hide();
+    bbCancelar->setDefault(true);
+    if (!abrir(nreg))
+        return m_resultado;
+    mostrarFila();
+    // Typing starts no edit: the row and every box are read-only.
+    qrFicha->setReadOnly(true);
+    enlace->setSoloLectura(true);
+    prepararVista();
+    ui::dialogs().execDialog(this);
+    cerrarFila();
+    return m_resultado;
+}
+
+ResultadoFicha TFormArchivosFicha::Editar(int nreg)
+{
+    m_modo = QStringLiteral("EDITAR");
+    retraducir();
+    prepararListas();
+    if (!abrir(nreg))
+        return m_resultado;
+    mostrarFila();
+    m_cuentaAnterior = qrFicha->field("NCONTABLE").asString().trimmed();
+    try {
+        // The record lock is held from here until the form closes.
+        qrFicha->edit();
+    } catch (const db::DbError &e) {
+        if (e.kind() != db::ErrorKind::RecordLocked)
+            throw;
+        core::MostrarMensajeInfo(tr("Este registro está siendo modificado por otro usuario."));
+        return m_resultado;
+    }
+    deNContable->setReadOnly(false);
+    fondo(deNContable, true);
+    prepararVista();
+    ui::dialogs().execDialog(this);
+    cerrarFila();
+    return m_resultado;
+}
+
+ResultadoFicha TFormArchivosFicha::Nuevo()
+{
+    m_modo = QStringLiteral("NUEVO");
+    retraducir();
+    prepararListas();
+    abrir(-1);
+    empezarNuevaFila();
+    prepararVista();
+    ui::dialogs().execDialog(this);
+    cerrarFila();
+    return m_resultado;
+}
+
+void TFormArchivosFicha::prepararVista()
+{
+    pcFicha->setCurrentIndex(0);
+    if (QWidget *w = campoInicial())
+        w->setFocus();
+}
+
+void TFormArchivosFicha::empezarNuevaFila()
+{
+    qrFicha->append();
+    nuevaFila(*qrFicha);
+    enlace->cargar();
+}
+
+void TFormArchivosFicha::qrFichaBeforePost(db::Dataset &)
+{
+}
+
+void TFormArchivosFicha::cerrarFila()
+{
+    if (qrFicha->isEditing())
+        qrFicha->cancel();
+}
+
+void TFormArchivosFicha::bbAceptarClick()
+{
+    if (!qrFicha->isActive() || m_modo == QLatin1String("VER"))
+        return;
+    bbAceptar->setEnabled(false);
+    struct Reactivar {
+        QPushButton *b;
+        ~Reactivar() { b->setEnabled(true); }
+    } reactivar{bbAceptar};
+    enlace->confirmarEdicion();
+    if (!qrFicha->isEditing()) {
+        accept();
+        return;
+    }
+    const QString motivo = validar();
+    if (!motivo.isEmpty()) {
+        core::MostrarMensajeInfo(motivo);
+        return;
+    }
+    completarFila();
+    if (m_modo == QLatin1String("EDITAR")) {
+        const QString cuenta = qrFicha->field("NCONTABLE").asString().trimmed();
+        if (cuenta != m_cuentaAnterior) {
+            const QString rechazo = SubcuentasMaestros::Motivo_Cambio_Cuenta(
+                qrFicha->connection(), m_tipo, qrFicha->field("NREG").asInt(), m_cuentaAnterior, cuenta);
+            if (!rechazo.isEmpty()) {
+                core::MostrarMensajeInfo(rechazo);
+                return;
+            }
+        }
+    }
+    if (SubcuentasMaestros::Grabar(*qrFicha, m_tipo) != SubcuentasMaestros::Resultado::Grabado)
+        return;
+    m_resultado = {true, qrFicha->field("NREG").asInt()};
+    if (m_modo != QLatin1String("NUEVO")) {
+        accept();
+        return;
+    }
+    destellar();
+    pcFicha->setCurrentIndex(0);
+    reiniciar();
+    empezarNuevaFila();
+    if (QWidget *w = campoInicial())
+        w->setFocus();
+}
+
+void TFormArchivosFicha::bbCancelarClick()
+{
+    reject();
+}
+
+void TFormArchivosFicha::reject()
+{
+    m_destello->stop();
+    cerrarFila();
+    QDialog::reject();
+}
+
+bool TFormArchivosFicha::destellando() const
+{
+    return m_destello->isActive();
+}
+
+// The form stays usable while the panel flashes: the next record can be typed at once.
+void TFormArchivosFicha::destellar()
+{
+    m_pasoDestello = 0;
+    paCreada->show();
+    repaint();
+    m_destello->start(Destello[0]);
+}
+
+void TFormArchivosFicha::pasoDestello()
+{
+    ++m_pasoDestello;
+    paCreada->setVisible(m_pasoDestello % 2 == 0 && m_pasoDestello < 3);
+    repaint();
+    if (m_pasoDestello < 3)
+        m_destello->start(Destello[m_pasoDestello]);
+}
+
+} // namespace kuvo::projects

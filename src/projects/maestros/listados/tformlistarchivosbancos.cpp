@@ -1,0 +1,12 @@
+#include "projects/maestros/listados/tformlistarchivosbancos.h"
+
+namespace kuvo::projects {
+
+TFormListArchivosBancos::TFormListArchivosBancos()
+    : TFormListArchivos(TipoMaestro::Banco, false, "TFormListArchivosBancos", QT_TR_NOOP("Titulo Listado"),
+                        QT_TR_NOOP("Bancos"))
+{
+    anadirCeldasBanco();
+}
+
+} // namespace kuvo::projects

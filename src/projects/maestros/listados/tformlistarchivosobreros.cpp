@@ -1,0 +1,12 @@
+#include "projects/maestros/listados/tformlistarchivosobreros.h"
+
+namespace kuvo::projects {
+
+TFormListArchivosObreros::TFormListArchivosObreros()
+    : TFormListArchivos(TipoMaestro::Obrero, false, "TFormListArchivosObreros", QT_TR_NOOP("Titulo Listado"),
+                        QT_TR_NOOP("Fichas de Obreros"))
+{
+    anadirCeldasObrero();
+}
+
+} // namespace kuvo::projects

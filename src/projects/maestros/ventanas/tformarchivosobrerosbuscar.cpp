@@ -1,0 +1,53 @@
+#include "projects/maestros/ventanas/tformarchivosobrerosbuscar.h"
+
+#include <QComboBox>
+
+namespace kuvo::projects {
+namespace {
+
+const TFormArchivosBuscar::Clase &clase()
+{
+    static const TFormArchivosBuscar::Clase c{
+        "FormArchivosObrerosBuscar",
+        QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Selección de Obreros"),
+        QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Categoría:"),
+        QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "< Todos los obreros >"),
+        {{QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Operarios"), "OPERARIO"},
+         {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Ayudantes"), "AYUDANTE"},
+         {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Peones"), "PEON"},
+         {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Otros"), "OTROS"}},
+        {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Nombre"),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Población"),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "NIF"),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Nº Seg. Social")},
+        QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Archivo de Obreros. "),
+        {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Todos los obreros "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Sólo Operarios "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Sólo Ayudantes "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Sólo Peones "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "Sólo Otros ")},
+        {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "que contienen "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "que contienen "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "que contienen "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", "que contienen ")},
+        "\"",
+        {QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", " en el nombre. "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", " en la población. "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", " en el NIF. "),
+         QT_TRANSLATE_NOOP("TFormArchivosObrerosBuscar", " en el Nº Seg. Social. ")},
+    };
+    return c;
+}
+
+} // namespace
+
+TFormArchivosObrerosBuscar::TFormArchivosObrerosBuscar(QWidget *parent) : TFormArchivosBuscar(clase(), parent) {}
+
+bool TFormArchivosObrerosBuscar::Buscar_Obreros(FiltroMaestro &filtro, QString &descripcion, int &categoria)
+{
+    const bool aceptado = ejecutar(filtro, descripcion);
+    categoria = aceptado ? qMax(0, cbClase->currentIndex()) : 0;
+    return aceptado;
+}
+
+} // namespace kuvo::projects

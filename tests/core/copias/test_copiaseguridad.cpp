@@ -1,0 +1,228 @@
+#include "core/copias/copiaseguridad.h"
+#include "core/datos/tdbkuvo.h"
+#include "platform/db/backup.h"
+
+#include "dialogscript.h"
+#include "tdbkuvofixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace kuvo;
+using db::SqlStatement;
+using ui::Answer;
+
+namespace {
+
+QString ext()
+{
+    return test::onPostgres() ? QStringLiteral("dump") : QStringLiteral("sqlite");
+}
+
+// The core data module on a database that this workstation holds: SQLite in the program
+// folder's "Archivos", PostgreSQL through the local socket.
+class CopiaSeguridad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings = test::freshDatabase();
+        if (!servidor())
+            alejar(settings);
+        else if (settings.engine == db::Engine::SQLite) {
+            const QString archivos = QDir(test::programFolder()).filePath(QStringLiteral("Archivos"));
+            QDir().mkpath(archivos);
+            const QString destino = QDir(archivos).filePath(QStringLiteral("KUVODIC.sqlite"));
+            QFile::remove(destino);
+            ASSERT_TRUE(QFile::rename(settings.sqliteFile, destino));
+            settings.sqliteFile = destino;
+        }
+        test::writeAds(settings.adsValue());
+        core::TDBKUVO::terminateProgram() = [] {};
+        dm = std::make_unique<core::TDBKUVO>();
+        dm->DM_KUVOCreate();
+        ASSERT_TRUE(dm->connected());
+        ASSERT_EQ(dm->EsElEquipoServidor(), servidor());
+        copias = QDir(test::programFolder()).filePath(QStringLiteral("Archivos/Copias"));
+        QDir(copias).removeRecursively();
+        ponerProyecto(1, QStringLiteral("Guardado"));
+    }
+    void TearDown() override { dm.reset(); }
+
+    virtual bool servidor() const { return true; }
+    // A workstation that is a client of the data: another data folder, or the server over TCP.
+    static void alejar(db::ConnectionSettings &s)
+    {
+        if (s.engine == db::Engine::PostgreSQL)
+            s.host = QStringLiteral("127.0.0.1");
+    }
+
+    db::Connection &db() { return dm->dbKuvoConst2(); }
+    void ponerProyecto(int id, const QString &descrip)
+    {
+        SqlStatement borrar("DELETE FROM PROYECT WHERE IDPROYECT = :id");
+        db().execute(borrar.bind(QStringLiteral("id"), id));
+        SqlStatement s("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP) VALUES (:id, 'P', :d)");
+        db().execute(s.bind(QStringLiteral("id"), id).bind(QStringLiteral("d"), descrip));
+    }
+    QString descripcion(int id)
+    {
+        SqlStatement s("SELECT DESCRIP FROM PROYECT WHERE IDPROYECT = :id");
+        return db().scalar(s.bind(QStringLiteral("id"), id)).toString();
+    }
+    QString archivo(const QString &nombre) const { return QDir(test::processRoot()).filePath(nombre); }
+
+    db::ConnectionSettings settings;
+    std::unique_ptr<core::TDBKUVO> dm;
+    QString copias;
+};
+
+class CopiaSeguridadCliente : public CopiaSeguridad {
+protected:
+    bool servidor() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(CopiaSeguridad, GuardarYRestaurarDevuelvenLosDatosDeLaCopia)
+{
+    const QString ruta = archivo(QStringLiteral("mi copia.") + ext());
+    {
+        test::DialogScript dialogs;
+        dialogs.answerSaveFile(ruta, {}, QStringLiteral("Guardar Copia de Seguridad"))
+            .answerMessage(Answer::Ok, QStringLiteral("se ha guardado"));
+        EXPECT_TRUE(core::Guardar_Copia_Seguridad());
+        // The proposed name carries the date and the engine's extension.
+        const QString propuesto = dialogs.shown().first().file.folder;
+        EXPECT_TRUE(propuesto.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+        EXPECT_TRUE(propuesto.endsWith(u'.' + ext()));
+    }
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    ponerProyecto(1, QStringLiteral("Cambiado"));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerOpenFile(ruta, {}, QStringLiteral("Restaurar Copia de Seguridad"))
+            .answerMessage(Answer::Yes, QDir::toNativeSeparators(ruta))
+            .answerMessage(Answer::Ok, QStringLiteral("se ha restaurado"));
+        EXPECT_TRUE(core::Restaurar_Copia_Seguridad());
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Guardado"));
+}
+
+TEST_F(CopiaSeguridad, RestaurarSeDetieneSinCambiarNadaAnteUnNoOUnArchivoAjeno)
+{
+    const QString ruta = archivo(QStringLiteral("copia.") + ext());
+    db::backupDatabase(db(), ruta);
+    const QString ajeno = archivo(QStringLiteral("notas.txt"));
+    {
+        QFile f(ajeno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no es una copia");
+    }
+    ponerProyecto(1, QStringLiteral("Actual"));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerOpenFile(ruta).answerMessage(Answer::No, QStringLiteral("Se sustituirán"));
+        EXPECT_FALSE(core::Restaurar_Copia_Seguridad());
+    }
+    {
+        test::DialogScript dialogs;
+        dialogs.answerOpenFile(ajeno).answerMessage(Answer::Ok, QStringLiteral("no es una copia de seguridad válida"));
+        EXPECT_FALSE(core::Restaurar_Copia_Seguridad());
+    }
+    {
+        test::DialogScript dialogs;
+        dialogs.answerOpenFile(QString()); // cancelled
+        EXPECT_FALSE(core::Restaurar_Copia_Seguridad());
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Actual"));
+}
+
+TEST_F(CopiaSeguridad, ConOtraSesionConectadaNoSeRestauraNada)
+{
+    const QString ruta = archivo(QStringLiteral("copia.") + ext());
+    db::backupDatabase(db(), ruta);
+    QDir().mkpath(copias);
+    ASSERT_TRUE(QFile::copy(ruta, QDir(copias).filePath(QStringLiteral("KUVODIC-20210101-120000-2012v1.00.") + ext())));
+    ponerProyecto(1, QStringLiteral("Actual"));
+    auto otra = test::connect(settings);
+    {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::Ok, QStringLiteral("otros usuarios conectados"));
+        EXPECT_FALSE(core::Restaurar_Copia_Seguridad());
+    }
+    {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::Ok, QStringLiteral("otros usuarios conectados"));
+        EXPECT_FALSE(core::Restaurar_Datos_Version_Anterior());
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Actual"));
+    // Saving a copy does not need the others to leave.
+    test::DialogScript dialogs;
+    dialogs.answerSaveFile(archivo(QStringLiteral("otra.") + ext())).answerMessage(Answer::Ok, QStringLiteral("se ha guardado"));
+    EXPECT_TRUE(core::Guardar_Copia_Seguridad());
+}
+
+TEST_F(CopiaSeguridad, VersionAnteriorSinCopiasLoDice)
+{
+    test::DialogScript dialogs;
+    dialogs.answerMessage(Answer::Ok, QStringLiteral("No hay ninguna copia"));
+    EXPECT_FALSE(core::Restaurar_Datos_Version_Anterior());
+}
+
+TEST_F(CopiaSeguridad, VersionAnteriorRestauraLaMasReciente)
+{
+    QDir().mkpath(copias);
+    const QString otroMotor = test::onPostgres() ? QStringLiteral("sqlite") : QStringLiteral("dump");
+    ponerProyecto(1, QStringLiteral("Antigua"));
+    db::backupDatabase(db(), QDir(copias).filePath(QStringLiteral("KUVODIC-20200101-090000-2010v1.00.") + ext()));
+    ponerProyecto(1, QStringLiteral("Reciente"));
+    db::backupDatabase(db(), QDir(copias).filePath(QStringLiteral("KUVODIC-20210315-101500-2012v1.00.") + ext()));
+    // Newer names that are not copies of this engine are not taken.
+    for (const QString &nombre : {QStringLiteral("KUVODIC-20230101-000000-2013v1.00.") + otroMotor,
+                                  QStringLiteral("KUVODIC-2023-2013v1.00.") + ext(), QStringLiteral("otra.") + ext()}) {
+        QFile f(QDir(copias).filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const core::CopiaVersionAnterior ultima = core::Ultima_Copia_Version_Anterior(copias, db().engine());
+    ASSERT_TRUE(ultima.valida());
+    EXPECT_EQ(ultima.version, QStringLiteral("2012v1.00"));
+    EXPECT_EQ(ultima.fecha, QDateTime(QDate(2021, 3, 15), QTime(10, 15)));
+
+    ponerProyecto(1, QStringLiteral("Actual"));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::No, QStringLiteral("15/03/2021 10:15"));
+        EXPECT_FALSE(core::Restaurar_Datos_Version_Anterior());
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Actual"));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::Yes, QStringLiteral("2012v1.00"))
+            .answerMessage(Answer::Ok, QStringLiteral("Se han restaurado los datos del 15/03/2021"));
+        EXPECT_TRUE(core::Restaurar_Datos_Version_Anterior());
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Reciente"));
+}
+
+TEST_F(CopiaSeguridad, LaCopiaNoSeGuardaSobreLaPropiaBaseDeDatos)
+{
+    if (test::onPostgres())
+        GTEST_SKIP() << "only a SQLite database is a file";
+    test::DialogScript dialogs;
+    dialogs.answerSaveFile(settings.sqliteFile).answerMessage(Answer::Ok, QStringLiteral("propia base de datos"));
+    EXPECT_FALSE(core::Guardar_Copia_Seguridad());
+    EXPECT_EQ(descripcion(1), QStringLiteral("Guardado"));
+}
+
+TEST_F(CopiaSeguridadCliente, UnPuestoClienteNoGuardaNiRestaura)
+{
+    using Accion = bool (*)();
+    for (Accion accion : {&core::Guardar_Copia_Seguridad, &core::Restaurar_Copia_Seguridad,
+                          &core::Restaurar_Datos_Version_Anterior}) {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::Ok, QStringLiteral("solo se pueden guardar y restaurar en el equipo"));
+        EXPECT_FALSE(accion());
+    }
+}

@@ -1,1 +1,0 @@
-list(APPEND KUVO_CORE_TEST_SOURCES test_copiaseguridad.cpp test_datosprograma.cpp)

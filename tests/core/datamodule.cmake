@@ -1,1 +1,0 @@
-list(APPEND KUVO_CORE_TEST_SOURCES test_tdbkuvo.cpp tdbkuvofixture.h test_rutinasdatos.cpp test_actualizaresquema.cpp test_proyectoactual.cpp test_recalculo.cpp)

@@ -1,4 +1,0 @@
-list(APPEND KUVO_CORE_TEST_SOURCES
-  test_menu.cpp
-  test_tfsendfax.cpp
-)

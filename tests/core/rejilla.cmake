@@ -1,1 +1,0 @@
-list(APPEND KUVO_CORE_TEST_SOURCES test_exportarrejilla.cpp)

@@ -1,0 +1,582 @@
+#include "projects/copias/copiaformato.h"
+#include "projects/copias/copiatabla.h"
+#include "projects/copias/tfrm_copiar.h"
+
+#include "core/ajustes/tfprogressdialog.h"
+#include "platform/db/schema.h"
+#include "platform/office/zipfile.h"
+#include "platform/sys/secrets.h"
+
+#include "dialogscript.h"
+#include "proyectofixture.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <zip.h>
+
+#include <functional>
+
+using namespace kuvo;
+using namespace kuvo::test;
+using namespace kuvo::projects;
+using kuvo::ui::Answer;
+
+namespace {
+
+const QString Clave = QStringLiteral("clavecop");
+
+QByteArray leer(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribir(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A copy as its two files' bytes, and its parts as the index splits them.
+struct Par {
+    QByteArray kvo, dat;
+
+    QList<QByteArray> partes() const
+    {
+        const CopiaFormato::Indice ix = CopiaFormato::leerIndice(dat, kvo.size(), kvo.size());
+        QList<QByteArray> out;
+        for (int i = 0; i < CopiaFormato::NumPartes; ++i)
+            out << kvo.mid(ix.desplazamiento(i), ix.tamanos[std::size_t(i)]);
+        return out;
+    }
+    static Par armar(const QList<QByteArray> &partes, int id)
+    {
+        CopiaFormato::Indice ix;
+        ix.idProyect = id;
+        Par p;
+        for (int i = 0; i < CopiaFormato::NumPartes; ++i) {
+            ix.tamanos[std::size_t(i)] = partes[i].size();
+            p.kvo += partes[i];
+        }
+        p.dat = CopiaFormato::escribirIndice(ix);
+        return p;
+    }
+};
+
+class Copias : public ProyectoTest {
+protected:
+    void SetUp() override
+    {
+        ProyectoTest::SetUp();
+        sys::Secrets().write(TFrm_Copiar::NombreClaveCopias, Clave);
+        crearProyecto();
+        progreso = std::make_unique<core::TfProgressDialog>();
+        db::TableDataset &p = dm->perfilTb();
+        p.open();
+        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {1}));
+    }
+    void TearDown() override
+    {
+        progreso.reset();
+        ProyectoTest::TearDown();
+    }
+
+    QString ruta(const QString &name) const { return QDir(carpeta.path()).filePath(name); }
+
+    void insertar(const char *tabla, const QList<QPair<const char *, QVariant>> &valores)
+    {
+        QStringList cols, marks;
+        for (const auto &v : valores) {
+            cols << QString::fromLatin1(v.first);
+            marks << u':' + QString::fromLatin1(v.first);
+        }
+        db::SqlStatement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QString::fromLatin1(tabla), cols.join(u','), marks.join(u',')));
+        for (const auto &v : valores)
+            s.bind(QString::fromLatin1(v.first), v.second);
+        db().execute(s);
+    }
+
+    // A project with a budget of every kind of row and a Gantt chart of two tasks.
+    void crearProyecto()
+    {
+        insertar("PROYECT", {{"idProyect", 1}, {"CODPROY", "P-001"}, {"DESCRIP", "Reforma de la nave   "},
+                             {"MONEDA", "EUR"}, {"M2_CONSTR", 120.5},
+                             {"M2_PANEXO", QVariant::fromValue(money("15.25"))}, {"FEC_PLANINI", QDate(2024, 3, 1)},
+                             {"PRES_TOTAL", QVariant::fromValue(money("12345.6789"))},
+                             {"TipusPresupto", 1}, {"AutoNumerar", true}, {"SistemaCertif", 2}, {"ELIMINADO", false},
+                             {"OBSERVACIONES", "Línea uno\nLínea dos «ñ»  "}});
+        for (int n = 1; n <= 2; ++n) {
+            insertar("REN_PROY", {{"IDPROYECT", 1}, {"NUMREG", n}, {"CODPROY", "P-001"}, {"PARTIDA", "A"},
+                                  {"TEXTO", QStringLiteral("Excavación %1").arg(n)},
+                                  {"OPMEMO", "Texto largo\r\nsegunda"},
+                                  {"MEDICION", 10.5 * n}, {"T_PRESUPTO", 1050.25}, {"EsManual", n == 1},
+                                  {"CodPartA", 1}, {"CodPartB", 1}, {"CodPartC", n}});
+            insertar("REN_MATER", {{"idProyect", 1}, {"CODPROY", "P-001"}, {"NUMREG", 1},
+                                   {"CODMAT", QStringLiteral("M0%1").arg(n)}, {"DESCRIP", "Cemento"}, {"RENDTO", 2.5},
+                                   {"PRECIO", QVariant::fromValue(money("3.1416"))},
+                                   {"TOTAL", QVariant::fromValue(money("31.42"))}, {"TIPO", n}});
+            insertar("REN_MEDI", {{"IDPROYECT", 1}, {"NUMREG", 1}, {"IDMEDI", n}, {"CODPROY", "P-001"},
+                                  {"DESCRIP", "Zanja"}, {"PIGUAL", 2}, {"LARGO", 3.5}, {"ALTO", 1.0}, {"ANCHO", 0.5},
+                                  {"TOTAL", 3.5}, {"ESMEDICIO", true}});
+            insertar("GANTT_TAREAS", {{"IdTask", 7000 + n}, {"TaidProject", 7}, {"TaDescription", "Excavar"},
+                                      {"TaStart", QDateTime(QDate(2024, 3, n), QTime(8, 0))}, {"TaMemo", "nota"}});
+        }
+        insertar("PARTIDESGRUP", {{"IDPROYECT", 1}, {"CODPARTA", 1}, {"CODBAS", "B01"}, {"CODCAP", "C01"},
+                                  {"DESCRI", "Capítulo uno"}, {"SHORTDESCRI", "Cap. 1"}, {"CODPARTAUSER", "01"},
+                                  {"ESANEXO", false}});
+        insertar("PARTIDESSUBGRUP", {{"IDPROYECT", 1}, {"CODPARTA", 1}, {"CODPARTB", 1}, {"CODBAS", "B01"},
+                                     {"CODCAP", "C01"}, {"CODOBR", "O01"}, {"DESCRI", "Unidad de obra"},
+                                     {"ESANEXO", true}});
+        insertar("GANTT_PROYECTOS", {{"IDPROJECT", 7}, {"IDPROYECTO", 1}, {"IDGANTT", 1}, {"PRDESCRIPTION", "Plan"},
+                                     {"prstart", QDateTime(QDate(2024, 3, 1), QTime(8, 0))}, {"ELIMINADO", false}});
+    }
+
+    // The rows of a project in one table, every column but the key, each value as text.
+    QStringList filas(const char *tabla, const char *clave, int id)
+    {
+        const db::TableDecl *t = db::SchemaRegistry::instance().table(QString::fromLatin1(tabla));
+        QStringList cols;
+        QList<db::ColumnDecl> decls;
+        for (const db::ColumnDecl &c : t->columns)
+            if (c.name.compare(QLatin1String(clave), Qt::CaseInsensitive) != 0) {
+                cols << c.name;
+                decls << c;
+            }
+        QSqlQuery q = db().exec(db::SqlStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id ORDER BY %1")
+                                                     .arg(cols.join(u','), QString::fromLatin1(tabla),
+                                                          QString::fromLatin1(clave)))
+                                    .bind(QStringLiteral("id"), id));
+        QStringList out;
+        while (q.next()) {
+            QStringList row;
+            for (qsizetype i = 0; i < decls.size(); ++i) {
+                const db::ColumnDecl &c = decls[i];
+                const QVariant v = q.value(int(i));
+                const bool text = c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo;
+                const QVariant n = text ? v : db::values::normalise(v, db::fieldTypeFor(c.type));
+                row << c.name + u'=' + (n.isNull() ? QStringLiteral("<null>") : db::values::toString(n));
+            }
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+    // What a refused restore must leave as it was.
+    QList<int> huella()
+    {
+        QList<int> out;
+        for (const char *t : {"PROYECT", "REN_PROY", "REN_MATER", "REN_MEDI", "PARTIDESGRUP", "PARTIDESSUBGRUP",
+                              "GANTT_PROYECTOS", "GANTT_TAREAS"})
+            out << db().scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))))
+                       .toInt();
+        return out;
+    }
+
+    void mostrarProgreso() { progreso->Mostrar_Progreso(0, CopiaFormato::NumPartes, 1, QStringLiteral("Copia"), 4); }
+
+    void copiarPar(const QString &kvo, const QString &dat)
+    {
+        DialogScript guion;
+        guion.answerMessage(Answer::Ok, QStringLiteral("COPIA DEL PROYECTO FINALIZADA"));
+        mostrarProgreso();
+        copiar.Comprimir_Proyecto(kvo, dat);
+        EXPECT_FALSE(progreso->isVisible());
+        guion.verifyDone();
+    }
+    void copiarKV2(const QString &kv2)
+    {
+        DialogScript guion;
+        guion.answerMessage(Answer::Ok, QStringLiteral("COPIA DEL PROYECTO FINALIZADA"));
+        mostrarProgreso();
+        copiar.Comprimir_ProyectoKV2(kv2);
+        EXPECT_FALSE(progreso->isVisible());
+        guion.verifyDone();
+    }
+    Par parBueno()
+    {
+        copiarPar(ruta("buena.kvo"), ruta("buena.dat"));
+        return {leer(ruta("buena.kvo")), leer(ruta("buena.dat"))};
+    }
+
+    // The message of an operation that must fail, with no dialog shown but the answers given
+    // and the progress dialog closed.
+    QString fallo(const std::function<void()> &operacion, const std::function<void(DialogScript &)> &respuestas = {})
+    {
+        QString mensaje;
+        DialogScript guion;
+        if (respuestas)
+            respuestas(guion);
+        mostrarProgreso();
+        try {
+            operacion();
+            ADD_FAILURE() << "the operation reported success";
+        } catch (const CopiaError &e) {
+            mensaje = e.mensaje();
+        }
+        EXPECT_FALSE(progreso->isVisible());
+        guion.verifyDone();
+        return mensaje;
+    }
+    // The same for a restore, which must leave the database as it was.
+    QString rechazo(const std::function<void()> &restaurar, const std::function<void(DialogScript &)> &respuestas = {})
+    {
+        const QList<int> antes = huella();
+        const QString mensaje = fallo(restaurar, respuestas);
+        EXPECT_EQ(huella(), antes);
+        return mensaje;
+    }
+    QString rechazoPar(const Par &p)
+    {
+        escribir(ruta("mala.kvo"), p.kvo);
+        escribir(ruta("mala.dat"), p.dat);
+        return rechazo([&] { copiar.DesComprimir_Proyecto(ruta("mala.kvo"), ruta("mala.dat")); });
+    }
+
+    // A part file changed by SQL of the test's own.
+    QByteArray cambiarParte(const QByteArray &parte, const char *sql)
+    {
+        const QString p = ruta("parte.sqlite");
+        QFile::remove(p);
+        escribir(p, parte);
+        sqlite3 *h = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(p).constData(), &h), SQLITE_OK);
+        char *err = nullptr;
+        EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(h);
+        return leer(p);
+    }
+
+    // An archive made by libzip alone: entries by name, encrypted with `method` under Clave.
+    QString zipCrudo(const QList<QPair<QString, QByteArray>> &entradas, zip_uint16_t method = ZIP_EM_AES_256)
+    {
+        const QString p = ruta("cruda.kv2");
+        QFile::remove(p);
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(p).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        QList<QByteArray> keep;
+        for (const auto &e : entradas) {
+            keep << e.second;
+            zip_source_t *s = zip_source_buffer(z, keep.last().constData(), zip_uint64_t(keep.last().size()), 0);
+            const zip_int64_t i = zip_file_add(z, e.first.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
+            if (method != ZIP_EM_NONE)
+                zip_file_set_encryption(z, zip_uint64_t(i), method, Clave.toUtf8().constData());
+        }
+        EXPECT_EQ(zip_close(z), 0);
+        return p;
+    }
+
+    std::unique_ptr<core::TfProgressDialog> progreso;
+    TFrm_Copiar copiar;
+    QTemporaryDir carpeta;
+};
+
+// The tables a restore brings back, each with the column that names the project.
+const struct {
+    const char *tabla;
+    const char *clave;
+} Presupuesto[] = {{"PROYECT", "idProyect"},       {"REN_PROY", "IDPROYECT"},     {"REN_MATER", "idProyect"},
+                   {"REN_MEDI", "IDPROYECT"},      {"PARTIDESGRUP", "IDPROYECT"}, {"PARTIDESSUBGRUP", "IDPROYECT"}};
+
+} // namespace
+
+TEST_F(Copias, BothFormsRestoreTheBudgetAsANewProjectWithoutItsChart)
+{
+    // A file already under the zip copy's name is replaced.
+    escribir(ruta("copia.kv2"), "viejo");
+    const struct {
+        const char *forma;
+        std::function<void()> copia;
+        std::function<std::optional<int>()> restaura;
+    } formas[] = {
+        {"KVO+DAT", [&] { copiarPar(ruta("copia.kvo"), ruta("copia.dat")); },
+         [&] { return copiar.DesComprimir_Proyecto(ruta("copia.kvo"), ruta("copia.dat")); }},
+        {"KV2", [&] { copiarKV2(ruta("copia.kv2")); },
+         [&] { return copiar.DesComprimir_ProyectoKV2(ruta("copia.kv2")); }},
+    };
+    int esperado = 2;
+    for (const auto &f : formas) {
+        SCOPED_TRACE(f.forma);
+        ASSERT_TRUE(dm->perfilTb().locate(QStringLiteral("idProyect"), {1}));
+        f.copia();
+        DialogScript guion;
+        guion.answerMessage(Answer::Yes, QStringLiteral("EL PROYECTO QUE VA A RESTAURAR YA EXISTE."));
+        guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+        mostrarProgreso();
+        const std::optional<int> nuevo = f.restaura();
+        guion.verifyDone();
+        ASSERT_EQ(nuevo, std::optional<int>(esperado++));
+        EXPECT_FALSE(progreso->isVisible());
+        EXPECT_EQ(copiar.Barra(), 0);
+        EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), *nuevo) << "the current project is the new one";
+
+        for (const auto &t : Presupuesto) {
+            QStringList original = filas(t.tabla, t.clave, 1);
+            if (qstrcmp(t.tabla, "PROYECT") == 0)
+                original[0].replace(QStringLiteral("DESCRIP=Reforma de la nave   "),
+                                    QStringLiteral("DESCRIP=Reforma de la nave"));
+            EXPECT_FALSE(original.isEmpty()) << t.tabla;
+            EXPECT_EQ(filas(t.tabla, t.clave, *nuevo), original) << t.tabla;
+        }
+        EXPECT_TRUE(filas("GANTT_PROYECTOS", "IDPROYECTO", *nuevo).isEmpty());
+        EXPECT_EQ(filas("GANTT_TAREAS", "TaidProject", 7).size(), 2) << "the chart's own tasks only";
+    }
+    // The zip holds the pair under bare names, encrypted with AES-256.
+    office::ZipReader zip(ruta("copia.kv2"));
+    QStringList nombres;
+    for (const office::ZipEntry &e : zip.entries()) {
+        nombres << e.name;
+        EXPECT_EQ(e.encryption, office::ZipEncryption::Aes256);
+    }
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("TMPKUVO.KVO"), QStringLiteral("TMPKUVO.DAT")}));
+}
+
+TEST_F(Copias, TheDataFileIsThirteenPartsInOrderAndTheIndexGivesTheirSizes)
+{
+    const Par p = parBueno();
+    const QList<QByteArray> lineas = p.dat.split('\n');
+    ASSERT_EQ(lineas.size(), 16);
+    EXPECT_EQ(lineas[0], QByteArray("Kuvo Demo\r"));
+    EXPECT_EQ(lineas[1], QByteArray("1\r"));
+    const QList<QByteArray> partes = p.partes();
+    qint64 suma = 0;
+    for (int i = 0; i < CopiaFormato::NumPartes; ++i) {
+        const CopiaFormato::Parte &parte = CopiaFormato::partes()[std::size_t(i)];
+        suma += partes[i].size();
+        EXPECT_EQ(partes[i].isEmpty(), parte.tabla < 0) << parte.archivo << ": memo parts are empty";
+    }
+    EXPECT_EQ(suma, p.kvo.size());
+
+    // Every table part reads back, the chart's two with their rows; without a chart both are empty.
+    auto filasDe = [&](const QList<QByteArray> &ps, int n) {
+        const CopiaFormato::Tabla &t = CopiaFormato::tablas()[std::size_t(n)];
+        int at = 0;
+        while (CopiaFormato::partes()[std::size_t(at)].tabla != n)
+            ++at;
+        escribir(ruta("parte"), ps[at]);
+        return CopiaTabla::leer(ruta("parte"), QString::fromLatin1(t.libre),
+                                db::SchemaRegistry::instance().table(QString::fromLatin1(t.origen))->columns,
+                                QStringLiteral("parte"))
+            .size();
+    };
+    const int esperadas[] = {1, 2, 2, 2, 1, 1, 1, 2};
+    for (int n = 0; n < CopiaFormato::NumTablas; ++n)
+        EXPECT_EQ(filasDe(partes, n), esperadas[n]) << CopiaFormato::tablas()[std::size_t(n)].libre;
+
+    db().execute(db::SqlStatement("DELETE FROM GANTT_PROYECTOS"));
+    const QList<QByteArray> sinDiagrama = parBueno().partes();
+    EXPECT_EQ(filasDe(sinDiagrama, 6), 0);
+    EXPECT_EQ(filasDe(sinDiagrama, 7), 0);
+}
+
+TEST_F(Copias, TheQuestionComesOnlyForAProjectThatStillExists)
+{
+    const Par p = parBueno();
+    escribir(ruta("c.kvo"), p.kvo);
+    escribir(ruta("c.dat"), p.dat);
+    const QList<int> antes = huella();
+    {
+        DialogScript guion;
+        guion.answerMessage(Answer::No, QStringLiteral("¿Confirma que desea restaurarlo?"));
+        mostrarProgreso();
+        EXPECT_EQ(copiar.DesComprimir_Proyecto(ruta("c.kvo"), ruta("c.dat")), std::nullopt);
+        EXPECT_FALSE(progreso->isVisible());
+        guion.verifyDone();
+    }
+    EXPECT_EQ(huella(), antes);
+
+    db().execute(db::SqlStatement("UPDATE PROYECT SET ELIMINADO = :si").bind(QStringLiteral("si"), true));
+    DialogScript guion;
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+    EXPECT_EQ(copiar.DesComprimir_Proyecto(ruta("c.kvo"), ruta("c.dat")), std::optional<int>(2));
+    guion.verifyDone();
+}
+
+TEST_F(Copias, UnsoundPairsAreRefusedBeforeAnythingIsWritten)
+{
+    const Par bueno = parBueno();
+    const QList<QByteArray> partes = bueno.partes();
+    auto conParte = [&](int n, const QByteArray &bytes) {
+        QList<QByteArray> ps = partes;
+        ps[n] = bytes;
+        return Par::armar(ps, 1);
+    };
+    auto conIndice = [&](const QByteArray &dat) { return Par{bueno.kvo, dat}; };
+    QByteArray tamanoCambiado = bueno.dat;
+    {
+        // Part 1 one byte longer, part 3 one shorter: the same sum, wrong boundaries.
+        QList<QByteArray> l = bueno.dat.split('\n');
+        l[2] = QByteArray::number(partes[0].size() + 1) + '\r';
+        l[4] = QByteArray::number(partes[2].size() - 1) + '\r';
+        tamanoCambiado = l.join('\n');
+    }
+    QByteArray dosProyectos = cambiarParte(partes[0], "INSERT INTO TMP_CP1 SELECT * FROM TMP_CP1");
+
+    const struct {
+        const char *caso;
+        Par par;
+        const char *mensaje;
+    } casos[] = {
+        {"truncated data file", {bueno.kvo.left(bueno.kvo.size() - 100), bueno.dat}, "incompleta"},
+        {"data file longer than the index says", {bueno.kvo + "resto", bueno.dat}, "incompleta"},
+        {"truncated index file", conIndice(bueno.dat.left(bueno.dat.size() - 4)), "no es una copia"},
+        {"sizes moved between parts", conIndice(tamanoCambiado), "dañada"},
+        {"another tag", conIndice(QByteArray(bueno.dat).replace("Kuvo Demo", "Otra Cosa")), "no es una copia"},
+        {"lines ended by LF alone", conIndice(QByteArray(bueno.dat).replace("\r\n", "\n")), "no es una copia"},
+        {"a size that is not a number", conIndice(QByteArray(bueno.dat).replace("\r\n0\r\n", "\r\n-0\r\n")),
+         "no es una copia"},
+        {"a foreign file", {QByteArray(5000, 'x'), QByteArray("[Kuvo]\r\nDatos=1\r\n")}, "no es una copia"},
+        {"a memo part with bytes (the old table files)", conParte(1, QByteArray(64, 'm')), "formato antiguo"},
+        {"a table part that is not SQLite", conParte(2, QByteArray(4096, 'a')), "no es una copia"},
+        {"a part holding another table", conParte(2, cambiarParte(partes[2], "ALTER TABLE TMP_CP2 RENAME TO OTRA")),
+         "no tiene"},
+        {"a part with a second table", conParte(2, cambiarParte(partes[2], "CREATE TABLE MAS (A INTEGER)")),
+         "no tiene"},
+        {"a part with a view", conParte(4, cambiarParte(partes[4], "CREATE VIEW V AS SELECT * FROM TMP_CP3")),
+         "no tiene"},
+        {"a part with a trigger",
+         conParte(5, cambiarParte(partes[5], "CREATE TRIGGER T AFTER INSERT ON TMP_CP4 BEGIN SELECT 1; END")),
+         "no tiene"},
+        {"a part with an index", conParte(6, cambiarParte(partes[6], "CREATE INDEX I ON TMP_PG1 (CODPARTA)")),
+         "no tiene"},
+        {"a column of another type",
+         conParte(2, cambiarParte(partes[2], "UPDATE TMP_CP2 SET NUMREG = 'uno' WHERE NUMREG = 1")), "no válido"},
+        {"a part with two projects", conParte(0, dosProyectos), "no es una copia"},
+    };
+    for (const auto &c : casos) {
+        const QString mensaje = rechazoPar(c.par);
+        EXPECT_TRUE(mensaje.contains(QString::fromUtf8(c.mensaje))) << c.caso << ": " << mensaje.toStdString();
+    }
+}
+
+TEST_F(Copias, UnsoundZipCopiesAreRefusedBeforeAnythingIsWritten)
+{
+    const Par p = parBueno();
+    const QString kvo = QStringLiteral("TMPKUVO.KVO");
+    const QString dat = QStringLiteral("TMPKUVO.DAT");
+    copiarKV2(ruta("buena.kv2"));
+    const QByteArray buena = leer(ruta("buena.kv2"));
+
+    const struct {
+        const char *caso;
+        std::function<QString()> archivo;
+        const char *mensaje;
+    } casos[] = {
+        {"another entry besides the pair", [&] { return zipCrudo({{kvo, p.kvo}, {dat, p.dat}, {"leeme.txt", "x"}}); },
+         "archivos que no son"},
+        {"a path with ..", [&] { return zipCrudo({{"../" + kvo, p.kvo}, {dat, p.dat}}); }, "archivos que no son"},
+        {"a path into a folder", [&] { return zipCrudo({{kvo, p.kvo}, {"sub/" + dat, p.dat}}); },
+         "archivos que no son"},
+        {"entries without encryption", [&] { return zipCrudo({{kvo, p.kvo}, {dat, p.dat}}, ZIP_EM_NONE); },
+         "no es una copia"},
+        {"the traditional zip cipher", [&] { return zipCrudo({{kvo, p.kvo}, {dat, p.dat}}, ZIP_EM_TRAD_PKWARE); },
+         "formato antiguo"},
+        {"an index entry above its limit",
+         [&] { return zipCrudo({{kvo, p.kvo}, {dat, p.dat + QByteArray(5000, ' ')}}); },
+         "mayor de lo admitido"},
+        {"a truncated copy",
+         [&] {
+             escribir(ruta("cortada.kv2"), buena.left(buena.size() / 2));
+             return ruta("cortada.kv2");
+         },
+         "no es una copia"},
+        {"a foreign file",
+         [&] {
+             escribir(ruta("ajena.kv2"), "PK no lo es");
+             return ruta("ajena.kv2");
+         },
+         "no es una copia"},
+    };
+    for (const auto &c : casos) {
+        const QString archivo = c.archivo();
+        const QString mensaje = rechazo([&] { copiar.DesComprimir_ProyectoKV2(archivo); });
+        EXPECT_TRUE(mensaje.contains(QString::fromUtf8(c.mensaje))) << c.caso << ": " << mensaje.toStdString();
+    }
+
+    // A data entry above the limit.
+    copiar.setLimiteCopia(p.kvo.size() - 1);
+    const QString mensaje = rechazo([&] { copiar.DesComprimir_ProyectoKV2(ruta("buena.kv2")); });
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("mayor de lo admitido"))) << mensaje.toStdString();
+    EXPECT_EQ(leer(ruta("buena.kv2")), buena) << "the copy file is only read";
+}
+
+TEST_F(Copias, ACopyWrittenUnderAnotherPasswordAsksForItOnce)
+{
+    copiarKV2(ruta("otra.kv2"));
+    sys::Secrets().write(TFrm_Copiar::NombreClaveCopias, QStringLiteral("nuevacla"));
+    auto responder = [](DialogScript &guion, const std::optional<QString> &clave) {
+        guion.answerDialog(
+            [clave](QDialog *d) {
+                if (!clave)
+                    return int(QDialog::Rejected);
+                d->findChild<QLineEdit *>(QStringLiteral("edClave"))->setText(*clave);
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("TFrm_ClaveCopia"));
+    };
+    const QString mensaje = rechazo([&] { copiar.DesComprimir_ProyectoKV2(ruta("otra.kv2")); },
+                                    [&](DialogScript &guion) { responder(guion, QStringLiteral("malamala")); });
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("contraseña"))) << mensaje.toStdString();
+    const QList<int> antes = huella();
+    {
+        DialogScript guion;
+        responder(guion, std::nullopt);
+        EXPECT_EQ(copiar.DesComprimir_ProyectoKV2(ruta("otra.kv2")), std::nullopt);
+        guion.verifyDone();
+    }
+    EXPECT_EQ(huella(), antes);
+
+    DialogScript guion;
+    responder(guion, Clave);
+    guion.answerMessage(Answer::Yes, QStringLiteral("YA EXISTE"));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+    EXPECT_EQ(copiar.DesComprimir_ProyectoKV2(ruta("otra.kv2")), std::optional<int>(2));
+    guion.verifyDone();
+}
+
+TEST_F(Copias, AFailedCopyNeverDestroysThePreviousCopy)
+{
+    copiarPar(ruta("p.kvo"), ruta("p.dat"));
+    copiarKV2(ruta("p.kv2"));
+    const QByteArray kvo = leer(ruta("p.kvo")), dat = leer(ruta("p.dat")), kv2 = leer(ruta("p.kv2"));
+    // The new copy differs from the old one.
+    db().execute(db::SqlStatement("UPDATE REN_PROY SET TEXTO = 'Cambiado'"));
+
+    // A database error halfway through the export.
+    db().execRaw(QStringLiteral("ALTER TABLE GANTT_TAREAS RENAME TO GANTT_TAREAS_APARTE"));
+    EXPECT_FALSE(fallo([&] { copiar.Comprimir_Proyecto(ruta("p.kvo"), ruta("p.dat")); }).isEmpty());
+    EXPECT_FALSE(fallo([&] { copiar.Comprimir_ProyectoKV2(ruta("p.kv2")); }).isEmpty());
+    EXPECT_EQ(leer(ruta("p.kvo")), kvo);
+    EXPECT_EQ(leer(ruta("p.dat")), dat);
+    EXPECT_EQ(leer(ruta("p.kv2")), kv2);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 3) << "no half-written file is left";
+    db().execRaw(QStringLiteral("ALTER TABLE GANTT_TAREAS_APARTE RENAME TO GANTT_TAREAS"));
+
+    // The index cannot take its place: the data file keeps its earlier contents too.
+    QDir(carpeta.path()).mkdir(QStringLiteral("q.dat"));
+    escribir(ruta("q.kvo"), kvo);
+    const QString mensaje = fallo([&] { copiar.Comprimir_Proyecto(ruta("q.kvo"), ruta("q.dat")); });
+    EXPECT_TRUE(mensaje.startsWith(QStringLiteral("Error Renombrando Archivo Comprimido: KUVO.DAT")))
+        << mensaje.toStdString();
+    EXPECT_EQ(leer(ruta("q.kvo")), kvo);
+    // The new copy is kept where the message says, and it is sound.
+    const QStringList nuevos = QDir(carpeta.path()).entryList({QStringLiteral("q.*.nueva-*")}, QDir::Files);
+    ASSERT_EQ(nuevos.size(), 2);
+    for (const QString &n : nuevos)
+        EXPECT_TRUE(mensaje.contains(n)) << n.toStdString();
+    const QString nuevoKvo = ruta(nuevos.filter(QStringLiteral("q.kvo.")).value(0));
+    const QString nuevoDat = ruta(nuevos.filter(QStringLiteral("q.dat.")).value(0));
+    EXPECT_NE(leer(nuevoKvo), kvo);
+    DialogScript guion;
+    guion.answerMessage(Answer::Yes, QStringLiteral("YA EXISTE"));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+    EXPECT_EQ(copiar.DesComprimir_Proyecto(nuevoKvo, nuevoDat), std::optional<int>(2));
+}
