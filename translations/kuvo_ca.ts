@@ -184,5 +184,20 @@
         <source>Destinatario:</source>
         <translation>Destinatari</translation>
     </message>
+    <message>
+        <source>Sobres</source>
+        <translation>Sobres</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>No s&apos;ha pogut afegir un tipus de client.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
+    </message>
 </context>
 </TS>

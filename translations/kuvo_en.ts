@@ -184,5 +184,20 @@
         <source>Destinatario:</source>
         <translation>Recipient:</translation>
     </message>
+    <message>
+        <source>Sobres</source>
+        <translation>Envelopes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>A customer type could not be added.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
+    </message>
 </context>
 </TS>

@@ -178,4 +178,22 @@
         <translation>Tel.Movil</translation>
     </message>
 </context>
+<context>
+    <name>TFormListEnvios</name>
+    <message>
+        <source>Sobres</source>
+        <translation>Sobres</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>Non se puido engadir un tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
+    </message>
+</context>
 </TS>

@@ -178,4 +178,22 @@
         <translation>Tel.Móvel </translation>
     </message>
 </context>
+<context>
+    <name>TFormListEnvios</name>
+    <message>
+        <source>Sobres</source>
+        <translation>Envelopes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>Não foi possível adicionar um tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
+    </message>
+</context>
 </TS>

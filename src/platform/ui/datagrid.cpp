@@ -1541,11 +1541,8 @@ void DataGrid::applyTabNavigation()
     m_fixed->setTabKeyNavigation(cells);
 }
 
-bool DataGrid::post()
+void DataGrid::commitEditor()
 {
-    if (!m_ds)
-        return true;
-    // An open editor hands in its value first.
     for (GridView *v : {m_view, m_fixed}) {
         if (QWidget *editor = openEditor(v)) {
             GridDelegate *d = v == m_view ? m_delegate : m_fixedDelegate;
@@ -1553,6 +1550,14 @@ bool DataGrid::post()
             emit d->closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
     }
+}
+
+bool DataGrid::post()
+{
+    if (!m_ds)
+        return true;
+    // An open editor hands in its value first.
+    commitEditor();
     try {
         return m_ds->checkBrowseMode();
     } catch (...) {

@@ -177,6 +177,8 @@ public:
     void setInsertDeleteKeysIgnored(bool ignored) { m_ignoreInsDel = ignored; }
     // Handles a key before the grid does; true: handled.
     std::function<bool(QKeyEvent *event)> onKeyPress;
+    // An open editor hands its value to the row, which stays in edit.
+    void commitEditor();
     // Posts the row being edited; false when a before-post rule refused it (the row stays
     // in edit).
     bool post();

@@ -83,7 +83,7 @@ void TFormListDirecciones::Llenar(db::Dataset &lista, TipoMaestro tipo)
 
 std::shared_ptr<report::Document> TFormListDirecciones::Documento()
 {
-    m_informe.title = tr("Etiquetas");
+    m_informe.title = titulo();
     return report::layOut(m_informe);
 }
 
@@ -106,6 +106,11 @@ TFormListEtiquetas::TFormListEtiquetas()
                                &campo("ETIPOB", 15.88, 18.52, 49.21, 4.23, 9),
                                &campo("ETIPRV", 5.29, 22.49, 59.53, 4.23, 9)})
         e->background = Qt::white;
+}
+
+QString TFormListEtiquetas::titulo() const
+{
+    return tr("Etiquetas");
 }
 
 TFormListEnvios::TFormListEnvios()
@@ -153,6 +158,11 @@ TFormListEnvios::TFormListEnvios()
     db::MemDataset &cfg = core::tb_config();
     if (cfg.isActive() && !cfg.isEmpty() && cfg.hasField("PAGINA1") && cfg.hasField("PAGINA2"))
         Pies(cfg.field("PAGINA1").asString(), cfg.field("PAGINA2").asString());
+}
+
+QString TFormListEnvios::titulo() const
+{
+    return tr("Sobres");
 }
 
 void TFormListEnvios::Pies(const QString &pagina1, const QString &pagina2)

@@ -20,7 +20,7 @@ namespace kuvo::projects {
 
 // What the label sheet and the envelope blocks share: the in-memory address table
 // `taEtiquetas` (ETINOM 35, ETIPER 35, ETIDIR 35, ETICP 5, ETIPOB 35, ETIPRV 25; longer values
-// are cut), one detail band per address, the preview titled "Etiquetas".
+// are cut), one detail band per address, the preview titled after the report.
 class TFormListDirecciones {
     Q_DECLARE_TR_FUNCTIONS(TFormListDirecciones)
 
@@ -36,6 +36,10 @@ public:
                 const QString &prv);
     // One address per row of the list, from its first row (workers have no contact person).
     void Llenar(db::Dataset &lista, TipoMaestro tipo);
+
+    // Labels and envelopes have titles of their own: the exported files and the mail subject
+    // take it, so one does not overwrite the other.
+    virtual QString titulo() const = 0;
 
     std::shared_ptr<report::Document> Documento();
     // The modeless preview, which keeps the pages and frees itself on close.
@@ -56,6 +60,7 @@ protected:
 class TFormListEtiquetas : public TFormListDirecciones {
 public:
     TFormListEtiquetas();
+    QString titulo() const override;
 };
 
 // Envelope address blocks, four to an A4 page, with the company's footer lines.
@@ -64,6 +69,7 @@ class TFormListEnvios : public TFormListDirecciones {
 
 public:
     TFormListEnvios();
+    QString titulo() const override;
     // The footer lines printed on every block; taken from the configuration when created.
     void Pies(const QString &pagina1, const QString &pagina2);
 };

@@ -298,7 +298,7 @@ TEST_F(Etiquetas, EnvelopesHoldFourBlocksAPageWithTheRecipientFrameAndTheCompany
     f.Pies(QStringLiteral("Construcciones Kuvo S.L."), QStringLiteral("Rúa Real 5, Lugo"));
     f.Llenar(lista, TipoMaestro::Banco);
     const auto doc = f.Documento();
-    EXPECT_EQ(doc->title, QStringLiteral("Etiquetas"));
+    EXPECT_EQ(doc->title, QStringLiteral("Sobres"));
     ASSERT_EQ(doc->pageCount(), 2);
     const QStringList textos = doc->pageTexts(0);
     EXPECT_EQ(textos.count(QStringLiteral("Destinatario:")), 4);
@@ -330,13 +330,13 @@ TEST_F(Etiquetas, TheWindowsPreviewTheirListAsLabelsAndEnvelopes)
     fila(TipoMaestro::Banco, 2, QStringLiteral("Caja Sur"));
     auto w = abrir<TFormArchivosBancos>();
     ir(*w, 2);
-    for (QToolButton *b : {w->sbEtiquetas, w->sbEnvios}) {
+    for (const auto &[b, titulo] : {std::pair{w->sbEtiquetas, "Etiquetas"}, std::pair{w->sbEnvios, "Sobres"}}) {
         SCOPED_TRACE(b->objectName().toStdString());
         ASSERT_TRUE(b->isEnabled());
         b->click();
         const auto docs = recogerPreviews();
         ASSERT_EQ(docs.size(), 1);
-        EXPECT_EQ(docs[0]->title, QStringLiteral("Etiquetas"));
+        EXPECT_EQ(docs[0]->title, QLatin1String(titulo));
         const QStringList textos = docs[0]->pageTexts(0);
         EXPECT_TRUE(textos.contains(QStringLiteral("Banco Norte")));
         EXPECT_TRUE(textos.contains(QStringLiteral("Luis")));

@@ -98,7 +98,7 @@ TEST_F(Listados, CustomerAndSupplierListsPrintEveryRowInReadingOrderUnderTheCrit
         auto r = c.crear();
         const QString criterios = QStringLiteral("Archivo. Todos. ");
         auto doc = lista(*r, c.tipo, criterios);
-        EXPECT_EQ(doc->title, QStringLiteral("Titulo Listado"));
+        EXPECT_EQ(doc->title, QLatin1String(c.titulo));
         ASSERT_EQ(doc->pageCount(), 1);
         const QStringList t = textos(*doc);
         EXPECT_EQ(t.value(0), QLatin1String(c.titulo));
@@ -187,7 +187,7 @@ TEST_F(Listados, CardsAddTheirLinesAndNotesAndAMissingKeyPrintsEmptyValues)
     TFormListArchivosClientesFicha cliente;
     cliente.Preparar_Ficha(1);
     auto doc = cliente.Documento();
-    EXPECT_EQ(doc->title, QStringLiteral("Ficha de Datos"));
+    EXPECT_EQ(doc->title, QStringLiteral("Ficha de Cliente"));
     const QStringList t = textos(*doc);
     EXPECT_EQ(t.mid(0, 2), QStringList({"Ficha de Cliente", "Sector: __________"}));
     QStringList bloque = bloqueContacto.mid(0, 28);
@@ -209,17 +209,17 @@ TEST_F(Listados, CardsAddTheirLinesAndNotesAndAMissingKeyPrintsEmptyValues)
         const char *nombre;
         std::function<std::unique_ptr<TFormListArchivos>()> crear;
         TipoMaestro tipo;
-        const char *tituloPreview, *titulo;
+        const char *titulo;
         bool sector, entrega;
     };
     const Caso casos[] = {
         {"customer", [] { return std::make_unique<TFormListArchivosClientesFicha>(); }, TipoMaestro::Cliente,
-         "Ficha de Datos", "Ficha de Cliente", true, true},
+         "Ficha de Cliente", true, true},
         {"supplier", [] { return std::make_unique<TFormListArchivosProveedoresFicha>(); }, TipoMaestro::Proveedor,
-         "Ficha de Datos", "Ficha de Proveedor", true, false},
+         "Ficha de Proveedor", true, false},
         {"worker", [] { return std::make_unique<TFormListArchivosObrerosFicha>(); }, TipoMaestro::Obrero,
-         "Titulo Listado", "Ficha de Obrero", false, false},
-        {"bank", [] { return std::make_unique<TFormListArchivosBancosFicha>(); }, TipoMaestro::Banco, "Ficha de Datos",
+         "Ficha de Obrero", false, false},
+        {"bank", [] { return std::make_unique<TFormListArchivosBancosFicha>(); }, TipoMaestro::Banco,
          "Ficha de Banco", true, false},
     };
     for (const Caso &c : casos) {
@@ -239,7 +239,7 @@ TEST_F(Listados, CardsAddTheirLinesAndNotesAndAMissingKeyPrintsEmptyValues)
         // No row for the key: the same page, with labels and no values.
         r->Preparar_Ficha(99);
         auto vacia = r->Documento();
-        EXPECT_EQ(vacia->title, QLatin1String(c.tituloPreview));
+        EXPECT_EQ(vacia->title, QLatin1String(c.titulo));
         ASSERT_EQ(vacia->pageCount(), 1);
         const QStringList sin = textos(*vacia);
         EXPECT_TRUE(sin.contains(QStringLiteral("Ficha:")));
@@ -297,7 +297,7 @@ TEST_F(Listados, TheChooserPrintsTheSearchedRowsInKeyOrderOrTheCurrentCard)
     guardarPreview(guion, doc);
     w.sbImprimir->click();
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->title.toStdString(), "Titulo Listado");
+    EXPECT_EQ(doc->title.toStdString(), "Clientes");
     QStringList t = textos(*doc);
     EXPECT_EQ(
         t.value(1),

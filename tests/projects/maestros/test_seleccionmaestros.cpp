@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -114,6 +115,58 @@ TEST_F(Selectores, TheCustomerPickerSearchesByPartOfTheNameAndReorders)
         [&] { TFormSeleccionCliente::Elegir_Cliente(nreg, nombre); });
     EXPECT_EQ(nreg, 5);
     EXPECT_EQ(nombre, QStringLiteral("LÓPEZ E HIJOS"));
+}
+
+TEST_F(Selectores, ReturnInTheSearchBoxSearchesAndChoosesNothing)
+{
+    struct Caso {
+        const char *tabla;
+        const char *objeto;
+        std::function<int()> elegir;
+        bool aceptarPorDefecto;
+    };
+    const Caso casos[] = {
+        {"BD_CLIEN", "FormSeleccionCliente",
+         [] {
+             int nreg = 0;
+             QString nombre;
+             return TFormSeleccionCliente::Elegir_Cliente(nreg, nombre);
+         },
+         false},
+        // Enter accepts in this picker, but not from the box: the list is not narrowed yet.
+        {"BD_PROVE", "FormSeleccionProveedor",
+         [] {
+             int nreg = 0;
+             QString nombre;
+             return TFormSeleccionProveedor::Elegir_Proveedor(nreg, nombre);
+         },
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.objeto);
+        fila(c.tabla, 1, QStringLiteral("ARIDOS"), QStringLiteral("1"));
+        fila(c.tabla, 2, QStringLiteral("ZAPATERÍA LÓPEZ"), QStringLiteral("2"));
+        fila(c.tabla, 3, QStringLiteral("LOPEZ E HIJOS"), QStringLiteral("3"));
+        int elegido = -1;
+        mostrar(
+            c.objeto,
+            [&c](TFormSeleccionMaestro &f) {
+                EXPECT_EQ(f.bbAceptar->isDefault(), c.aceptarPorDefecto);
+                f.deCadena->setFocus();
+                QTest::keyClicks(f.deCadena, QStringLiteral("pez"));
+                for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+                    QTest::keyClick(f.deCadena, tecla);
+                    EXPECT_TRUE(f.isVisible()) << "still open after key " << tecla;
+                    EXPECT_EQ(f.ultimaBusqueda(), QStringLiteral("PEZ"));
+                    EXPECT_EQ(listados(f), (QList<int>{3, 2}));
+                }
+                // Chosen from the narrowed list.
+                ASSERT_TRUE(f.qrSeleccion->locate(QStringLiteral("NREG"), {2}));
+                f.bbAceptar->click();
+            },
+            [&] { elegido = c.elegir(); });
+        EXPECT_EQ(elegido, 2);
+    }
 }
 
 TEST_F(Selectores, CancellingOrAcceptingAnEmptyListGivesNoKey)

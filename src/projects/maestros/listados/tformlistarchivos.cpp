@@ -38,9 +38,8 @@ QFont arial(int puntos, bool negrita = false)
 
 } // namespace
 
-TFormListArchivos::TFormListArchivos(TipoMaestro tipo, bool ficha, const char *contexto, const char *tituloDisenado,
-                                     const char *titulo)
-    : m_tipo(tipo), m_ficha(ficha), m_contexto(contexto), m_tituloDisenado(tituloDisenado), m_titulo(titulo),
+TFormListArchivos::TFormListArchivos(TipoMaestro tipo, bool ficha, const char *contexto, const char *titulo)
+    : m_tipo(tipo), m_ficha(ficha), m_contexto(contexto), m_titulo(titulo),
       m_query(std::make_unique<db::QueryDataset>(Conexion_Maestros()))
 {
     m_query->setObjectName(QStringLiteral("qrListado"));
@@ -53,11 +52,6 @@ TFormListArchivos::~TFormListArchivos() = default;
 QString TFormListArchivos::traducir(const char *texto) const
 {
     return QCoreApplication::translate(m_contexto, texto);
-}
-
-QString TFormListArchivos::tituloPreview() const
-{
-    return traducir(m_tituloDisenado);
 }
 
 QString TFormListArchivos::titulo() const
@@ -292,7 +286,7 @@ std::shared_ptr<report::Document> TFormListArchivos::Documento()
 {
     if (!m_query->isActive())
         m_query->open();
-    m_informe.title = tituloPreview();
+    m_informe.title = titulo();
     return report::layOut(m_informe);
 }
 

@@ -52,8 +52,8 @@ public:
 
     db::QueryDataset &qrListado() const { return *m_query; }
     report::Report &informe() { return m_informe; }
-    // The title handed to the preview and the title printed on the page.
-    QString tituloPreview() const;
+    // The report's own title: printed on the page and handed to the preview, which names the
+    // exported files and the mail subject after it.
     QString titulo() const;
 
     // Lists: the rows of the window's statement, the caption as the selection criteria.
@@ -75,10 +75,8 @@ public:
     static std::unique_ptr<TFormListArchivos> Crear_Ficha(TipoMaestro tipo);
 
 protected:
-    // contexto: the class whose translations the texts are; tituloDisenado: the title handed
-    // to the preview; titulo: the one printed.
-    TFormListArchivos(TipoMaestro tipo, bool ficha, const char *contexto, const char *tituloDisenado,
-                      const char *titulo);
+    // contexto: the class whose translations the texts are.
+    TFormListArchivos(TipoMaestro tipo, bool ficha, const char *contexto, const char *titulo);
 
     // A text of the subclass's own (its titles).
     QString traducir(const char *texto) const;
@@ -107,7 +105,6 @@ private:
     TipoMaestro m_tipo;
     bool m_ficha;
     const char *m_contexto;
-    const char *m_tituloDisenado;
     const char *m_titulo;
     std::unique_ptr<db::QueryDataset> m_query;
     report::Report m_informe;

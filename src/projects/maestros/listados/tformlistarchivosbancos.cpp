@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosBancos::TFormListArchivosBancos()
-    : TFormListArchivos(TipoMaestro::Banco, false, "TFormListArchivosBancos", QT_TR_NOOP("Titulo Listado"),
-                        QT_TR_NOOP("Bancos"))
+    : TFormListArchivos(TipoMaestro::Banco, false, "TFormListArchivosBancos", QT_TR_NOOP("Bancos"))
 {
     anadirCeldasBanco();
 }

@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosBancosFicha::TFormListArchivosBancosFicha()
-    : TFormListArchivos(TipoMaestro::Banco, true, "TFormListArchivosBancosFicha", QT_TR_NOOP("Ficha de Datos"),
-                        QT_TR_NOOP("Ficha de Banco"))
+    : TFormListArchivos(TipoMaestro::Banco, true, "TFormListArchivosBancosFicha", QT_TR_NOOP("Ficha de Banco"))
 {
     anadirCeldasBanco();
 }

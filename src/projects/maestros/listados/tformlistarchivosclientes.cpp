@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosClientes::TFormListArchivosClientes()
-    : TFormListArchivos(TipoMaestro::Cliente, false, "TFormListArchivosClientes", QT_TR_NOOP("Titulo Listado"),
-                        QT_TR_NOOP("Clientes"))
+    : TFormListArchivos(TipoMaestro::Cliente, false, "TFormListArchivosClientes", QT_TR_NOOP("Clientes"))
 {
     anadirCeldasContacto(false);
 }

@@ -5,8 +5,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosClientesFicha::TFormListArchivosClientesFicha()
-    : TFormListArchivos(TipoMaestro::Cliente, true, "TFormListArchivosClientesFicha", QT_TR_NOOP("Ficha de Datos"),
-                        QT_TR_NOOP("Ficha de Cliente"))
+    : TFormListArchivos(TipoMaestro::Cliente, true, "TFormListArchivosClientesFicha", QT_TR_NOOP("Ficha de Cliente"))
 {
     anadirCeldasContacto(true);
     informe().detail().beforePrint = [this](report::Band &, bool &) {

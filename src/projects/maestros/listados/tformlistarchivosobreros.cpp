@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosObreros::TFormListArchivosObreros()
-    : TFormListArchivos(TipoMaestro::Obrero, false, "TFormListArchivosObreros", QT_TR_NOOP("Titulo Listado"),
-                        QT_TR_NOOP("Fichas de Obreros"))
+    : TFormListArchivos(TipoMaestro::Obrero, false, "TFormListArchivosObreros", QT_TR_NOOP("Fichas de Obreros"))
 {
     anadirCeldasObrero();
 }

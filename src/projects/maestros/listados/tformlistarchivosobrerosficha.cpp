@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosObrerosFicha::TFormListArchivosObrerosFicha()
-    : TFormListArchivos(TipoMaestro::Obrero, true, "TFormListArchivosObrerosFicha", QT_TR_NOOP("Titulo Listado"),
-                        QT_TR_NOOP("Ficha de Obrero"))
+    : TFormListArchivos(TipoMaestro::Obrero, true, "TFormListArchivosObrerosFicha", QT_TR_NOOP("Ficha de Obrero"))
 {
     anadirCeldasObrero();
 }

@@ -3,8 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosProveedores::TFormListArchivosProveedores()
-    : TFormListArchivos(TipoMaestro::Proveedor, false, "TFormListArchivosProveedores", QT_TR_NOOP("Titulo Listado"),
-                        QT_TR_NOOP("Proveedores"))
+    : TFormListArchivos(TipoMaestro::Proveedor, false, "TFormListArchivosProveedores", QT_TR_NOOP("Proveedores"))
 {
     anadirCeldasContacto(false);
 }

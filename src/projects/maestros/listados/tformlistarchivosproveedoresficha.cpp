@@ -3,7 +3,7 @@
 namespace kuvo::projects {
 
 TFormListArchivosProveedoresFicha::TFormListArchivosProveedoresFicha()
-    : TFormListArchivos(TipoMaestro::Proveedor, true, "TFormListArchivosProveedoresFicha", QT_TR_NOOP("Ficha de Datos"),
+    : TFormListArchivos(TipoMaestro::Proveedor, true, "TFormListArchivosProveedoresFicha",
                         QT_TR_NOOP("Ficha de Proveedor"))
 {
     anadirCeldasContacto(false);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ TFormSeleccionMaestro::TFormSeleccionMaestro(const Clase &clase, QWidget *parent
             deCadena->setText(mayusculas);
             deCadena->setCursorPosition(qMin(cursor, int(mayusculas.size())));
         });
+        deCadena->installEventFilter(this);
         bbMostrar = new QPushButton(this);
         bbMostrar->setObjectName(QLatin1String(clase.nombreMostrar));
         bbMostrar->setAutoDefault(false);
@@ -164,6 +166,20 @@ void TFormSeleccionMaestro::abrirLista(const QString &busqueda, const QString &o
     qrSeleccion->close();
     qrSeleccion->setSql(s);
     qrSeleccion->open();
+}
+
+bool TFormSeleccionMaestro::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Return after typing a name searches: the default button (accept, in some pickers) would
+    // choose a row of the list not yet narrowed.
+    if (objeto == deCadena && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            bbMostrarClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormSeleccionMaestro::bbMostrarClick()

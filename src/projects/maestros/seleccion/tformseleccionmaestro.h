@@ -56,7 +56,8 @@ public:
 
     QLabel *lbInstrucciones = nullptr;
     QLabel *lbBuscar = nullptr;
-    // The search box turns what is typed to upper case; absent in the bank picker.
+    // The search box turns what is typed to upper case, and Return in it searches (it never
+    // accepts the list); absent in the bank picker.
     QLineEdit *deCadena = nullptr;
     QPushButton *bbMostrar = nullptr;
     ui::DataGrid *grSeleccion = nullptr;
@@ -69,6 +70,7 @@ public slots:
 
 protected:
     TFormSeleccionMaestro(const Clase &clase, QWidget *parent);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     // Opens the list, shows the dialog modally and gives the chosen key (0: none).
     int ejecutar();

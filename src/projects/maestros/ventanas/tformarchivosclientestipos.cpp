@@ -5,6 +5,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/application.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 
@@ -49,6 +50,7 @@ TFormArchivosClientesTipos::TFormArchivosClientesTipos(QWidget *parent)
     grTipos->addColumn({.name = QStringLiteral("SECTOR"), .field = QStringLiteral("SECTOR"), .width = 70});
     grTipos->addColumn({.name = QStringLiteral("SECDES"), .field = QStringLiteral("SECDES"), .width = 260});
     grTipos->setDataset(tbSector);
+    grTipos->onError = [this](const std::exception_ptr &error) { avisar(error); };
 
     bbNuevo = new QPushButton(this);
     bbNuevo->setObjectName(QStringLiteral("bbNuevo"));
@@ -109,11 +111,39 @@ void TFormArchivosClientesTipos::Mostrar()
 
 void TFormArchivosClientesTipos::reject()
 {
-    if (grTipos->isEditing())
-        grTipos->cancelEdit();
-    if (tbSector->isEditing())
+    // "Cerrar", Esc and the close box: what was typed is not lost.
+    if (guardarPendiente())
+        QDialog::reject();
+}
+
+bool TFormArchivosClientesTipos::guardarPendiente()
+{
+    if (!tbSector->isActive())
+        return true;
+    grTipos->commitEditor();
+    if (tbSector->state() == db::Dataset::State::Insert && tbSector->field("SECTOR").asString().trimmed().isEmpty()
+        && tbSector->field("SECDES").asString() == tr("Nuevo...")) {
         tbSector->cancel();
-    QDialog::reject();
+        return true;
+    }
+    return grTipos->post();
+}
+
+void TFormArchivosClientesTipos::avisar(const std::exception_ptr &error, const QString &accion)
+{
+    // The two refusals a user can act on in their words; anything else as the database said it.
+    QString motivo = ui::exceptionMessage(error);
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const db::DbError &e) {
+        if (e.kind() == db::ErrorKind::UniqueViolation)
+            motivo = tr("El código ya existe. Introduzca un código distinto.");
+        else if (e.kind() == db::ErrorKind::RecordLocked)
+            motivo = tr("Este registro está siendo modificado por otro usuario.");
+    } catch (...) {
+    }
+    core::MostrarMensajeError(accion.isEmpty() ? motivo : accion + u'\n' + motivo);
 }
 
 void TFormArchivosClientesTipos::tbSectorBeforePost(db::Dataset &tipos)
@@ -141,19 +171,20 @@ void TFormArchivosClientesTipos::tbSectorBeforePost(db::Dataset &tipos)
 
 void TFormArchivosClientesTipos::bbNuevoClick()
 {
+    // The row being typed goes first; when it cannot be stored the user has been told why.
+    if (!grTipos->post())
+        return;
     try {
-        if (grTipos->isEditing() && !grTipos->post())
+        if (!tbSector->append())
             return;
-        if (!tbSector->checkBrowseMode())
-            return;
-        tbSector->append();
         tbSector->field("SECTOR").setValue(QString());
         tbSector->field("SECDES").setValue(tr("Nuevo..."));
-        grTipos->setFocus();
-        grTipos->focusColumn(QStringLiteral("SECTOR"));
-    } catch (const std::exception &) {
-        // The row is simply not started.
+    } catch (...) {
+        avisar(std::current_exception(), tr("No se ha podido añadir un tipo de cliente."));
+        return;
     }
+    grTipos->setFocus();
+    grTipos->focusColumn(QStringLiteral("SECTOR"));
 }
 
 void TFormArchivosClientesTipos::bbEliminarClick()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <exception>
+
 class QLabel;
 class QPushButton;
 
@@ -16,7 +18,8 @@ class DataGrid;
 namespace kuvo::projects {
 
 // The customer types ("Tipos de Cliente"): the rows of BD_SECTOR edited in a grid. A code is
-// never stored twice, and a type that customers carry is never deleted.
+// never stored twice, and a type that customers carry is never deleted. Closing stores what was
+// typed; a row that cannot be stored keeps the dialog open.
 class TFormArchivosClientesTipos : public QDialog {
     Q_OBJECT
 
@@ -27,7 +30,7 @@ public:
     explicit TFormArchivosClientesTipos(QWidget *parent = nullptr);
     ~TFormArchivosClientesTipos() override;
 
-    // Opens the table, shows the dialog modally; a pending change is cancelled on closing.
+    // Opens the table and shows the dialog modally.
     void Mostrar();
 
     QLabel *lbAyuda = nullptr;
@@ -42,6 +45,10 @@ public slots:
 
 private:
     void retraducir();
+    // The row being typed is stored (a row "Nuevo" started and nobody filled is dropped);
+    // false when it could not be, and the user has been told why.
+    bool guardarPendiente();
+    void avisar(const std::exception_ptr &error, const QString &accion = {});
     void bbNuevoClick();
     void bbEliminarClick();
     void tbSectorBeforePost(db::Dataset &tipos);
