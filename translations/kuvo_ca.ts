@@ -185,4 +185,15 @@
         <translation>Destinatari</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::report::Expression</name>
+    <message>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>l'expressió és massa llarga (més de %1 caràcters)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>l'expressió imbrica més de %1 nivells</translation>
+    </message>
+</context>
 </TS>
