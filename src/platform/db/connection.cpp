@@ -297,6 +297,10 @@ DbError Connection::error(const QSqlError &e, const QString &context) const
 
 QVariant Connection::toBindValue(const QVariant &value) const
 {
+    // Qt's PostgreSQL driver writes bound values into the statement text, which a NUL would cut
+    // short; no column of either engine holds one.
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+        throw DbError(ErrorKind::Other, QStringLiteral("A text to be stored or searched holds a NUL character."));
     if (value.metaType() == QMetaType::fromType<Money>()) {
         const Money m = value.value<Money>();
         if (!m.isStorable())
