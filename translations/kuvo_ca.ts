@@ -200,4 +200,15 @@
         <translation>Aquest registre està sent modificat per un altre usuari.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::report::Expression</name>
+    <message>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>l&apos;expressió és massa llarga (més de %1 caràcters)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>l&apos;expressió imbrica més de %1 nivells</translation>
+    </message>
+</context>
 </TS>

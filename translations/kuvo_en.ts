@@ -200,4 +200,15 @@
         <translation>This record is being modified by another user.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::report::Expression</name>
+    <message>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>the expression is too long (more than %1 characters)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>the expression nests more than %1 levels</translation>
+    </message>
+</context>
 </TS>

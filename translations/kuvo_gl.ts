@@ -196,4 +196,15 @@
         <translation>Este rexistro está a ser modificado por outro usuario.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::report::Expression</name>
+    <message>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>a expresión é longa de máis (máis de %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>a expresión aniña máis de %1 niveis</translation>
+    </message>
+</context>
 </TS>

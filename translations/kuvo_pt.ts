@@ -196,4 +196,15 @@
         <translation>Este registo está a ser modificado por outro utilizador.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::report::Expression</name>
+    <message>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>a expressão é demasiado longa (mais de %1 carateres)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>a expressão aninha mais de %1 níveis</translation>
+    </message>
+</context>
 </TS>

@@ -76,7 +76,11 @@ ConnectionSettings ConnectionSettings::fromAdsValue(const QString &value, const 
             s.port = q.queryItemValue(QStringLiteral("port")).toInt();
         if (q.hasQueryItem(QStringLiteral("user")))
             s.user = q.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
-        if (!url.password().isEmpty())
+        bool carriesPassword = !url.password().isEmpty();
+        for (const auto &item : q.queryItems(QUrl::FullyDecoded))
+            carriesPassword = carriesPassword
+                              || item.first.trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+        if (carriesPassword)
             throw DbError(ErrorKind::Other,
                           QStringLiteral("ADS.INI must not hold a password: keep it in the secrets file."));
         if (s.database.isEmpty() || s.port <= 0)
@@ -164,7 +168,7 @@ bool isOnNetworkFileSystem(const QString &path)
 
 bool isPlainIdentifier(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     return re.match(name).hasMatch();
 }
 
@@ -293,6 +297,10 @@ DbError Connection::error(const QSqlError &e, const QString &context) const
 
 QVariant Connection::toBindValue(const QVariant &value) const
 {
+    // Qt's PostgreSQL driver writes bound values into the statement text, which a NUL would cut
+    // short; no column of either engine holds one.
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+        throw DbError(ErrorKind::Other, QStringLiteral("A text to be stored or searched holds a NUL character."));
     if (value.metaType() == QMetaType::fromType<Money>()) {
         const Money m = value.value<Money>();
         if (!m.isStorable())

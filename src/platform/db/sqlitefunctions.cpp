@@ -1,6 +1,7 @@
 #include "platform/db/sqlitefunctions.h"
 
 #include "platform/db/money.h"
+#include "platform/db/textsearch.h"
 
 #include <QChar>
 #include <QString>
@@ -52,10 +53,8 @@ void changeCase(sqlite3_context *ctx, int, sqlite3_value **argv)
     const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const int n = sqlite3_value_bytes(argv[0]);
     // One code point to one code point, like the database server's character functions.
-    std::u32string s = QString::fromUtf8(t, n).toStdU32String();
-    for (char32_t &c : s)
-        c = Upper ? QChar::toUpper(c) : QChar::toLower(c);
-    const QByteArray out = QString::fromStdU32String(s).toUtf8();
+    const QString text = QString::fromUtf8(t, n);
+    const QByteArray out = (Upper ? upperAsDatabase(text) : lowerAsDatabase(text)).toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 

@@ -121,6 +121,9 @@ struct Expression::Node {
     Op op = Op::Number;
     int pos = 0;
     Kind kind = Kind::Unknown;
+    // Levels of the subtree below and including this node; bounded so that evaluating and freeing
+    // a tree never runs out of stack.
+    int depth = 1;
     double number = 0;
     QString text;
     QString qualifier;
@@ -144,9 +147,19 @@ struct Token {
     double number = 0;
 };
 
+// Limits of what an expression may hold: a report's texts are far below them, a hostile or broken
+// text is refused instead of exhausting the stack.
+constexpr int kMaxLength = 8000;
+constexpr int kMaxDepth = 200;
+
 class Parser {
 public:
-    explicit Parser(const QString &source) : m_src(source) { advance(); }
+    explicit Parser(const QString &source) : m_src(source)
+    {
+        if (m_src.size() > kMaxLength)
+            fail(0, tr("la expresión es demasiado larga (más de %1 caracteres)").arg(kMaxLength));
+        advance();
+    }
 
     std::unique_ptr<Node> parseAll(std::vector<Node *> &aggregates, std::vector<Node *> &fields)
     {
@@ -162,6 +175,40 @@ public:
 
 private:
     [[noreturn]] void fail(int pos, const QString &reason) const { throw ExpressionError(m_src, pos, reason); }
+
+    [[noreturn]] void failTooDeep(int pos) const
+    {
+        fail(pos, tr("la expresión anida más de %1 niveles").arg(kMaxDepth));
+    }
+
+    // Counts the parser's own recursion (parentheses, calls, signs) before any node exists.
+    class Nesting {
+    public:
+        Nesting(Parser &p, int pos) : m_p(p)
+        {
+            if (++m_p.m_nesting > kMaxDepth)
+                m_p.failTooDeep(pos);
+        }
+        ~Nesting() { --m_p.m_nesting; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Parser &m_p;
+    };
+
+    // Sets a node's depth from its operands; long chains such as "1+1+…" deepen the tree without
+    // nesting the parser.
+    void settle(Node &n) const
+    {
+        int below = 0;
+        for (const Node *child : {n.a.get(), n.b.get(), n.c.get()})
+            if (child)
+                below = std::max(below, child->depth);
+        n.depth = below + 1;
+        if (n.depth > kMaxDepth)
+            failTooDeep(n.pos);
+    }
 
     void advance()
     {
@@ -287,6 +334,7 @@ private:
 
     std::unique_ptr<Node> comparison()
     {
+        const Nesting nesting(*this, m_tok.pos);
         auto left = additive();
         static const struct {
             const char *text;
@@ -306,6 +354,7 @@ private:
             auto node = make(o.op, pos, Node::Kind::Boolean);
             node->a = std::move(left);
             node->b = std::move(right);
+            settle(*node);
             for (const auto &again : ops)
                 if (isOp(again.text))
                     fail(m_tok.pos, tr("dos comparaciones seguidas necesitan paréntesis"));
@@ -339,6 +388,7 @@ private:
             auto node = make(plus ? Node::Op::Add : Node::Op::Sub, pos, kind);
             node->a = std::move(left);
             node->b = std::move(right);
+            settle(*node);
             left = std::move(node);
         }
         return left;
@@ -357,6 +407,7 @@ private:
             auto node = make(op, pos, Node::Kind::Number);
             node->a = std::move(left);
             node->b = std::move(right);
+            settle(*node);
             left = std::move(node);
         }
         return left;
@@ -366,11 +417,13 @@ private:
     {
         if (isOp("-")) {
             const int pos = m_tok.pos;
+            const Nesting nesting(*this, pos);
             advance();
             auto operand = unary();
             wantNumber(*operand);
             auto node = make(Node::Op::Neg, pos, Node::Kind::Number);
             node->a = std::move(operand);
+            settle(*node);
             return node;
         }
         return primary();
@@ -445,6 +498,7 @@ private:
                 expect(Token::Type::RParen, tr("«)»"));
                 if (node->b->kind == node->c->kind)
                     node->kind = node->b->kind;
+                settle(*node);
                 return node;
             }
             if (upper == QLatin1String("SUM")) {
@@ -461,6 +515,7 @@ private:
                 node->datasets.reserve(m_fields->size() - fieldsBefore);
                 m_sumFields.emplace_back(node.get(), fieldsBefore, m_fields->size());
                 m_aggregates->push_back(node.get());
+                settle(*node);
                 return node;
             }
             if (upper == QLatin1String("FORMATNUMERIC")) {
@@ -472,6 +527,7 @@ private:
                 node->b = comparison();
                 wantNumber(*node->b);
                 expect(Token::Type::RParen, tr("«)»"));
+                settle(*node);
                 return node;
             }
             fail(tok.pos, tr("función desconocida «%1»").arg(tok.text));
@@ -493,6 +549,7 @@ private:
     int m_at = 0;
     Token m_tok;
     bool m_inAggregate = false;
+    int m_nesting = 0;
     std::vector<Node *> *m_aggregates = nullptr;
     std::vector<Node *> *m_fields = nullptr;
 };

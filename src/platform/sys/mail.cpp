@@ -122,7 +122,8 @@ void setMailService(MailService *service)
 
 bool isPlainAddress(const QString &address)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^[^\s"'<>(),;:?&%@\\]+@[^\s"'<>(),;:?&%@\\]+$)"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"([^\s"'<>(),;:?&%@\\]+@[^\s"'<>(),;:?&%@\\]+)")));
     if (address.startsWith(u'-') || address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         return false;
     if (!plain.match(address).hasMatch())

@@ -39,14 +39,23 @@ TEST(ConnectionSettings, AdsValueForms)
     const auto tcpLocal = ConnectionSettings::fromAdsValue(QStringLiteral("postgresql://127.0.0.1/kuvo"), QString());
     EXPECT_FALSE(tcpLocal.isServerMachine()); // any TCP host is a client
 
-    for (const char *bad : {"Archivos\\KUVODIC.ADD", "postgresql://u:pa55w0rd@h/db", "postgresql://h", ";D"}) {
+    for (const char *bad : {"Archivos\\KUVODIC.ADD", "postgresql://u:pa55w0rd@h/db", "postgresql://h", ";D",
+                            "postgresql://h/db?user=u&password=pa55w0rd", "postgresql://h/db?PassWord=pa55w0rd",
+                            "postgresql:///db?host=/tmp&%70assword=pa55w0rd", "postgres://h/db?user=u&password="}) {
         try {
             ConnectionSettings::fromAdsValue(QString::fromLatin1(bad), QStringLiteral("/opt"));
             ADD_FAILURE() << bad;
         } catch (const DbError &e) {
             EXPECT_FALSE(e.message().contains(QLatin1String("pa55w0rd"))) << bad;
+            if (QByteArray(bad).toLower().contains("assword")) {
+                EXPECT_TRUE(e.message().contains(QLatin1String("secrets file"))) << bad;
+            }
         }
     }
+    // Anchored checks match the whole text, never up to a trailing line end.
+    EXPECT_TRUE(isPlainIdentifier(QStringLiteral("PROYECT")));
+    for (const char *bad : {"PROYECT\n", "PROYECT\r\n", "\nPROYECT", "PRO YECT", "1PROYECT", ""})
+        EXPECT_FALSE(isPlainIdentifier(QString::fromLatin1(bad))) << bad;
 }
 
 TEST(ConnectionSettings, NetworkFileSystemsAreRecognised)

@@ -1,6 +1,7 @@
 // The same statements give the same answers on SQLite and PostgreSQL.
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
+#include "platform/db/textsearch.h"
 
 #include "testdb.h"
 
@@ -106,4 +107,57 @@ TEST(PortableSql, BooleansDatesAndGuardedDivision)
     EXPECT_TRUE(c->scalar(SqlStatement("SELECT A / NULLIF(D, 0) FROM B WHERE ID = 1")).isNull());
     EXPECT_DOUBLE_EQ(c->scalar(SqlStatement("SELECT CASE WHEN FLAG THEN 1.5 ELSE A / NULLIF(D, 0) END FROM B WHERE ID = 2")).toDouble(), 2.5);
     EXPECT_EQ(c->scalar(SqlStatement("SELECT TRIM('  x ') || 'y'")).toString(), QStringLiteral("xy"));
+}
+
+TEST(PortableSql, TypedSearchesFindWhatRowsHoldOnBothEngines)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE BD_NOMBRES (ID INTEGER, NOM VARCHAR(40))"));
+    const QStringList names = {QStringLiteral("Straße Mayor 3"), QStringLiteral("ﬁnca El Olivo"),
+                               QStringLiteral("Ǆemal obras"), QStringLiteral("İzmir SL"),
+                               QStringLiteral("Ærø Reformas"), QStringLiteral("año 100%_bis")};
+    SqlStatement ins("INSERT INTO BD_NOMBRES (ID, NOM) VALUES (:i, :n)");
+    for (int i = 0; i < names.size(); ++i)
+        c->execute(ins.bind("i", i + 1).bind("n", names[i]));
+
+    // The pattern is upper-cased exactly as the engine upper-cases the column.
+    for (const QString &n : names) {
+        SqlStatement up("SELECT UPPER(NOM) FROM BD_NOMBRES WHERE NOM = :n");
+        EXPECT_EQ(c->scalar(up.bind("n", n)).toString(), upperAsDatabase(n)) << n.toStdString();
+    }
+    SqlStatement search("SELECT NOM FROM BD_NOMBRES WHERE UPPER(NOM) LIKE :p ESCAPE '\\' ORDER BY ID");
+    const struct {
+        QString typed;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("straße"), {names[0]}},
+        {QStringLiteral("STRAßE"), {names[0]}},
+        {QStringLiteral("ﬁn"), {names[1]}},
+        {QStringLiteral("ǆemal"), {names[2]}},
+        {QStringLiteral("ærø"), {names[4]}},
+        {QStringLiteral("100%_"), {names[5]}},
+        {QStringLiteral("a\u0000ño\t"), {names[5]}},
+        {QStringLiteral("\u0007"), names},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(column(*c, search.bind("p", containsPattern(k.typed))), k.found) << k.typed.toStdString();
+}
+
+TEST(PortableSql, ATextHoldingNulIsRefusedBeforeTheStatementRuns)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE BD_NOMBRES (ID INTEGER, NOM VARCHAR(40))"));
+    c->execute(SqlStatement("INSERT INTO BD_NOMBRES (ID, NOM) VALUES (1, 'ab')"));
+    const QString nul = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("zz");
+    for (const char *sql : {"SELECT COUNT(*) FROM BD_NOMBRES WHERE NOM LIKE :t", "INSERT INTO BD_NOMBRES (ID, NOM) VALUES (2, :t)",
+                            "UPDATE BD_NOMBRES SET NOM = :t"}) {
+        try {
+            c->execute(SqlStatement(sql).bind("t", nul));
+            ADD_FAILURE() << sql;
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Other) << sql;
+            EXPECT_TRUE(e.message().contains(QLatin1String("NUL"))) << sql << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(column(*c, SqlStatement("SELECT NOM FROM BD_NOMBRES ORDER BY ID")), QStringList{QStringLiteral("ab")});
 }

@@ -187,3 +187,43 @@ TEST(ReportExpression, LiteralsAreNeverParsed)
     EXPECT_TRUE(ExpressionText::literal(QStringLiteral("x")).isLiteral());
     EXPECT_FALSE(ExpressionText("x").isLiteral());
 }
+
+TEST(ReportExpression, HostileNestingAndLengthAreRefusedNotCrashed)
+{
+    auto repeat = [](const char *piece, int times, const char *middle = "", const char *closing = "") {
+        QString s;
+        for (int i = 0; i < times; ++i)
+            s += QLatin1String(piece);
+        s += QLatin1String(middle);
+        for (int i = 0; i < times; ++i)
+            s += QLatin1String(closing);
+        return s;
+    };
+    const struct {
+        QString source;
+        const char *reason;
+    } refused[] = {
+        {repeat("(", 11500, "1", ")"), "demasiado larga"},
+        {repeat("(", 300, "1", ")"), "niveles"},
+        {repeat("IF(1,", 300, "1", ",0)"), "niveles"},
+        {repeat("1+", 31000, "1"), "demasiado larga"},
+        {repeat("1+", 3000, "1"), "niveles"},
+        {repeat("2*", 3000, "1"), "niveles"},
+        {repeat("-", 3000, "1"), "niveles"},
+        {repeat("SUM(", 1, repeat("(", 400, "CANTIDAD", ")").toLatin1().constData(), ")"), "niveles"},
+    };
+    for (const auto &c : refused) {
+        try {
+            Expression::parse(c.source);
+            ADD_FAILURE() << "parsed " << c.source.size() << " characters: " << c.source.left(20).toStdString();
+        } catch (const ExpressionError &e) {
+            EXPECT_TRUE(e.reason().contains(QString::fromUtf8(c.reason)))
+                << c.source.left(20).toStdString() << ": " << e.reason().toStdString();
+        }
+    }
+    // What reports really write stays well inside the limits.
+    Row row;
+    auto deep = Expression::parse(repeat("(", 150, "CANTIDAD", ")") + QStringLiteral("+") + repeat("1+", 150, "1"));
+    deep->bind(row.resolver());
+    EXPECT_DOUBLE_EQ(deep->evaluate().number, 153.5);
+}

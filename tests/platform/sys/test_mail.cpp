@@ -25,6 +25,9 @@ TEST(Mail, OnlyPlainAddressesAreRecipients)
         {"x@example..com", false},
         {"x@%41.com", false},
         {"", false},
+        {"a@b.com\n", false},
+        {"a@b.com\r\n", false},
+        {"\na@b.com", false},
     };
     for (const auto &[address, plain] : cases)
         EXPECT_EQ(sys::isPlainAddress(QString::fromUtf8(address)), plain) << address;
