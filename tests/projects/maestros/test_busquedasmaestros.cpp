@@ -77,6 +77,8 @@ TEST_F(Busquedas, TheTextIsFoundAsItStandsWithQuotesPercentUnderscoreAndAccents)
     fila(TipoMaestro::Cliente, 5, QStringLiteral("PEREZ Y CIA"), {{"SECTOR", "AD"}, {"NIF", "B912"}});
     fila(TipoMaestro::Cliente, 6, QStringLiteral("Ana_Gil"));
     fila(TipoMaestro::Cliente, 7, QStringLiteral("AnaXGil"), {{"SECTOR", "PR"}});
+    fila(TipoMaestro::Cliente, 8, QStringLiteral("Straße Bau GmbH"));
+    fila(TipoMaestro::Cliente, 9, QStringLiteral("ﬁncas del Sur"));
 
     struct Caso {
         const char *nombre;
@@ -84,7 +86,11 @@ TEST_F(Busquedas, TheTextIsFoundAsItStandsWithQuotesPercentUnderscoreAndAccents)
         QList<int> esperado;
     };
     const Caso casos[] = {
-        {"nothing", {}, {1, 2, 3, 4, 5, 6, 7}},
+        {"nothing", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"sharp s", {.texto = QStringLiteral("straße")}, {8}},
+        {"ligature", {.texto = QStringLiteral("ﬁncas")}, {9}},
+        {"control characters", {.texto = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("zz\t")}, {}},
+        {"control characters inside", {.texto = QStringLiteral("O'B\u0001RIEN")}, {1}},
         {"quote", {.texto = QStringLiteral("O'BRIEN")}, {1}},
         {"percent", {.texto = QStringLiteral("50%")}, {2}},
         {"underscore", {.texto = QStringLiteral("A_G")}, {6}},

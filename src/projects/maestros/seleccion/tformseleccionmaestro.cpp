@@ -3,6 +3,7 @@
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
@@ -48,7 +49,7 @@ TFormSeleccionMaestro::TFormSeleccionMaestro(const Clase &clase, QWidget *parent
         deCadena->setObjectName(QLatin1String(clase.nombreBuscar));
         lbBuscar->setBuddy(deCadena);
         connect(deCadena, &QLineEdit::textChanged, this, [this](const QString &texto) {
-            const QString mayusculas = texto.toUpper();
+            const QString mayusculas = db::upperAsDatabase(texto);
             if (mayusculas == texto)
                 return;
             const int cursor = deCadena->cursorPosition();
@@ -162,7 +163,7 @@ void TFormSeleccionMaestro::abrirLista(const QString &busqueda, const QString &o
                                       "/*$EndBuscar*/ORDER BY %3")
                            .arg(QLatin1String(m_clase.columnas), SubcuentasMaestros::Tabla(m_clase.tipo), orden));
     s.setSection(QStringLiteral("Buscar"), !busqueda.isEmpty());
-    s.bind(QStringLiteral("1"), FiltroMaestro::Patron_Contiene(busqueda.toUpper()));
+    s.bind(QStringLiteral("1"), FiltroMaestro::Patron_Contiene(busqueda));
     qrSeleccion->close();
     qrSeleccion->setSql(s);
     qrSeleccion->open();

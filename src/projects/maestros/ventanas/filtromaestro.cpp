@@ -1,5 +1,7 @@
 #include "projects/maestros/ventanas/filtromaestro.h"
 
+#include "platform/db/textsearch.h"
+
 #include <QStringList>
 
 namespace kuvo::projects {
@@ -40,14 +42,7 @@ const char *columnaBusqueda(CampoBusqueda campo)
 
 QString FiltroMaestro::Patron_Contiene(const QString &texto)
 {
-    QString p;
-    p.reserve(texto.size() + 4);
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            p += u'\\';
-        p += c;
-    }
-    return u'%' + p + u'%';
+    return db::containsPattern(texto);
 }
 
 db::SqlStatement FiltroMaestro::Sentencia(TipoMaestro tipo) const
@@ -71,7 +66,7 @@ db::SqlStatement FiltroMaestro::Sentencia(TipoMaestro tipo) const
     if (columna && !clase.isNull())
         s.bind(QStringLiteral("clase"), clase);
     if (!texto.isEmpty())
-        s.bind(QStringLiteral("patron"), Patron_Contiene(texto.toUpper()));
+        s.bind(QStringLiteral("patron"), Patron_Contiene(texto));
     return s;
 }
 

@@ -30,7 +30,8 @@ struct FiltroMaestro {
     // "SELECT * FROM <table of the kind> [WHERE …] ORDER BY NREG" with the values bound.
     db::SqlStatement Sentencia(TipoMaestro tipo) const;
 
-    // The LIKE pattern (with ESCAPE '\') that finds the text anywhere.
+    // The LIKE pattern (with ESCAPE '\') that finds the typed text anywhere, upper-cased as the
+    // database upper-cases the column.
     static QString Patron_Contiene(const QString &texto);
 };
 

@@ -1,6 +1,7 @@
 #include "projects/maestros/ventanas/tformarchivosbuscar.h"
 
 #include "platform/db/querydataset.h"
+#include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
@@ -21,7 +22,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &texto, int &) const override
     {
-        texto = texto.toUpper();
+        texto = db::upperAsDatabase(texto);
         return Acceptable;
     }
 };
@@ -130,7 +131,7 @@ bool TFormArchivosBuscar::ejecutar(FiltroMaestro &filtro, QString &descripcion)
         filtro.clase = cbClase->currentData();
     const int campo = qMax(0, cbCampo->currentIndex());
     filtro.campo = static_cast<CampoBusqueda>(campo);
-    filtro.texto = deTexto->text().trimmed().toUpper();
+    filtro.texto = db::upperAsDatabase(db::typedSearchText(deTexto->text()).trimmed());
 
     descripcion = traducir(m_clase.archivo);
     if (cbClase) {
