@@ -211,4 +211,49 @@
         <translation>l&apos;expressió imbrica més de %1 nivells</translation>
     </message>
 </context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>La còpia del projecte està malmesa: el seu fitxer de dades no coincideix amb la suma de comprovació del seu índex.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un nombre infinit o indefinit, que cap camp no pot desar, a la columna %1 de la taula %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un text que no és UTF-8 vàlid a la columna %1 de la taula %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un valor no vàlid a la columna %1 de la taula %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>No hi ha prou memòria per completar l&apos;operació amb la còpia del projecte. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>No s&apos;ha pogut completar l&apos;operació amb la còpia del projecte.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>No es pot generar la contrasenya de les còpies.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Aquesta còpia del projecte es va fer amb una versió anterior del programa i no porta suma de comprovació: no es pot comprovar que el seu fitxer de dades estigui intacte.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Voleu restaurar-la igualment?</translation>
+    </message>
+</context>
 </TS>

@@ -207,4 +207,49 @@
         <translation>a expresión aniña máis de %1 niveis</translation>
     </message>
 </context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>A copia do proxecto está danada: o seu ficheiro de datos non coincide coa suma de comprobación do seu índice.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un número infinito ou indefinido, que ningún campo pode gardar, na columna %1 da táboa %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un texto que non é UTF-8 válido na columna %1 da táboa %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un valor non válido na columna %1 da táboa %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>Non hai memoria suficiente para completar a operación coa copia do proxecto. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>Non se puido completar a operación coa copia do proxecto.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>Non se pode xerar o contrasinal das copias.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Esta copia do proxecto fíxose cunha versión anterior do programa e non leva suma de comprobación: non se pode comprobar que o seu ficheiro de datos estea intacto.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Desexa restaurala de todos os xeitos?</translation>
+    </message>
+</context>
 </TS>

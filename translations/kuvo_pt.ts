@@ -207,4 +207,49 @@
         <translation>a expressão aninha mais de %1 níveis</translation>
     </message>
 </context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>A cópia do projeto está danificada: o seu ficheiro de dados não coincide com a soma de verificação do seu índice.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um número infinito ou indefinido, que nenhum campo pode guardar, na coluna %1 da tabela %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um texto que não é UTF-8 válido na coluna %1 da tabela %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um valor inválido na coluna %1 da tabela %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>Não há memória suficiente para concluir a operação com a cópia do projeto. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>Não foi possível concluir a operação com a cópia do projeto.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>Não é possível gerar a palavra-passe das cópias.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Esta cópia do projeto foi feita com uma versão anterior do programa e não tem soma de verificação: não é possível verificar se o seu ficheiro de dados está intacto.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Deseja restaurá-la mesmo assim?</translation>
+    </message>
+</context>
 </TS>

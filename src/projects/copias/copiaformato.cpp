@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 
 namespace kuvo::projects {
@@ -59,6 +60,8 @@ QByteArray CopiaFormato::escribirIndice(const Indice &indice)
     QByteArray out = Etiqueta.toLatin1() + "\r\n" + QByteArray::number(indice.idProyect) + "\r\n";
     for (const qint64 size : indice.tamanos)
         out += QByteArray::number(size) + "\r\n";
+    if (!indice.suma.isEmpty())
+        out += PrefijoSuma + indice.suma.toHex() + "\r\n";
     return out;
 }
 
@@ -80,8 +83,8 @@ std::optional<qint64> numero(const QByteArray &text, int digits)
 CopiaFormato::Indice CopiaFormato::leerIndice(const QByteArray &texto, qint64 tamanoDatos, qint64 limite)
 {
     QList<QByteArray> lines = texto.split('\n');
-    // 15 lines each ended by CR LF leave one empty piece after the last.
-    if (lines.size() != NumPartes + 3 || !lines.last().isEmpty())
+    // 15 or 16 lines each ended by CR LF leave one empty piece after the last.
+    if ((lines.size() != NumPartes + 3 && lines.size() != NumPartes + 4) || !lines.last().isEmpty())
         throw CopiaError(noEsCopia());
     lines.removeLast();
     for (QByteArray &line : lines) {
@@ -104,6 +107,16 @@ CopiaFormato::Indice CopiaFormato::leerIndice(const QByteArray &texto, qint64 ta
         if (*size > limite)
             throw CopiaError(demasiadoGrande());
         indice.tamanos[std::size_t(i)] = *size;
+    }
+    if (lines.size() > NumPartes + 2) {
+        const QByteArray &linea = lines[NumPartes + 2];
+        const QByteArray hex = linea.mid(PrefijoSuma.size());
+        const bool hexadecimal = std::all_of(hex.begin(), hex.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
+        if (!linea.startsWith(PrefijoSuma) || hex.size() != 64 || !hexadecimal)
+            throw CopiaError(noEsCopia());
+        indice.suma = QByteArray::fromHex(hex);
     }
     if (indice.total() != tamanoDatos)
         throw CopiaError(incompleta());
@@ -134,6 +147,12 @@ QString CopiaFormato::formatoAntiguo()
 QString CopiaFormato::demasiadoGrande()
 {
     return tr("La copia del proyecto es mayor de lo admitido.");
+}
+
+QString CopiaFormato::sumaDistinta()
+{
+    return tr("La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación "
+              "de su índice.");
 }
 
 } // namespace kuvo::projects

@@ -8,11 +8,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace kuvo::projects {
 namespace {
@@ -77,59 +80,100 @@ QString textAt(sqlite3_stmt *st, int at)
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, at)), sqlite3_column_bytes(st, at));
 }
 
-// The stored value as the database takes it; nothing when it is not of the column's type.
-std::optional<QVariant> valueAt(sqlite3_stmt *st, int at, const db::ColumnDecl &c)
+// SQLite hands a text back only when it had the memory to.
+const char *textoAlmacenado(sqlite3_stmt *st, int at)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, at));
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+// Why a stored value cannot be taken.
+enum class Rechazo { Ninguno, Tipo, NoFinito, Utf8 };
+
+// The stored value as the database takes it, when it is of the column's type, finite and, as
+// text, valid UTF-8 (SQLite keeps whatever bytes it is given).
+Rechazo valueAt(sqlite3_stmt *st, int at, const db::ColumnDecl &c, QVariant &out)
 {
     const int stored = sqlite3_column_type(st, at);
-    if (stored == SQLITE_NULL)
-        return QVariant();
-    auto whole = [&](qint64 low, qint64 high) -> std::optional<QVariant> {
+    if (stored == SQLITE_NULL) {
+        out = QVariant();
+        return Rechazo::Ninguno;
+    }
+    auto whole = [&](qint64 low, qint64 high) {
         const qint64 n = sqlite3_column_int64(st, at);
         if (stored != SQLITE_INTEGER || n < low || n > high)
-            return std::nullopt;
-        return QVariant(int(n));
+            return Rechazo::Tipo;
+        out = QVariant(int(n));
+        return Rechazo::Ninguno;
     };
     switch (c.type) {
     case ColumnType::Integer: return whole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     case ColumnType::SmallInt: return whole(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     case ColumnType::Boolean: {
-        const auto n = whole(0, 1);
-        return n ? std::optional<QVariant>(QVariant(n->toInt() == 1)) : std::nullopt;
+        const Rechazo r = whole(0, 1);
+        if (r == Rechazo::Ninguno)
+            out = QVariant(out.toInt() == 1);
+        return r;
     }
-    case ColumnType::Float:
+    case ColumnType::Float: {
         if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER)
-            return std::nullopt;
-        return QVariant(sqlite3_column_double(st, at));
-    case ColumnType::Blob:
+            return Rechazo::Tipo;
+        const double d = sqlite3_column_double(st, at);
+        if (!std::isfinite(d))
+            return Rechazo::NoFinito;
+        out = QVariant(d);
+        return Rechazo::Ninguno;
+    }
+    case ColumnType::Blob: {
         if (stored != SQLITE_BLOB)
-            return std::nullopt;
-        return QVariant(
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(st, at)), sqlite3_column_bytes(st, at)));
+            return Rechazo::Tipo;
+        const int n = sqlite3_column_bytes(st, at);
+        const void *p = sqlite3_column_blob(st, at);
+        if (!p && n > 0)
+            throw std::bad_alloc();
+        out = QVariant(QByteArray(static_cast<const char *>(p), n));
+        return Rechazo::Ninguno;
+    }
     default: break;
     }
     if (stored != SQLITE_TEXT)
-        return std::nullopt;
-    const QString text = textAt(st, at);
+        return Rechazo::Tipo;
+    // Kept exactly, a leading byte-order mark included.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(QByteArrayView(textoAlmacenado(st, at), sqlite3_column_bytes(st, at)));
+    if (utf8.hasError())
+        return Rechazo::Utf8;
     switch (c.type) {
     case ColumnType::Money: {
         const auto m = Money::parse(text);
         if (!m || !m->isStorable())
-            return std::nullopt;
-        return QVariant::fromValue(*m);
+            return Rechazo::Tipo;
+        out = QVariant::fromValue(*m);
+        return Rechazo::Ninguno;
     }
     case ColumnType::Text:
         if (c.size > 0 && text.size() > c.size)
-            return std::nullopt;
-        return QVariant(text);
+            return Rechazo::Tipo;
+        out = QVariant(text);
+        return Rechazo::Ninguno;
     case ColumnType::Date: {
         const QDate d = QDate::fromString(text, Qt::ISODate);
-        return d.isValid() && text.size() == 10 ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
+        if (!d.isValid() || text.size() != 10)
+            return Rechazo::Tipo;
+        out = QVariant(d);
+        return Rechazo::Ninguno;
     }
     case ColumnType::Timestamp: {
         const QDateTime dt = QDateTime::fromString(text, FormatoHora);
-        return dt.isValid() ? std::optional<QVariant>(QVariant(dt)) : std::nullopt;
+        if (!dt.isValid())
+            return Rechazo::Tipo;
+        out = QVariant(dt);
+        return Rechazo::Ninguno;
     }
-    default: return QVariant(text);
+    default: out = QVariant(text); return Rechazo::Ninguno;
     }
 }
 
@@ -164,6 +208,17 @@ QString CopiaTabla::listaColumnas(const QList<db::ColumnDecl> &columnas)
         names << c.name;
     }
     return names.join(QStringLiteral(", "));
+}
+
+QString CopiaTabla::sqlInsercion(const QString &tabla, const QList<db::ColumnDecl> &columnas)
+{
+    if (!db::isPlainIdentifier(tabla))
+        throw std::logic_error("a copied table's name is not a plain identifier");
+    QStringList marcas;
+    for (qsizetype k = 1; k <= columnas.size(); ++k)
+        marcas << u':' + QString::number(k);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, listaColumnas(columnas), marcas.join(QStringLiteral(", ")));
 }
 
 QString CopiaTabla::sqlCreacion(const QString &tabla, const QList<db::ColumnDecl> &columnas)
@@ -247,8 +302,9 @@ void CopiaTabla::Escritor::cerrar()
 
 // ---------------------------------------------------------------- reading
 
-QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, const QList<db::ColumnDecl> &columnas,
-                                     const QString &parte)
+CopiaTabla::Lector::Lector(const QString &ruta, const QString &libre, const QString &tabla,
+                          const QList<db::ColumnDecl> &columnas, const QString &parte)
+    : m_columnas(columnas), m_tabla(tabla), m_parte(parte)
 {
     const QString danada = tr("La copia del proyecto está dañada (%1).").arg(parte);
     const QString ajena = tr("La copia del proyecto contiene lo que una copia no tiene (%1).").arg(parte);
@@ -271,13 +327,18 @@ QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, 
     const quint32 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
     // Rollback-journal files only: a WAL file would need files beside it.
     const bool legacy = be(18, 1) == 1 && be(19, 1) == 1;
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || !legacy || size % pageSize != 0
+    // Texts stored as UTF-8, as we write them: SQLite would convert others on the way out.
+    const bool utf8 = be(56, 4) == 1;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || !legacy || !utf8 || size % pageSize != 0
         || (be(24, 4) == be(92, 4) && qint64(be(28, 4)) * pageSize != size))
         throw CopiaError(danada);
 
+    // Whatever fails below, the destructor does not run: the handle closes itself.
     sqlite3 *raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    Base db(raw);
+    Base base(raw);
+    if (rc == SQLITE_NOMEM)
+        throw std::bad_alloc();
     if (rc != SQLITE_OK)
         throw CopiaError(danada);
     // Nothing in the file may run code while it is read.
@@ -285,9 +346,18 @@ QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, 
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    // As SQLite advises for files from outside: damaged cells are caught early, nothing is mapped.
-    if (sqlite3_exec(raw, "PRAGMA cell_size_check = ON; PRAGMA mmap_size = 0", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // As SQLite advises for files from outside: damaged cells are caught early, nothing is
+    // mapped. A small page cache: the parts are read once, front to back.
+    if (sqlite3_exec(raw, "PRAGMA cell_size_check = ON; PRAGMA mmap_size = 0; PRAGMA cache_size = -512", nullptr,
+                     nullptr, nullptr)
+        != SQLITE_OK)
         throw CopiaError(danada);
+    auto paso = [&](sqlite3_stmt *st) {
+        const int r = sqlite3_step(st);
+        if (r == SQLITE_NOMEM)
+            throw std::bad_alloc();
+        return r;
+    };
 
     // Exactly our table as we create it: no other table, index, view or trigger.
     Sentencia schema = preparar(raw, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema"));
@@ -296,10 +366,10 @@ QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, 
     int objects = 0;
     bool ours = true;
     int step;
-    while ((step = sqlite3_step(schema.get())) == SQLITE_ROW) {
+    while ((step = paso(schema.get())) == SQLITE_ROW) {
         ++objects;
-        ours = ours && textAt(schema.get(), 0) == QLatin1String("table") && textAt(schema.get(), 1) == tabla
-            && textAt(schema.get(), 2) == tabla && textAt(schema.get(), 3) == sqlCreacion(tabla, columnas);
+        ours = ours && textAt(schema.get(), 0) == QLatin1String("table") && textAt(schema.get(), 1) == libre
+            && textAt(schema.get(), 2) == libre && textAt(schema.get(), 3) == sqlCreacion(libre, columnas);
     }
     if (step != SQLITE_DONE)
         throw CopiaError(danada);
@@ -310,7 +380,7 @@ QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, 
         Sentencia st = preparar(raw, QString::fromLatin1(pragma));
         QStringList out;
         int r = SQLITE_ERROR;
-        while (st && (r = sqlite3_step(st.get())) == SQLITE_ROW)
+        while (st && (r = paso(st.get())) == SQLITE_ROW)
             out << textAt(st.get(), 0);
         if (r != SQLITE_DONE)
             throw CopiaError(danada);
@@ -321,25 +391,57 @@ QList<QVariantList> CopiaTabla::leer(const QString &ruta, const QString &tabla, 
     if (single("PRAGMA integrity_check") != QStringList{QStringLiteral("ok")})
         throw CopiaError(danada);
 
-    Sentencia rows = preparar(raw, QStringLiteral("SELECT %1 FROM %2").arg(listaColumnas(columnas), tabla));
+    Sentencia rows = preparar(raw, QStringLiteral("SELECT %1 FROM %2").arg(listaColumnas(columnas), libre));
     if (!rows)
         throw CopiaError(danada);
-    QList<QVariantList> out;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(columnas.size());
-        for (qsizetype i = 0; i < columnas.size(); ++i) {
-            const auto v = valueAt(rows.get(), int(i), columnas[i]);
-            if (!v)
-                throw CopiaError(tr("La copia del proyecto tiene un valor no válido en %1 (%2).")
-                                     .arg(columnas[i].name, parte));
-            row << *v;
+    m_filas = rows.release();
+    m_db = base.release();
+}
+
+CopiaTabla::Lector::~Lector()
+{
+    sqlite3_finalize(m_filas);
+    sqlite3_close_v2(m_db);
+}
+
+void CopiaTabla::Lector::fallo(int codigo) const
+{
+    if (codigo == SQLITE_NOMEM)
+        throw std::bad_alloc();
+    throw CopiaError(tr("La copia del proyecto está dañada (%1).").arg(m_parte));
+}
+
+bool CopiaTabla::Lector::siguiente(QVariantList &fila)
+{
+    const int step = sqlite3_step(m_filas);
+    if (step == SQLITE_DONE)
+        return false;
+    if (step != SQLITE_ROW)
+        fallo(step);
+    fila.resize(m_columnas.size());
+    for (qsizetype i = 0; i < m_columnas.size(); ++i) {
+        const QString &columna = m_columnas[i].name;
+        switch (valueAt(m_filas, int(i), m_columnas[i], fila[i])) {
+        case Rechazo::Ninguno: break;
+        case Rechazo::NoFinito:
+            throw CopiaError(tr("La copia del proyecto tiene un número infinito o indefinido, que ningún campo "
+                                "puede guardar, en la columna %1 de la tabla %2.")
+                                 .arg(columna, m_tabla));
+        case Rechazo::Utf8:
+            throw CopiaError(tr("La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de "
+                                "la tabla %2.")
+                                 .arg(columna, m_tabla));
+        case Rechazo::Tipo:
+            throw CopiaError(tr("La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.")
+                                 .arg(columna, m_tabla));
         }
-        out << row;
     }
-    if (step != SQLITE_DONE)
-        throw CopiaError(danada);
-    return out;
+    return true;
+}
+
+void CopiaTabla::Lector::reiniciar()
+{
+    sqlite3_reset(m_filas);
 }
 
 } // namespace kuvo::projects

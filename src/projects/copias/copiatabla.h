@@ -46,15 +46,42 @@ public:
         QString m_nombre;
     };
 
-    // Opens the file read-only with SQLite's defensive settings and checks it: one of ours,
-    // sound (integrity check), holding exactly the table `tabla` with exactly those columns
-    // and no other table, index, view or trigger, each value of its column's type. The rows,
-    // each value as the database takes it. Throws CopiaError naming `parte`.
-    static QList<QVariantList> leer(const QString &ruta, const QString &tabla, const QList<db::ColumnDecl> &columnas,
-                                    const QString &parte);
+    // A part read row by row, so that a restore holds one row whatever the copy's size.
+    // Opening checks the file read-only with SQLite's defensive settings: one of ours, sound
+    // (integrity check), holding exactly the table `libre` with exactly those columns and no
+    // other table, index, view or trigger. Each row is checked as it is read: every value of
+    // its column's type, numbers finite, texts valid UTF-8. Throws CopiaError: the structure's
+    // messages name `parte`, a value's names `tabla` and the column. Out of memory (SQLite's
+    // or ours) is std::bad_alloc.
+    class Lector
+    {
+    public:
+        Lector(const QString &ruta, const QString &libre, const QString &tabla, const QList<db::ColumnDecl> &columnas,
+               const QString &parte);
+        ~Lector();
+        Lector(const Lector &) = delete;
+        Lector &operator=(const Lector &) = delete;
+
+        // The next row, each value as the database takes it; false after the last.
+        bool siguiente(QVariantList &fila);
+        // Back to the first row.
+        void reiniciar();
+
+    private:
+        [[noreturn]] void fallo(int codigo) const;
+
+        sqlite3 *m_db = nullptr;
+        sqlite3_stmt *m_filas = nullptr;
+        QList<db::ColumnDecl> m_columnas;
+        QString m_tabla;
+        QString m_parte;
+    };
 
     // "A, B, C": the declared names, each checked to be a plain identifier.
     static QString listaColumnas(const QList<db::ColumnDecl> &columnas);
+    // "INSERT INTO tabla (A, B, C) VALUES (:1, :2, :3)": a row of the table in the database,
+    // its values bound by position from 1.
+    static QString sqlInsercion(const QString &tabla, const QList<db::ColumnDecl> &columnas);
 
     // Whether the bytes begin as a SQLite file does.
     static bool esArchivoSqlite(const QByteArray &inicio);

@@ -14,6 +14,7 @@
 #include "projects/copias/copiatabla.h"
 #include "projects/ficha/reglasproyecto.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,23 +22,27 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include <sodium.h>
+
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace kuvo::projects {
 
 TFrm_Copiar *TFrm_Copiar::s_instance = nullptr;
 
+// A copy whose parts are open and checked; the rows are read as they are inserted.
 struct TFrm_Copiar::Copia {
     int idCopiado = 0;
-    std::array<QList<QVariantList>, CopiaFormato::NumTablas> filas;
+    std::array<std::unique_ptr<CopiaTabla::Lector>, CopiaFormato::NumTablas> partes;
 };
 
 // A private folder under "Temp" for one operation's parts, removed with everything in it.
@@ -108,14 +113,16 @@ struct CierreProgreso {
     ~CierreProgreso() { cerrarProgreso(); }
 };
 
-// Copies n bytes from the current position of one file to the end of another.
-bool copiarBytes(QFile &de, QFile &a, qint64 n)
+// Copies n bytes from the current position of one file to the end of another, adding them to
+// the data file's checksum.
+bool copiarBytes(QFile &de, QFile &a, qint64 n, QCryptographicHash &suma)
 {
     QByteArray buffer;
     while (n > 0) {
         buffer = de.read(qMin<qint64>(n, 256 * 1024));
         if (buffer.isEmpty() || a.write(buffer) != buffer.size())
             return false;
+        suma.addData(buffer);
         n -= buffer.size();
     }
     return true;
@@ -245,15 +252,22 @@ std::optional<QString> pedirClave()
     return clave->text();
 }
 
-// A database error ends the operation as any other failure does: with a message for the user.
+// Every failure ends the operation with a message for the user: nothing else leaves the window.
 template <class F>
 auto protegido(F &&operacion)
 {
     try {
         return operacion();
+    } catch (const CopiaError &) {
+        throw;
     } catch (const db::DbError &e) {
         throw CopiaError(TFrm_Copiar::tr("No se ha podido completar la operación con la copia del proyecto: %1")
                              .arg(QString::fromUtf8(e.what())));
+    } catch (const std::bad_alloc &) {
+        throw CopiaError(TFrm_Copiar::tr("No hay memoria suficiente para completar la operación con la copia del "
+                                         "proyecto. No se ha modificado nada."));
+    } catch (const std::exception &) {
+        throw CopiaError(TFrm_Copiar::tr("No se ha podido completar la operación con la copia del proyecto."));
     }
 }
 
@@ -310,9 +324,11 @@ QString TFrm_Copiar::claveCopias(bool crear) const
             return *clave;
         if (!crear)
             return QString();
+        if (sodium_init() < 0)
+            throw CopiaError(tr("No se puede generar la contraseña de las copias."));
         QString nueva;
-        for (int i = 0; i < 8; ++i)
-            nueva += QChar(u'a' + QRandomGenerator::system()->bounded(26));
+        for (int i = 0; i < LongitudClaveCopias; ++i)
+            nueva += QLatin1Char(AlfabetoClaveCopias[randombytes_uniform(sizeof AlfabetoClaveCopias - 1)]);
         secretos.write(NombreClaveCopias, nueva);
         return nueva;
     } catch (const CopiaError &) {
@@ -370,6 +386,7 @@ CopiaFormato::Indice TFrm_Copiar::escribirPar(int idProyect, const Trabajo &trab
 {
     Formato::Indice ix;
     ix.idProyect = idProyect;
+    QCryptographicHash suma(QCryptographicHash::Sha256);
     QFile out(datos);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw CopiaError(tr("No se ha podido escribir la copia del proyecto."));
@@ -378,10 +395,11 @@ CopiaFormato::Indice TFrm_Copiar::escribirPar(int idProyect, const Trabajo &trab
         if (!parte.open(QIODevice::ReadOnly))
             throw CopiaError(tr("Copia de Proyecto no valida. Error Comprimiendo. "));
         ix.tamanos[std::size_t(i)] = parte.size();
-        if (!copiarBytes(parte, out, parte.size()))
+        if (!copiarBytes(parte, out, parte.size(), suma))
             throw CopiaError(tr("No se ha podido escribir la copia del proyecto."));
         avanzar();
     }
+    ix.suma = suma.result();
     QFile idx(indice);
     const QByteArray texto = Formato::escribirIndice(ix);
     if (!out.flush() || !idx.open(QIODevice::WriteOnly | QIODevice::Truncate) || idx.write(texto) != texto.size()
@@ -443,7 +461,8 @@ void TFrm_Copiar::Comprimir_ProyectoKV2(const QString &archivoCopia)
 
 // ---------------------------------------------------------------- reading
 
-TFrm_Copiar::Copia TFrm_Copiar::leerPar(const QString &datos, const QString &indice, const Trabajo &trabajo)
+std::optional<TFrm_Copiar::Copia> TFrm_Copiar::leerPar(const QString &datos, const QString &indice,
+                                                       const Trabajo &trabajo, bool avisarSinSuma)
 {
     QFile idx(indice);
     QFile in(datos);
@@ -454,34 +473,58 @@ TFrm_Copiar::Copia TFrm_Copiar::leerPar(const QString &datos, const QString &ind
     if (in.size() > m_limite)
         throw CopiaError(Formato::demasiadoGrande());
     const Formato::Indice ix = Formato::leerIndice(idx.read(Formato::LimiteIndice), in.size(), m_limite);
+    if (ix.suma.isEmpty() && avisarSinSuma
+        && !core::PreguntarSiNo(tr("Esta copia del proyecto se hizo con una versión anterior del programa y no "
+                                   "lleva suma de comprobación: no se puede comprobar que su archivo de datos "
+                                   "esté intacto.")
+                                + u'\n' + tr("¿Desea restaurarla de todos modos?")))
+        return std::nullopt;
     comprobarEspacio(trabajo.carpeta(), in.size());
+
+    // The parts follow one another from the data file's first byte to its last: what they add
+    // to the checksum as they are copied out is the whole file.
+    QCryptographicHash suma(QCryptographicHash::Sha256);
+    for (int i = 0; i < Formato::NumPartes; ++i) {
+        QFile out(trabajo.ruta(nombre(Formato::partes()[std::size_t(i)].archivo)));
+        if (!in.seek(ix.desplazamiento(i)) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !copiarBytes(in, out, ix.tamanos[std::size_t(i)], suma) || !out.flush())
+            throw CopiaError(Formato::incompleta());
+    }
+    if (!ix.suma.isEmpty() && suma.result() != ix.suma)
+        throw CopiaError(Formato::sumaDistinta());
 
     Copia copia;
     copia.idCopiado = ix.idProyect;
-    for (int i = 0; i < Formato::NumPartes; ++i) {
+    auto abrir = [&](int parte) -> CopiaTabla::Lector & {
+        const Formato::Parte &p = Formato::partes()[std::size_t(parte)];
+        const Formato::Tabla &t = Formato::tablas()[std::size_t(p.tabla)];
+        auto &lector = copia.partes[std::size_t(p.tabla)];
+        lector = std::make_unique<CopiaTabla::Lector>(trabajo.ruta(nombre(p.archivo)), nombre(t.libre),
+                                                      nombre(t.origen), columnasDe(t.origen), nombre(p.archivo));
+        return *lector;
+    };
+    // The project's row before the rest: one project, the one the index names.
+    QVariantList fila;
+    CopiaTabla::Lector &proyecto = abrir(0);
+    const int clave = posicionColumna(columnasDe("PROYECT"), "idProyect");
+    if (!proyecto.siguiente(fila) || db::values::toInt(fila[clave]) != ix.idProyect || proyecto.siguiente(fila))
+        throw CopiaError(Formato::noEsCopia());
+    avanzar();
+    for (int i = 1; i < Formato::NumPartes; ++i) {
         const Formato::Parte &p = Formato::partes()[std::size_t(i)];
         if (p.tabla >= 0) {
-            const Formato::Tabla &t = Formato::tablas()[std::size_t(p.tabla)];
-            const QString ruta = trabajo.ruta(nombre(p.archivo));
-            QFile out(ruta);
-            if (!in.seek(ix.desplazamiento(i)) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || !copiarBytes(in, out, ix.tamanos[std::size_t(i)]) || !out.flush())
-                throw CopiaError(Formato::incompleta());
-            out.close();
-            copia.filas[std::size_t(p.tabla)] =
-                CopiaTabla::leer(ruta, nombre(t.libre), columnasDe(t.origen), nombre(p.archivo));
+            CopiaTabla::Lector &lector = abrir(i);
+            // What is not restored is read through here; the rest as it is inserted.
+            if (!Formato::tablas()[std::size_t(p.tabla)].seRestaura)
+                while (lector.siguiente(fila)) {
+                }
         }
         avanzar();
     }
-    // One project, the one the index names.
-    const QList<QVariantList> &proyecto = copia.filas[0];
-    const int clave = posicionColumna(columnasDe("PROYECT"), "idProyect");
-    if (proyecto.size() != 1 || db::values::toInt(proyecto[0][clave]) != ix.idProyect)
-        throw CopiaError(Formato::noEsCopia());
     return copia;
 }
 
-std::optional<int> TFrm_Copiar::restaurar(const Copia &copia)
+std::optional<int> TFrm_Copiar::restaurar(Copia &copia)
 {
     core::TDBKUVO *dm = core::DBKUVO();
     if (!dm || !dm->connected())
@@ -508,12 +551,14 @@ std::optional<int> TFrm_Copiar::restaurar(const Copia &copia)
     return nuevo;
 }
 
-int TFrm_Copiar::Volcar_Proyecto_Completo(const Copia &copia)
+int TFrm_Copiar::Volcar_Proyecto_Completo(Copia &copia)
 {
     core::TDBKUVO &dm = *core::DBKUVO();
     db::Connection &c = dm.dbKuvoConst2();
     fijarBarra(0);
-    // The new key is MAX + 1; another workstation may take it meanwhile.
+    QVariantList fila;
+    // The new key is MAX + 1; another workstation may take it meanwhile. A value refused on the
+    // way leaves the transaction, and with it every row inserted before.
     const int nuevo = db::retryOnUniqueViolation(c, ReglasProyecto::IntentosGuardar, [&] {
         const int id = dm.Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
         for (int i = 0; i < Formato::NumTablas; ++i) {
@@ -523,21 +568,18 @@ int TFrm_Copiar::Volcar_Proyecto_Completo(const Copia &copia)
             const QList<db::ColumnDecl> &columnas = columnasDe(t.origen);
             const int clave = posicionColumna(columnas, t.clave);
             const int descripcion = i == 0 ? posicionColumna(columnas, "DESCRIP") : -1;
-            QStringList marcas;
+            QStringList nombres;
             for (qsizetype k = 1; k <= columnas.size(); ++k)
-                marcas << u':' + QString::number(k);
-            db::SqlStatement insertar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(nombre(t.origen), CopiaTabla::listaColumnas(columnas),
-                                               marcas.join(QStringLiteral(", "))));
-            for (const QVariantList &fila : copia.filas[std::size_t(i)]) {
-                for (qsizetype k = 0; k < columnas.size(); ++k) {
-                    QVariant v = fila[k];
-                    if (k == clave)
-                        v = id;
-                    else if (k == descripcion && !v.isNull())
-                        v = db::values::trimRight(v.toString());
-                    insertar.bind(QString::number(k + 1), v);
-                }
+                nombres << QString::number(k);
+            db::SqlStatement insertar(CopiaTabla::sqlInsercion(nombre(t.origen), columnas));
+            CopiaTabla::Lector &lector = *copia.partes[std::size_t(i)];
+            lector.reiniciar();
+            while (lector.siguiente(fila)) {
+                fila[clave] = id;
+                if (descripcion >= 0 && !fila[descripcion].isNull())
+                    fila[descripcion] = db::values::trimRight(fila[descripcion].toString());
+                for (qsizetype k = 0; k < columnas.size(); ++k)
+                    insertar.bind(nombres[k], fila[k]);
                 c.execute(insertar);
             }
             fijarBarra(i + 1);
@@ -553,7 +595,8 @@ std::optional<int> TFrm_Copiar::DesComprimir_Proyecto(const QString &archivoDato
     return protegido([&]() -> std::optional<int> {
         CierreProgreso cierre;
         Trabajo trabajo(m_temp);
-        return restaurar(leerPar(archivoDatos, archivoIndice, trabajo));
+        std::optional<Copia> copia = leerPar(archivoDatos, archivoIndice, trabajo, true);
+        return copia ? restaurar(*copia) : std::nullopt;
     });
 }
 
@@ -611,7 +654,9 @@ std::optional<int> TFrm_Copiar::DesComprimir_ProyectoKV2(const QString &archivoC
             default: throw CopiaError(Formato::noEsCopia());
             }
         }
-        return restaurar(leerPar(datos, indice, trabajo));
+        // The zip's AES entries carry their own authentication: an older pair inside needs no warning.
+        std::optional<Copia> copia = leerPar(datos, indice, trabajo, false);
+        return copia ? restaurar(*copia) : std::nullopt;
     });
 }
 

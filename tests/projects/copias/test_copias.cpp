@@ -10,17 +10,22 @@
 #include "dialogscript.h"
 #include "proyectofixture.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <functional>
+
+#include <sys/resource.h>
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -44,6 +49,36 @@ void escribir(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// The address space the process may still take, for the life of the object.
+class LimiteMemoria
+{
+public:
+    explicit LimiteMemoria(rlim_t extra)
+    {
+        ::getrlimit(RLIMIT_AS, &m_antes);
+        rlimit limite = m_antes;
+        limite.rlim_cur = tamanoVirtual() + extra;
+        EXPECT_EQ(::setrlimit(RLIMIT_AS, &limite), 0);
+    }
+    ~LimiteMemoria() { ::setrlimit(RLIMIT_AS, &m_antes); }
+    LimiteMemoria(const LimiteMemoria &) = delete;
+    LimiteMemoria &operator=(const LimiteMemoria &) = delete;
+
+private:
+    static rlim_t tamanoVirtual()
+    {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &l : f.readAll().split('\n'))
+                if (l.startsWith("VmSize:"))
+                    return rlim_t(l.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+        ADD_FAILURE() << "no VmSize";
+        return RLIM_INFINITY / 2;
+    }
+
+    rlimit m_antes{};
+};
+
 // A copy as its two files' bytes, and its parts as the index splits them.
 struct Par {
     QByteArray kvo, dat;
@@ -56,7 +91,8 @@ struct Par {
             out << kvo.mid(ix.desplazamiento(i), ix.tamanos[std::size_t(i)]);
         return out;
     }
-    static Par armar(const QList<QByteArray> &partes, int id)
+    // As the program writes it, with the checksum of the data file; or as older copies were.
+    static Par armar(const QList<QByteArray> &partes, int id, bool conSuma = true)
     {
         CopiaFormato::Indice ix;
         ix.idProyect = id;
@@ -65,9 +101,13 @@ struct Par {
             ix.tamanos[std::size_t(i)] = partes[i].size();
             p.kvo += partes[i];
         }
+        if (conSuma)
+            ix.suma = QCryptographicHash::hash(p.kvo, QCryptographicHash::Sha256);
         p.dat = CopiaFormato::escribirIndice(ix);
         return p;
     }
+    // The index without its checksum line, as copies were written before it.
+    Par sinSuma() const { return {kvo, dat.left(dat.lastIndexOf("SHA-256:"))}; }
 };
 
 class Copias : public ProyectoTest {
@@ -240,6 +280,12 @@ protected:
         return rechazo([&] { copiar.DesComprimir_Proyecto(ruta("mala.kvo"), ruta("mala.dat")); });
     }
 
+    // The project of the fixture marked deleted: a restore then asks nothing before it writes.
+    void sinPregunta()
+    {
+        db().execute(db::SqlStatement("UPDATE PROYECT SET ELIMINADO = :si").bind(QStringLiteral("si"), true));
+    }
+
     // A part file changed by SQL of the test's own.
     QByteArray cambiarParte(const QByteArray &parte, const char *sql)
     {
@@ -343,9 +389,12 @@ TEST_F(Copias, TheDataFileIsThirteenPartsInOrderAndTheIndexGivesTheirSizes)
 {
     const Par p = parBueno();
     const QList<QByteArray> lineas = p.dat.split('\n');
-    ASSERT_EQ(lineas.size(), 16);
+    ASSERT_EQ(lineas.size(), 17);
     EXPECT_EQ(lineas[0], QByteArray("Kuvo Demo\r"));
     EXPECT_EQ(lineas[1], QByteArray("1\r"));
+    // After the 15 lines of the sizes, the data file's checksum.
+    EXPECT_EQ(lineas[15], "SHA-256:" + QCryptographicHash::hash(p.kvo, QCryptographicHash::Sha256).toHex() + '\r');
+    EXPECT_TRUE(lineas[16].isEmpty());
     const QList<QByteArray> partes = p.partes();
     qint64 suma = 0;
     for (int i = 0; i < CopiaFormato::NumPartes; ++i) {
@@ -361,11 +410,15 @@ TEST_F(Copias, TheDataFileIsThirteenPartsInOrderAndTheIndexGivesTheirSizes)
         int at = 0;
         while (CopiaFormato::partes()[std::size_t(at)].tabla != n)
             ++at;
+        QFile::remove(ruta("parte"));
         escribir(ruta("parte"), ps[at]);
-        return CopiaTabla::leer(ruta("parte"), QString::fromLatin1(t.libre),
-                                db::SchemaRegistry::instance().table(QString::fromLatin1(t.origen))->columns,
-                                QStringLiteral("parte"))
-            .size();
+        CopiaTabla::Lector lector(ruta("parte"), QString::fromLatin1(t.libre), QString::fromLatin1(t.origen),
+                                  db::SchemaRegistry::instance().table(QString::fromLatin1(t.origen))->columns,
+                                  QStringLiteral("parte"));
+        int leidas = 0;
+        for (QVariantList fila; lector.siguiente(fila);)
+            ++leidas;
+        return leidas;
     };
     const int esperadas[] = {1, 2, 2, 2, 1, 1, 1, 2};
     for (int n = 0; n < CopiaFormato::NumTablas; ++n)
@@ -419,6 +472,7 @@ TEST_F(Copias, UnsoundPairsAreRefusedBeforeAnythingIsWritten)
         tamanoCambiado = l.join('\n');
     }
     QByteArray dosProyectos = cambiarParte(partes[0], "INSERT INTO TMP_CP1 SELECT * FROM TMP_CP1");
+    sinPregunta();
 
     const struct {
         const char *caso;
@@ -433,6 +487,16 @@ TEST_F(Copias, UnsoundPairsAreRefusedBeforeAnythingIsWritten)
         {"lines ended by LF alone", conIndice(QByteArray(bueno.dat).replace("\r\n", "\n")), "no es una copia"},
         {"a size that is not a number", conIndice(QByteArray(bueno.dat).replace("\r\n0\r\n", "\r\n-0\r\n")),
          "no es una copia"},
+        {"a checksum line of another form", conIndice(QByteArray(bueno.dat).replace("SHA-256:", "SHA-1:")),
+         "no es una copia"},
+        {"a checksum one digit too long",
+         conIndice(QByteArray(bueno.dat).replace("\r\nSHA-256:", "\r\nSHA-256:0")),
+         "no es una copia"},
+        {"a line after the checksum", conIndice(bueno.dat + "mas\r\n"), "no es una copia"},
+        {"a data file stored as UTF-16",
+         conParte(2, cambiarParte(partes[2], "")
+                         .replace(56, 4, QByteArray::fromHex("00000002"))),
+         "dañada"},
         {"a foreign file", {QByteArray(5000, 'x'), QByteArray("[Kuvo]\r\nDatos=1\r\n")}, "no es una copia"},
         {"a memo part with bytes (the old table files)", conParte(1, QByteArray(64, 'm')), "formato antiguo"},
         {"a table part that is not SQLite", conParte(2, QByteArray(4096, 'a')), "no es una copia"},
@@ -455,6 +519,170 @@ TEST_F(Copias, UnsoundPairsAreRefusedBeforeAnythingIsWritten)
         const QString mensaje = rechazoPar(c.par);
         EXPECT_TRUE(mensaje.contains(QString::fromUtf8(c.mensaje))) << c.caso << ": " << mensaje.toStdString();
     }
+}
+
+TEST_F(Copias, FlippedBytesAreRefusedByTheChecksum)
+{
+    const Par bueno = parBueno();
+    sinPregunta();
+    auto volteado = [](QByteArray bytes, qsizetype at) {
+        bytes[at] = char(bytes[at] ^ 0x10);
+        return bytes;
+    };
+    // Through every part, headers, pages and the last byte, one flip at a time.
+    QList<qsizetype> donde;
+    for (qsizetype at = 0; at < bueno.kvo.size(); at += qMax<qsizetype>(1, bueno.kvo.size() / 150))
+        donde << at;
+    donde << bueno.kvo.size() - 1;
+    for (const qsizetype at : donde) {
+        const QString mensaje = rechazoPar({volteado(bueno.kvo, at), bueno.dat});
+        EXPECT_TRUE(mensaje.contains(QStringLiteral("suma de comprobación"))) << at << ": " << mensaje.toStdString();
+    }
+    // A digit of the checksum itself.
+    const qsizetype digito = bueno.dat.indexOf("SHA-256:") + 20;
+    QByteArray otraSuma = bueno.dat;
+    otraSuma[digito] = otraSuma[digito] == '0' ? '1' : '0';
+    EXPECT_TRUE(rechazoPar({bueno.kvo, otraSuma}).contains(QStringLiteral("suma de comprobación")));
+
+    // In a zip copy the AES entries carry their own authentication.
+    copiarKV2(ruta("buena.kv2"));
+    const QByteArray kv2 = leer(ruta("buena.kv2"));
+    for (const double parte : {0.2, 0.4, 0.6}) {
+        escribir(ruta("volteada.kv2"), volteado(kv2, qsizetype(kv2.size() * parte)));
+        const QString mensaje = rechazo([&] { copiar.DesComprimir_ProyectoKV2(ruta("volteada.kv2")); });
+        EXPECT_TRUE(mensaje.contains(QStringLiteral("dañada"))) << parte << ": " << mensaje.toStdString();
+    }
+}
+
+TEST_F(Copias, APairWrittenWithoutTheChecksumRestoresAfterAWarning)
+{
+    const Par viejo = parBueno().sinSuma();
+    escribir(ruta("v.kvo"), viejo.kvo);
+    escribir(ruta("v.dat"), viejo.dat);
+    const QString aviso = QStringLiteral("no se puede comprobar");
+    const QList<int> antes = huella();
+    {
+        DialogScript guion;
+        guion.answerMessage(Answer::No, aviso);
+        mostrarProgreso();
+        EXPECT_EQ(copiar.DesComprimir_Proyecto(ruta("v.kvo"), ruta("v.dat")), std::nullopt);
+        EXPECT_FALSE(progreso->isVisible());
+        guion.verifyDone();
+    }
+    EXPECT_EQ(huella(), antes);
+
+    DialogScript guion;
+    guion.answerMessage(Answer::Yes, aviso);
+    guion.answerMessage(Answer::Yes, QStringLiteral("YA EXISTE"));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+    mostrarProgreso();
+    ASSERT_EQ(copiar.DesComprimir_Proyecto(ruta("v.kvo"), ruta("v.dat")), std::optional<int>(2));
+    guion.verifyDone();
+    EXPECT_EQ(guion.shown()[0].messageKind, ui::MessageKind::Question);
+    EXPECT_EQ(filas("REN_PROY", "IDPROYECT", 2), filas("REN_PROY", "IDPROYECT", 1));
+}
+
+TEST_F(Copias, ValuesNoFieldCanHoldAreRefusedNamingTableAndColumn)
+{
+    const QList<QByteArray> partes = parBueno().partes();
+    sinPregunta();
+    const char *infinito = "infinito o indefinido";
+    const char *utf8 = "no es UTF-8 válido";
+    const struct {
+        int parte;
+        const char *sql;
+        const char *tabla;
+        const char *columna;
+        const char *motivo;
+    } casos[] = {
+        {2, "UPDATE TMP_CP2 SET MEDICION = 1e999", "REN_PROY", "MEDICION", infinito},
+        // A REAL column takes the text as the number it spells.
+        {2, "UPDATE TMP_CP2 SET T_PRESUPTO = '1e400' WHERE NUMREG = 2", "REN_PROY", "T_PRESUPTO", infinito},
+        {5, "UPDATE TMP_CP4 SET LARGO = -1e999", "REN_MEDI", "LARGO", infinito},
+        {0, "UPDATE TMP_CP1 SET M2_CONSTR = 1e999", "PROYECT", "M2_CONSTR", infinito},
+        {2, "UPDATE TMP_CP2 SET TEXTO = CAST(X'4162E282' AS TEXT)", "REN_PROY", "TEXTO", utf8},
+        {2, "UPDATE TMP_CP2 SET OPMEMO = CAST(X'C0AF' AS TEXT) WHERE NUMREG = 2", "REN_PROY", "OPMEMO", utf8},
+        {0, "UPDATE TMP_CP1 SET OBSERVACIONES = CAST(X'EDA080' AS TEXT)", "PROYECT", "OBSERVACIONES", utf8},
+        {4, "UPDATE TMP_CP3 SET DESCRIP = CAST(X'FF' AS TEXT)", "REN_MATER", "DESCRIP", utf8},
+        {4, "UPDATE TMP_CP3 SET PRECIO = '1e400'", "REN_MATER", "PRECIO", "no válido"},
+        // The chart is not restored, and is checked all the same.
+        {11, "UPDATE TMP_GA2 SET TaDescription = CAST(X'FE41' AS TEXT)", "GANTT_TAREAS", "TaDescription", utf8},
+    };
+    for (const auto &c : casos) {
+        QList<QByteArray> ps = partes;
+        ps[c.parte] = cambiarParte(partes[c.parte], c.sql);
+        const QString mensaje = rechazoPar(Par::armar(ps, 1));
+        const std::string caso = c.sql + std::string(": ") + mensaje.toStdString();
+        EXPECT_TRUE(mensaje.contains(QString::fromUtf8(c.motivo))) << caso;
+        EXPECT_TRUE(mensaje.contains(QStringLiteral("columna %1 de la tabla %2")
+                                         .arg(QString::fromLatin1(c.columna), QString::fromLatin1(c.tabla))))
+            << caso;
+    }
+}
+
+// Held in memory, a row of budget lines takes some 75 values of 32 bytes and more: 20,000
+// rows would take 48 MB, a million 2.4 GB. Read row by row, a restore needs far less.
+constexpr rlim_t MemoriaLibre = 24 << 20;
+
+TEST_F(Copias, ALargeCopyIsRestoredRowByRowWithinBoundedMemory)
+{
+    const QList<QByteArray> partes = parBueno().partes();
+    sinPregunta();
+    QList<QByteArray> ps = partes;
+    ps[2] = cambiarParte(partes[2], R"(
+        WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 20002)
+        INSERT INTO TMP_CP2 (IDPROYECT, NUMREG, CODPROY, PARTIDA, CODKUVO, UNIDAD, TEXTO, MEDICION, T_PRECIO_UD,
+                             T_COSTE_MO, T_COSTE_MAT, T_PRESUPTO, CODBAS, CODCAP, CODOBR, EsManual, CodPartA,
+                             CodPartB, CodPartC, CodPartUser)
+        SELECT 1, i, 'P-001', 'A', 'E02AM010', 'm3', 'Excavación a cielo abierto ' || i, i * 0.25, 12.5, 3.75,
+               1.5, i * 3.125, 'B01', 'C01', 'O01', i % 2, 1, 1 + i / 1000, i, '01.' || i FROM n)");
+    const Par grande = Par::armar(ps, 1);
+    escribir(ruta("g.kvo"), grande.kvo);
+    escribir(ruta("g.dat"), grande.dat);
+    {
+        DialogScript guion;
+        guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+        mostrarProgreso();
+        LimiteMemoria limite(MemoriaLibre);
+        EXPECT_EQ(copiar.DesComprimir_Proyecto(ruta("g.kvo"), ruta("g.dat")), std::optional<int>(2));
+    }
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = 2")).toInt(), 20002);
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT SUM(CodPartC) FROM REN_PROY WHERE IDPROYECT = 2")).toLongLong(),
+              qint64(20002) * 20003 / 2);
+    EXPECT_EQ(filas("REN_MATER", "idProyect", 2), filas("REN_MATER", "idProyect", 1));
+
+    // One value larger than the memory left: refused with a message, nothing written.
+    ps = partes;
+    ps[2] = cambiarParte(partes[2], "UPDATE TMP_CP2 SET OPMEMO = hex(zeroblob(8000000)) WHERE NUMREG = 2");
+    const Par memo = Par::armar(ps, 1);
+    escribir(ruta("o.kvo"), memo.kvo);
+    escribir(ruta("o.dat"), memo.dat);
+    ps.clear();
+    const QString mensaje = rechazo([&] {
+        LimiteMemoria limite(MemoriaLibre);
+        copiar.DesComprimir_Proyecto(ruta("o.kvo"), ruta("o.dat"));
+    });
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("memoria suficiente"))) << mensaje.toStdString();
+}
+
+TEST_F(Copias, AMillionLineCopyOfTwoProjectsIsRefusedBeforeItsLinesAreRead)
+{
+    const QList<QByteArray> partes = parBueno().partes();
+    {
+        QList<QByteArray> ps = partes;
+        ps[0] = cambiarParte(partes[0], "INSERT INTO TMP_CP1 SELECT * FROM TMP_CP1");
+        ps[2] = cambiarParte(partes[2], R"(
+            WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 1000002)
+            INSERT INTO TMP_CP2 (IDPROYECT, NUMREG, CodPartC) SELECT 1, i, i FROM n)");
+        const Par millon = Par::armar(ps, 1);
+        escribir(ruta("m.kvo"), millon.kvo);
+        escribir(ruta("m.dat"), millon.dat);
+    }
+    const QString mensaje = rechazo([&] {
+        LimiteMemoria limite(MemoriaLibre);
+        copiar.DesComprimir_Proyecto(ruta("m.kvo"), ruta("m.dat"));
+    });
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("no es una copia"))) << mensaje.toStdString();
 }
 
 TEST_F(Copias, UnsoundZipCopiesAreRefusedBeforeAnythingIsWritten)
@@ -540,6 +768,41 @@ TEST_F(Copias, ACopyWrittenUnderAnotherPasswordAsksForItOnce)
     guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
     EXPECT_EQ(copiar.DesComprimir_ProyectoKV2(ruta("otra.kv2")), std::optional<int>(2));
     guion.verifyDone();
+}
+
+TEST_F(Copias, TheCopyPasswordIsDrawnStrongOnceAndAnExistingOneIsKept)
+{
+    auto abre = [](const QString &kv2, const QString &clave) {
+        office::ZipReader zip(kv2);
+        zip.setPassword(clave);
+        return zip.passwordOpens(QStringLiteral("TMPKUVO.DAT"));
+    };
+    auto guardada = [] { return sys::Secrets().read(TFrm_Copiar::NombreClaveCopias).value_or(QString()); };
+    // One already there, of the older form, is kept: the copies made under it still open.
+    copiarKV2(ruta("vieja.kv2"));
+    EXPECT_EQ(guardada(), Clave);
+    EXPECT_TRUE(abre(ruta("vieja.kv2"), Clave));
+
+    const QString alfabeto = QString::fromLatin1(TFrm_Copiar::AlfabetoClaveCopias);
+    EXPECT_EQ(QSet<QChar>(alfabeto.begin(), alfabeto.end()).size(), 64);
+    QString dibujadas;
+    for (const char *kv2 : {"primera.kv2", "segunda.kv2"}) {
+        SCOPED_TRACE(kv2);
+        // An installation without one draws it on its first copy, and keeps it for the next.
+        sys::Secrets().write(TFrm_Copiar::NombreClaveCopias, QString());
+        copiarKV2(ruta(QString::fromLatin1(kv2)));
+        const QString clave = guardada();
+        EXPECT_GE(clave.size(), 22);
+        for (const QChar c : clave)
+            EXPECT_TRUE(alfabeto.contains(c)) << clave.toStdString();
+        EXPECT_TRUE(abre(ruta(QString::fromLatin1(kv2)), clave));
+        copiarKV2(ruta("despues.kv2"));
+        EXPECT_EQ(guardada(), clave);
+        EXPECT_FALSE(dibujadas.contains(clave));
+        dibujadas += clave;
+    }
+    // Not the lower-case letters alone (44 such draws of 64 would come once in 10^17).
+    EXPECT_TRUE(std::any_of(dibujadas.begin(), dibujadas.end(), [](QChar c) { return c < u'a' || c > u'z'; }));
 }
 
 TEST_F(Copias, AFailedCopyNeverDestroysThePreviousCopy)

@@ -1,0 +1,248 @@
+// Restoring the copy (data and index files) of a project of 100,000 budget lines against the
+// least the same writes need: one transaction of prepared INSERTs of the same rows, already in
+// memory, SQLite. The restore's peak memory is reported beside the process's resting size: it
+// must stay under twice that plus 50 MB.
+#include "benchcore.h"
+#include "ratioreporter.h"
+#include "core/datos/tdbkuvo.h"
+#include "platform/db/datasetvalues.h"
+#include "platform/db/schema.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/scripteddialogs.h"
+#include "projects/copias/copiaformato.h"
+#include "projects/copias/copiatabla.h"
+#include "projects/copias/tfrm_copiar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace kuvo;
+using Formato = projects::CopiaFormato;
+
+constexpr int kLineas = 100000;
+constexpr int kLineasPorCapitulo = 100;
+
+// VmRSS or VmHWM of this process, in MB.
+double memoria(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(campo))
+            return l.mid(int(qstrlen(campo))).trimmed().split(' ').value(0).toDouble() / 1024;
+    std::abort();
+}
+
+// From here on VmHWM is the peak of what follows.
+void reiniciarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1)
+        std::abort();
+}
+
+const QList<db::ColumnDecl> &columnasDe(const char *tabla)
+{
+    return db::SchemaRegistry::instance().table(QString::fromLatin1(tabla))->columns;
+}
+
+int posicion(const QList<db::ColumnDecl> &columnas, const char *columna)
+{
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        if (columnas[i].name.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0)
+            return int(i);
+    std::abort();
+}
+
+struct Fixture : bench::BenchCore {
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<projects::TFrm_Copiar> copiar;
+    QString kvo, dat;
+    double reposo = 0;
+
+    Fixture()
+    {
+        ui::setDialogs(&dialogos);
+        dialogos.setFailureHook([](const QString &m) {
+            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(m));
+            std::abort();
+        });
+        db::Connection &c = dm->dbKuvoConst2();
+        {
+            db::Transaction tx(c);
+            c.execute(db::SqlStatement(
+                "INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, MONEDA, TIPUSPRESUPTO, GV_TOTAL, PC_BFO, PC_GG, "
+                "OBSERVACIONES, ELIMINADO) VALUES (1, 'P1', 'Bloque de 240 viviendas', 'EUR', 1, 185000, 6, 13, "
+                "'Obra de nueva planta', FALSE)"));
+            db::SqlStatement capitulo("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, "
+                                      "CODPARTAUSER, ESANEXO) VALUES (1, :a, 'B01', 'C01', :t, :u, FALSE)");
+            db::SqlStatement linea(
+                "INSERT INTO REN_PROY (IDPROYECT, NUMREG, CODPROY, PARTIDA, Tipus, CodPartA, CodPartB, CodPartC, "
+                "CODKUVO, UNIDAD, TEXTO, OPMEMO, MEDICION, T_PRECIO_UD, T_COSTE_MO, T_COSTE_MAT, T_PRESUPTO, "
+                "TpcCRBfo, PHORA_OP, PHORA_AY, PHORA_PE, CoefMOEstimat, EsManual, CodPartUser) "
+                "VALUES (1, :n, 'P1', 'A', 5, :a, 1, :c, :k, 'm2', :t, :memo, :med, :pud, :mo, :mat, :pres, 6, "
+                "21.4, 17.9, 16.2, 0.35, :man, :u)");
+            db::SqlStatement medicion("INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, "
+                                      "LARGO, ANCHO, ALTO, TOTAL, ESMEDICIO) "
+                                      "VALUES (1, :n, 1, 'P1', 'Planta baja', 2, :l, 0.5, 1, :tot, TRUE)");
+            for (int n = 1; n <= kLineas; ++n) {
+                const int a = 1 + (n - 1) / kLineasPorCapitulo;
+                if ((n - 1) % kLineasPorCapitulo == 0)
+                    c.execute(capitulo.bind("a", a)
+                                  .bind("t", QStringLiteral("Capítulo %1").arg(a))
+                                  .bind("u", QString::number(a)));
+                const double med = 1 + n % 97;
+                linea.bind("n", n).bind("a", a).bind("c", n);
+                linea.bind("k", QStringLiteral("E%1").arg(n % 5000, 7, 10, QLatin1Char('0')));
+                linea.bind("t", QStringLiteral("Fábrica de ladrillo cerámico, partida %1").arg(n));
+                linea.bind("memo", n % 10 == 0 ? QVariant(QStringLiteral("Incluye replanteo, nivelación y limpieza."))
+                                               : QVariant());
+                linea.bind("med", med).bind("pud", 18.75).bind("mo", 7.5).bind("mat", 11.25).bind("pres", med * 18.75);
+                linea.bind("man", n % 2 == 0).bind("u", QStringLiteral("%1.%2").arg(a).arg(n));
+                c.execute(linea);
+                if (n % 10 == 0)
+                    c.execute(medicion.bind("n", n).bind("l", med).bind("tot", med));
+            }
+        }
+        dm->perfilTb().open();
+        dm->perfilTb().locate(QStringLiteral("idProyect"), {1});
+        copiar = std::make_unique<projects::TFrm_Copiar>();
+        kvo = QDir(dir.path()).filePath(QStringLiteral("copia.kvo"));
+        dat = QDir(dir.path()).filePath(QStringLiteral("copia.dat"));
+        dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("COPIA DEL PROYECTO FINALIZADA"));
+        copiar->Comprimir_Proyecto(kvo, dat);
+        // Every restore makes a new project: with the original marked deleted, none asks first.
+        c.execute(db::SqlStatement("UPDATE PROYECT SET ELIMINADO = TRUE"));
+        reposo = memoria("VmRSS:");
+    }
+
+    // What a restore or the bare inserts left, gone again before the next one.
+    void borrar(int id)
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        db::Transaction tx(c);
+        for (const Formato::Tabla &t : Formato::tablas())
+            if (t.seRestaura)
+                c.execute(db::SqlStatement(QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
+                                               .arg(QString::fromLatin1(t.origen), QString::fromLatin1(t.clave)))
+                              .bind(QStringLiteral("id"), id));
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_RestaurarCopia(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    reiniciarPico();
+    for (auto _ : state) {
+        f.dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+        const std::optional<int> nuevo = f.copiar->DesComprimir_Proyecto(f.kvo, f.dat);
+        if (!nuevo)
+            std::abort();
+        state.PauseTiming();
+        f.borrar(*nuevo);
+        state.ResumeTiming();
+    }
+    const double pico = memoria("VmHWM:");
+    state.counters["reposo_MB"] = f.reposo;
+    state.counters["pico_MB"] = pico;
+    state.counters["limite_MB"] = 2 * f.reposo + 50;
+    if (pico >= 2 * f.reposo + 50)
+        state.SkipWithError("the restore's peak memory is above twice the resting size plus 50 MB");
+}
+BENCHMARK(BM_RestaurarCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The rows of the restored tables as the copy holds them, in memory, and the statements the
+// restore prepares.
+struct Filas {
+    struct Tabla {
+        const Formato::Tabla *tabla;
+        db::SqlStatement insertar;
+        QStringList nombres;
+        int clave;
+        std::vector<QVariantList> filas;
+    };
+    std::vector<Tabla> tablas;
+
+    explicit Filas(db::Connection &c)
+    {
+        for (const Formato::Tabla &t : Formato::tablas()) {
+            if (!t.seRestaura)
+                continue;
+            const QList<db::ColumnDecl> &columnas = columnasDe(t.origen);
+            Tabla out{&t, {}, {}, posicion(columnas, t.clave), {}};
+            for (qsizetype k = 1; k <= columnas.size(); ++k)
+                out.nombres << QString::number(k);
+            const QString lista = projects::CopiaTabla::listaColumnas(columnas);
+            out.insertar =
+                db::SqlStatement(projects::CopiaTabla::sqlInsercion(QString::fromLatin1(t.origen), columnas));
+            QSqlQuery q = c.exec(db::SqlStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1")
+                                                      .arg(lista, QString::fromLatin1(t.origen),
+                                                           QString::fromLatin1(t.clave))));
+            while (q.next()) {
+                QVariantList fila;
+                for (qsizetype k = 0; k < columnas.size(); ++k)
+                    fila << db::values::normalise(q.value(int(k)), db::fieldTypeFor(columnas[k].type));
+                out.filas.push_back(fila);
+            }
+            tablas.push_back(std::move(out));
+        }
+    }
+};
+
+void BM_InsercionesPreparadas(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    static Filas filas(c);
+    for (auto _ : state) {
+        const int id = f.dm->Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
+        {
+            db::Transaction tx(c);
+            for (Filas::Tabla &t : filas.tablas)
+                for (const QVariantList &fila : t.filas) {
+                    for (qsizetype k = 0; k < fila.size(); ++k)
+                        t.insertar.bind(t.nombres[k], k == t.clave ? QVariant(id) : fila[k]);
+                    c.execute(t.insertar);
+                }
+        }
+        state.PauseTiming();
+        f.borrar(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsercionesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter(
+        {{"BM_RestaurarCopia", "BM_InsercionesPreparadas", "BM_RestaurarCopia / BM_InsercionesPreparadas", 2}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    fixture().copiar.reset();
+    fixture().dm.reset();
+    ui::setDialogs(nullptr);
+    return 0;
+}
