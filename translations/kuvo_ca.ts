@@ -256,4 +256,15 @@
         <translation>Voleu restaurar-la igualment?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::Mensajes</name>
+    <message>
+        <source>No se ha podido abrir «%1» con el programa que el escritorio le asocia.</source>
+        <translation>No s&apos;ha pogut obrir «%1» amb el programa que l&apos;escriptori hi associa.</translation>
+    </message>
+    <message>
+        <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
+        <translation>L&apos;arxiu s&apos;ha desat a «%1», però no s&apos;ha pogut obrir amb el programa que l&apos;escriptori hi associa.</translation>
+    </message>
+</context>
 </TS>

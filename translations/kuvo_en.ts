@@ -256,4 +256,15 @@
         <translation>Do you want to restore it anyway?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::Mensajes</name>
+    <message>
+        <source>No se ha podido abrir «%1» con el programa que el escritorio le asocia.</source>
+        <translation>Could not open “%1” with the program the desktop associates with it.</translation>
+    </message>
+    <message>
+        <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
+        <translation>The file was saved in “%1”, but it could not be opened with the program the desktop associates with it.</translation>
+    </message>
+</context>
 </TS>

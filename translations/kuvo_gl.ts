@@ -252,4 +252,15 @@
         <translation>Desexa restaurala de todos os xeitos?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::Mensajes</name>
+    <message>
+        <source>No se ha podido abrir «%1» con el programa que el escritorio le asocia.</source>
+        <translation>Non se puido abrir «%1» co programa que o escritorio lle asocia.</translation>
+    </message>
+    <message>
+        <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
+        <translation>O arquivo gardouse en «%1», pero non se puido abrir co programa que o escritorio lle asocia.</translation>
+    </message>
+</context>
 </TS>

@@ -252,4 +252,15 @@
         <translation>Deseja restaurá-la mesmo assim?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::Mensajes</name>
+    <message>
+        <source>No se ha podido abrir «%1» con el programa que el escritorio le asocia.</source>
+        <translation>Não foi possível abrir «%1» com o programa que o ambiente de trabalho lhe associa.</translation>
+    </message>
+    <message>
+        <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
+        <translation>O ficheiro foi guardado em «%1», mas não foi possível abri-lo com o programa que o ambiente de trabalho lhe associa.</translation>
+    </message>
+</context>
 </TS>

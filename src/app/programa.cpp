@@ -11,6 +11,7 @@
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/herramientas/tfrm_fuentes.h"
 #include "core/menu/tfrm_menu.h"
+#include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/copias/tfrm_copiar.h"
@@ -20,6 +21,7 @@
 #include "projects/convenios/tfrm_paises.h"
 #include "projects/regulacion/tfrm_precios.h"
 #include "platform/sys/instanceguard.h"
+#include "platform/sys/syserror.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -85,13 +87,18 @@ void Programa::show(TFrm_Inicio &splash, const QString &text)
 
 int Programa::run(QApplication &app)
 {
+    // Qt's own buttons and dialogs speak the interface language from the first message on.
+    i18n::LanguageManager::instance();
+
     // 1. One instance per user session.
     sys::InstanceGuard guard;
     bool first = false;
     try {
         first = guard.tryAcquire();
-    } catch (const std::exception &) {
-        first = false;
+    } catch (const sys::SysError &e) {
+        // Not another instance: the guard could not work at all, and says why.
+        ui::dialogs().message(ui::MessageKind::Error, productTitle(), e.message(), ui::Buttons::Ok, ui::Answer::Ok);
+        return 1;
     }
     if (!first) {
         ui::dialogs().message(ui::MessageKind::Information, productTitle(), instanceNotice(), ui::Buttons::Ok,

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 #include <cstdio>
 
@@ -52,19 +54,24 @@ int programChild(const QStringList &args)
 {
     PrintingDialogs seam;
     ui::setDialogs(&seam);
-    if (args.contains(QStringLiteral("close"))) {
-        auto *timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Frm_Menu") && w->isVisible())
-                    w->close();
-        });
-        timer->start(300);
-    }
-    if (args.contains(QStringLiteral("throw"))) {
-        // A fault in an event handler once the window is up: the program must go on.
-        QTimer::singleShot(150, qApp, [] { throw std::runtime_error("Fallo de prueba"); });
-    }
+    // A fault in an event handler once the window is up ("throw"): the program must go on, and
+    // is closed only after it.
+    const bool close = args.contains(QStringLiteral("close"));
+    auto thrown = std::make_shared<bool>(!args.contains(QStringLiteral("throw")));
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [close, thrown] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("Frm_Menu") || !w->isVisible())
+                continue;
+            if (!*thrown) {
+                *thrown = true;
+                throw std::runtime_error("Fallo de prueba");
+            }
+            if (close)
+                w->close();
+        }
+    });
+    timer->start(150);
     app::Programa program;
     const int rc = program.run(*qApp);
     std::printf("END:%d\n", rc);
@@ -117,9 +124,11 @@ struct ProgramRun {
     QString out;
 };
 
-ProgramRun runProgram(const QStringList &args, int timeoutMs = 60000)
+ProgramRun runProgram(const QStringList &args, int timeoutMs = 60000,
+                      const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(test::executablePath(), QStringList{QStringLiteral("--kuvo-child=programa")} + args);
     EXPECT_TRUE(p.waitForStarted(10000));
     EXPECT_TRUE(p.waitForFinished(timeoutMs)) << "the program did not end";
@@ -185,6 +194,25 @@ TEST(Programa, ASecondStartIsRefusedAndTheFirstUndisturbed)
         << r.out.toStdString();
     EXPECT_EQ(r.out.count(QLatin1String("MSG:")), 1);
     EXPECT_TRUE(first.isHeld());
+    EXPECT_TRUE(logText().isEmpty());
+}
+
+TEST(Programa, AGuardThatCannotWorkSaysWhyInsteadOfAnotherInstance)
+{
+    writeAds(adsFor(test::freshDatabase()));
+    // A runtime folder under a regular file cannot be used, not even by root.
+    const QString blocker = QDir(test::processRoot()).filePath(QStringLiteral("runtime-blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    const QString runtime = blocker + QStringLiteral("/run");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    const ProgramRun r = runProgram({QStringLiteral("close")}, 60000, env);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("MSG:No se puede abrir el fichero de instancia única «%1/%2»: ")
+                                   .arg(runtime, sys::InstanceGuard::DefaultName)))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("ya está ejecutándose"))) << r.out.toStdString();
+    EXPECT_EQ(r.out.count(QLatin1String("MSG:")), 1);
     EXPECT_TRUE(logText().isEmpty());
 }
 

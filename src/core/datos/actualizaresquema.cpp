@@ -196,6 +196,12 @@ void ActualizadorEsquema::Actualizar_Esquema()
     const bool existing = tableExists(QStringLiteral("CtrlVersion"))
                               ? m_c.scalar(SqlStatement("SELECT COUNT(*) FROM CtrlVersion")).toInt() > 0
                               : tableExists(QStringLiteral("PROYECT"));
+    // A database made by other tools (createdb) lacks the layer's SQL functions.
+    try {
+        m_c.ensureSqlFunctions();
+    } catch (const db::DbError &e) {
+        m_log(QStringLiteral("Esquema: funciones SQL: ") + e.message());
+    }
     // Every declared table, column and index the database lacks; one that cannot be made is
     // reported and the others go on.
     for (const db::TableDecl *t : db::SchemaRegistry::instance().tables()) {

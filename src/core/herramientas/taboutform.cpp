@@ -1,9 +1,9 @@
 #include "core/herramientas/taboutform.h"
 
+#include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
 #include "core/menu/tfrm_menu.h"
 #include "platform/i18n/retranslate.h"
-#include "platform/sys/desktop.h"
 #include "platform/ui/dialogs.h"
 
 #include <QEvent>
@@ -134,12 +134,12 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 
 void TAboutForm::lblMailSupportClick(QLabel *label)
 {
-    sys::openWithDesktop(QStringLiteral("mailto:") + label->text());
+    AbrirConEscritorio(QStringLiteral("mailto:") + label->text());
 }
 
 void TAboutForm::lblWebClick()
 {
-    sys::openWithDesktop(lblWeb->text());
+    AbrirConEscritorio(lblWeb->text());
 }
 
 void Mostrar_Acerca_De()

@@ -2,7 +2,6 @@
 
 #include "core/lib/mensajes.h"
 #include "core/lib/slkuvo.h"
-#include "platform/sys/desktop.h"
 #include "platform/ui/gridexport.h"
 
 #include <QDir>
@@ -64,7 +63,7 @@ QString ExportarRejilla(const QString &path, ui::DataGrid *grid, bool expandAll,
     if (QFileInfo::exists(target) && !PreguntarSiNo(PreguntaReemplazarExportacion(target)))
         return {};
     ui::exportGrid(*grid, target, format, {.expandAll = expandAll, .allRows = saveAll, .nativeFormat = nativeFormat});
-    sys::openWithDesktop(target); // a failed open is no error of the export
+    AbrirConEscritorio(target, true); // a failed open is no error of the export
     return target;
 }
 

@@ -5,7 +5,6 @@
 #include "core/lib/registro.h"
 #include "core/informes/tformimpresionconfig.h"
 #include "platform/report/printing.h"
-#include "platform/sys/desktop.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/dialogs.h"
 
@@ -865,7 +864,7 @@ void TFrm_Preview::Exportar(report::ExportFormat formato)
     }
     finProgreso();
     if (!escritos.isEmpty())
-        sys::openWithDesktop(escritos.first());
+        AbrirConEscritorio(escritos.first(), true);
 }
 
 // --- hand-over ---------------------------------------------------------------------------

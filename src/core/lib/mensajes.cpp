@@ -1,7 +1,10 @@
 #include "core/lib/mensajes.h"
 
 #include "core/lib/slkuvo.h"
+#include "platform/sys/desktop.h"
 #include "platform/ui/dialogs.h"
+
+#include <QCoreApplication>
 
 namespace kuvo::core {
 namespace {
@@ -43,6 +46,23 @@ bool PreguntarAceptarCancelar(const QString &texto)
 bool PreguntarSiNo(const QString &texto)
 {
     return mostrar(MessageKind::Question, texto, Buttons::YesNo, Answer::Yes) == Answer::Yes;
+}
+
+bool AbrirConEscritorio(const QString &ruta, bool escrito)
+{
+    if (sys::openWithDesktop(ruta))
+        return true;
+    if (escrito)
+        MostrarMensajeAviso(QCoreApplication::translate("kuvo::core::Mensajes",
+                                                        "El archivo se ha guardado en «%1», pero no se ha podido abrir "
+                                                        "con el programa que el escritorio le asocia.")
+                                .arg(ruta));
+    else
+        MostrarMensajeError(QCoreApplication::translate("kuvo::core::Mensajes",
+                                                        "No se ha podido abrir «%1» con el programa que el escritorio "
+                                                        "le asocia.")
+                                .arg(ruta));
+    return false;
 }
 
 } // namespace kuvo::core

@@ -14,4 +14,9 @@ bool PreguntarAceptarCancelar(const QString &texto);
 // Question with Yes and No: true when Yes is pressed.
 bool PreguntarSiNo(const QString &texto);
 
+// Opens a file or an address with the program the desktop gives it; when the desktop cannot,
+// tells the user, naming it. For a file the program has just written (`escrito`, an export)
+// the message says where it was written. True when it opened.
+bool AbrirConEscritorio(const QString &ruta, bool escrito = false);
+
 } // namespace kuvo::core

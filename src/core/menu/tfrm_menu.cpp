@@ -13,7 +13,6 @@
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/retranslate.h"
-#include "platform/sys/desktop.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -460,7 +459,7 @@ QAction *TFrm_Menu::accion(const QString &nombre) const
 bool TFrm_Menu::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_web || watched == m_logo) && event->type() == QEvent::MouseButtonRelease) {
-        sys::openWithDesktop(DireccionWeb());
+        AbrirConEscritorio(DireccionWeb());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -955,7 +954,7 @@ void TFrm_Menu::abrirManual()
 void TFrm_Menu::Abrir_Documento(const QString &path)
 {
     if (QFileInfo::exists(path))
-        sys::openWithDesktop(path);
+        AbrirConEscritorio(path);
     else
         MostrarMensajeError(tr("No se ha encontrado el archivo ") + path);
 }

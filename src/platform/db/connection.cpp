@@ -4,6 +4,7 @@
 #include "platform/db/money.h"
 #include "platform/db/sqldataset.h"
 #include "platform/db/sqlitefunctions.h"
+#include "platform/db/transaction.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,22 +33,52 @@ QString normalisePath(QString p)
     return p;
 }
 
-const char *const kRoundEvenSql[] = {
-    // Half to even at n decimals of an exact value.
-    "CREATE OR REPLACE FUNCTION kuvo_half_even(v numeric, n integer) RETURNS numeric "
-    "LANGUAGE sql IMMUTABLE STRICT AS $$ "
-    "SELECT round((CASE WHEN abs(s - trunc(s)) = 0.5 AND mod(trunc(s), 2) = 0 THEN trunc(s) ELSE round(s) END) "
-    "/ (10::numeric ^ n), n) FROM (SELECT v * (10::numeric ^ n) AS s) q $$",
-    // The value is first taken to four decimals, as money is.
-    "CREATE OR REPLACE FUNCTION round_even(x numeric, n integer) RETURNS numeric "
-    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT kuvo_half_even(kuvo_half_even(x, 4), LEAST(GREATEST(n, 0), 4)) $$",
-    "CREATE OR REPLACE FUNCTION round_even(x double precision, n integer) RETURNS double precision "
-    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x::numeric, n)::double precision $$",
-    "CREATE OR REPLACE FUNCTION round_even(x numeric) RETURNS numeric "
-    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x, 0) $$",
-    "CREATE OR REPLACE FUNCTION round_even(x double precision) RETURNS double precision "
-    "LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round_even(x, 0) $$",
+// ROUND_EVEN on PostgreSQL: one SELECT of one expression, immutable and not strict, so that
+// the planner inlines it into the statement (a function call per row costs far more than the
+// arithmetic). x is taken to four decimals, then to n, each time half to even: round() goes
+// half away from zero, and a tie (|v mod 2| = 0.5) of an even integer part goes back by one.
+// sign(x) stands for the sign of v: a tie is never 0. With n a constant the planner keeps one
+// branch.
+QString halfEvenSql(const QString &v)
+{
+    return QStringLiteral("(round(%1) - sign(x) * (abs(mod(%1, 2)) = 0.5)::integer)").arg(v);
+}
+
+QString roundEvenBody()
+{
+    const QString units = halfEvenSql(QStringLiteral("x * 10000"));
+    const QString scaled = halfEvenSql(units + QStringLiteral(" * 10::numeric ^ (GREATEST(n, 0) - 4)"));
+    return QStringLiteral(" SELECT CASE WHEN n >= 4 THEN round(%1 * 0.0001, 4) "
+                          "ELSE round(%2 * 10::numeric ^ (-GREATEST(n, 0)), GREATEST(n, 0)) END ")
+        .arg(units, scaled);
+}
+
+struct SqlFunction
+{
+    const char *signature;
+    const char *returns;
+    QString body;
 };
+
+const QList<SqlFunction> &sqlFunctions()
+{
+    static const QList<SqlFunction> functions = {
+        {"round_even(x numeric, n integer)", "numeric", roundEvenBody()},
+        {"round_even(x double precision, n integer)", "double precision",
+         QStringLiteral(" SELECT round_even(x::numeric, n)::double precision ")},
+        {"round_even(x numeric)", "numeric", QStringLiteral(" SELECT round_even(x, 0) ")},
+        {"round_even(x double precision)", "double precision", QStringLiteral(" SELECT round_even(x, 0) ")},
+    };
+    return functions;
+}
+
+// "round_even(x numeric, n integer)" as to_regprocedure() takes it: "round_even(numeric, integer)".
+QString argumentTypes(const char *signature)
+{
+    static const QRegularExpression names(QStringLiteral("([(,] *)[a-z]+ "));
+    return QString::fromLatin1(signature).replace(names, QStringLiteral("\\1"));
+}
+
 
 } // namespace
 
@@ -246,10 +277,33 @@ void Connection::preparePostgres()
     execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
 }
 
-void Connection::installPostgresFunctions()
+bool Connection::sqlFunctionsCurrent()
 {
-    for (const char *sql : kRoundEvenSql)
-        execRaw(QString::fromLatin1(sql));
+    SqlStatement current("SELECT COUNT(*) FROM pg_proc WHERE oid = to_regprocedure(:s) AND prosrc = :b "
+                         "AND provolatile = 'i' AND NOT proisstrict");
+    for (const SqlFunction &f : sqlFunctions()) {
+        current.bind("s", argumentTypes(f.signature)).bind("b", f.body);
+        if (scalar(current).toInt() != 1)
+            return false;
+    }
+    return true;
+}
+
+void Connection::ensureSqlFunctions()
+{
+    if (engine() != Engine::PostgreSQL || sqlFunctionsCurrent())
+        return;
+    // Workstations starting together would otherwise replace the same rows of pg_proc at once.
+    // The two-key form keeps clear of the record locks' one-key advisory locks.
+    Transaction tx(*this);
+    execRaw(QStringLiteral("SELECT pg_advisory_xact_lock(1263289167, 1380275525)"));
+    for (const SqlFunction &f : sqlFunctions())
+        execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql IMMUTABLE PARALLEL SAFE "
+                               "AS $$%3$$")
+                    .arg(QString::fromLatin1(f.signature), QString::fromLatin1(f.returns), f.body));
+    // What the functions used to call.
+    execRaw(QStringLiteral("DROP FUNCTION IF EXISTS kuvo_half_even(numeric, integer)"));
+    tx.commit();
 }
 
 void Connection::close()
@@ -486,7 +540,7 @@ void Connection::createPostgresDatabase(const ConnectionSettings &admin, const Q
         s.database = name;
         Connection n;
         n.open(s);
-        n.installPostgresFunctions();
+        n.ensureSqlFunctions();
     }
 }
 

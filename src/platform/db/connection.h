@@ -99,8 +99,10 @@ public:
                                        const QString &templateName = QStringLiteral("template0"),
                                        const QString &owner = QString());
     static void dropPostgresDatabase(const ConnectionSettings &admin, const QString &name);
-    // Installs the layer's SQL functions in a PostgreSQL database (done when created).
-    void installPostgresFunctions();
+    // Makes the layer's SQL functions present and current: on PostgreSQL those of a database
+    // made by other tools (createdb) or by an older program are created or replaced; SQLite
+    // registers them on every connection. Throws DbError.
+    void ensureSqlFunctions();
 
 private:
     void prepareSqlite();
@@ -111,6 +113,7 @@ private:
     QSqlQuery &cachedRun(const SqlStatement &statement);
     void control(const QString &sql); // transaction commands: plans stay valid
     void beforeWrite();
+    bool sqlFunctionsCurrent();
 
     ConnectionSettings m_settings;
     QSqlDatabase m_db;

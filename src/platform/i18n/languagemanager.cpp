@@ -3,8 +3,11 @@
 #include "platform/i18n/languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -26,6 +29,27 @@ public:
     }
 };
 
+// Qt's own texts (standard buttons, file and printer dialogs) from Qt's translations. Where Qt
+// ships none for a language they show in Castellano, as our own untranslated texts do; English
+// is the language of Qt's source texts.
+std::unique_ptr<QTranslator> qtTranslator(int number)
+{
+    static const QHash<int, QStringList> catalogues = {
+        {Castellano, {QStringLiteral("es")}},
+        {Catalan, {QStringLiteral("ca"), QStringLiteral("es")}},
+        {Gallego, {QStringLiteral("gl"), QStringLiteral("es")}},
+        {Euskera, {QStringLiteral("eu"), QStringLiteral("es")}},
+        {Portugues, {QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR"), QStringLiteral("es")}},
+    };
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &code : catalogues.value(number)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QDir(folder).filePath(QStringLiteral("qtbase_") + code + QStringLiteral(".qm"))))
+            return translator;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LanguageManager &LanguageManager::instance()
@@ -42,6 +66,9 @@ LanguageManager::LanguageManager(QObject *parent)
     : QObject(parent), m_folder(QStringLiteral(":/i18n")), m_baseName(QStringLiteral("kuvo"))
 {
     initTranslationResources();
+    m_qtTranslator = qtTranslator(m_language);
+    if (m_qtTranslator)
+        QCoreApplication::installTranslator(m_qtTranslator.get());
 }
 
 // The translator removes itself from the application when it is destroyed.
@@ -68,10 +95,17 @@ bool LanguageManager::setLanguage(int number)
         next = std::make_unique<FallbackTranslator>();
         if (!QFile::exists(file) || !next->load(file))
             return false;
-        QCoreApplication::installTranslator(next.get());
     }
-    // The old translator goes after the new one is in, leaving no moment without either.
+    // Without Qt's translations installed Qt's texts stay in English: no reason to refuse.
+    std::unique_ptr<QTranslator> nextQt = qtTranslator(number);
+    // Installed last, ours is asked first.
+    if (nextQt)
+        QCoreApplication::installTranslator(nextQt.get());
+    if (next)
+        QCoreApplication::installTranslator(next.get());
+    // The old translators go after the new ones are in, leaving no moment without either.
     m_translator = std::move(next);
+    m_qtTranslator = std::move(nextQt);
     m_language = number;
 
     // Qt posts the change to the top-level windows; deliver it now so that every window shows

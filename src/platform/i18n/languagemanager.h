@@ -10,8 +10,9 @@ class QTranslator;
 namespace kuvo::i18n {
 
 // Switches the interface language of the whole program. setLanguage() installs the language's
-// translator (Castellano: none), and before it returns every live widget has had its
-// QEvent::LanguageChange (see retranslate.h) and languageChanged() has been emitted.
+// translator (Castellano: none) and Qt's own for the texts of Qt's buttons and dialogs, and
+// before it returns every live widget has had its QEvent::LanguageChange (see retranslate.h)
+// and languageChanged() has been emitted.
 // A text whose translation is missing or empty shows the Castellano source text. (A message id
 // that lupdate has not yet put in the file at all may show the translation of the same text
 // under another id: Qt's lookup.)
@@ -44,6 +45,7 @@ private:
     QString m_folder;
     QString m_baseName;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace kuvo::i18n

@@ -3,10 +3,15 @@
 #include "platform/sys/syserror.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <limits>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kuvo::sys {
 namespace {
@@ -49,11 +54,27 @@ std::optional<qint32> toInt32(const QVariant &v)
     return static_cast<qint32>(n);
 }
 
+// QSettings guards a write with "<file>.lock" (QLockFile). A writer killed at the wrong moment
+// leaves an empty one behind, and QLockFile waits until it is 30 s old. A live holder keeps an
+// flock on it, so a lock file that takes an flock has no holder and goes at once.
+void removeStaleLock(const QString &settingsFile)
+{
+    const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".lock"));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
 } // namespace
 
 Settings::Settings()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, Organization, Application)
 {
+    // Before this object writes anything, also in the writes QSettings makes on its own.
+    removeStaleLock(m_settings.fileName());
 }
 
 Settings::Settings(const QStringList &groupPath) : Settings()

@@ -11,6 +11,7 @@ namespace kuvo::sys {
 // Value names are compared without regard to case: "idProyect" and "IdProyect" are one value,
 // and a write keeps the spelling the value already has.
 // Objects of one process share what they write at once; other processes see it after sync().
+// The lock file of a writer that was killed while writing does not hold up the next one.
 class Settings
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "core/lib/mensajes.h"
 #include "platform/db/dataset.h"
-#include "platform/sys/desktop.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/dialogs.h"
 
@@ -208,8 +207,7 @@ bool Combinar(db::Dataset &lista, TipoMaestro tipo, const QString &documento)
     if (r.sustituidos)
         core::MostrarMensajeAviso(QCoreApplication::translate(
             "TFormArchivos", "Algunos caracteres no caben en el archivo de combinación y se han escrito como \"?\"."));
-    // A missing document or a desktop that cannot open it passes silently.
-    return sys::openWithDesktop(documento);
+    return core::AbrirConEscritorio(documento);
 }
 
 bool Combinar_Personalizado(db::Dataset &lista, TipoMaestro tipo, QWidget *ventana)

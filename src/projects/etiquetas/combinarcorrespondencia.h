@@ -54,8 +54,8 @@ Resultado EscribirFicheroCombinar(db::Dataset &lista, TipoMaestro tipo);
 QString RutaMuestra(const char *nombre);
 
 // What the window's merge actions run: the file is written (the user told of a failure, or
-// once of characters the code page lacks) and then the document is opened with the desktop.
-// False when nothing was opened.
+// once of characters the code page lacks) and then the document is opened with the desktop
+// (the user told, with its path, when it cannot be). False when nothing was opened.
 bool Combinar(db::Dataset &lista, TipoMaestro tipo, const QString &documento);
 // The custom document: asked for first (no filter); a cancel ends the action before anything is
 // written.

@@ -272,6 +272,35 @@ TEST_F(CoreDataModule, AverageStockCosts)
     EXPECT_TRUE(readLog().contains(QLatin1String("CEM")));
 }
 
+TEST(CoreStart, TheAverageCostsRefreshOnADatabaseMadeWithoutTheLayersFunctions)
+{
+    const db::ConnectionSettings s = freshDatabase();
+    writeAds(adsValueFor(s));
+    if (onPostgres()) {
+        // As createdb leaves it: SQLite registers the functions on every connection.
+        auto c = connect(s);
+        for (const char *f : {"round_even(double precision)", "round_even(numeric)",
+                              "round_even(double precision, integer)", "round_even(numeric, integer)"})
+            c->execRaw(QStringLiteral("DROP FUNCTION %1").arg(QLatin1String(f)));
+    }
+    TDBKUVO::terminateProgram() = [] { ADD_FAILURE() << "asked to end"; };
+    {
+        TDBKUVO dm;
+        dm.DM_KUVOCreate();
+        ASSERT_TRUE(dm.connected());
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_MOVSALMACENCAB (IdMovAlmacen, Proveedor, TipoMov, AlmacenDestino, "
+                                         "ProyectoDestino, ELIMINADO) VALUES (1, 0, 0, '-', 7, FALSE)"));
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_MOVSALMACENLIN (IdMovAlmacen, IdLinMovAlmacen, BdMat, Material, "
+                                         "Cantidad, Total) VALUES (1, 1, 1, 'CEM', 6, 20)"));
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockDisponible, "
+                                         "CosteMedio, ELIMINADO) VALUES ('-', 7, 1, 'CEM', 0, 99, FALSE)"));
+        dm.Recalcular_Costes_Medios();
+        EXPECT_DOUBLE_EQ(dm.Real_SQL(db::SqlStatement("SELECT CosteMedio FROM BD_STOCKS WHERE CodMat = 'CEM'")), 3.3333);
+    }
+    EXPECT_FALSE(readLog().contains(QLatin1String("funciones SQL"))) << readLog().toStdString();
+    TDBKUVO::terminateProgram() = [] {};
+}
+
 TEST(CoreStart, TheSchemaMayBelongToARoleOfItsOwn)
 {
     if (!onPostgres())

@@ -95,7 +95,7 @@ protected:
         core::SinLogos = false;
         sys::setDesktopOpener([this](const QString &p) {
             abiertos << p;
-            return true;
+            return abre;
         });
         core::Registrar_Herramientas_Core();
         // Modules whose actions the locks govern.
@@ -151,6 +151,7 @@ protected:
     DialogScript dialogs;
     std::unique_ptr<core::TFrm_Menu> menu;
     QStringList abiertos;
+    bool abre = true;
 };
 
 // A part's box clicked, both passwords typed and its accept button pressed.
@@ -355,6 +356,26 @@ TEST_F(HerramientasTest, TheAboutBoxOpensTheSupportAddressesAndTheWebSite)
     ASSERT_FALSE(f.lblMailSupport2->isHidden());
     QTest::mouseClick(f.lblMailSupport2, Qt::LeftButton);
     EXPECT_EQ(abiertos.last(), QStringLiteral("mailto:tecnico@obras.example"));
+}
+
+TEST_F(HerramientasTest, AnAddressOfTheAboutBoxTheDesktopCannotOpenIsNamedToTheUser)
+{
+    abre = false;
+    core::EscribirRegistroTexto(core::ClaveRegistroPrograma, QStringLiteral("CorreoSoporte"),
+                                QStringLiteral("ayuda@obras.example"));
+    core::EscribirRegistroTexto(core::ClaveRegistroPrograma, QStringLiteral("PaginaWeb"),
+                                QStringLiteral("https://obras.example/"));
+    core::TAboutForm f;
+    f.show();
+    for (const auto &[etiqueta, direccion] : {std::pair{f.lblMailSupport, "mailto:ayuda@obras.example"},
+                                              std::pair{f.lblWeb, "https://obras.example/"}}) {
+        dialogs.answerMessage(ui::Answer::Ok, QString::fromLatin1(direccion));
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        EXPECT_EQ(abiertos.last(), QString::fromLatin1(direccion));
+        EXPECT_EQ(dialogs.shown().last().text,
+                  QStringLiteral("No se ha podido abrir «%1» con el programa que el escritorio le asocia.")
+                      .arg(QString::fromLatin1(direccion)));
+    }
 }
 
 // ---------------------------------------------------------------- tips

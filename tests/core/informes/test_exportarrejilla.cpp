@@ -33,7 +33,7 @@ protected:
         grid.setDataset(&clientes);
         sys::setDesktopOpener([this](const QString &p) {
             opened << p;
-            return false; // a failed open changes nothing
+            return opens;
         });
     }
     void TearDown() override { sys::setDesktopOpener({}); }
@@ -55,6 +55,7 @@ protected:
     db::MemDataset clientes;
     ui::DataGrid grid;
     QStringList opened;
+    bool opens = true;
 };
 
 TEST_F(ExportarRejillaTest, AnExistingFileIsReplacedOnlyOnYes)
@@ -138,6 +139,20 @@ TEST_F(ExportarRejillaTest, EachKindWritesItsFileAndOpensIt)
         }
         QFile::remove(expected);
     }
+}
+
+TEST_F(ExportarRejillaTest, AFileTheDesktopCannotOpenIsStillWrittenAndTheUserToldWhere)
+{
+    opens = false;
+    const QString file = path(QStringLiteral("Clientes.html"));
+    test::DialogScript dialogs;
+    dialogs.answerMessage(Answer::Ok, file);
+    EXPECT_EQ(core::ExportarRejilla(file, &grid, false, true, false, 2), file);
+    EXPECT_EQ(opened, QStringList({file}));
+    EXPECT_TRUE(contents(file).contains("Construcciones Pérez"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().messageKind, ui::MessageKind::Warning);
+    EXPECT_TRUE(dialogs.shown().first().text.startsWith(QStringLiteral("El archivo se ha guardado en «%1»").arg(file)));
 }
 
 TEST_F(ExportarRejillaTest, ExportErrorsReachTheCallerAndNothingOpens)

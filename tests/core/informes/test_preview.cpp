@@ -87,7 +87,7 @@ protected:
         core::Servicios_Preview() = {};
         sys::setDesktopOpener([this](const QString &p) {
             abiertos << p;
-            return true;
+            return abre;
         });
         QGuiApplication::setApplicationDisplayName(QStringLiteral("KUVO prueba"));
     }
@@ -97,6 +97,7 @@ protected:
         sys::setDesktopOpener({});
     }
     QStringList abiertos;
+    bool abre = true;
 };
 
 } // namespace
@@ -471,6 +472,25 @@ TEST_F(PreviewTest, ExportMenuWritesUnderExportarOverwritingAndOpensTheFile)
     ASSERT_EQ(pdf.load(base + QStringLiteral(".pdf")), QPdfDocument::Error::None);
     EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Creator).toString(), QStringLiteral("Construcciones Roca"));
     core::EscribirRegistroTexto(core::ClaveRegistroPrograma, QStringLiteral("CreadorInformes"), QString());
+}
+
+TEST_F(PreviewTest, AnExportTheDesktopCannotOpenSaysWhereItWasWritten)
+{
+    abre = false;
+    TFrm_Preview p(documento(1, QStringLiteral("Listado de obras")));
+    p.show();
+    const QString escrito = QDir(sys::ProgramFolder::filePath(u"Exportar")).filePath(QStringLiteral("Listado de obras.pdf"));
+    test::DialogScript dialogs;
+    dialogs.answerMessage(ui::Answer::Ok, escrito);
+    accion(p, "moExportarPdf")->trigger();
+    EXPECT_EQ(abiertos, QStringList{escrito});
+    EXPECT_TRUE(QFile::exists(escrito));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().messageKind, ui::MessageKind::Warning);
+    EXPECT_EQ(dialogs.shown().first().text,
+              QStringLiteral("El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el "
+                             "escritorio le asocia.")
+                  .arg(escrito));
 }
 
 TEST_F(PreviewTest, SaveOffersTheNineFiltersAndTheChosenOneDecidesTheFormat)

@@ -1,6 +1,7 @@
 #include "core/lib/mensajes.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
+#include "platform/sys/desktop.h"
 
 #include "dialogscript.h"
 
@@ -66,6 +67,59 @@ TEST(LibMensajes, CaptionFollowsTheLanguage)
     i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().caption, QStringLiteral("KUVO Construction"));
+}
+
+TEST(LibMensajes, WhatTheDesktopCannotOpenIsToldWithItsPath)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool abre;
+        bool escrito;
+        MessageKind kind;
+        const char *texto; // empty: nothing shown
+    };
+    const QString ruta = QStringLiteral("/obras/Exportar/Lista de clientes.xlsx");
+    const Caso casos[] = {
+        {"abre", true, false, MessageKind::Information, ""},
+        {"abre lo escrito", true, true, MessageKind::Information, ""},
+        {"no abre", false, false, MessageKind::Error,
+         "No se ha podido abrir «%1» con el programa que el escritorio le asocia."},
+        {"no abre lo escrito", false, true, MessageKind::Warning,
+         "El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QStringList abiertos;
+        sys::setDesktopOpener([&](const QString &p) {
+            abiertos << p;
+            return c.abre;
+        });
+        test::DialogScript dialogs;
+        if (*c.texto)
+            dialogs.answerMessage(Answer::Ok);
+        EXPECT_EQ(core::AbrirConEscritorio(ruta, c.escrito), c.abre);
+        sys::setDesktopOpener({});
+        EXPECT_EQ(abiertos, QStringList{ruta});
+        if (!*c.texto) {
+            EXPECT_TRUE(dialogs.shown().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().first().messageKind, c.kind);
+        EXPECT_EQ(dialogs.shown().first().text, QString::fromUtf8(c.texto).arg(ruta));
+    }
+
+    ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(i18n::Ingles));
+    sys::setDesktopOpener([](const QString &) { return false; });
+    test::DialogScript dialogs;
+    dialogs.answerMessage(Answer::Ok);
+    core::AbrirConEscritorio(ruta);
+    sys::setDesktopOpener({});
+    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().text,
+              QStringLiteral("Could not open “%1” with the program the desktop associates with it.").arg(ruta));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/sys/desktop.h"
+#include "platform/sys/programfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <stdexcept>
@@ -73,7 +75,7 @@ protected:
         core::Servicios_Menu() = {};
         sys::setDesktopOpener([this](const QString &p) {
             opened << p;
-            return true;
+            return opens;
         });
     }
     void TearDown() override
@@ -126,6 +128,7 @@ protected:
     DialogScript dialogs;
     std::unique_ptr<TFrm_Menu> menu;
     QStringList opened;
+    bool opens = true;
 };
 
 } // namespace
@@ -361,6 +364,31 @@ TEST_F(MenuTest, ModuleActionsCloseTheOpenModuleAndDocumentsAndLanguagesLeaveIt)
     menu->ejecutar(QStringLiteral("ManualAct"));
     EXPECT_TRUE(opened.back().endsWith(QLatin1String("Manual.doc")));
     EXPECT_TRUE(openModules().isEmpty());
+}
+
+TEST_F(MenuTest, ADocumentTheManualOrTheWebSiteTheDesktopCannotOpenIsNamedToTheUser)
+{
+    opens = false;
+    touch(QStringLiteral("Documentos/Contrato Compraventa.doc"));
+    touch(QStringLiteral("Documentos/Ley de Contratacion.doc"));
+    touch(QStringLiteral("Manual.doc"));
+    start();
+    const QStringList paths = {sys::ProgramFolder::filePath(u"Documentos/Contrato Compraventa.doc"),
+                               sys::ProgramFolder::filePath(u"Documentos/Ley de Contratacion.doc"),
+                               sys::ProgramFolder::filePath(u"Manual.doc")};
+    const char *actions[] = {"ContrCompraVentaAct", "LeyContratacionAct", "ManualAct"};
+    for (int i = 0; i < 3; ++i) {
+        dialogs.answerMessage(ui::Answer::Ok, paths[i]);
+        menu->ejecutar(QString::fromLatin1(actions[i]));
+        EXPECT_EQ(opened.back(), paths[i]);
+        EXPECT_EQ(dialogs.shown().back().messageKind, ui::MessageKind::Error);
+        EXPECT_EQ(dialogs.shown().back().text,
+                  QStringLiteral("No se ha podido abrir «%1» con el programa que el escritorio le asocia.").arg(paths[i]));
+    }
+    dialogs.answerMessage(ui::Answer::Ok, TFrm_Menu::DireccionWeb());
+    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Pnl_WEBS")), Qt::LeftButton);
+    EXPECT_EQ(opened.back(), TFrm_Menu::DireccionWeb());
+    EXPECT_EQ(dialogs.shown().size(), 4);
 }
 
 TEST_F(MenuTest, TheFooterDialogSetsTheReportValues)

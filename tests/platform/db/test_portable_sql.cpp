@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 using namespace kuvo;
 using namespace kuvo::db;
 
@@ -72,22 +75,91 @@ TEST(PortableSql, MixedCaseNamesAccentsAndOrdering)
 TEST(PortableSql, RoundEvenAgreesWithMoney)
 {
     auto c = test::connect(test::freshDatabase());
-    struct Case { double value; int decimals; };
-    const Case cases[] = {{1.015, 2}, {2.675, 2}, {0.125, 2}, {-0.125, 2}, {0.135, 2}, {2.5, 0}, {3.5, 0}, {-2.5, 0},
-                          {1.00005, 4}, {12345678901.125, 2}, {-98765432109.995, 2}, {0.0001, 2}, {7.0, 2}};
-    SqlStatement s("SELECT ROUND_EVEN(CAST(:x AS DOUBLE PRECISION), :n)");
-    for (const Case &k : cases) {
-        s.bind("x", k.value).bind("n", k.decimals);
-        const QVariant v = c->scalar(s);
-        const Money fromSql = v.typeId() == QMetaType::QString ? *Money::parse(v.toString()) : Money::fromDouble(v.toDouble());
-        EXPECT_EQ(fromSql, Money::fromDouble(k.value).rounded(k.decimals)) << k.value << " @" << k.decimals;
+    // Ties at the fifth decimal and at n, both signs, and values whose two roundings differ
+    // from one (2.34499 → 2.3450 → 2.34; 2.35499 → 2.3550 → 2.36).
+    const char *const values[] = {"2.5",     "3.5",      "-2.5",     "-3.5",    "0.5",     "-0.5",
+                                  "1.5",     "0.125",    "-0.125",   "0.135",   "-0.135",  "1.015",
+                                  "2.675",   "1.00005",  "-1.00005", "1.00015", "-1.00015", "2.34499",
+                                  "2.35499", "-2.35499", "1.2345",   "-1.2355", "1.25",    "-1.35",
+                                  "12345678901.125", "-98765432109.995", "0.0001", "7", "0"};
+    c->execRaw(QStringLiteral("CREATE TABLE R (ID INTEGER, A %1)").arg(c->engine() == Engine::SQLite ? "REAL" : "NUMERIC"));
+    for (int i = 0; i < int(std::size(values)); ++i)
+        c->execRaw(QStringLiteral("INSERT INTO R (ID, A) VALUES (%1, %2)").arg(i).arg(QLatin1String(values[i])));
+    SqlStatement fromDouble("SELECT ROUND_EVEN(CAST(:x AS DOUBLE PRECISION), :n)");
+    SqlStatement fromColumn("SELECT ROUND_EVEN(A, :n) FROM R WHERE ID = :i");
+    const auto asMoney = [](const QVariant &v) {
+        return v.typeId() == QMetaType::QString ? *Money::parse(v.toString()) : Money::fromDouble(v.toDouble());
+    };
+    for (int i = 0; i < int(std::size(values)); ++i) {
+        const Money value = *Money::parse(QString::fromLatin1(values[i]));
+        // Below 0 counts as 0 and above 4 as 4, as Money::rounded takes them.
+        for (int n = -1; n <= 5; ++n) {
+            SCOPED_TRACE(std::string(values[i]) + " @" + std::to_string(n));
+            const Money expected = value.rounded(n);
+            fromDouble.bind("x", value.toDouble()).bind("n", n);
+            EXPECT_EQ(asMoney(c->scalar(fromDouble)), expected);
+            fromColumn.bind("i", i).bind("n", n);
+            EXPECT_EQ(asMoney(c->scalar(fromColumn)), expected);
+        }
     }
-    c->execRaw(QStringLiteral("CREATE TABLE R (A %1)").arg(c->engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)"));
-    c->execRaw(QStringLiteral("INSERT INTO R (A) VALUES (0.125)"));
-    c->execRaw(QStringLiteral("INSERT INTO R (A) VALUES (0.135)"));
-    const QVariant sum = c->scalar(SqlStatement("SELECT ROUND_EVEN(SUM(ROUND_EVEN(A, 2)), 2) FROM R"));
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT ROUND_EVEN(A) FROM R WHERE ID = 0")).toDouble(), 2.0);
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT ROUND_EVEN(CAST(-3.5 AS DOUBLE PRECISION))")).toDouble(), -4.0);
+
+    c->execRaw(QStringLiteral("CREATE TABLE S (A %1)").arg(c->engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)"));
+    c->execRaw(QStringLiteral("INSERT INTO S (A) VALUES (0.125)"));
+    c->execRaw(QStringLiteral("INSERT INTO S (A) VALUES (0.135)"));
+    c->execRaw(QStringLiteral("INSERT INTO S (A) VALUES (NULL)"));
+    const QVariant sum = c->scalar(SqlStatement("SELECT ROUND_EVEN(SUM(ROUND_EVEN(A, 2)), 2) FROM S"));
     EXPECT_EQ(Money::parse(sum.toString())->toString(), QStringLiteral("0.2600"));
     EXPECT_TRUE(c->scalar(SqlStatement("SELECT ROUND_EVEN(CAST(NULL AS DOUBLE PRECISION), 2)")).isNull());
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT COUNT(*) FROM S WHERE A IS NULL AND ROUND_EVEN(A, 2) IS NULL")).toInt(), 1);
+}
+
+// What EXPLAIN VERBOSE shows of a statement: the planner's own text of every expression.
+static QString plan(Connection &c, const QString &select)
+{
+    QStringList lines;
+    QSqlQuery q = c.exec(SqlStatement(QStringLiteral("EXPLAIN (VERBOSE, COSTS OFF) ") + select));
+    while (q.next())
+        lines << q.value(0).toString();
+    return lines.join(u'\n');
+}
+
+TEST(PortableSql, RoundEvenIsMadeWhereTheDatabaseLacksItAndInlinedOnTheServer)
+{
+    auto c = test::connect(test::freshDatabase());
+    const SqlStatement query("SELECT ROUND_EVEN(CAST(2.675 AS DOUBLE PRECISION), 2)");
+    if (c->engine() == Engine::PostgreSQL) {
+        // A database made with createdb has none; one made by an older program has slower ones.
+        for (const char *f : {"round_even(double precision)", "round_even(numeric)",
+                              "round_even(double precision, integer)", "round_even(numeric, integer)"})
+            c->execRaw(QStringLiteral("DROP FUNCTION %1").arg(QLatin1String(f)));
+        EXPECT_THROW(c->scalar(query), DbError);
+        c->ensureSqlFunctions();
+        EXPECT_DOUBLE_EQ(c->scalar(query).toDouble(), 2.68);
+        c->execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION round_even(x numeric, n integer) RETURNS numeric "
+                                  "LANGUAGE plpgsql IMMUTABLE STRICT AS $$ BEGIN RETURN round(x, n); END $$"));
+        c->execRaw(QStringLiteral("CREATE TABLE R (A NUMERIC(19,4), B DOUBLE PRECISION)"));
+        EXPECT_TRUE(plan(*c, QStringLiteral("SELECT ROUND_EVEN(A, 2) FROM R")).contains(QLatin1String("round_even")));
+        c->ensureSqlFunctions();
+        // Inlined: the plan holds the arithmetic, no call.
+        for (const char *select : {"SELECT ROUND_EVEN(A, 2), ROUND_EVEN(B, 4), ROUND_EVEN(A) FROM R",
+                                   "SELECT ROUND_EVEN(SUM(A) / NULLIF(SUM(B), 0), 4) FROM R"}) {
+            const QString text = plan(*c, QString::fromLatin1(select));
+            EXPECT_FALSE(text.contains(QLatin1String("round_even"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String("round("))) << text.toStdString();
+        }
+        // Current functions are left as they are.
+        const QVariant before = c->scalar(SqlStatement("SELECT xmin::text FROM pg_proc WHERE oid = "
+                                                       "to_regprocedure('round_even(numeric, integer)')"));
+        c->ensureSqlFunctions();
+        EXPECT_EQ(c->scalar(SqlStatement("SELECT xmin::text FROM pg_proc WHERE oid = "
+                                         "to_regprocedure('round_even(numeric, integer)')")),
+                  before);
+    } else {
+        c->ensureSqlFunctions(); // registered on every connection: nothing to make
+    }
+    EXPECT_DOUBLE_EQ(c->scalar(query).toDouble(), 2.68);
 }
 
 TEST(PortableSql, BooleansDatesAndGuardedDivision)

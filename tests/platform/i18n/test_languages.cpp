@@ -5,6 +5,7 @@
 #include "../sys/qtprint.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,6 +101,47 @@ TEST_F(LanguageTest, SwitchingBetweenTranslationsLeavesOnlyTheNewOne)
     ASSERT_TRUE(m.setLanguage(Ingles));
     EXPECT_EQ(languageName(Catalan), QStringLiteral("Catalan"));
 }
+
+struct QtTexts
+{
+    int number;
+    const char *yes;    // "&Yes" of Qt's standard buttons
+    const char *save;   // "Save"
+    const char *lookIn; // "Look in:" of the file dialog
+};
+
+void PrintTo(const QtTexts &t, std::ostream *os)
+{
+    *os << languageCode(t.number).toStdString();
+}
+
+class QtTextsTest : public LanguageTest, public ::testing::WithParamInterface<QtTexts>
+{
+};
+
+// Qt's buttons and dialogs speak the interface language, and switch with it; where Qt ships no
+// translation they speak Castellano, as our own untranslated texts do.
+TEST_P(QtTextsTest, QtsOwnButtonsAndDialogsFollowTheLanguage)
+{
+    LanguageManager &m = LanguageManager::instance();
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    const int other = GetParam().number == Ingles ? Castellano : Ingles;
+    ASSERT_TRUE(m.setLanguage(other));
+    ASSERT_TRUE(m.setLanguage(GetParam().number));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(GetParam().yes));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QString::fromUtf8(GetParam().save));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(GetParam().lookIn));
+    // A live button box retranslates itself.
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8(GetParam().yes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtTextsTest,
+                         ::testing::Values(QtTexts{Castellano, "&Sí", "Guardar", "Ver en:"},
+                                           QtTexts{Catalan, "&Sí", "Desa", "Cerca a:"},
+                                           QtTexts{Gallego, "&Sí", "Guardar", "Ver en:"},
+                                           QtTexts{Euskera, "&Sí", "Guardar", "Ver en:"},
+                                           QtTexts{Portugues, "&Sim", "Salvar", "Procurar em:"},
+                                           QtTexts{Ingles, "&Yes", "Save", "Look in:"}));
 
 TEST_F(LanguageTest, AnEmptyOrMissingTranslationShowsTheCastellanoText)
 {

@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using kuvo::sys::LogWriter;
 
 namespace {
@@ -92,23 +89,13 @@ TEST(LogWriterTest, AFailingDiskNeverStopsTheProgram)
     QDir().mkpath(root);
     QFile(root + QStringLiteral("/file")).open(QIODevice::WriteOnly);
     QDir().mkpath(root + QStringLiteral("/dir/Kuvo.log"));
-    // The folder cannot be made (a file stands in its way); the log is a folder.
-    for (const QString &path : {root + QStringLiteral("/file/Archivos/Kuvo.log"), root + QStringLiteral("/dir/Kuvo.log")}) {
+    // Whoever runs the test: the folder cannot be made (a file stands in its way), the log is a
+    // folder, and a log that opens but takes no line (a full disk).
+    for (const QString &path : {root + QStringLiteral("/file/Archivos/Kuvo.log"), root + QStringLiteral("/dir/Kuvo.log"),
+                                QStringLiteral("/dev/full")}) {
         const LogWriter log(path);
         EXPECT_FALSE(log.write(QStringLiteral("no cabe"))) << path.toStdString();
     }
-}
-
-TEST(LogWriterTest, AReadOnlyLogIsGivenUpOnQuietly)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only file";
-    const QString root = QDir(kuvo::test::processRoot()).filePath(QStringLiteral("log"));
-    QDir().mkpath(root);
-    const QString readOnly = root + QStringLiteral("/ro.log");
-    QFile(readOnly).open(QIODevice::WriteOnly);
-    ::chmod(QFile::encodeName(readOnly).constData(), 0444);
-    EXPECT_FALSE(LogWriter(readOnly).write(QStringLiteral("no cabe")));
 }
 
 } // namespace

@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using kuvo::sys::ProgramFolder;
 
 namespace {
@@ -76,27 +73,20 @@ TEST(ProgramFolderTest, WithoutKuvoHomeTheWritableExecutableFolder)
 
 TEST(ProgramFolderTest, AnExecutableFolderThatCannotTakeFilesGivesThePerUserFolder)
 {
-    // Not a folder at all: true whoever runs the test.
-    const QString notAFolder = scratch(QStringLiteral("file"));
+    // True whoever runs the test, root included: a file where the folder should be, and a
+    // folder that cannot be made because a file stands in its way.
+    const QString file = scratch(QStringLiteral("file"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile(file).open(QIODevice::WriteOnly);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(appData.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
-    QDir(appData).removeRecursively();
-    QDir().mkpath(QFileInfo(notAFolder).absolutePath());
-    QFile(notAFolder).open(QIODevice::WriteOnly);
-    EXPECT_EQ(ProgramFolder::resolve(QString(), notAFolder), appData);
-    EXPECT_TRUE(QFileInfo(appData).isDir());
-}
-
-TEST(ProgramFolderTest, AReadOnlyExecutableFolderGivesThePerUserFolder)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into any folder";
-    const QString readOnly = scratch(QStringLiteral("ro"));
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(readOnly);
-    ::chmod(QFile::encodeName(readOnly).constData(), 0555);
-    EXPECT_EQ(ProgramFolder::resolve(QString(), readOnly), appData);
-    ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+    for (const QString &folder : {file, file + QStringLiteral("/bin")}) {
+        SCOPED_TRACE(folder.toStdString());
+        QDir(appData).removeRecursively();
+        EXPECT_EQ(ProgramFolder::resolve(QString(), folder), appData);
+        EXPECT_TRUE(QFileInfo(appData).isDir());
+        EXPECT_TRUE(QFileInfo(file).isFile());
+    }
 }
 
 struct Relative

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,33 @@ TEST_F(SettingsTest, SyncThatCannotWriteThrows)
     s.writeInt(QStringLiteral("idProyect"), 1);
     EXPECT_THROW(s.sync(), SysError);
     QDir(path).removeRecursively();
+}
+
+TEST_F(SettingsTest, ALockLeftByAKilledWriterGoesAndOneHeldStays)
+{
+    const QString lock = Settings().fileName() + QStringLiteral(".lock");
+    QDir().mkpath(QFileInfo(lock).absolutePath());
+    {
+        // Held by a live writer: it stays, and that writer's sync is not disturbed.
+        QLockFile holder(lock);
+        ASSERT_TRUE(holder.tryLock());
+        Settings s;
+        EXPECT_TRUE(QFile::exists(lock));
+        holder.unlock();
+    }
+    // What a writer killed in its sync leaves: an empty lock file nobody holds. QLockFile
+    // would wait until it is 30 s old; the store takes it away before it writes.
+    QFile(lock).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::exists(lock));
+    {
+        Settings s;
+        EXPECT_FALSE(QFile::exists(lock));
+        s.writeInt(QStringLiteral("idProyect"), 9);
+        s.sync();
+    }
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_EQ(raw().value(QStringLiteral("idProyect")).toInt(), 9);
+    EXPECT_TRUE(fileText().contains("idProyect=9"));
 }
 
 } // namespace

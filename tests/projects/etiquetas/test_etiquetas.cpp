@@ -71,7 +71,7 @@ protected:
         MaestrosTest::SetUp();
         sys::setDesktopOpener([this](const QString &p) {
             abiertos << p;
-            return true;
+            return abre;
         });
     }
     void TearDown() override
@@ -90,6 +90,7 @@ protected:
         return w;
     }
     QStringList abiertos;
+    bool abre = true;
 };
 
 const QVariantMap direccion{{"NIF", "B15000001"}, {"PER", "Ana Ríos"}, {"DIR", "Rúa Nova 1"}, {"CP", "15001"},
@@ -207,6 +208,24 @@ TEST_F(Etiquetas, ACustomDocumentIsAskedForFirstAndACancelWritesNothing)
     guion.verifyDone();
     EXPECT_TRUE(leer(combinar::RutaFichero()).contains("3\t\t\tHierros\t"));
     EXPECT_EQ(abiertos, QStringList{QStringLiteral("/tmp/mi carta.odt")});
+}
+
+TEST_F(Etiquetas, ALetterTheDesktopCannotOpenIsNamedToTheUserAfterTheFileIsWritten)
+{
+    abre = false;
+    fila(TipoMaestro::Cliente, 4, QStringLiteral("Ríos S.L."));
+    auto w = abrir<TFormArchivosClientes>();
+    const QString carta = combinar::RutaMuestra(combinar::CartaMuestra);
+    DialogScript guion;
+    guion.answerMessage(ui::Answer::Ok, carta);
+    w->opCartaMuestra->trigger();
+    guion.verifyDone();
+    EXPECT_EQ(abiertos, QStringList{carta});
+    EXPECT_TRUE(leer(combinar::RutaFichero()).contains("4\t\t\tR\xEDos S.L.\t"));
+    ASSERT_EQ(guion.shown().size(), 1);
+    EXPECT_EQ(guion.shown().first().messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(guion.shown().first().text,
+              QStringLiteral("No se ha podido abrir «%1» con el programa que el escritorio le asocia.").arg(carta));
 }
 
 TEST_F(Etiquetas, TheSampleDocumentsAreShippedAndTheirMergeFieldsAreTheFourteenTitles)
