@@ -267,4 +267,179 @@
         <translation>L&apos;arxiu s&apos;ha desat a «%1», però no s&apos;ha pogut obrir amb el programa que l&apos;escriptori hi associa.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::db::Backup</name>
+    <message>
+        <source>No se encuentra el archivo de la copia.</source>
+        <translation>No es troba el fitxer de la còpia.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>No es pot llegir el fitxer de la còpia.</translation>
+    </message>
+    <message>
+        <source> y %1 más</source>
+        <translation> i %1 més</translation>
+    </message>
+    <message>
+        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
+        <translation>La còpia conté elements que les dades d&apos;aquest programa no tenen mai: %1.</translation>
+    </message>
+    <message>
+        <source>El archivo de la copia no se puede abrir como base de datos.</source>
+        <translation>El fitxer de la còpia no es pot obrir com a base de dades.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de la base de datos.</source>
+        <translation>El fitxer no és una còpia de la base de dades.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está dañada.</source>
+        <translation>La còpia de la base de dades està malmesa.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta.</source>
+        <translation>La còpia de la base de dades està incompleta.</translation>
+    </message>
+    <message>
+        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
+        <translation>El fitxer és una base de dades, però no una còpia de les dades d&apos;aquest programa.</translation>
+    </message>
+    <message>
+        <source>vista %1</source>
+        <translation>vista %1</translation>
+    </message>
+    <message>
+        <source>disparador %1</source>
+        <translation>disparador %1</translation>
+    </message>
+    <message>
+        <source>tabla virtual %1</source>
+        <translation>taula virtual %1</translation>
+    </message>
+    <message>
+        <source>columna no declarada %1</source>
+        <translation>columna no declarada %1</translation>
+    </message>
+    <message>
+        <source>tabla no declarada %1</source>
+        <translation>taula no declarada %1</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar.</source>
+        <translation>La base de dades no es pot restaurar.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la restauración.</source>
+        <translation>No hi ha cap carpeta privada per a la restauració.</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la base de datos: %1</source>
+        <translation>No s&apos;ha pogut restaurar la base de dades: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
+        <translation>La base de dades està en ús i ara no es pot restaurar.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
+        <translation>No hi ha cap carpeta privada per a les eines de la base de dades.</translation>
+    </message>
+    <message>
+        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
+        <translation>No hi ha cap fitxer privat de contrasenya per a les eines de la base de dades.</translation>
+    </message>
+    <message>
+        <source>%1 no se puede iniciar.</source>
+        <translation>%1 no es pot iniciar.</translation>
+    </message>
+    <message>
+        <source>función %1</source>
+        <translation>funció %1</translation>
+    </message>
+    <message>
+        <source>procedimiento %1</source>
+        <translation>procediment %1</translation>
+    </message>
+    <message>
+        <source>disparador de eventos %1</source>
+        <translation>disparador d&apos;esdeveniments %1</translation>
+    </message>
+    <message>
+        <source>regla %1</source>
+        <translation>regla %1</translation>
+    </message>
+    <message>
+        <source>extensión %1</source>
+        <translation>extensió %1</translation>
+    </message>
+    <message>
+        <source>esquema %1</source>
+        <translation>esquema %1</translation>
+    </message>
+    <message>
+        <source>permiso %1</source>
+        <translation>permís %1</translation>
+    </message>
+    <message>
+        <source>objeto grande %1</source>
+        <translation>objecte gran %1</translation>
+    </message>
+    <message>
+        <source>secuencia %1</source>
+        <translation>seqüència %1</translation>
+    </message>
+    <message>
+        <source>comentario %1</source>
+        <translation>comentari %1</translation>
+    </message>
+    <message>
+        <source>tipo %1</source>
+        <translation>tipus %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta o dañada.</source>
+        <translation>La còpia de la base de dades està incompleta o malmesa.</translation>
+    </message>
+    <message>
+        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
+        <translation>La còpia conté una instrucció que les dades d&apos;aquest programa no tenen mai: %1</translation>
+    </message>
+    <message>
+        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
+        <translation>El fitxer és una còpia d&apos;una base de dades, però no de les dades d&apos;aquest programa.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede copiar.</source>
+        <translation>La base de dades no es pot copiar.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir la copia de la base de datos.</source>
+        <translation>No es pot escriure la còpia de la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la copia de la base de datos.</source>
+        <translation>No s&apos;ha pogut completar la còpia de la base de dades.</translation>
+    </message>
+    <message>
+        <source>pg_dump ha fallado: %1</source>
+        <translation>pg_dump ha fallat: %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos no se puede poner en su sitio.</source>
+        <translation>La còpia de la base de dades no es pot posar al seu lloc.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la comprobación.</source>
+        <translation>No hi ha cap carpeta privada per a la comprovació.</translation>
+    </message>
+    <message>
+        <source>La base de datos no está conectada.</source>
+        <translation>La base de dades no està connectada.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
+        <translation>La base de dades no es pot restaurar dins d&apos;una transacció.</translation>
+    </message>
+</context>
 </TS>

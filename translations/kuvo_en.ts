@@ -267,4 +267,179 @@
         <translation>The file was saved in “%1”, but it could not be opened with the program the desktop associates with it.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::db::Backup</name>
+    <message>
+        <source>No se encuentra el archivo de la copia.</source>
+        <translation>The copy file cannot be found.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>The copy file cannot be read.</translation>
+    </message>
+    <message>
+        <source> y %1 más</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
+        <translation>The copy holds things this program&apos;s data never has: %1.</translation>
+    </message>
+    <message>
+        <source>El archivo de la copia no se puede abrir como base de datos.</source>
+        <translation>The copy file cannot be opened as a database.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de la base de datos.</source>
+        <translation>The file is not a copy of the database.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está dañada.</source>
+        <translation>The copy of the database is damaged.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta.</source>
+        <translation>The copy of the database is incomplete.</translation>
+    </message>
+    <message>
+        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
+        <translation>The file is a database, but not a copy of this program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>vista %1</source>
+        <translation>view %1</translation>
+    </message>
+    <message>
+        <source>disparador %1</source>
+        <translation>trigger %1</translation>
+    </message>
+    <message>
+        <source>tabla virtual %1</source>
+        <translation>virtual table %1</translation>
+    </message>
+    <message>
+        <source>columna no declarada %1</source>
+        <translation>undeclared column %1</translation>
+    </message>
+    <message>
+        <source>tabla no declarada %1</source>
+        <translation>undeclared table %1</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar.</source>
+        <translation>The database cannot be restored.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la restauración.</source>
+        <translation>No private folder for the restore.</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la base de datos: %1</source>
+        <translation>The database could not be restored: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
+        <translation>The database is in use and cannot be restored now.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
+        <translation>No private folder for the database tools.</translation>
+    </message>
+    <message>
+        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
+        <translation>No private password file for the database tools.</translation>
+    </message>
+    <message>
+        <source>%1 no se puede iniciar.</source>
+        <translation>%1 cannot be started.</translation>
+    </message>
+    <message>
+        <source>función %1</source>
+        <translation>function %1</translation>
+    </message>
+    <message>
+        <source>procedimiento %1</source>
+        <translation>procedure %1</translation>
+    </message>
+    <message>
+        <source>disparador de eventos %1</source>
+        <translation>event trigger %1</translation>
+    </message>
+    <message>
+        <source>regla %1</source>
+        <translation>rule %1</translation>
+    </message>
+    <message>
+        <source>extensión %1</source>
+        <translation>extension %1</translation>
+    </message>
+    <message>
+        <source>esquema %1</source>
+        <translation>schema %1</translation>
+    </message>
+    <message>
+        <source>permiso %1</source>
+        <translation>grant %1</translation>
+    </message>
+    <message>
+        <source>objeto grande %1</source>
+        <translation>large object %1</translation>
+    </message>
+    <message>
+        <source>secuencia %1</source>
+        <translation>sequence %1</translation>
+    </message>
+    <message>
+        <source>comentario %1</source>
+        <translation>comment %1</translation>
+    </message>
+    <message>
+        <source>tipo %1</source>
+        <translation>type %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta o dañada.</source>
+        <translation>The copy of the database is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
+        <translation>The copy holds a statement this program&apos;s data never has: %1</translation>
+    </message>
+    <message>
+        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
+        <translation>The file is a database copy, but not of this program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede copiar.</source>
+        <translation>The database cannot be copied.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir la copia de la base de datos.</source>
+        <translation>The copy of the database cannot be written.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la copia de la base de datos.</source>
+        <translation>The copy of the database could not be completed.</translation>
+    </message>
+    <message>
+        <source>pg_dump ha fallado: %1</source>
+        <translation>pg_dump failed: %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos no se puede poner en su sitio.</source>
+        <translation>The copy of the database cannot be put in its place.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la comprobación.</source>
+        <translation>No private folder for the check.</translation>
+    </message>
+    <message>
+        <source>La base de datos no está conectada.</source>
+        <translation>The database is not connected.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
+        <translation>The database cannot be restored inside a transaction.</translation>
+    </message>
+</context>
 </TS>

@@ -263,4 +263,179 @@
         <translation>O arquivo gardouse en «%1», pero non se puido abrir co programa que o escritorio lle asocia.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::db::Backup</name>
+    <message>
+        <source>No se encuentra el archivo de la copia.</source>
+        <translation>Non se atopa o ficheiro da copia.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>Non se pode ler o ficheiro da copia.</translation>
+    </message>
+    <message>
+        <source> y %1 más</source>
+        <translation> e %1 máis</translation>
+    </message>
+    <message>
+        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
+        <translation>A copia contén elementos que os datos deste programa nunca teñen: %1.</translation>
+    </message>
+    <message>
+        <source>El archivo de la copia no se puede abrir como base de datos.</source>
+        <translation>O ficheiro da copia non se pode abrir como base de datos.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de la base de datos.</source>
+        <translation>O ficheiro non é unha copia da base de datos.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está dañada.</source>
+        <translation>A copia da base de datos está danada.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta.</source>
+        <translation>A copia da base de datos está incompleta.</translation>
+    </message>
+    <message>
+        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
+        <translation>O ficheiro é unha base de datos, pero non unha copia dos datos deste programa.</translation>
+    </message>
+    <message>
+        <source>vista %1</source>
+        <translation>vista %1</translation>
+    </message>
+    <message>
+        <source>disparador %1</source>
+        <translation>disparador %1</translation>
+    </message>
+    <message>
+        <source>tabla virtual %1</source>
+        <translation>táboa virtual %1</translation>
+    </message>
+    <message>
+        <source>columna no declarada %1</source>
+        <translation>columna non declarada %1</translation>
+    </message>
+    <message>
+        <source>tabla no declarada %1</source>
+        <translation>táboa non declarada %1</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar.</source>
+        <translation>A base de datos non se pode restaurar.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la restauración.</source>
+        <translation>Non hai un cartafol privado para a restauración.</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la base de datos: %1</source>
+        <translation>Non se puido restaurar a base de datos: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
+        <translation>A base de datos está en uso e agora non se pode restaurar.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
+        <translation>Non hai un cartafol privado para as ferramentas da base de datos.</translation>
+    </message>
+    <message>
+        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
+        <translation>Non hai un ficheiro privado de contrasinal para as ferramentas da base de datos.</translation>
+    </message>
+    <message>
+        <source>%1 no se puede iniciar.</source>
+        <translation>%1 non se pode iniciar.</translation>
+    </message>
+    <message>
+        <source>función %1</source>
+        <translation>función %1</translation>
+    </message>
+    <message>
+        <source>procedimiento %1</source>
+        <translation>procedemento %1</translation>
+    </message>
+    <message>
+        <source>disparador de eventos %1</source>
+        <translation>disparador de eventos %1</translation>
+    </message>
+    <message>
+        <source>regla %1</source>
+        <translation>regra %1</translation>
+    </message>
+    <message>
+        <source>extensión %1</source>
+        <translation>extensión %1</translation>
+    </message>
+    <message>
+        <source>esquema %1</source>
+        <translation>esquema %1</translation>
+    </message>
+    <message>
+        <source>permiso %1</source>
+        <translation>permiso %1</translation>
+    </message>
+    <message>
+        <source>objeto grande %1</source>
+        <translation>obxecto grande %1</translation>
+    </message>
+    <message>
+        <source>secuencia %1</source>
+        <translation>secuencia %1</translation>
+    </message>
+    <message>
+        <source>comentario %1</source>
+        <translation>comentario %1</translation>
+    </message>
+    <message>
+        <source>tipo %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta o dañada.</source>
+        <translation>A copia da base de datos está incompleta ou danada.</translation>
+    </message>
+    <message>
+        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
+        <translation>A copia contén unha instrución que os datos deste programa nunca teñen: %1</translation>
+    </message>
+    <message>
+        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
+        <translation>O ficheiro é unha copia dunha base de datos, pero non dos datos deste programa.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede copiar.</source>
+        <translation>A base de datos non se pode copiar.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir la copia de la base de datos.</source>
+        <translation>Non se pode escribir a copia da base de datos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la copia de la base de datos.</source>
+        <translation>Non se puido completar a copia da base de datos.</translation>
+    </message>
+    <message>
+        <source>pg_dump ha fallado: %1</source>
+        <translation>pg_dump fallou: %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos no se puede poner en su sitio.</source>
+        <translation>A copia da base de datos non se pode pór no seu sitio.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la comprobación.</source>
+        <translation>Non hai un cartafol privado para a comprobación.</translation>
+    </message>
+    <message>
+        <source>La base de datos no está conectada.</source>
+        <translation>A base de datos non está conectada.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
+        <translation>A base de datos non se pode restaurar dentro dunha transacción.</translation>
+    </message>
+</context>
 </TS>

@@ -263,4 +263,179 @@
         <translation>O ficheiro foi guardado em «%1», mas não foi possível abri-lo com o programa que o ambiente de trabalho lhe associa.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::db::Backup</name>
+    <message>
+        <source>No se encuentra el archivo de la copia.</source>
+        <translation>Não se encontra o ficheiro da cópia.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>Não é possível ler o ficheiro da cópia.</translation>
+    </message>
+    <message>
+        <source> y %1 más</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
+        <translation>A cópia contém elementos que os dados deste programa nunca têm: %1.</translation>
+    </message>
+    <message>
+        <source>El archivo de la copia no se puede abrir como base de datos.</source>
+        <translation>O ficheiro da cópia não pode ser aberto como base de dados.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de la base de datos.</source>
+        <translation>O ficheiro não é uma cópia da base de dados.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está dañada.</source>
+        <translation>A cópia da base de dados está danificada.</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta.</source>
+        <translation>A cópia da base de dados está incompleta.</translation>
+    </message>
+    <message>
+        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
+        <translation>O ficheiro é uma base de dados, mas não uma cópia dos dados deste programa.</translation>
+    </message>
+    <message>
+        <source>vista %1</source>
+        <translation>vista %1</translation>
+    </message>
+    <message>
+        <source>disparador %1</source>
+        <translation>gatilho %1</translation>
+    </message>
+    <message>
+        <source>tabla virtual %1</source>
+        <translation>tabela virtual %1</translation>
+    </message>
+    <message>
+        <source>columna no declarada %1</source>
+        <translation>coluna não declarada %1</translation>
+    </message>
+    <message>
+        <source>tabla no declarada %1</source>
+        <translation>tabela não declarada %1</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar.</source>
+        <translation>A base de dados não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la restauración.</source>
+        <translation>Não há uma pasta privada para a restauração.</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la base de datos: %1</source>
+        <translation>Não foi possível restaurar a base de dados: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
+        <translation>A base de dados está em uso e não pode ser restaurada agora.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
+        <translation>Não há uma pasta privada para as ferramentas da base de dados.</translation>
+    </message>
+    <message>
+        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
+        <translation>Não há um ficheiro privado de palavra-passe para as ferramentas da base de dados.</translation>
+    </message>
+    <message>
+        <source>%1 no se puede iniciar.</source>
+        <translation>%1 não pode ser iniciado.</translation>
+    </message>
+    <message>
+        <source>función %1</source>
+        <translation>função %1</translation>
+    </message>
+    <message>
+        <source>procedimiento %1</source>
+        <translation>procedimento %1</translation>
+    </message>
+    <message>
+        <source>disparador de eventos %1</source>
+        <translation>gatilho de eventos %1</translation>
+    </message>
+    <message>
+        <source>regla %1</source>
+        <translation>regra %1</translation>
+    </message>
+    <message>
+        <source>extensión %1</source>
+        <translation>extensão %1</translation>
+    </message>
+    <message>
+        <source>esquema %1</source>
+        <translation>esquema %1</translation>
+    </message>
+    <message>
+        <source>permiso %1</source>
+        <translation>permissão %1</translation>
+    </message>
+    <message>
+        <source>objeto grande %1</source>
+        <translation>objeto grande %1</translation>
+    </message>
+    <message>
+        <source>secuencia %1</source>
+        <translation>sequência %1</translation>
+    </message>
+    <message>
+        <source>comentario %1</source>
+        <translation>comentário %1</translation>
+    </message>
+    <message>
+        <source>tipo %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos está incompleta o dañada.</source>
+        <translation>A cópia da base de dados está incompleta ou danificada.</translation>
+    </message>
+    <message>
+        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
+        <translation>A cópia contém uma instrução que os dados deste programa nunca têm: %1</translation>
+    </message>
+    <message>
+        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
+        <translation>O ficheiro é uma cópia de uma base de dados, mas não dos dados deste programa.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede copiar.</source>
+        <translation>A base de dados não pode ser copiada.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir la copia de la base de datos.</source>
+        <translation>Não é possível escrever a cópia da base de dados.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la copia de la base de datos.</source>
+        <translation>Não foi possível concluir a cópia da base de dados.</translation>
+    </message>
+    <message>
+        <source>pg_dump ha fallado: %1</source>
+        <translation>O pg_dump falhou: %1</translation>
+    </message>
+    <message>
+        <source>La copia de la base de datos no se puede poner en su sitio.</source>
+        <translation>A cópia da base de dados não pode ser colocada no seu lugar.</translation>
+    </message>
+    <message>
+        <source>No hay una carpeta privada para la comprobación.</source>
+        <translation>Não há uma pasta privada para a verificação.</translation>
+    </message>
+    <message>
+        <source>La base de datos no está conectada.</source>
+        <translation>A base de dados não está ligada.</translation>
+    </message>
+    <message>
+        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
+        <translation>A base de dados não pode ser restaurada dentro de uma transação.</translation>
+    </message>
+</context>
 </TS>

@@ -130,6 +130,9 @@ bool copiaValida(TDBKUVO &dm, const QString &ruta)
         db::checkBackupFile(dm.settings().engine, ruta);
         return true;
     } catch (const std::exception &e) {
+        // A copy made to run something on the installation leaves a trace of what it carried.
+        dm.log(QStringLiteral("Copia de seguridad rechazada: ") + QDir::toNativeSeparators(ruta) + QStringLiteral(": ")
+               + QString::fromUtf8(e.what()));
         MostrarMensajeError(tr("El archivo no es una copia de seguridad válida de los datos del programa:")
                             + QStringLiteral("\r\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n")
                             + QString::fromUtf8(e.what()));

@@ -1,12 +1,15 @@
 #include "platform/db/backup.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/schema.h"
 #include "platform/db/sqldataset.h"
 #include "platform/db/transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,10 +19,16 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 
 namespace kuvo::db {
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("kuvo::db::Backup", text);
+}
 
 DbError refused(const QString &why)
 {
@@ -37,13 +46,50 @@ sqlite3 *sqliteHandle(Connection &c)
 QString privateCopy(const QTemporaryDir &work, const QString &path, const QString &name)
 {
     if (!QFileInfo(path).isFile())
-        throw refused(QStringLiteral("The copy file cannot be found."));
+        throw refused(tr("No se encuentra el archivo de la copia."));
     const QString target = QDir(work.path()).filePath(name);
     if (!QFile::copy(path, target))
-        throw refused(QStringLiteral("The copy file cannot be read."));
+        throw refused(tr("No se puede leer el archivo de la copia."));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
 }
+
+const TableDecl *declaredTable(const QString &name)
+{
+    return SchemaRegistry::instance().table(name);
+}
+
+// What a copy holds that the program's data never has, gathered so that the refusal names
+// all of it at once.
+class Foreign {
+public:
+    // `kind` holds "%1" for the name, which comes from the file: it is shown only in part and
+    // without control characters.
+    void add(const QString &kind, QString name)
+    {
+        for (QChar &ch : name)
+            if (!ch.isPrint())
+                ch = u'?';
+        if (name.size() > 60)
+            name = name.left(60) + QStringLiteral("…");
+        const QString item = kind.arg(name);
+        if (!m_items.contains(item))
+            m_items << item;
+    }
+    void throwIfAny() const
+    {
+        if (m_items.isEmpty())
+            return;
+        constexpr int shown = 8;
+        QString list = m_items.mid(0, shown).join(QStringLiteral(", "));
+        if (m_items.size() > shown)
+            list += tr(" y %1 más").arg(m_items.size() - shown);
+        throw refused(tr("La copia contiene elementos que los datos de este programa nunca tienen: %1.").arg(list));
+    }
+
+private:
+    QStringList m_items;
+};
 
 // ---------------------------------------------------------------- SQLite
 
@@ -58,25 +104,33 @@ SqliteHandle openReadOnly(const QString &path)
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     SqliteHandle db(raw);
     if (rc != SQLITE_OK)
-        throw refused(QStringLiteral("The copy file cannot be opened as a database."));
+        throw refused(tr("El archivo de la copia no se puede abrir como base de datos."));
     // Nothing in the file may run code while it is looked at.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     return db;
 }
 
-// The rows of a one-column query as text; nothing when the statement fails.
-std::optional<QStringList> column(sqlite3 *db, const char *sql)
+// The rows of a query as text, with one text bound to ?1 when given; nothing when the
+// statement fails.
+std::optional<QList<QStringList>> rows(sqlite3 *db, const char *sql, const QString &arg = {})
 {
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
         return std::nullopt;
     }
-    QStringList out;
+    const QByteArray bound = arg.toUtf8();
+    if (!arg.isNull())
+        sqlite3_bind_text(st, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+    QList<QStringList> out;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+        out << row;
+    }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
         return std::nullopt;
@@ -88,12 +142,12 @@ void checkSqlite(const QString &path)
     // The header first: a foreign file or a cut one is told apart before SQLite reads pages.
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw refused(QStringLiteral("The copy file cannot be read."));
+        throw refused(tr("No se puede leer el archivo de la copia."));
     const QByteArray header = f.read(100);
     const qint64 size = f.size();
     f.close();
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        throw refused(QStringLiteral("The file is not a copy of the database."));
+        throw refused(tr("El archivo no es una copia de la base de datos."));
     auto be = [&](int at, int bytes) {
         quint32 v = 0;
         for (int i = 0; i < bytes; ++i)
@@ -104,36 +158,59 @@ void checkSqlite(const QString &path)
     if (pageSize == 1)
         pageSize = 65536;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        throw refused(QStringLiteral("The copy of the database is damaged."));
+        throw refused(tr("La copia de la base de datos está dañada."));
     // The page count in the header holds when its change counter matches (SQLite 3.7.0 on).
     const quint32 pages = be(24, 4) == be(92, 4) ? be(28, 4) : 0;
     if (size % pageSize != 0 || (pages != 0 && size < qint64(pages) * pageSize))
-        throw refused(QStringLiteral("The copy of the database is incomplete."));
+        throw refused(tr("La copia de la base de datos está incompleta."));
 
     SqliteHandle db = openReadOnly(path);
-    const auto integrity = column(db.get(), "PRAGMA integrity_check");
-    if (!integrity || integrity->size() != 1 || integrity->first() != QLatin1String("ok"))
-        throw refused(QStringLiteral("The copy of the database is damaged."));
-    const auto tables = column(db.get(), "SELECT UPPER(name) FROM sqlite_master WHERE type = 'table'");
-    const auto others = column(db.get(), "SELECT name FROM sqlite_master WHERE type NOT IN ('table', 'index')");
-    const auto key = column(db.get(), "SELECT UPPER(name) FROM pragma_table_info('PROYECT')");
-    if (!tables || !others || !key)
-        throw refused(QStringLiteral("The copy of the database is damaged."));
-    if (!tables->contains(QLatin1String("PROYECT")) || !key->contains(QLatin1String("IDPROYECT")))
-        throw refused(QStringLiteral("The file is a database, but not a copy of this program's data."));
-    // Ours hold tables and indexes only; a trigger or view would run its own code here.
-    if (!others->isEmpty())
-        throw refused(QStringLiteral("The file holds views or triggers that this program's data never has."));
+    const auto integrity = rows(db.get(), "PRAGMA integrity_check");
+    if (!integrity || integrity->size() != 1 || integrity->first().value(0) != QLatin1String("ok"))
+        throw refused(tr("La copia de la base de datos está dañada."));
+    const auto objects = rows(db.get(), "SELECT type, name, COALESCE(sql, '') FROM sqlite_master ORDER BY rowid");
+    const auto key = rows(db.get(), "SELECT UPPER(name) FROM pragma_table_info('PROYECT')");
+    if (!objects || !key)
+        throw refused(tr("La copia de la base de datos está dañada."));
+    if (!key->contains(QStringList{QStringLiteral("IDPROYECT")}))
+        throw refused(tr("El archivo es una base de datos, pero no una copia de los datos de este programa."));
+    // Ours hold the declared tables with their declared columns, and indexes: a trigger or a
+    // view would run its own code here, and a name the program does not know breaks its reads.
+    Foreign foreign;
+    for (const QStringList &o : *objects) {
+        const QString &type = o[0], &name = o[1];
+        if (type == QLatin1String("index"))
+            continue;
+        if (type == QLatin1String("view")) {
+            foreign.add(tr("vista %1"), name);
+        } else if (type == QLatin1String("trigger")) {
+            foreign.add(tr("disparador %1"), name);
+        } else if (type != QLatin1String("table")) {
+            foreign.add(QStringLiteral("%1"), type + u' ' + name);
+        } else if (o[2].startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+            foreign.add(tr("tabla virtual %1"), name);
+        } else if (const TableDecl *t = declaredTable(name)) {
+            const auto columns = rows(db.get(), "SELECT name FROM pragma_table_info(?1)", name);
+            if (!columns)
+                throw refused(tr("La copia de la base de datos está dañada."));
+            for (const QStringList &col : *columns)
+                if (!t->column(col[0]))
+                    foreign.add(tr("columna no declarada %1"), name + u'.' + col[0]);
+        } else {
+            foreign.add(tr("tabla no declarada %1"), name);
+        }
+    }
+    foreign.throwIfAny();
 }
 
 void restoreSqlite(Connection &c, const QString &path)
 {
     sqlite3 *target = sqliteHandle(c);
     if (!target)
-        throw refused(QStringLiteral("The database cannot be restored."));
+        throw refused(tr("La base de datos no se puede restaurar."));
     QTemporaryDir work;
     if (!work.isValid())
-        throw refused(QStringLiteral("No private folder for the restore."));
+        throw refused(tr("No hay una carpeta privada para la restauración."));
     const QString copy = privateCopy(work, path, QStringLiteral("copy.sqlite"));
     checkSqlite(copy);
 
@@ -144,14 +221,14 @@ void restoreSqlite(Connection &c, const QString &path)
     // is all or nothing.
     sqlite3_backup *b = sqlite3_backup_init(target, "main", source.get(), "main");
     if (!b)
-        throw refused(QStringLiteral("The database cannot be restored: ") + QString::fromUtf8(sqlite3_errmsg(target)));
+        throw refused(tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errmsg(target))));
     const int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
     source.reset();
     if (rc != SQLITE_DONE)
         throw refused(rc == SQLITE_BUSY || rc == SQLITE_LOCKED
-                          ? QStringLiteral("The database is in use and cannot be restored now.")
-                          : QStringLiteral("The database could not be restored: ") + QString::fromUtf8(sqlite3_errstr(rc)));
+                          ? tr("La base de datos está en uso y no se puede restaurar ahora.")
+                          : tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     // The copy brings its own journal mode; the connection's settings come back, and its
     // statement cache goes (execRaw empties it).
     c.execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -169,7 +246,7 @@ struct PgClient {
     explicit PgClient(const ConnectionSettings &s)
     {
         if (!secret.isValid())
-            throw refused(QStringLiteral("No private folder for the database tools."));
+            throw refused(tr("No hay una carpeta privada para las herramientas de la base de datos."));
         QFile::setPermissions(secret.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.remove(QStringLiteral("PGPASSWORD"));
         env.remove(QStringLiteral("PGPASSFILE"));
@@ -177,7 +254,7 @@ struct PgClient {
             const QString passFile = QDir(secret.path()).filePath(QStringLiteral("pgpass"));
             QFile f(passFile);
             if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-                throw refused(QStringLiteral("No private password file for the database tools."));
+                throw refused(tr("No hay un archivo privado de contraseña para las herramientas de la base de datos."));
             auto esc = [](QString v) {
                 return v.replace(u'\\', QStringLiteral("\\\\")).replace(u':', QStringLiteral("\\:"));
             };
@@ -204,17 +281,45 @@ struct PgClient {
         QString firstErrorLine;
     };
 
-    Result run(const QString &program, const QStringList &args, const QString &password = {}) const
+    // With `eachLine`, the output is handed over line by line as it comes instead of being
+    // kept; an exception from it ends the child and is passed on.
+    Result run(const QString &program, const QStringList &args, const QString &password = {},
+               const std::function<void(const QByteArray &)> &eachLine = {}) const
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(program, args);
         Result r;
         if (!p.waitForStarted(30000)) {
-            r.firstErrorLine = program + QStringLiteral(" cannot be started.");
+            r.firstErrorLine = tr("%1 no se puede iniciar.").arg(program);
             return r;
         }
         p.closeWriteChannel();
+        if (eachLine) {
+            QByteArray pending;
+            auto feed = [&](bool last) {
+                pending += p.readAllStandardOutput();
+                qsizetype from = 0, nl;
+                while ((nl = pending.indexOf('\n', from)) >= 0) {
+                    eachLine(pending.mid(from, nl - from));
+                    from = nl + 1;
+                }
+                pending.remove(0, from);
+                if (last && !pending.isEmpty())
+                    eachLine(pending);
+            };
+            try {
+                while (p.state() != QProcess::NotRunning) {
+                    p.waitForReadyRead(1000);
+                    feed(false);
+                }
+                feed(true);
+            } catch (...) {
+                p.kill();
+                p.waitForFinished(-1);
+                throw;
+            }
+        }
         p.waitForFinished(-1);
         r.out = p.readAllStandardOutput();
         r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -225,33 +330,311 @@ struct PgClient {
     }
 };
 
-// The tables an archive's contents list, in upper case.
-QSet<QString> archiveTables(const QByteArray &list)
+// The functions the program makes in its database: the same names as
+// Connection::installPostgresFunctions makes (keep the two lists together). A copy's own are
+// never restored; the program makes them again after the restore.
+const QStringList &ownFunctionNames()
 {
-    static const QRegularExpression tableEntry(QStringLiteral("^\\d+; \\d+ \\d+ TABLE (\\S+) (\\S+)"));
-    QSet<QString> out;
-    for (const QByteArray &line : list.split('\n')) {
-        const auto m = tableEntry.match(QString::fromUtf8(line));
-        if (m.hasMatch() && m.captured(1) == QLatin1String("public"))
-            out.insert(m.captured(2).toUpper());
-    }
-    return out;
+    static const QStringList names = {QStringLiteral("round_even"), QStringLiteral("kuvo_half_even")};
+    return names;
 }
 
-QSet<QString> checkPostgres(const PgClient &tool, const QString &path)
+// A name as pg_dump writes a plain one of ours: lower case, unquoted.
+bool isPgName(const QString &name)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[a-z_][a-z0-9_]*")));
+    return re.match(name).hasMatch();
+}
+
+// The label of an archive entry of a kind the program's data never has.
+QString foreignKind(const QString &desc)
+{
+    static const QHash<QString, const char *> kinds = {
+        {QStringLiteral("FUNCTION"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "función %1")},
+        {QStringLiteral("AGGREGATE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "función %1")},
+        {QStringLiteral("PROCEDURE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "procedimiento %1")},
+        {QStringLiteral("TRIGGER"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "disparador %1")},
+        {QStringLiteral("EVENT TRIGGER"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "disparador de eventos %1")},
+        {QStringLiteral("RULE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "regla %1")},
+        {QStringLiteral("VIEW"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "vista %1")},
+        {QStringLiteral("MATERIALIZED VIEW"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "vista %1")},
+        {QStringLiteral("EXTENSION"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "extensión %1")},
+        {QStringLiteral("SCHEMA"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "esquema %1")},
+        {QStringLiteral("ACL"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "permiso %1")},
+        {QStringLiteral("DEFAULT ACL"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "permiso %1")},
+        {QStringLiteral("BLOB"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "objeto grande %1")},
+        {QStringLiteral("BLOBS"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "objeto grande %1")},
+        {QStringLiteral("LARGE OBJECT"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "objeto grande %1")},
+        {QStringLiteral("SEQUENCE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "secuencia %1")},
+        {QStringLiteral("SEQUENCE SET"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "secuencia %1")},
+        {QStringLiteral("SEQUENCE OWNED BY"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "secuencia %1")},
+        {QStringLiteral("TABLE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "tabla no declarada %1")},
+        {QStringLiteral("TABLE DATA"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "tabla no declarada %1")},
+        {QStringLiteral("COMMENT"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "comentario %1")},
+        {QStringLiteral("TYPE"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "tipo %1")},
+        {QStringLiteral("DOMAIN"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "tipo %1")},
+    };
+    const auto k = kinds.constFind(desc);
+    return k != kinds.cend() ? tr(*k) : desc.toLower() + QStringLiteral(" %1");
+}
+
+// What the archive's table of contents allows to be restored: the entries of the declared
+// tables, their data, keys and indexes, as the lines of a list for --use-list.
+struct PgCopy {
+    QString listFile;
+    QSet<QString> tables; // upper case
+};
+
+QByteArray restorableEntries(const QByteArray &contents, QSet<QString> &tables)
+{
+    // "<id>; <table oid> <oid> <kind> <schema> <name> <owner>", names without line breaks.
+    static const QRegularExpression entry(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d+); \\d+ \\d+ ([A-Z]+(?: [A-Z]+)*) (\\S+) (.*)")));
+    QSet<QString> ids;
+    QByteArray kept;
+    Foreign foreign;
+    bool largeObjects = false, largeObjectData = false;
+    for (const QByteArray &raw : contents.split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        const QRegularExpressionMatch m = entry.match(line);
+        if (!m.hasMatch() || ids.contains(m.captured(1)))
+            throw refused(tr("La copia de la base de datos está dañada."));
+        ids.insert(m.captured(1));
+        const QString desc = m.captured(2), schema = m.captured(3);
+        // The name, then the owner (which --no-owner leaves out).
+        const QStringList words = m.captured(4).split(u' ');
+        const QString name = words.mid(0, words.size() - 1).join(u' ');
+        const bool ours = schema == QLatin1String("public");
+        enum { Keep, Drop, Refuse } verdict = Refuse;
+        if ((desc == QLatin1String("TABLE") || desc == QLatin1String("TABLE DATA")) && ours && words.size() == 2
+            && isPgName(words[0]) && declaredTable(words[0])) {
+            tables.insert(words[0].toUpper());
+            verdict = Keep;
+        } else if (desc == QLatin1String("INDEX") && ours && words.size() == 2 && isPgName(words[0])) {
+            verdict = Keep;
+        } else if (desc == QLatin1String("CONSTRAINT") && ours && words.size() == 3 && isPgName(words[0])
+                   && isPgName(words[1]) && declaredTable(words[0])) {
+            verdict = Keep;
+        } else if (desc == QLatin1String("ENCODING") || desc == QLatin1String("STDSTRINGS")
+                   || desc == QLatin1String("SEARCHPATH") || desc == QLatin1String("DATABASE")
+                   || desc == QLatin1String("DATABASE PROPERTIES")) {
+            // Settings of the dump itself and the database's own entry, used only with --create.
+            verdict = Drop;
+        } else if (schema == QLatin1String("-")
+                   && ((desc == QLatin1String("SCHEMA") && name == QLatin1String("public"))
+                       || ((desc == QLatin1String("COMMENT") || desc == QLatin1String("ACL"))
+                           && name == QLatin1String("SCHEMA public")))) {
+            // The program's schema is there already; restoring it could only drop it.
+            verdict = Drop;
+        } else if (desc == QLatin1String("ACL") && ours && words.size() == 3 && words[0] == QLatin1String("TABLE")
+                   && isPgName(words[1]) && declaredTable(words[1])) {
+            // What the schema role lets the everyday role do; privileges are not restored.
+            verdict = Drop;
+        } else if (desc == QLatin1String("FUNCTION") && ours
+                   && ownFunctionNames().contains(name.section(u'(', 0, 0)) && name.contains(u'(')) {
+            verdict = Drop;
+        }
+        if (verdict == Keep) {
+            kept += raw + '\n';
+        } else if (verdict == Refuse && desc == QLatin1String("BLOBS")) {
+            // The data of the large objects, which have entries of their own.
+            largeObjectData = true;
+        } else if (verdict == Refuse) {
+            QString shown = schema == QLatin1String("-") || ours ? name : schema + u'.' + name;
+            // A trigger's or a rule's name comes after its table's.
+            if ((desc == QLatin1String("TRIGGER") || desc == QLatin1String("RULE")) && words.size() == 3)
+                shown = QStringLiteral("%1 (%2)").arg(words[1], words[0]);
+            foreign.add(foreignKind(desc), shown);
+            largeObjects |= desc == QLatin1String("BLOB");
+        }
+    }
+    if (largeObjectData && !largeObjects)
+        foreign.add(foreignKind(QStringLiteral("BLOBS")), QStringLiteral("BLOBS"));
+    foreign.throwIfAny();
+    return kept;
+}
+
+// pg_restore's options for the filtered list, the same for the check and for the restore, so
+// that what is checked is what runs.
+QStringList restoreOptions(const QString &listFile)
+{
+    return {QStringLiteral("--use-list"), listFile, QStringLiteral("--clean"), QStringLiteral("--if-exists"),
+            QStringLiteral("--single-transaction"), QStringLiteral("--no-owner"), QStringLiteral("--no-privileges")};
+}
+
+// Reads the statements that pg_restore would run, as it prints them, and accepts only those
+// that the program's own tables give: an entry of an allowed kind still carries its own text
+// (its definition, its drop and copy statements), and that text is what runs. Rows inside
+// COPY go to the server as data and are not statements.
+class RestoreScript {
+public:
+    void line(const QByteArray &raw)
+    {
+        if (m_state == State::Rows) {
+            if (raw == "\\.")
+                m_state = State::Top;
+            return;
+        }
+        const QString text = QString::fromUtf8(raw);
+        switch (m_state) {
+        case State::Top: top(text); break;
+        case State::Columns: column(text); break;
+        case State::Constraint: constraint(text); break;
+        case State::Rows: break;
+        }
+    }
+    void finish()
+    {
+        if (m_state != State::Top)
+            throw refused(tr("La copia de la base de datos está incompleta o dañada."));
+        m_foreign.throwIfAny();
+    }
+
+private:
+    enum class State { Top, Columns, Constraint, Rows };
+
+    // A name of ours, also quoted as pg_dump quotes names that are keywords.
+    static QString name() { return QStringLiteral("(?:[a-z_][a-z0-9_]*|\"[a-z_][a-z0-9_]*\")"); }
+    static QString names(bool descending = false)
+    {
+        const QString one = name() + (descending ? QStringLiteral("(?: DESC)?") : QString());
+        return one + QStringLiteral("(?:, ") + one + u')' + u'*';
+    }
+    static QRegularExpression pattern(const QString &p)
+    {
+        return QRegularExpression(QRegularExpression::anchoredPattern(
+            QString(p).replace(QLatin1String("NAMES_DESC"), names(true)).replace(QLatin1String("NAMES"), names()).replace(QLatin1String("NAME"), name())));
+    }
+    static QString bare(QString n) { return n.remove(u'"'); }
+
+    [[noreturn]] static void foreignStatement(const QString &text)
+    {
+        QString shown = text.trimmed();
+        if (shown.size() > 80)
+            shown = shown.left(80) + QStringLiteral("…");
+        for (QChar &ch : shown)
+            if (!ch.isPrint())
+                ch = u'?';
+        throw refused(tr("La copia contiene una instrucción que los datos de este programa nunca tienen: %1").arg(shown));
+    }
+
+    const TableDecl *table(const QString &n, const QString &text) const
+    {
+        const TableDecl *t = declaredTable(bare(n));
+        if (!t)
+            foreignStatement(text);
+        return t;
+    }
+    void columns(const TableDecl *t, const QString &list)
+    {
+        for (const QString &c : list.split(QStringLiteral(", "))) {
+            const QString col = bare(c.section(u' ', 0, 0));
+            if (!t->column(col))
+                m_foreign.add(tr("columna no declarada %1"), bare(t->name).toLower() + u'.' + col);
+        }
+    }
+
+    void top(const QString &text)
+    {
+        static const QRegularExpression setting = pattern(QStringLiteral(
+            "SET (?:statement_timeout|lock_timeout|idle_in_transaction_session_timeout|client_encoding|"
+            "standard_conforming_strings|check_function_bodies|xmloption|client_min_messages|row_security|"
+            "default_tablespace|default_table_access_method) = (?:'[A-Za-z0-9_]*'|[A-Za-z0-9_]+);"));
+        static const QRegularExpression restrict = pattern(QStringLiteral("\\\\(?:un)?restrict [A-Za-z0-9]+"));
+        static const QRegularExpression dropIndex = pattern(QStringLiteral("DROP INDEX IF EXISTS public\\.NAME;"));
+        static const QRegularExpression dropTable = pattern(QStringLiteral("DROP TABLE IF EXISTS public\\.(NAME);"));
+        static const QRegularExpression dropKey = pattern(
+            QStringLiteral("ALTER TABLE IF EXISTS ONLY public\\.(NAME) DROP CONSTRAINT IF EXISTS NAME;"));
+        static const QRegularExpression create = pattern(QStringLiteral("CREATE TABLE public\\.(NAME) \\("));
+        static const QRegularExpression alter = pattern(QStringLiteral("ALTER TABLE ONLY public\\.(NAME)"));
+        static const QRegularExpression index = pattern(
+            QStringLiteral("CREATE (?:UNIQUE )?INDEX NAME ON public\\.(NAME) USING btree \\((NAMES_DESC)\\);"));
+        static const QRegularExpression copy = pattern(QStringLiteral("COPY public\\.(NAME) \\((NAMES)\\) FROM stdin;"));
+        if (text.isEmpty() || text.startsWith(QLatin1String("--")) || text == QLatin1String("BEGIN;")
+            || text == QLatin1String("COMMIT;") || text == QLatin1String("SELECT pg_catalog.set_config('search_path', '', false);")
+            || setting.match(text).hasMatch() || restrict.match(text).hasMatch() || dropIndex.match(text).hasMatch())
+            return;
+        QRegularExpressionMatch m;
+        if ((m = dropTable.match(text)).hasMatch() || (m = dropKey.match(text)).hasMatch()) {
+            table(m.captured(1), text);
+        } else if ((m = create.match(text)).hasMatch()) {
+            m_table = table(m.captured(1), text);
+            m_state = State::Columns;
+        } else if ((m = alter.match(text)).hasMatch()) {
+            m_table = table(m.captured(1), text);
+            m_state = State::Constraint;
+        } else if ((m = index.match(text)).hasMatch()) {
+            columns(table(m.captured(1), text), m.captured(2));
+        } else if ((m = copy.match(text)).hasMatch()) {
+            columns(table(m.captured(1), text), m.captured(2));
+            m_state = State::Rows;
+        } else {
+            foreignStatement(text);
+        }
+    }
+
+    // A column of the table as pg_dump writes the program's types: no defaults, checks,
+    // collations or types of the copy's own.
+    void column(const QString &text)
+    {
+        static const QRegularExpression col = pattern(QStringLiteral(
+            "    (NAME) (?:integer|smallint|double precision|numeric\\(\\d+,\\d+\\)|character varying\\(\\d+\\)|text|"
+            "date|timestamp without time zone|boolean|bytea)(?: NOT NULL)?,?"));
+        if (text == QLatin1String(");")) {
+            m_state = State::Top;
+            return;
+        }
+        const QRegularExpressionMatch m = col.match(text);
+        if (!m.hasMatch())
+            foreignStatement(text);
+        columns(m_table, m.captured(1));
+    }
+
+    void constraint(const QString &text)
+    {
+        static const QRegularExpression key = pattern(QStringLiteral("    ADD CONSTRAINT NAME (?:PRIMARY KEY|UNIQUE) \\((NAMES)\\);"));
+        const QRegularExpressionMatch m = key.match(text);
+        if (!m.hasMatch())
+            foreignStatement(text);
+        columns(m_table, m.captured(1));
+        m_state = State::Top;
+    }
+
+    State m_state = State::Top;
+    const TableDecl *m_table = nullptr;
+    Foreign m_foreign;
+};
+
+PgCopy checkPostgres(const PgClient &tool, const QString &path)
 {
     const PgClient::Result list = tool.run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path});
-    if (!list.ok)
-        throw refused(QStringLiteral("The file is not a copy of the database."));
-    const QSet<QString> tables = archiveTables(list.out);
-    if (!tables.contains(QStringLiteral("PROYECT")))
-        throw refused(QStringLiteral("The file is a database copy, but not of this program's data."));
-    // The contents come first in the archive; reading every part finds a cut or damaged one.
+    if (!list.ok) {
+        QFile f(path);
+        const bool archive = f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP";
+        throw refused(archive ? tr("La copia de la base de datos está incompleta o dañada.")
+                              : tr("El archivo no es una copia de la base de datos."));
+    }
+    PgCopy copy;
+    const QByteArray kept = restorableEntries(list.out, copy.tables);
+    if (!copy.tables.contains(QStringLiteral("PROYECT")))
+        throw refused(tr("El archivo es una copia de una base de datos, pero no de los datos de este programa."));
+    copy.listFile = QDir(tool.secret.path()).filePath(QStringLiteral("restore.list"));
+    QFile f(copy.listFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write(kept) != kept.size() || !f.flush())
+        throw refused(tr("No hay una carpeta privada para la restauración."));
+    f.close();
+    // Every statement of the restore is read before one runs; reading to the end also finds a
+    // cut or damaged part.
+    RestoreScript script;
     const PgClient::Result whole =
-        tool.run(QStringLiteral("pg_restore"), {QStringLiteral("--file"), QStringLiteral("/dev/null"), path});
+        tool.run(QStringLiteral("pg_restore"), restoreOptions(copy.listFile) << QStringLiteral("--file") << QStringLiteral("-") << path,
+                 {}, [&script](const QByteArray &line) { script.line(line); });
     if (!whole.ok)
-        throw refused(QStringLiteral("The copy of the database is incomplete or damaged."));
-    return tables;
+        throw refused(tr("La copia de la base de datos está incompleta o dañada."));
+    script.finish();
+    return copy;
 }
 
 struct TempView {
@@ -291,21 +674,20 @@ void restorePostgres(Connection &c, const QString &path)
 {
     const ConnectionSettings &s = c.settings();
     PgClient tool(s);
-    const QString copy = privateCopy(tool.secret, path, QStringLiteral("copy.dump"));
-    const QSet<QString> tables = checkPostgres(tool, copy);
+    const QString file = privateCopy(tool.secret, path, QStringLiteral("copy.dump"));
+    const PgCopy copy = checkPostgres(tool, file);
 
     SqlDataset::finishLazyReads(c);
     const QList<TempView> views = takeTempViews(c);
-    QStringList args = {QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--single-transaction"),
-                        QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error")};
-    args << PgClient::connectionArgs(s) << copy;
+    QStringList args = restoreOptions(copy.listFile) << QStringLiteral("--exit-on-error");
+    args << PgClient::connectionArgs(s) << file;
     PgClient restoring(s);
     // Another session holding a table would otherwise keep the restore waiting for ever.
     restoring.env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=60000"));
     const PgClient::Result r = restoring.run(QStringLiteral("pg_restore"), args, s.password);
     if (!r.ok) {
         putBackTempViews(c, views);
-        throw refused(QStringLiteral("The database could not be restored: ") + r.firstErrorLine);
+        throw refused(tr("No se ha podido restaurar la base de datos: %1").arg(r.firstErrorLine));
     }
     // Plans prepared before no longer fit the tables (execRaw also empties the statement cache).
     c.execRaw(QStringLiteral("DISCARD PLANS"));
@@ -315,7 +697,7 @@ void restorePostgres(Connection &c, const QString &path)
         QSqlQuery q = c.exec(SqlStatement("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"));
         while (q.next()) {
             const QString name = q.value(0).toString();
-            if (!tables.contains(name.toUpper()) && isPlainIdentifier(name))
+            if (!copy.tables.contains(name.toUpper()) && isPlainIdentifier(name))
                 extra << name;
         }
     }
@@ -325,6 +707,8 @@ void restorePostgres(Connection &c, const QString &path)
             c.execRaw(QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(name));
         tx.commit();
     }
+    // The program's own SQL functions, never the copy's: the one call that makes them.
+    c.installPostgresFunctions();
     putBackTempViews(c, views);
 }
 
@@ -338,11 +722,11 @@ void backupDatabase(Connection &connection, const QString &path)
     if (connection.engine() == Engine::SQLite) {
         sqlite3 *source = sqliteHandle(connection);
         if (!source)
-            throw refused(QStringLiteral("The database cannot be copied."));
+            throw refused(tr("La base de datos no se puede copiar."));
         sqlite3 *target = nullptr;
         if (sqlite3_open(QFile::encodeName(partial).constData(), &target) != SQLITE_OK) {
             sqlite3_close(target);
-            throw refused(QStringLiteral("The copy of the database cannot be written."));
+            throw refused(tr("No se puede escribir la copia de la base de datos."));
         }
         sqlite3_backup *b = sqlite3_backup_init(target, "main", source, "main");
         int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(target);
@@ -351,7 +735,7 @@ void backupDatabase(Connection &connection, const QString &path)
         const int closed = sqlite3_close(target);
         if (rc != SQLITE_DONE || closed != SQLITE_OK) {
             QFile::remove(partial);
-            throw refused(QStringLiteral("The copy of the database could not be completed."));
+            throw refused(tr("No se ha podido completar la copia de la base de datos."));
         }
     } else {
         const ConnectionSettings &s = connection.settings();
@@ -361,36 +745,36 @@ void backupDatabase(Connection &connection, const QString &path)
         const PgClient::Result r = tool.run(QStringLiteral("pg_dump"), args, s.password);
         if (!r.ok) {
             QFile::remove(partial);
-            throw refused(QStringLiteral("pg_dump failed: ") + r.firstErrorLine);
+            throw refused(tr("pg_dump ha fallado: %1").arg(r.firstErrorLine));
         }
     }
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
-        throw refused(QStringLiteral("The copy of the database cannot be put in its place."));
+        throw refused(tr("La copia de la base de datos no se puede poner en su sitio."));
     }
 }
 
 void checkBackupFile(Engine engine, const QString &path)
 {
-    QTemporaryDir work;
-    if (!work.isValid())
-        throw refused(QStringLiteral("No private folder for the check."));
     if (engine == Engine::SQLite) {
+        QTemporaryDir work;
+        if (!work.isValid())
+            throw refused(tr("No hay una carpeta privada para la comprobación."));
         checkSqlite(privateCopy(work, path, QStringLiteral("copy.sqlite")));
     } else {
         const PgClient tool{ConnectionSettings{}};
-        checkPostgres(tool, privateCopy(work, path, QStringLiteral("copy.dump")));
+        checkPostgres(tool, privateCopy(tool.secret, path, QStringLiteral("copy.dump")));
     }
 }
 
 void restoreDatabase(Connection &connection, const QString &path)
 {
     if (!connection.isOpen())
-        throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
+        throw DbError(ErrorKind::ServerUnreachable, tr("La base de datos no está conectada."));
     if (connection.transactionDepth() > 0)
-        throw refused(QStringLiteral("The database cannot be restored inside a transaction."));
+        throw refused(tr("La base de datos no se puede restaurar dentro de una transacción."));
     if (connection.engine() == Engine::SQLite)
         restoreSqlite(connection, path);
     else

@@ -139,6 +139,40 @@ TEST_F(CopiaSeguridad, RestaurarSeDetieneSinCambiarNadaAnteUnNoOUnArchivoAjeno)
     EXPECT_EQ(descripcion(1), QStringLiteral("Actual"));
 }
 
+TEST_F(CopiaSeguridad, UnaCopiaQueTraeCodigoSeRechazaDiciendoQueTraeYNoCambiaNada)
+{
+    // Another database of the program with a trigger on PROYECT that empties REN_PROY.
+    const QString ruta = archivo(QStringLiteral("con codigo.") + ext());
+    {
+        auto otra = test::connect(test::freshDatabase());
+        if (test::onPostgres()) {
+            otra->execRaw(QStringLiteral("CREATE FUNCTION vaciar() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                         "DELETE FROM REN_PROY; RETURN NEW; END $$"));
+            otra->execRaw(QStringLiteral("CREATE TRIGGER VACIAR_REN_PROY AFTER INSERT ON PROYECT FOR EACH ROW "
+                                         "EXECUTE FUNCTION vaciar()"));
+        } else {
+            otra->execRaw(QStringLiteral("CREATE TRIGGER VACIAR_REN_PROY AFTER INSERT ON PROYECT BEGIN "
+                                         "DELETE FROM REN_PROY; END"));
+        }
+        db::backupDatabase(*otra, ruta);
+    }
+    ponerProyecto(1, QStringLiteral("Actual"));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerOpenFile(ruta).answerMessage(Answer::Ok, QStringLiteral("no es una copia de seguridad válida"));
+        EXPECT_FALSE(core::Restaurar_Copia_Seguridad());
+        const QString dicho = dialogs.shown().last().text;
+        EXPECT_TRUE(dicho.contains(QStringLiteral("disparador VACIAR_REN_PROY"), Qt::CaseInsensitive)) << dicho.toStdString();
+        if (test::onPostgres()) {
+            EXPECT_TRUE(dicho.contains(QStringLiteral("función vaciar()"))) << dicho.toStdString();
+        }
+    }
+    EXPECT_EQ(descripcion(1), QStringLiteral("Actual"));
+    QFile log(QDir(test::programFolder()).filePath(QStringLiteral("Archivos/Kuvo.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Copia de seguridad rechazada")));
+}
+
 TEST_F(CopiaSeguridad, ConOtraSesionConectadaNoSeRestauraNada)
 {
     const QString ruta = archivo(QStringLiteral("copia.") + ext());
