@@ -331,7 +331,7 @@ struct PgClient {
 };
 
 // The functions the program makes in its database: the same names as
-// Connection::installPostgresFunctions makes (keep the two lists together). A copy's own are
+// Connection::ensureSqlFunctions makes (keep the two lists together). A copy's own are
 // never restored; the program makes them again after the restore.
 const QStringList &ownFunctionNames()
 {
@@ -708,7 +708,7 @@ void restorePostgres(Connection &c, const QString &path)
         tx.commit();
     }
     // The program's own SQL functions, never the copy's: the one call that makes them.
-    c.installPostgresFunctions();
+    c.ensureSqlFunctions();
     putBackTempViews(c, views);
 }
 
