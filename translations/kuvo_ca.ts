@@ -442,4 +442,60 @@
         <translation>La base de dades no es pot restaurar dins d&apos;una transacció.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>No s&apos;ha pogut desar el bloqueig de la part del programa a %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>No s&apos;ha pogut desar el peu de pàgina a la base de dades; els llistats continuen amb l&apos;anterior.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>El programa s&apos;inicia amb l&apos;origen de dades per defecte (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>«%1» no és una part del programa.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>No existeix el fitxer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Clau mestra</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>Encara no hi ha clau mestra.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>La clau mestra obre qualsevol part desactivada, encara que se n&apos;oblidi la contrasenya. Escriviu-la dues vegades.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>La clau mestra no pot quedar buida.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>No hi ha cap impressora instal·lada.</translation>
+    </message>
+</context>
 </TS>

@@ -438,4 +438,60 @@
         <translation>A base de datos non se pode restaurar dentro dunha transacción.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>Non se puido gardar o bloqueo da parte do programa en %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>Non se puido gardar o pé de páxina na base de datos; as listaxes seguen co anterior.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>O programa arrinca coa orixe de datos predeterminada (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>«%1» non é unha parte do programa.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>Non existe o ficheiro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Clave mestra</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>Aínda non hai clave mestra.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>A clave mestra abre calquera parte desactivada, aínda que se esqueza o seu contrasinal. Escríbaa dúas veces.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>A clave mestra non pode quedar baleira.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>Non hai ningunha impresora instalada.</translation>
+    </message>
+</context>
 </TS>

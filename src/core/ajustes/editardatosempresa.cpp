@@ -8,7 +8,6 @@
 #include "core/lib/slkuvo.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/dberror.h"
-#include "platform/db/transaction.h"
 #include "platform/sys/syserror.h"
 #include "platform/ui/dialogs.h"
 
@@ -17,7 +16,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QStyle>
-#include <QThread>
 
 #include <optional>
 
@@ -41,8 +39,6 @@ constexpr Columna kColumnas[] = {
     {"UserCP", "USERCP", 5},    {"UserPob", "USERPOB", 25}, {"UserPrv", "USERPRV", 25},
 };
 
-constexpr int kIntentos = 25;
-
 // An empty value clears the column.
 QVariant valorColumna(const db::MemDataset &cfg, const Columna &c)
 {
@@ -50,48 +46,16 @@ QVariant valorColumna(const db::MemDataset &cfg, const Columna &c)
     return texto.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
 }
 
-// Writes the six shared fields in one transaction, retried while another workstation holds
-// the row or the database refuses; the error of the last try when every one failed.
+// The six shared fields, in one transaction.
 std::optional<db::DbError> guardarFilaCompartida(const db::MemDataset &cfg)
 {
     TDBKUVO *dm = DBKUVO();
-    if (!dm || !dm->connected())
+    if (!dm)
         return db::DbError(db::ErrorKind::ServerUnreachable, tr("No hay conexión con la base de datos."));
-    db::Connection &c = dm->dbKuvoConst2();
-    QStringList columnas, parametros, asignaciones;
-    for (const Columna &col : kColumnas) {
-        const QString n = QString::fromLatin1(col.columna);
-        columnas << n;
-        parametros << u':' + n;
-        asignaciones << n + QStringLiteral(" = :") + n;
-    }
-    db::SqlStatement insertar(QStringLiteral("INSERT INTO BD_CFG_COMPARTIDA (%1) VALUES (%2)")
-                                  .arg(columnas.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))));
-    db::SqlStatement actualizar(
-        QStringLiteral("UPDATE BD_CFG_COMPARTIDA SET %1").arg(asignaciones.join(QStringLiteral(", "))));
-    for (const Columna &col : kColumnas) {
-        const QVariant v = valorColumna(cfg, col);
-        insertar.bind(QString::fromLatin1(col.columna), v);
-        actualizar.bind(QString::fromLatin1(col.columna), v);
-    }
-
-    std::optional<db::DbError> ultimo;
-    for (int intento = 0; intento < kIntentos; ++intento) {
-        if (intento > 0)
-            QThread::msleep(20); // give the other workstation time to post
-        try {
-            db::Transaction tx(c);
-            if (c.scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_CFG_COMPARTIDA")).toInt() == 0)
-                c.execute(insertar);
-            else
-                c.executeGuarded(actualizar);
-            tx.commit();
-            return std::nullopt;
-        } catch (const db::DbError &e) {
-            ultimo = e;
-        }
-    }
-    return ultimo;
+    QList<QPair<QString, QVariant>> columnas;
+    for (const Columna &col : kColumnas)
+        columnas.append({QString::fromLatin1(col.columna), valorColumna(cfg, col)});
+    return dm->Guardar_Fila_Compartida(columnas);
 }
 
 QPixmap imagenRegistro()
@@ -186,7 +150,7 @@ void EditarDatosEmpresa()
         MostrarMensajeError(tr("No se han podido guardar los datos de la empresa en la base de datos; los demás "
                                "puestos seguirán viendo los anteriores.")
                             + QStringLiteral("\r\n")
-                            + (error->kind() == db::ErrorKind::RecordLocked ? slKuvo("IDS_99") : error->message()));
+                            + TDBKUVO::Motivo_Error(*error));
     }
 }
 

@@ -167,20 +167,27 @@ void ActualizadorEsquema::limpiezaInicial()
 {
     if (!tableExists(QStringLiteral("PROYECT")))
         return;
-    // Projects with neither code nor description go, unless something still names them.
-    struct Uso { const char *table; const char *column; };
-    static const Uso usos[] = {{"REN_PROY", "IDPROYECT"},         {"CERTMASTER", "IDPROYECT"},
-                               {"GANTT_PROYECTOS", "IDPROYECTO"}, {"BD_STOCKS", "PROYECTO"},
-                               {"BD_STOCKSCONS", "PROYECTO"},     {"BD_MOVSALMACENCAB", "PROYECTOORIGEN"},
-                               {"BD_MOVSALMACENCAB", "PROYECTODESTINO"}, {"BD_PRESENCIA", "PROYECTO"},
-                               {"BD_FACCLIEN", "PROYECTO"},       {"BD_FACPROVE", "PROYECTO"},
-                               {"BD_PEDIDOSCAB", "PROYECTO"}};
+    // Projects with neither code nor description go, unless a row of any declared table still
+    // names them: the columns that hold a project's id carry one of these names.
+    static const QStringList proyectoEn = {QStringLiteral("IDPROYECT"), QStringLiteral("IDPROYECTO"),
+                                           QStringLiteral("PROYECTO"), QStringLiteral("PROYECTOORIGEN"),
+                                           QStringLiteral("PROYECTODESTINO")};
     QString sql = QStringLiteral("DELETE FROM PROYECT WHERE ((CODPROY IS NULL) OR (CODPROY = '')) "
                                  "AND ((DESCRIP IS NULL) OR (DESCRIP = ''))");
-    for (const Uso &u : usos) {
-        const QString table = QString::fromLatin1(u.table), column = QString::fromLatin1(u.column);
-        if (tableExists(table) && db::schema::columnNames(m_c, table).contains(column))
-            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 u WHERE u.%2 = PROYECT.IDPROYECT)").arg(table, column);
+    for (const db::TableDecl *t : db::SchemaRegistry::instance().tables()) {
+        if (t->name.compare(QLatin1String("PROYECT"), Qt::CaseInsensitive) == 0)
+            continue;
+        QStringList columns;
+        for (const db::ColumnDecl &col : t->columns)
+            if (col.type == db::ColumnType::Integer && proyectoEn.contains(col.name.toUpper()))
+                columns << col.name.toUpper();
+        if (columns.isEmpty() || !tableExists(t->name))
+            continue;
+        const QStringList stored = db::schema::columnNames(m_c, t->name);
+        for (const QString &column : std::as_const(columns))
+            if (stored.contains(column))
+                sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 u WHERE u.%2 = PROYECT.IDPROYECT)")
+                           .arg(t->name, column);
     }
     try {
         m_c.execute(SqlStatement(sql));

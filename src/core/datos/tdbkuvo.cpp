@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <climits>
 #include <utility>
@@ -102,8 +103,11 @@ void TDBKUVO::DM_KUVOCreate()
         m_alias = db::ConnectionSettings::defaultAdsValue();
         try {
             ads.writeString(QStringLiteral("Databases"), kAlias, m_alias);
-        } catch (const std::exception &) {
-            // a read-only program folder still lets the program start on the default
+        } catch (const std::exception &e) {
+            // A read-only program folder still lets the program start on the default.
+            logLater(QStringLiteral("ADS.INI: ") + QString::fromUtf8(e.what()));
+            MostrarMensajeAviso(QString::fromUtf8(e.what()) + QStringLiteral("\r\n")
+                                + tr("El programa arranca con el origen de datos por defecto (%1).").arg(m_alias));
         }
     }
 
@@ -370,20 +374,23 @@ bool TDBKUVO::Acceso_Almacenes() { return moduleOpen("AutAlmacenes"); }
 bool TDBKUVO::Acceso_SegObra() { return moduleOpen("AutSegObra"); }
 bool TDBKUVO::Acceso_SegEconomico() { return moduleOpen("AutSegEconomico"); }
 
-void TDBKUVO::Bloquear_Modulo(const QString &field, const QString &password)
+bool TDBKUVO::Bloquear_Modulo(const QString &field, const QString &password)
 {
     try {
         ToolsFile(m_programFolder).setPassword(field, password);
-    } catch (const std::exception &) {
+        return true;
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Tools.db: %1: %2").arg(field, QString::fromUtf8(e.what())));
+        MostrarMensajeError(tr("No se ha podido guardar el bloqueo de la parte del programa en %1.")
+                                .arg(QDir::toNativeSeparators(ToolsFile(m_programFolder).path()))
+                            + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
-void TDBKUVO::Desbloquear_Modulo(const QString &field)
+bool TDBKUVO::Desbloquear_Modulo(const QString &field)
 {
-    try {
-        ToolsFile(m_programFolder).setPassword(field, QString());
-    } catch (const std::exception &) {
-    }
+    return Bloquear_Modulo(field, QString());
 }
 
 bool TDBKUVO::Clave_Modulo_Correcta(const QString &field, const QString &password)
@@ -588,30 +595,70 @@ QString TDBKUVO::readFooter(const char *column)
     }
 }
 
-void TDBKUVO::writeFooter(const char *column, const QString &text)
+std::optional<db::DbError> TDBKUVO::Guardar_Fila_Compartida(const QList<QPair<QString, QVariant>> &columnas)
 {
-    for (int attempt = 0; attempt < 25; ++attempt) {
+    // Another workstation holds the row only while it posts: a second is plenty.
+    constexpr int kIntentos = 25;
+    constexpr int kPausaMs = 40;
+    if (!connected())
+        return db::DbError(db::ErrorKind::ServerUnreachable, tr("No hay conexión con la base de datos."));
+    QStringList nombres, parametros, asignaciones;
+    for (qsizetype i = 0; i < columnas.size(); ++i) {
+        nombres << columnas[i].first;
+        parametros << QStringLiteral(":v%1").arg(i);
+        asignaciones << QStringLiteral("%1 = :v%2").arg(columnas[i].first).arg(i);
+    }
+    db::SqlStatement insertar(QStringLiteral("INSERT INTO BD_CFG_COMPARTIDA (%1) VALUES (%2)")
+                                  .arg(nombres.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))));
+    db::SqlStatement actualizar(QStringLiteral("UPDATE BD_CFG_COMPARTIDA SET %1").arg(asignaciones.join(QStringLiteral(", "))));
+    for (qsizetype i = 0; i < columnas.size(); ++i) {
+        insertar.bind(QStringLiteral("v%1").arg(i), columnas[i].second);
+        actualizar.bind(QStringLiteral("v%1").arg(i), columnas[i].second);
+    }
+    std::optional<db::DbError> ultimo;
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        if (intento > 0)
+            QThread::msleep(kPausaMs);
         try {
             db::Transaction tx(*m_main);
             if (m_main->scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_CFG_COMPARTIDA")).toInt() == 0)
-                m_main->execute(db::SqlStatement(QStringLiteral("INSERT INTO BD_CFG_COMPARTIDA (%1) VALUES (:t)")
-                                                     .arg(QLatin1String(column)))
-                                    .bind(QStringLiteral("t"), text));
+                m_main->execute(insertar);
             else
-                m_main->executeGuarded(db::SqlStatement(QStringLiteral("UPDATE BD_CFG_COMPARTIDA SET %1 = :t")
-                                                            .arg(QLatin1String(column)))
-                                           .bind(QStringLiteral("t"), text));
-            return;
-        } catch (const db::DbError &) {
-            // another workstation is on it: try again
+                m_main->executeGuarded(actualizar);
+            tx.commit();
+            return std::nullopt;
+        } catch (const db::DbError &e) {
+            ultimo = e;
         }
     }
+    return ultimo;
+}
+
+QString TDBKUVO::Motivo_Error(const db::DbError &error)
+{
+    return error.kind() == db::ErrorKind::RecordLocked ? slKuvo("IDS_99") : error.message();
+}
+
+bool TDBKUVO::writeFooters(const QList<QPair<QString, QVariant>> &lines)
+{
+    const std::optional<db::DbError> error = Guardar_Fila_Compartida(lines);
+    if (!error)
+        return true;
+    log(QStringLiteral("BD_CFG_COMPARTIDA: ") + error->message());
+    MostrarMensajeError(tr("No se ha podido guardar el pie de página en la base de datos; los listados siguen "
+                           "con el anterior.")
+                        + QStringLiteral("\r\n") + Motivo_Error(*error));
+    return false;
 }
 
 QString TDBKUVO::Leer_Pie_Pagina1() { return readFooter("PiePag01"); }
 QString TDBKUVO::Leer_Pie_Pagina2() { return readFooter("PiePag02"); }
-void TDBKUVO::Guardar_Pie_Pagina1(const QString &text) { writeFooter("PiePag01", text); }
-void TDBKUVO::Guardar_Pie_Pagina2(const QString &text) { writeFooter("PiePag02", text); }
+bool TDBKUVO::Guardar_Pie_Pagina1(const QString &text) { return writeFooters({{QStringLiteral("PiePag01"), text}}); }
+bool TDBKUVO::Guardar_Pie_Pagina2(const QString &text) { return writeFooters({{QStringLiteral("PiePag02"), text}}); }
+bool TDBKUVO::Guardar_Pies_Pagina(const QString &linea1, const QString &linea2)
+{
+    return writeFooters({{QStringLiteral("PiePag01"), linea1}, {QStringLiteral("PiePag02"), linea2}});
+}
 
 } // namespace kuvo::core
 

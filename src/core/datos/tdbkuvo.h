@@ -11,12 +11,14 @@
 #include <QVariantList>
 
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kuvo::db {
 class TableDataset;
@@ -73,8 +75,9 @@ public:
     bool Acceso_Almacenes();
     bool Acceso_SegObra();
     bool Acceso_SegEconomico();
-    void Bloquear_Modulo(const QString &field, const QString &password);
-    void Desbloquear_Modulo(const QString &field);
+    // Store or clear a part's password; a failure is logged and shown, and gives false.
+    bool Bloquear_Modulo(const QString &field, const QString &password);
+    bool Desbloquear_Modulo(const QString &field);
     bool Clave_Modulo_Correcta(const QString &field, const QString &password);
 
     // The log: one line per call; dropped while the log is off.
@@ -111,8 +114,19 @@ public:
     static QString PrimeraLineaTexto(const QString &text);
     QString Leer_Pie_Pagina1();
     QString Leer_Pie_Pagina2();
-    void Guardar_Pie_Pagina1(const QString &text);
-    void Guardar_Pie_Pagina2(const QString &text);
+    // The footer lines every workstation prints. When the shared row cannot be written the
+    // user is told, the log says why, and the result is false (nothing was stored).
+    bool Guardar_Pie_Pagina1(const QString &text);
+    bool Guardar_Pie_Pagina2(const QString &text);
+    // Both lines, or neither.
+    bool Guardar_Pies_Pagina(const QString &linea1, const QString &linea2);
+    // Writes columns of the one shared configuration row (BD_CFG_COMPARTIDA), making the row
+    // when there is none, in one transaction; tried again for a while when another workstation
+    // holds the row. The error of the last try when every one failed. Column names come from
+    // the code's own lists.
+    std::optional<db::DbError> Guardar_Fila_Compartida(const QList<QPair<QString, QVariant>> &columnas);
+    // What a user reads of a failed write: the locked-record text, or the database's own.
+    static QString Motivo_Error(const db::DbError &error);
 
     // ---- the current project
     // The cursor over PROYECT: newest budget date first, deleted projects hidden, the
@@ -187,7 +201,7 @@ private:
     bool moduleOpen(const char *field);
     void recalcular(int tipus);
     QString readFooter(const char *column);
-    void writeFooter(const char *column, const QString &text);
+    bool writeFooters(const QList<QPair<QString, QVariant>> &lines);
     int extremeValue(const QString &fn, const QString &table, const QString &column, const db::SqlStatement &condition,
                      bool &isNull);
     void lostServer();

@@ -84,9 +84,9 @@ std::optional<QString> ToolsFile::storedHash(const QString &field) const
 void ToolsFile::setPassword(const QString &field, const QString &password)
 {
     if (!isField(field))
-        throw std::invalid_argument("not a module field");
+        throw std::invalid_argument(tr("«%1» no es una parte del programa.").arg(field).toStdString());
     if (!exists())
-        throw std::runtime_error("Tools.db is missing");
+        throw std::runtime_error(tr("No existe el fichero %1.").arg(QDir::toNativeSeparators(m_path)).toStdString());
     db::Connection c;
     c.open(settingsFor(m_path));
     db::SqlStatement s(QStringLiteral("UPDATE TOOLS SET %1 = :h").arg(field));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,8 @@ namespace kuvo::core {
 // "Tools.db" in the program folder: the passwords that lock parts of the program, kept as
 // password hashes (an empty value means open). A local file of this workstation.
 class ToolsFile {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::core::ToolsFile)
+
 public:
     static constexpr const char *FileName = "Tools.db";
     // The six module fields and the master password.

@@ -1,7 +1,9 @@
 #include "core/herramientas/tformherramientasdesactivar.h"
 
-#include "core/lib/mensajes.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/datos/toolsfile.h"
+#include "core/lib/dialogos.h"
+#include "core/lib/mensajes.h"
 #include "core/menu/tfrm_menu.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
@@ -13,6 +15,7 @@
 #include <QStyle>
 
 #include <cstring>
+#include <optional>
 
 namespace kuvo::core {
 
@@ -209,9 +212,57 @@ void TFormHerramientasDesactivar::btnAutClick(int parte)
     // The box agrees with what is stored: nothing to do, the edits stay as they are.
 }
 
+bool TFormHerramientasDesactivar::Crear_Clave_Maestra()
+{
+    TDBKUVO *dm = DBKUVO();
+    if (!dm)
+        return false;
+    const QString campo = QString::fromLatin1(kClaveMaestra);
+    // Without Tools.db there is nowhere to keep it.
+    const std::optional<QString> guardada = ToolsFile(dm->programFolder()).storedHash(campo);
+    if (!guardada || !guardada->isEmpty())
+        return false;
+
+    QDialog form(this);
+    form.setObjectName(QStringLiteral("FormClaveMaestra"));
+    PrepararDialogo(&form, 10, 10, 380, 240, tr("Clave maestra"), tr("Todavía no hay clave maestra."));
+    auto *explicacion = AnadirEtiqueta(&form, 25, 70, 330, 32,
+                                       tr("La clave maestra abre cualquier parte desactivada, aunque se olvide su "
+                                          "contraseña. Escríbala dos veces."));
+    explicacion->setWordWrap(true);
+    AnadirEtiqueta(&form, 25, 115, 110, 16, tr("Clave maestra"));
+    AnadirEtiqueta(&form, 25, 145, 110, 16, tr("Repita"));
+    auto *clave1 = new QLineEdit(&form);
+    clave1->setObjectName(QStringLiteral("edClave1"));
+    clave1->setGeometry(140, 112, 120, 22);
+    auto *clave2 = new QLineEdit(&form);
+    clave2->setObjectName(QStringLiteral("edClave2"));
+    clave2->setGeometry(140, 142, 120, 22);
+    for (QLineEdit *e : {clave1, clave2}) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setMaxLength(kLongitudClave);
+    }
+    AnadirBotonesAceptarCancelar(&form, QStringLiteral("DERECHA"));
+
+    for (;;) {
+        clave1->clear();
+        clave2->clear();
+        clave1->setFocus();
+        if (ui::dialogs().execDialog(&form) != QDialog::Accepted)
+            return false;
+        if (clave1->text().isEmpty())
+            MostrarMensajeInfo(tr("La clave maestra no puede quedar vacía."));
+        else if (clave1->text() != clave2->text())
+            MostrarMensajeInfo(tr("Compruebe la Contraseña"));
+        else
+            return dm->Bloquear_Modulo(campo, clave1->text());
+    }
+}
+
 void Desactivar_Partes_Programa()
 {
     TFormHerramientasDesactivar form;
+    form.Crear_Clave_Maestra();
     ui::dialogs().execDialog(&form);
 }
 

@@ -24,6 +24,11 @@ public:
     // hidden, and the main menu's actions again.
     void Refrescar();
 
+    // When no master password is stored yet, asks for a new one, typed twice ("FormClaveMaestra"),
+    // until the two agree and are not empty, and stores its hash. False when the user cancels
+    // or nothing could be stored.
+    bool Crear_Clave_Maestra();
+
     QLabel *lblTexto = nullptr;
     QLabel *lblContrasena = nullptr;
     QLabel *lblRepita = nullptr;
@@ -83,7 +88,8 @@ private:
     bool m_ocupado = false;
 };
 
-// The menu's tool: the dialog, shown modally and freed.
+// The menu's tool: the master password first when there is none, then the dialog, shown
+// modally and freed.
 void Desactivar_Partes_Programa();
 
 } // namespace kuvo::core

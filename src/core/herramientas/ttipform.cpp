@@ -204,9 +204,10 @@ void TTipForm::mostrarTip()
     lblTexto->setText(m_tabla->isActive() && !m_tabla->isEmpty() ? m_tabla->field("Texto").asString() : QString());
 }
 
-bool Mostrar_Sabia_Que()
+bool Mostrar_Sabia_Que(bool noMostrarMas)
 {
     TTipForm form;
+    form.cbNoMore->setChecked(noMostrarMas);
     ui::dialogs().execDialog(&form);
     return form.cbNoMore->isChecked();
 }

@@ -60,8 +60,8 @@ private:
     QString m_ruta;
 };
 
-// The menu's tips: the dialog shown modally and freed; whether "No mostrar más ayudas al
-// iniciar el programa" was ticked.
-bool Mostrar_Sabia_Que();
+// The menu's tips: the dialog shown modally and freed, its box "No mostrar más ayudas al
+// iniciar el programa" ticked as given; whether the box was ticked when it closed.
+bool Mostrar_Sabia_Que(bool noMostrarMas);
 
 } // namespace kuvo::core

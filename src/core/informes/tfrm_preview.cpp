@@ -1,5 +1,6 @@
 #include "core/informes/tfrm_preview.h"
 
+#include "core/lib/dialogos.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
@@ -72,7 +73,7 @@ private:
     VistaPreliminar *m_vista;
 };
 
-enum class Dibujo { ZoomMas, ZoomMenos, Pagina, Cien, Ancho, Impresora, Sobre };
+enum class Dibujo { ZoomMas, ZoomMenos, Pagina, Cien, Ancho, Sobre };
 
 // The zoom buttons' pictures, drawn so that they look alike on every desktop.
 QIcon icono(Dibujo dibujo)
@@ -116,14 +117,6 @@ QIcon icono(Dibujo dibujo)
         p.drawLine(QPointF(1, 12), QPointF(3.5, 14.5));
         p.drawLine(QPointF(23, 12), QPointF(20.5, 9.5));
         p.drawLine(QPointF(23, 12), QPointF(20.5, 14.5));
-        break;
-    case Dibujo::Impresora:
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 2, 10, 7));
-        p.setBrush(QColor(0xc8, 0xd0, 0xe0));
-        p.drawRoundedRect(QRectF(2, 9, 20, 9), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 15, 10, 7));
         break;
     case Dibujo::Sobre:
         p.setBrush(Qt::white);
@@ -340,7 +333,7 @@ void TFrm_Preview::construir()
     barra->addSeparator();
 
     Btn_Print = boton("Btn_Print", tr("Imprimir"), tr("Imprimir Listado"),
-                      icono(Dibujo::Impresora), &TFrm_Preview::Imprimir);
+                      QIcon(ImagenImprimir(24)), &TFrm_Preview::Imprimir);
     btn_email = boton("btn_email", tr("E-mail"), tr("Enviar Listado por email"),
                       icono(Dibujo::Sobre), &TFrm_Preview::EnviarEmail);
     btn_sendFax = boton("btn_sendFax", tr("Fax"), tr("Enviar Listado por Fax"),
@@ -712,6 +705,11 @@ void TFrm_Preview::Imprimir()
 {
     if (!m_doc)
         return;
+    // Said before the options are asked for, which could not be used.
+    if (const QString motivo = report::printerUnavailable(m_impresora); !motivo.isEmpty()) {
+        MostrarMensajeError(motivo);
+        return;
+    }
     Btn_Print->setEnabled(false);
     Reactivar reactivar{Btn_Print};
     int indice = IndiceImpresoraActual();

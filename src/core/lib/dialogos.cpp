@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -49,10 +50,30 @@ bool esSeparador(const QString &entrada)
 
 } // namespace
 
-QPixmap ImagenImprimir()
+QPixmap ImagenImprimir(int lado)
 {
-    // The style has no printer: the page that is printed.
-    return icono(QStyle::SP_FileIcon);
+    // Drawn in colour: the style has no printer, and its pale page passes for a disabled
+    // button. An icon made from it gets its disabled look from the style.
+    QPixmap pm(lado, lado);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lado / 24.0, lado / 24.0);
+    const QColor tinta(0x20, 0x40, 0x80);
+    p.setPen(QPen(tinta, 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2, 11, 7));
+    p.setBrush(QColor(0x3d, 0x6e, 0xb4));
+    p.drawRoundedRect(QRectF(1.5, 8.5, 21, 9.5), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 14.5, 11, 7.5));
+    p.setPen(QPen(tinta, 1));
+    p.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    p.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4c, 0xc2, 0x4c));
+    p.drawEllipse(QPointF(19, 11.5), 1.2, 1.2);
+    return pm;
 }
 
 QPixmap ImagenEliminar()

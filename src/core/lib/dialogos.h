@@ -14,8 +14,9 @@ class QPushButton;
 
 namespace kuvo::core {
 
-// The 32 × 32 pictures of printing and deleting that the dialogs show.
-QPixmap ImagenImprimir();
+// The pictures of printing (lado × lado) and deleting (32 × 32) that the dialogs and the
+// print buttons show.
+QPixmap ImagenImprimir(int lado = 32);
 QPixmap ImagenEliminar();
 
 // Small dialogs built in code on a bare form that the caller creates and frees. Positions are

@@ -55,8 +55,9 @@ struct ServiciosMenu {
     std::function<std::optional<PieYLogos>()> configurarPieYLogos;
     // The fax modem selection: the chosen device's name, empty when none was chosen.
     std::function<QString()> elegirModemFax;
-    // The tips dialog; returns whether "No mostrar más ayudas al iniciar el programa" was ticked.
-    std::function<bool()> mostrarSabiaQue;
+    // The tips dialog with "No mostrar más ayudas al iniciar el programa" ticked as given;
+    // returns whether it was ticked when the dialog closed.
+    std::function<bool(bool noMostrarMas)> mostrarSabiaQue;
 };
 
 ServiciosMenu &Servicios_Menu();

@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -315,6 +316,17 @@ void TFrm_Menu::construir()
         m_acciones.insert(nombre, act);
     }
     accion(QStringLiteral("IdiomaEuskeraAct"))->setVisible(false);
+    // The language submenu marks the language in use.
+    auto *idiomas = new QActionGroup(this);
+    idiomas->setObjectName(QStringLiteral("IdiomasGrp"));
+    idiomas->setExclusive(true);
+    for (const Accion &a : acciones()) {
+        if (a.patron != Patron::Idioma)
+            continue;
+        QAction *act = accion(QString::fromLatin1(a.nombre));
+        act->setCheckable(true);
+        idiomas->addAction(act);
+    }
 
     QMenuBar *barraMenu = menuBar();
     barraMenu->setObjectName(QStringLiteral("ActionMainMenuBar"));
@@ -448,7 +460,16 @@ void TFrm_Menu::retraducir()
             act->setIcon(iconoAccion(texto, color.value<QColor>()));
     }
     m_web->setToolTip(DireccionWeb());
-    setWindowTitle(Titulo(i18n::LanguageManager::instance().language()));
+    marcarIdioma();
+}
+
+void TFrm_Menu::marcarIdioma()
+{
+    const int idioma = i18n::LanguageManager::instance().language();
+    setWindowTitle(Titulo(idioma));
+    for (const Accion &a : acciones())
+        if (a.patron == Patron::Idioma)
+            accion(QString::fromLatin1(a.nombre))->setChecked(a.dato == idioma);
 }
 
 QAction *TFrm_Menu::accion(const QString &nombre) const
@@ -520,12 +541,13 @@ void TFrm_Menu::WMTrasMostrar()
     Mostrar_SabiaQue();
 }
 
-void TFrm_Menu::Mostrar_SabiaQue()
+void TFrm_Menu::Mostrar_SabiaQue(bool desdeMenu)
 {
     const auto &mostrar = Servicios_Menu().mostrarSabiaQue;
-    if (!mostrar || !LeerRegistroLogicoDefecto(ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), false))
+    const bool alIniciar = LeerRegistroLogicoDefecto(ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), false);
+    if (!mostrar || (!desdeMenu && !alIniciar))
         return;
-    const bool noMostrarMas = mostrar();
+    const bool noMostrarMas = mostrar(!alIniciar);
     EscribirRegistroLogico(ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), !noMostrarMas);
 }
 
@@ -688,8 +710,7 @@ void TFrm_Menu::ejecutarAccion(const Accion &a)
     case Patron::Manual: abrirManual(); break;
     case Patron::SabiaQue: {
         BarrasFuera barras(*this);
-        EscribirRegistroLogico(ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), true);
-        Mostrar_SabiaQue();
+        Mostrar_SabiaQue(true);
         break;
     }
     case Patron::Documento:
@@ -888,6 +909,9 @@ void TFrm_Menu::configurarListados()
     const std::optional<PieYLogos> r = Servicios_Menu().configurarPieYLogos();
     if (!r)
         return;
+    // Stored first: lines that could not be stored do not reach the listings either (the
+    // session keeps the ones the dialog read).
+    const bool guardados = DBKUVO()->Guardar_Pies_Pagina(r->pagina1, r->pagina2);
     db::MemDataset &cfg = tb_config();
     if (!cfg.isActive() || cfg.isEmpty())
         Cargar_Configuracion();
@@ -899,14 +923,14 @@ void TFrm_Menu::configurarListados()
         RutaLogoEmpresa.clear();
         RutaLogoRecibo.clear();
     } else {
-        cfg.field("PAGINA1").setValue(r->pagina1);
-        cfg.field("PAGINA2").setValue(r->pagina2);
+        if (guardados) {
+            cfg.field("PAGINA1").setValue(r->pagina1);
+            cfg.field("PAGINA2").setValue(r->pagina2);
+        }
         RutaLogoEmpresa = sys::ProgramFolder::filePath(u"LogoEmpresa.jpg");
         RutaLogoRecibo = sys::ProgramFolder::filePath(u"LogoRecibo.jpg");
     }
     cfg.post();
-    DBKUVO()->Guardar_Pie_Pagina1(r->pagina1);
-    DBKUVO()->Guardar_Pie_Pagina2(r->pagina2);
 }
 
 void TFrm_Menu::configurarImpresora()
@@ -970,7 +994,8 @@ void TFrm_Menu::cambiarIdioma(int idioma)
         cfg.field("Idioma").setValue(idiomas.language());
         cfg.post();
     }
-    setWindowTitle(Titulo(idiomas.language()));
+    // Also when the switch failed: the item clicked must not stay marked.
+    marcarIdioma();
 }
 
 void TFrm_Menu::copiaSeguridad(const QString &nombre)

@@ -64,7 +64,9 @@ public:
     static QString DireccionWeb();
 
     void WMTrasMostrar();
-    void Mostrar_SabiaQue();
+    // The tips: at start only while "MostrarSabiaQue" says so; from the menu always. The box of
+    // the dialog shows that setting and what it holds at the end is stored.
+    void Mostrar_SabiaQue(bool desdeMenu = false);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,6 +103,8 @@ private:
     void configurarModem();
     void abrirManual();
     void cambiarIdioma(int idioma);
+    // The window title and the mark of the language submenu, from the language in use.
+    void marcarIdioma();
     void copiaSeguridad(const QString &nombre);
 
     static TFrm_Menu *s_instance;

@@ -1,7 +1,11 @@
 #include "platform/office/xlsxbook.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -12,6 +16,8 @@ namespace kuvo::office {
 
 struct XlsxBook::Impl {
     QString path;
+    // The library writes here; the target gets the whole book at close.
+    QTemporaryDir scratch;
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
     QHash<QString, lxw_format *> formats;
@@ -26,20 +32,32 @@ QByteArray utf8(const QString &s)
     return s.toUtf8();
 }
 
-[[noreturn]] void fail(const QString &path, const char *why)
+[[noreturn]] void fail(const QString &path, const QString &why)
 {
     throw std::runtime_error(QStringLiteral("No se ha podido escribir el libro %1: %2")
-                                 .arg(path, QString::fromUtf8(why))
+                                 .arg(QDir::toNativeSeparators(path), why)
                                  .toStdString());
+}
+
+[[noreturn]] void fail(const QString &path, const char *why)
+{
+    fail(path, QString::fromUtf8(why));
+}
+
+QString scratchFile(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("libro.xlsx"));
 }
 } // namespace
 
 XlsxBook::XlsxBook(const QString &path) : d(std::make_unique<Impl>())
 {
     d->path = path;
+    if (!d->scratch.isValid())
+        fail(path, d->scratch.errorString());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
-    d->book = workbook_new_opt(utf8(path).constData(), &options);
+    d->book = workbook_new_opt(utf8(scratchFile(d->scratch)).constData(), &options);
     if (!d->book)
         fail(path, "cannot create the workbook");
 }
@@ -47,7 +65,7 @@ XlsxBook::XlsxBook(const QString &path) : d(std::make_unique<Impl>())
 XlsxBook::~XlsxBook()
 {
     if (d->book) {
-        // Never left half-open: a book not closed by its owner is still finished.
+        // A book its owner did not close frees what it holds and leaves the target alone.
         workbook_close(d->book);
     }
 }
@@ -141,6 +159,14 @@ void XlsxBook::close()
     const lxw_error e = workbook_close(book);
     if (e != LXW_NO_ERROR)
         fail(d->path, lxw_strerror(e));
+    // Replaced whole, with the permissions every other file of the program gets.
+    QFile written(scratchFile(d->scratch));
+    if (!written.open(QIODevice::ReadOnly))
+        fail(d->path, written.errorString());
+    const QByteArray bytes = written.readAll();
+    QSaveFile out(d->path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        fail(d->path, out.errorString());
 }
 
 } // namespace kuvo::office

@@ -17,8 +17,9 @@ struct XlsxCellStyle {
 };
 
 // A new .xlsx workbook written to one file: sheets of cells filled row by row. Nothing is
-// written until close(), which throws std::runtime_error (with the file name and the reason)
-// when the file cannot be written.
+// written until close(), which replaces the file whole (a failed close leaves the one before
+// as it was; a new file gets the permissions the umask gives) and throws std::runtime_error
+// (with the file name and the reason) when the file cannot be written.
 class XlsxBook {
 public:
     using CellStyle = XlsxCellStyle;

@@ -15,14 +15,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
-#include <system_error>
 
 namespace kuvo::report {
 
@@ -275,16 +272,10 @@ void writeXlsx(const Document &doc, const QString &file, const ExportOptions &op
         return std::max<int>(0, static_cast<int>(it - columns.begin()) - 1);
     };
 
-    QTemporaryFile temporary(QFileInfo(file).absolutePath() + QStringLiteral("/.") + QFileInfo(file).fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        fail(tr("No se puede escribir el fichero «%1»: %2")
-                 .arg(QDir::toNativeSeparators(file), temporary.errorString()));
-    temporary.close();
-
     QList<double> widest(columns.size(), 0.0);
     try {
-        office::XlsxBook book(temporary.fileName());
+        // The book replaces the file only once it is complete.
+        office::XlsxBook book(file);
         book.addSheet(doc.title.isEmpty() ? QStringLiteral("Listado") : doc.title);
         int row = 0;
         for (int p = 0; p < doc.pageCount(); ++p) {
@@ -328,12 +319,6 @@ void writeXlsx(const Document &doc, const QString &file, const ExportOptions &op
         fail(tr("No se puede escribir el fichero «%1»: %2")
                  .arg(QDir::toNativeSeparators(file), QString::fromUtf8(e.what())));
     }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),
-                            QFile::encodeName(file).toStdString(), error);
-    if (error)
-        fail(tr("No se puede escribir el fichero «%1»: %2")
-                 .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(error.message().c_str())));
 }
 
 // --- HTML --------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,8 +21,17 @@ PageSpan pagesToPrint(const Document &doc, int firstPage, int lastPage)
     return {first - 1, last - first + 1};
 }
 
+QString printerUnavailable(const QPrinter &printer)
+{
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        return QCoreApplication::translate("kuvo::report::Printing", "No hay ninguna impresora instalada.");
+    return {};
+}
+
 void printDocument(const Document &doc, QPrinter &printer, const PrintOptions &options)
 {
+    if (const QString why = printerUnavailable(printer); !why.isEmpty())
+        throw std::runtime_error(why.toStdString());
     const PageSpan span = pagesToPrint(doc, options.firstPage, options.lastPage);
     if (span.count == 0)
         return;

@@ -2,6 +2,8 @@
 
 #include "platform/report/document.h"
 
+#include <QString>
+
 #include <functional>
 
 class QPrinter;
@@ -26,10 +28,14 @@ struct PageSpan {
 };
 PageSpan pagesToPrint(const Document &doc, int firstPage, int lastPage);
 
+// Why nothing can be printed on the printer before anything is tried: no printer is installed
+// and no file is named to print to. Empty when nothing stands in the way.
+QString printerUnavailable(const QPrinter &printer);
+
 // Prints the pages on the printer, each scaled to the printer's page rectangle with its
 // proportions kept; the printer takes the document's page size and orientation. Copies the
-// printer makes itself are left to it. Throws std::runtime_error when the printer cannot be
-// opened.
+// printer makes itself are left to it. Throws std::runtime_error when there is no printer or
+// it cannot be opened.
 void printDocument(const Document &doc, QPrinter &printer, const PrintOptions &options = {});
 
 } // namespace kuvo::report

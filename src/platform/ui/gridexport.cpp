@@ -8,11 +8,9 @@
 #include "platform/ui/grideditors.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
@@ -118,12 +116,9 @@ ColumnInfo describe(const DataGrid &grid, const GridColumn &c, bool native)
         info.align = alignOf(editor->alignment());
 
     if (native) {
-        if (currency) {
-            const QString fmt = excelNumberFormat(currency->mask());
-            if (!fmt.isEmpty() || currency->mask().isEmpty())
-                info.nativeFormat = fmt;
-        } else if (info.numeric) {
-            info.nativeFormat = QString(); // shown plain: Excel's general format
+        if (info.numeric) {
+            // A mask Excel has no words for still gives a number, in Excel's general format.
+            info.nativeFormat = currency ? excelNumberFormat(currency->mask()) : QString();
         } else if (info.date) {
             info.nativeFormat = QStringLiteral("dd/mm/yyyy");
         } else if (info.dateTime) {
@@ -553,32 +548,18 @@ void writeXlsxBlock(office::XlsxBook &book, const Block &b, int level, int &row)
     }
 }
 
-QByteArray xlsxDocument(const Block &b, const QString &sheetName)
+void writeXlsxDocument(const Block &b, const QString &path, const QString &sheetName)
 {
-    // The writer makes its own file; it is read back so that the target is replaced whole.
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw std::runtime_error(QStringLiteral("No se puede crear una carpeta temporal: %1")
-                                     .arg(dir.errorString())
-                                     .toStdString());
-    const QString tmp = QDir(dir.path()).filePath(QStringLiteral("rejilla.xlsx"));
-    {
-        office::XlsxBook book(tmp);
-        book.addSheet(sheetName);
-        for (std::size_t i = 0; i < b.columns.size(); ++i)
-            // Pixels to characters, roughly as Excel counts them; never narrower than the caption.
-            book.setColumnWidth(static_cast<int>(i),
-                                std::max(b.columns[i].width / 7.0, textWidth(b.columns[i].caption) + 2.0));
-        int row = 0;
-        writeXlsxBlock(book, b, 0, row);
-        book.close();
-    }
-    QFile f(tmp);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("No se puede leer el libro temporal %1: %2")
-                                     .arg(QDir::toNativeSeparators(tmp), f.errorString())
-                                     .toStdString());
-    return f.readAll();
+    // The book replaces the file only once it is complete.
+    office::XlsxBook book(path);
+    book.addSheet(sheetName);
+    for (std::size_t i = 0; i < b.columns.size(); ++i)
+        // Pixels to characters, roughly as Excel counts them; never narrower than the caption.
+        book.setColumnWidth(static_cast<int>(i),
+                            std::max(b.columns[i].width / 7.0, textWidth(b.columns[i].caption) + 2.0));
+    int row = 0;
+    writeXlsxBlock(book, b, 0, row);
+    book.close();
 }
 
 // ---------------------------------------------------------------- the file
@@ -746,7 +727,7 @@ void exportGrid(DataGrid &grid, const QString &path, GridExportFormat format, co
     const QString name = QFileInfo(path).completeBaseName();
     switch (format) {
     case GridExportFormat::Html: replaceFile(path, htmlDocument(block, name)); break;
-    case GridExportFormat::Xlsx: replaceFile(path, xlsxDocument(block, name)); break;
+    case GridExportFormat::Xlsx: writeXlsxDocument(block, path, name); break;
     case GridExportFormat::Text: replaceFile(path, textDocument(block)); break;
     }
 }

@@ -14,8 +14,8 @@ struct GridExportOptions
     bool expandAll = false;
     // Every row (all of them read first), not only the selected ones.
     bool allRows = true;
-    // .xlsx only: numbers and dates as values with an Excel number format, not as the text
-    // shown.
+    // .xlsx only: numbers and dates as values with an Excel number format (the display mask's
+    // where Excel can say it, else the general one), not as the text shown.
     bool nativeFormat = false;
 };
 

@@ -857,7 +857,7 @@ void TMaterialsForm::exportar(int tipo, const char *extension)
     const QString carpeta = QDir(core::DBKUVO()->programFolder()).filePath(QStringLiteral("Exportar"));
     QDir().mkpath(carpeta);
     core::ExportarRejilla(QDir(carpeta).filePath(QStringLiteral("DatosMaterialesKuvo.") + QLatin1String(extension)),
-                          MaterialGd, false, true, false, tipo);
+                          MaterialGd, false, true, true, tipo);
 }
 
 void TMaterialsForm::ExportarExcelActExecute()

@@ -1590,7 +1590,7 @@ void TFrm_Perfil::exportar(int tipo, const QString &extension)
     const QString carpeta = sys::ProgramFolder::filePath(u"Exportar");
     QDir().mkpath(carpeta);
     core::ExportarRejilla(QDir(carpeta).filePath(QStringLiteral("DatosPresupuestoKuvo.") + extension), gdProyectos,
-                          false, true, false, tipo);
+                          false, true, true, tipo);
 }
 
 } // namespace kuvo::projects

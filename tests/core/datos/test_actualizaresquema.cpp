@@ -105,6 +105,39 @@ TEST(SchemaUpgrade, AnOlderDatabaseIsCopiedAndUpgradedWithoutLosingARow)
     EXPECT_EQ(count(*c, "SELECT IDTASK FROM GANTT_TAREAS WHERE TAIDPARENT IS NULL"), 7001);
 }
 
+TEST(SchemaUpgrade, AnEmptyProjectGoesUnlessARowOfAnyDeclaredTableNamesIt)
+{
+    // A table declared after the others names projects too.
+    db::SchemaRegistry::instance().add(
+        db::declareTable("ZZ_NOTASOBRA", {{"IdNota", "Integer"}, {"IdProyecto", "Integer"}}, "IdNota"));
+    auto c = test::connect(test::freshDatabase());
+    Upgrade u;
+    u.run(*c); // makes the new table
+    struct Case { int id; const char *row; }; // row: what names the project; null: nothing
+    const Case cases[] = {
+        {11, "INSERT INTO BD_DIARIO (IdAsiento, IdApunte, IdProyecto) VALUES (1, 1, 11)"},
+        {12, "INSERT INTO BD_VTOS (IdVencimiento, IdProyecto) VALUES (1, 12)"},
+        {13, "INSERT INTO BD_PERSONAL (IdNota, Proyecto) VALUES (1, 13)"},
+        {14, "INSERT INTO BD_MOVSALMACENCAB (IdMovAlmacen, ProyectoDestino) VALUES (1, 14)"},
+        {15, "INSERT INTO ZZ_NOTASOBRA (IdNota, IdProyecto) VALUES (1, 15)"},
+        {16, nullptr},
+    };
+    for (const Case &k : cases) {
+        c->execute(SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP) VALUES (:id, '', NULL)")
+                       .bind(QStringLiteral("id"), k.id));
+        if (k.row)
+            c->execRaw(QString::fromLatin1(k.row));
+    }
+    u.run(*c);
+    for (const Case &k : cases)
+        EXPECT_EQ(c->scalar(SqlStatement("SELECT COUNT(*) FROM PROYECT WHERE IDPROYECT = :id")
+                                .bind(QStringLiteral("id"), k.id))
+                      .toInt(),
+                  k.row ? 1 : 0)
+            << (k.row ? k.row : "named by nothing");
+    EXPECT_TRUE(u.log.isEmpty()) << u.log.join(u'\n').toStdString();
+}
+
 TEST(SchemaUpgrade, AFailedStepIsLoggedNotRecordedAndLeavesNoHalf)
 {
     auto c = test::connect(test::freshDatabase());

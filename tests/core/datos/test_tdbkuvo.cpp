@@ -55,6 +55,28 @@ TEST(CoreStart, MissingAliasGetsTheDefaultAndTheOwnFolderIsTheServer)
     TDBKUVO::terminateProgram() = [] {};
 }
 
+TEST(CoreStart, AnAdsIniThatCannotBeWrittenIsShownAndLoggedAndTheDefaultServes)
+{
+    QFile::remove(adsPath());
+    ASSERT_TRUE(QDir().mkpath(adsPath())); // a folder where the file should be
+    TDBKUVO::terminateProgram() = [] { ADD_FAILURE() << "asked to end"; };
+    {
+        DialogScript dialogs;
+        dialogs.answerMessage(ui::Answer::Ok, QDir::toNativeSeparators(adsPath()));
+        TDBKUVO dm;
+        dm.DM_KUVOCreate();
+        EXPECT_TRUE(dm.connected());
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].messageKind, ui::MessageKind::Warning);
+        EXPECT_TRUE(dialogs.shown()[0].text.endsWith(
+            QStringLiteral("El programa arranca con el origen de datos por defecto (Archivos\\KUVODIC.ADD;D).")))
+            << dialogs.shown()[0].text.toStdString();
+    }
+    EXPECT_TRUE(readLog().contains(QStringLiteral("ADS.INI: "))) << readLog().toStdString();
+    QDir(adsPath()).removeRecursively();
+    TDBKUVO::terminateProgram() = [] {};
+}
+
 TEST(CoreStart, UnreachableDatabaseTellsTheUserAndEnds)
 {
     writeAds(QStringLiteral("postgresql://127.0.0.1:1/kuvo?user=obra"));
@@ -184,8 +206,23 @@ TEST_F(CoreDataModule, FooterLinesAreSharedAndSurviveAHeldRow)
     EXPECT_EQ(dm->Leer_Pie_Pagina2(), QStringLiteral("Registro Mercantil"));
     auto other = connect(settings);
     ASSERT_TRUE(other->locks().tryLockTable(QStringLiteral("BD_CFG_COMPARTIDA")));
-    dm->Guardar_Pie_Pagina1(QStringLiteral("otra")); // gives up quietly
+    {
+        // Held for longer than the writer waits: the user hears of it, both lines stay.
+        DialogScript dialogs;
+        dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el pie de página"));
+        EXPECT_FALSE(dm->Guardar_Pies_Pagina(QStringLiteral("otra"), QStringLiteral("otra más")));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].messageKind, ui::MessageKind::Error);
+        EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("Este registro está siendo modificado por otro usuario.")))
+            << dialogs.shown()[0].text.toStdString();
+    }
     EXPECT_EQ(dm->Leer_Pie_Pagina1(), QStringLiteral("Construcciones Pérez, S.L."));
+    EXPECT_EQ(dm->Leer_Pie_Pagina2(), QStringLiteral("Registro Mercantil"));
+    EXPECT_TRUE(readLog().contains(QStringLiteral("BD_CFG_COMPARTIDA: "))) << readLog().toStdString();
+
+    other->locks().releaseTable(QStringLiteral("BD_CFG_COMPARTIDA"));
+    EXPECT_TRUE(dm->Guardar_Pie_Pagina1(QStringLiteral("otra")));
+    EXPECT_EQ(dm->Leer_Pie_Pagina1(), QStringLiteral("otra"));
 }
 
 TEST_F(CoreDataModule, ModuleLocksKeepOnlyHashes)
@@ -209,10 +246,30 @@ TEST_F(CoreDataModule, ModuleLocksKeepOnlyHashes)
     QFile raw(tools.path());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.readAll().contains("obra2026"));
-    dm->Desbloquear_Modulo(QStringLiteral("AutCompras"));
+    EXPECT_TRUE(dm->Desbloquear_Modulo(QStringLiteral("AutCompras")));
     EXPECT_TRUE(dm->Acceso_Compras());
-    dm->Bloquear_Modulo(QStringLiteral("AutCompras; DROP TABLE TOOLS"), QStringLiteral("x")); // ignored
-    EXPECT_TRUE(dm->Acceso_Compras());
+
+    // A write that fails is logged and shown, and changes nothing.
+    struct Case { const char *name; const char *field; bool withoutFile; };
+    for (const Case &c : {Case{"no such field", "AutCompras; DROP TABLE TOOLS", false},
+                          Case{"no Tools.db", "AutCompras", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.withoutFile) {
+            ASSERT_TRUE(QFile::rename(tools.path(), tools.path() + QStringLiteral(".aparte")));
+        }
+        DialogScript dialogs;
+        dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el bloqueo"));
+        EXPECT_FALSE(dm->Bloquear_Modulo(QString::fromLatin1(c.field), QStringLiteral("x")));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].messageKind, ui::MessageKind::Error);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QDir::toNativeSeparators(tools.path())));
+        EXPECT_TRUE(readLog().contains(QStringLiteral("Tools.db: ") + QString::fromLatin1(c.field)))
+            << readLog().toStdString();
+        if (c.withoutFile) {
+            ASSERT_TRUE(QFile::rename(tools.path() + QStringLiteral(".aparte"), tools.path()));
+        }
+        EXPECT_TRUE(dm->Acceso_Compras());
+    }
 }
 
 TEST_F(CoreDataModule, AverageStockCosts)

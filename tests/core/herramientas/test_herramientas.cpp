@@ -119,6 +119,7 @@ protected:
 
     bool activa(const char *accion) { return menu->accion(QString::fromLatin1(accion))->isEnabled(); }
     core::ToolsFile tools() { return core::ToolsFile(dm->programFolder()); }
+    bool sinClaveMaestra() { return tools().storedHash(QStringLiteral("ClaveMaestraModulos")) == QString(); }
 
     // Runs the menu's action with the dialog answered by `hacer`.
     // The messages the dialog is to show are answered in order, after it has opened.
@@ -137,8 +138,11 @@ protected:
             dialogs.answerMessage(ui::Answer::Ok, aviso);
         menu->ejecutar(QString::fromLatin1(accion));
     }
+    // The dialog of the locks; a master password asked for first is not given.
     void bloqueos(std::function<void(TFormHerramientasDesactivar &)> hacer, const QStringList &avisos = {})
     {
+        if (sinClaveMaestra())
+            dialogs.answerDialog([](QDialog *) { return int(QDialog::Rejected); }, QStringLiteral("FormClaveMaestra"));
         conDialogo<TFormHerramientasDesactivar>("ControlAccesoAct", "FormHerramientasDesactivar",
                                                 [hacer](TFormHerramientasDesactivar &f) {
                                                     hacer(f);
@@ -272,7 +276,63 @@ TEST_F(HerramientasTest, ABoxThatAgreesWithWhatIsStoredChangesNothing)
         EXPECT_TRUE(f.edCertificacionesPsw1->isEnabled());
     });
     EXPECT_TRUE(dm->Acceso_Certificaciones());
-    EXPECT_TRUE(dialogs.shown().size() == 1) << "no message";
+    for (const ui::ShownDialog &d : dialogs.shown())
+        EXPECT_NE(d.kind, ui::DialogKind::Message) << "no message: " << d.text.toStdString();
+}
+
+TEST_F(HerramientasTest, WithoutAMasterPasswordTheDialogAsksForOneTwiceAndKeepsOnlyItsHash)
+{
+    // Typed into the two edits of the prompt, which is asked again until they agree.
+    const auto clave = [this](const char *uno, const char *dos, bool aceptar = true) {
+        dialogs.answerDialog(
+            [=](QDialog *d) {
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Clave maestra"));
+                auto *e1 = hijo<QLineEdit>(d, QStringLiteral("edClave1"));
+                auto *e2 = hijo<QLineEdit>(d, QStringLiteral("edClave2"));
+                EXPECT_TRUE(e1->text().isEmpty() && e2->text().isEmpty()) << "asked afresh";
+                EXPECT_EQ(e1->echoMode(), QLineEdit::Password);
+                e1->setText(QString::fromUtf8(uno));
+                e2->setText(QString::fromUtf8(dos));
+                QTest::mouseClick(hijo<QPushButton>(d, aceptar ? QStringLiteral("OkBtn") : QStringLiteral("CancelBtn")),
+                                  Qt::LeftButton);
+                return d->result();
+            },
+            QStringLiteral("FormClaveMaestra"));
+    };
+    const auto desactivar = [this] {
+        dialogs.answerDialog([](QDialog *) { return int(QDialog::Accepted); },
+                             QStringLiteral("FormHerramientasDesactivar"));
+        menu->ejecutar(QStringLiteral("ControlAccesoAct"));
+        dialogs.verifyDone();
+    };
+    ASSERT_TRUE(sinClaveMaestra());
+
+    // Cancelled: nothing stored, the dialog opens all the same and the next time asks again.
+    clave("Obra-77", "Obra-77", false);
+    desactivar();
+    EXPECT_TRUE(sinClaveMaestra());
+
+    clave("Obra-77", "Obra-78");
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Compruebe la Contraseña"));
+    clave("", "");
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("La clave maestra no puede quedar vacía."));
+    clave("Obra-77", "Obra-77");
+    desactivar();
+    const QString hash = tools().storedHash(QStringLiteral("ClaveMaestraModulos")).value_or(QString());
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$"))) << hash.toStdString();
+    QFile f(tools().path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("Obra-77"));
+    EXPECT_TRUE(dm->Clave_Modulo_Correcta(QStringLiteral("ClaveMaestraModulos"), QStringLiteral("Obra-77")));
+
+    // Set: not asked again, and it opens a part locked with another password.
+    tools().setPassword(QStringLiteral("AutCompras"), QStringLiteral("olvidada"));
+    menu->Aplicar_Accesos();
+    bloqueos([](TFormHerramientasDesactivar &f) {
+        aceptarParte(f, QStringLiteral("Compras"), QStringLiteral("Obra-77"), QStringLiteral("Obra-77"));
+    });
+    dialogs.verifyDone();
+    EXPECT_TRUE(dm->Acceso_Compras());
 }
 
 TEST_F(HerramientasTest, TheBudgetLockHasNoBoxButTheMenuHonoursIt)
@@ -491,7 +551,7 @@ TEST_F(HerramientasTest, AMissingOrDamagedTipsFileIsToldAndShowsNoTip)
             return int(QDialog::Rejected);
         });
         dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se pueden mostrar las ayudas."));
-        EXPECT_FALSE(core::Servicios_Menu().mostrarSabiaQue());
+        EXPECT_FALSE(core::Servicios_Menu().mostrarSabiaQue(false));
         dialogs.verifyDone();
         const ui::ShownDialog &aviso = dialogs.shown().last();
         EXPECT_EQ(aviso.messageKind, ui::MessageKind::Error);
@@ -500,18 +560,20 @@ TEST_F(HerramientasTest, AMissingOrDamagedTipsFileIsToldAndShowsNoTip)
     }
 }
 
-TEST_F(HerramientasTest, TheNoMoreBoxDecidesWhetherTipsShowAtTheNextStart)
+TEST_F(HerramientasTest, TheNoMoreBoxAloneDecidesWhetherTipsShowAtTheNextStart)
 {
     escribirTips({{1, "Uno"}});
     const auto mostrarSabiaQue = [] {
         return core::LeerRegistroLogicoDefecto(core::ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), false);
     };
-    const auto responder = [this](bool marcar) {
+    // The dialog shows the box as given and leaves it as the user does.
+    const auto responder = [this](bool marcadaAlAbrir, bool pulsar) {
         dialogs.answerDialog(
-            [marcar](QDialog *d) {
+            [=](QDialog *d) {
                 auto &f = static_cast<TTipForm &>(*d);
                 EXPECT_EQ(f.cbNoMore->text(), QStringLiteral("No mostrar más ayudas al iniciar el programa"));
-                if (marcar)
+                EXPECT_EQ(f.cbNoMore->isChecked(), marcadaAlAbrir);
+                if (pulsar)
                     f.cbNoMore->click();
                 return int(QDialog::Rejected);
             },
@@ -519,18 +581,31 @@ TEST_F(HerramientasTest, TheNoMoreBoxDecidesWhetherTipsShowAtTheNextStart)
     };
     // At start, shown while the value says so; ticking the box switches it off.
     core::EscribirRegistroLogico(core::ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), true);
-    responder(false);
+    responder(false, false);
     menu->Mostrar_SabiaQue();
     EXPECT_TRUE(mostrarSabiaQue());
-    responder(true);
+    responder(false, true);
     menu->Mostrar_SabiaQue();
     EXPECT_FALSE(mostrarSabiaQue());
     menu->Mostrar_SabiaQue(); // not shown: no answer is used
-    // The menu item shows it all the same and switches the automatic showing on again.
-    responder(false);
-    menu->ejecutar(QStringLiteral("SabiaQueAct"));
-    EXPECT_TRUE(mostrarSabiaQue());
     dialogs.verifyDone();
+
+    // The menu item shows it whatever the value, with the box as it stands; only the box
+    // changes the value.
+    struct Caso {
+        bool antes;
+        bool pulsar;
+        bool despues;
+    };
+    for (const Caso &c : {Caso{false, false, false}, Caso{false, true, true}, Caso{true, false, true},
+                          Caso{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "shown at start " << c.antes << ", box clicked " << c.pulsar);
+        core::EscribirRegistroLogico(core::ClaveRegistroPrograma, QStringLiteral("MostrarSabiaQue"), c.antes);
+        responder(!c.antes, c.pulsar);
+        menu->ejecutar(QStringLiteral("SabiaQueAct"));
+        dialogs.verifyDone();
+        EXPECT_EQ(mostrarSabiaQue(), c.despues);
+    }
 }
 
 // ---------------------------------------------------------------- footer, logos and margins

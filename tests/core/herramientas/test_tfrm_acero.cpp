@@ -127,7 +127,7 @@ TEST_F(AceroTest, AClickOnASectionShowsItWithItsBarsAndDiameter)
     EXPECT_EQ(texto(form.edSeccion), TFrm_Acero::Seccion(41, 2));
 }
 
-TEST_F(AceroTest, TheRunItsWeightAndTheMeasuredTotalsFollowThePart)
+TEST_F(AceroTest, TheRunGetsATenPercentOffcutAndTheMeasurementMultipliesItsLengthAndWeight)
 {
     form.SeleccionarCelda(16, 3); // 2 bars of 16 mm
     ASSERT_EQ(texto(form.edSeccion), QStringLiteral("  4.021"));

@@ -2,9 +2,12 @@
 #include "platform/db/memdataset.h"
 #include "platform/sys/desktop.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
 
 #include "dialogscript.h"
+#include "xlsxsheet.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +164,47 @@ TEST_F(ExportarRejillaTest, ExportErrorsReachTheCallerAndNothingOpens)
     EXPECT_THROW(core::ExportarRejilla(path(QStringLiteral("falta/Clientes.xls")), &grid, false, true, false, 3),
                  std::runtime_error);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ExportarRejillaTest, AnExcelExportCarriesNumbersAndDatesAsValuesWithTheirFormats)
+{
+    // As the windows export their grids.
+    db::MemDataset obras;
+    obras.addField("IMPORTE", db::FieldType::Money);
+    obras.addField("FECHA", db::FieldType::Date);
+    obras.addField("NOMBRE", db::FieldType::String, 40);
+    ASSERT_TRUE(obras.open());
+    obras.append();
+    obras.field("IMPORTE").setValue(450.5);
+    obras.field("FECHA").setValue(QDate(2025, 3, 15));
+    obras.field("NOMBRE").setValue(QStringLiteral("Nave 2"));
+    obras.post();
+    ui::DataGrid rejilla;
+    rejilla.addColumn({.field = "IMPORTE", .caption = "Importe",
+                       .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00"), 2)});
+    rejilla.addColumn({.field = "FECHA", .caption = "Fecha"});
+    rejilla.addColumn({.field = "NOMBRE", .caption = "Obra"});
+    rejilla.setDataset(&obras);
+    ASSERT_EQ(rejilla.displayText(0, QStringLiteral("IMPORTE")), QStringLiteral("450,50"));
+    ASSERT_EQ(rejilla.displayText(0, QStringLiteral("FECHA")), QStringLiteral("15/03/2025"));
+
+    test::DialogScript dialogs;
+    const QString written = core::ExportarRejilla(path(QStringLiteral("Obras.xls")), &rejilla, false, true, true, 3);
+    const test::XSheet hoja = test::readXlsx(written);
+    struct Case { int column; bool number; QString value, format; };
+    const Case cases[] = {
+        {0, true, QStringLiteral("450.5"), QStringLiteral("#,##0.00")},
+        {1, true, QString::number(QDate(1899, 12, 30).daysTo(QDate(2025, 3, 15))), QStringLiteral("dd/mm/yyyy")},
+        {2, false, QStringLiteral("Nave 2"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        const test::XCell *cell = hoja.at(1, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->number, c.number);
+        EXPECT_EQ(cell->text, c.value);
+        EXPECT_EQ(cell->format, c.format);
+    }
 }
 
 TEST(ExportarRejillaRutas, FixedPathsGoToTheSystemTemporaryFolder)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfDocument>
+#include <QPrinterInfo>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -424,6 +425,22 @@ TEST_F(PreviewTest, PrintingAsksForRangeAndCopiesRefusesBadRangesAndPrintsThoseP
         QStringLiteral("TFormImpresionConfig"));
     boton(p, "Btn_Print")->click();
     EXPECT_EQ(textosPdf(salida), QStringList{QStringLiteral("Hoja5de51.234,50")});
+}
+
+TEST_F(PreviewTest, WithNoPrinterInstalledPrintingSaysSoAndAsksNothingElse)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    TFrm_Preview p(documento(2));
+    p.show();
+    test::DialogScript dialogos;
+    dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("No hay ninguna impresora instalada."));
+    boton(p, "Btn_Print")->click();
+    dialogos.verifyDone();
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(dialogos.shown()[0].text, QStringLiteral("No hay ninguna impresora instalada."));
+    EXPECT_TRUE(boton(p, "Btn_Print")->isEnabled());
 }
 
 TEST_F(PreviewTest, ExportMenuWritesUnderExportarOverwritingAndOpensTheFile)

@@ -102,7 +102,7 @@ TEST_F(RutinasInforme, MarginOffsetsFromTheRegistry)
     EXPECT_NO_THROW(AjustarMargenesInforme(r));
 }
 
-TEST_F(RutinasInforme, DecorationElementsWhereThePartPutsThem)
+TEST_F(RutinasInforme, DataFieldsAndTitlesTakeTheirFontsAndPlacesAndTheTitleEndsAtTheRightMargin)
 {
     report::Report r;
     report::Band &band = r.pageHeader();

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,7 +109,27 @@ TEST(LibDialogos, PicturesAreShown)
     QLabel *copia = core::AnadirImagen(&form, 30, 20, imagen, 32, 32);
     EXPECT_EQ(copia->geometry(), QRect(30, 20, 32, 32));
     EXPECT_EQ(copia->pixmap().size(), imagen.size());
-    EXPECT_FALSE(core::ImagenImprimir().isNull());
+}
+
+TEST(LibDialogos, ThePrintPictureIsInColourAndQtGreysItWhenDisabled)
+{
+    // Pixels a user reads as coloured, not as the grey of a disabled button.
+    const auto coloured = [](const QImage &img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 128 && c.hsvSaturation() > 120)
+                    ++n;
+            }
+        return n;
+    };
+    const QPixmap imagen = core::ImagenImprimir();
+    EXPECT_EQ(imagen.size(), QSize(32, 32));
+    EXPECT_EQ(core::ImagenImprimir(24).size(), QSize(24, 24));
+    const QIcon icono(imagen);
+    EXPECT_GT(coloured(icono.pixmap(32, QIcon::Normal).toImage()), 100);
+    EXPECT_EQ(coloured(icono.pixmap(32, QIcon::Disabled).toImage()), 0);
 }
 
 TEST(LibPedirNumeroCopias, ReturnsTheNumberTypedWithinItsRange)

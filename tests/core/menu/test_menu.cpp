@@ -414,6 +414,47 @@ TEST_F(MenuTest, TheFooterDialogSetsTheReportValues)
     answer.reset();
     menu->ejecutar(QStringLiteral("ConfigListadosAct"));
     EXPECT_TRUE(core::SinLogos) << "a cancelled dialog changes nothing";
+
+    // Lines that cannot be stored (another workstation holds the row) are not printed either,
+    // and the user is told.
+    answer = core::PieYLogos{QStringLiteral("Otra empresa"), QStringLiteral("Otro teléfono"), false};
+    auto other = otherWorkstation();
+    ASSERT_TRUE(other->locks().tryLockTable(QStringLiteral("BD_CFG_COMPARTIDA")));
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el pie de página"));
+    menu->ejecutar(QStringLiteral("ConfigListadosAct"));
+    dialogs.verifyDone();
+    EXPECT_TRUE(core::tb_config().field("PAGINA1").asString().isEmpty());
+    EXPECT_TRUE(core::tb_config().field("PAGINA2").asString().isEmpty());
+    EXPECT_EQ(dm->Leer_Pie_Pagina1(), QStringLiteral("Construcciones Roca"));
+    EXPECT_FALSE(core::SinLogos) << "the logos follow the dialog";
+    EXPECT_TRUE(core::RutaLogoEmpresa.endsWith(QLatin1String("LogoEmpresa.jpg")));
+}
+
+TEST_F(MenuTest, TheLanguageSubmenuMarksTheLanguageInUse)
+{
+    start();
+    const char *const idiomas[] = {"IdiomaCastellanoAct", "IdiomaCatalanAct",  "IdiomaEuskeraAct",
+                                   "IdiomaGallegoAct",    "IdiomaInglesAct",   "IdiomaPortuguesAct"};
+    const auto marcados = [&] {
+        QStringList m;
+        for (const char *a : idiomas) {
+            QAction *act = menu->accion(QString::fromLatin1(a));
+            EXPECT_TRUE(act->isCheckable()) << a;
+            if (act->isChecked())
+                m << QString::fromLatin1(a);
+        }
+        return m;
+    };
+    EXPECT_EQ(marcados(), QStringList{QStringLiteral("IdiomaCastellanoAct")});
+    // Chosen from the submenu, as a click does.
+    for (const char *a : {"IdiomaInglesAct", "IdiomaGallegoAct", "IdiomaGallegoAct", "IdiomaCastellanoAct"}) {
+        SCOPED_TRACE(a);
+        menu->accion(QString::fromLatin1(a))->trigger();
+        EXPECT_EQ(marcados(), QStringList{QString::fromLatin1(a)});
+    }
+    // Switched elsewhere (the configuration's language after start): the mark follows.
+    ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(5));
+    EXPECT_EQ(marcados(), QStringList{QStringLiteral("IdiomaPortuguesAct")});
 }
 
 TEST_F(MenuTest, MissingLogosAreReportedAtStart)

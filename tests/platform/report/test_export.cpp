@@ -353,3 +353,23 @@ TEST(ReportExport, AFailureLeavesTheOldFileAsItWasAndNamesTheFile)
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
+
+TEST(ReportExport, EveryFileGetsThePermissionsOfAnyNewFile)
+{
+    QTemporaryDir dir;
+    const QString reference = dir.filePath(QStringLiteral("referencia"));
+    {
+        QFile f(reference);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QFileDevice::Permissions expected = QFile::permissions(reference);
+    const Document d = sampleDocument();
+    for (ExportFormat format : {ExportFormat::Pdf, ExportFormat::Html, ExportFormat::Xlsx, ExportFormat::Text,
+                                ExportFormat::Jpeg, ExportFormat::Bmp, ExportFormat::Svg}) {
+        const QStringList files =
+            report::exportDocument(d, format, dir.filePath(QStringLiteral("informe.") + report::defaultSuffix(format)));
+        ASSERT_FALSE(files.isEmpty());
+        for (const QString &file : files)
+            EXPECT_EQ(QFile::permissions(file), expected) << file.toStdString();
+    }
+}

@@ -2,7 +2,10 @@
 
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +98,25 @@ TEST(ReportPrinting, ThePrinterTakesTheDocumentsPageAndARangeOutsideItPrintsNoth
     const report::PageSpan all = report::pagesToPrint(d, 0, 0);
     EXPECT_EQ(all.first, 0);
     EXPECT_EQ(all.count, 2);
+}
+
+TEST(ReportPrinting, WithoutAnyPrinterInstalledThePrintSaysSo)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    QPrinter printer;
+    EXPECT_EQ(report::printerUnavailable(printer), QStringLiteral("No hay ninguna impresora instalada."));
+    try {
+        report::printDocument(pages(1), printer);
+        ADD_FAILURE() << "printed on no printer";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "No hay ninguna impresora instalada.");
+    }
+    // A file to print to is no printer, and serves.
+    QTemporaryDir dir;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("listado.pdf")));
+    EXPECT_TRUE(report::printerUnavailable(printer).isEmpty());
+    report::printDocument(pages(1), printer);
+    EXPECT_EQ(printedPages(printer.outputFileName()), QStringList{QStringLiteral("Hoja 1 de 1")});
 }

@@ -1,6 +1,7 @@
 // Exports of what a grid shows, read back from the files: .xlsx through its sheet XML, HTML
 // as XML, text by its columns.
 #include "gridtestsupport.h"
+#include "xlsxsheet.h"
 
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -24,6 +23,10 @@ using namespace kuvo;
 using namespace kuvo::db;
 using namespace kuvo::ui;
 using namespace kuvo::gridtest;
+using kuvo::test::readXlsx;
+using kuvo::test::unzipMember;
+using kuvo::test::XCell;
+using kuvo::test::XSheet;
 
 namespace {
 
@@ -34,114 +37,6 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
-}
-
-QByteArray unzipMember(const QString &zip, const QString &member)
-{
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << member.toStdString();
-    return p.readAllStandardOutput();
-}
-
-// A cell of the first sheet as Excel reads it.
-struct XCell
-{
-    QString text; // a string's text, or a number's stored value
-    bool number = false;
-    QString format; // the number format's code; empty: general
-    QString align;  // "right", "center", …; empty: general
-    bool bold = false;
-};
-
-struct XSheet
-{
-    std::map<std::pair<int, int>, XCell> cells; // (row, column), both from 0
-    const XCell *at(int row, int column) const
-    {
-        auto it = cells.find({row, column});
-        return it == cells.end() ? nullptr : &it->second;
-    }
-};
-
-XSheet readXlsx(const QString &path)
-{
-    QStringList strings;
-    {
-        QXmlStreamReader x(unzipMember(path, QStringLiteral("xl/sharedStrings.xml")));
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == u"si")
-                strings.append(QString());
-            else if (x.isStartElement() && x.name() == u"t")
-                strings.last() += x.readElementText();
-        }
-    }
-    struct Xf
-    {
-        int numFmt = 0;
-        int font = 0;
-        QString align;
-    };
-    QHash<int, QString> formats = {{0, {}},           {1, "0"},     {2, "0.00"},
-                                   {3, "#,##0"},      {4, "#,##0.00"}};
-    QList<bool> boldFonts;
-    QList<Xf> xfs;
-    {
-        QXmlStreamReader x(unzipMember(path, QStringLiteral("xl/styles.xml")));
-        bool inXfs = false;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement()) {
-                const auto a = x.attributes();
-                if (x.name() == u"numFmt")
-                    formats.insert(a.value("numFmtId").toInt(), a.value("formatCode").toString());
-                else if (x.name() == u"font")
-                    boldFonts.append(false);
-                else if (x.name() == u"b" && !boldFonts.isEmpty())
-                    boldFonts.last() = true;
-                else if (x.name() == u"cellXfs")
-                    inXfs = true;
-                else if (inXfs && x.name() == u"xf")
-                    xfs.append({a.value("numFmtId").toInt(), a.value("fontId").toInt(), {}});
-                else if (inXfs && x.name() == u"alignment")
-                    xfs.last().align = a.value("horizontal").toString();
-            } else if (x.isEndElement() && x.name() == u"cellXfs") {
-                inXfs = false;
-            }
-        }
-    }
-    XSheet sheet;
-    QXmlStreamReader x(unzipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement() || x.name() != u"c")
-            continue;
-        const QString ref = x.attributes().value("r").toString();
-        const QString type = x.attributes().value("t").toString();
-        const int style = x.attributes().value("s").toInt();
-        int column = 0;
-        qsizetype i = 0;
-        for (; i < ref.size() && ref[i].isLetter(); ++i)
-            column = column * 26 + (ref[i].unicode() - 'A' + 1);
-        const int row = ref.mid(i).toInt() - 1;
-        XCell cell;
-        while (!(x.isEndElement() && x.name() == u"c") && !x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == u"v")
-                cell.text = x.readElementText();
-        }
-        cell.number = type.isEmpty() || type == u"n";
-        if (type == u"s")
-            cell.text = strings.value(cell.text.toInt());
-        const Xf xf = xfs.value(style);
-        cell.format = formats.value(xf.numFmt);
-        cell.align = xf.align;
-        cell.bold = boldFonts.value(xf.font);
-        sheet.cells[{row, column - 1}] = cell;
-    }
-    return sheet;
 }
 
 // What each file shows, line by line: the texts that are not empty, in order. Rules of the
@@ -269,6 +164,14 @@ protected:
     QString file(const Format &f, const char *base = "rejilla") const
     {
         return QDir(dir.path()).filePath(QString::fromLatin1(base) + u'.' + QString::fromLatin1(f.extension));
+    }
+    // One text column "S" over a table of no rows.
+    static void oneTextColumn(MemDataset &m, DataGrid &g)
+    {
+        m.addField("S", FieldType::String, 10);
+        ASSERT_TRUE(m.open());
+        g.addColumn({.field = "S", .caption = "S"});
+        g.setDataset(&m);
     }
     QTemporaryDir dir;
 };
@@ -621,14 +524,48 @@ TEST_F(GridExportTest, XlsxAsShownOrInNativeFormat)
     }
 }
 
+TEST_F(GridExportTest, ANativeNumberWhoseMaskExcelCannotSayIsStillANumber)
+{
+    MemDataset m;
+    m.addField("N", FieldType::Float);
+    ASSERT_TRUE(m.open());
+    m.append();
+    m.field("N").setValue(450.5);
+    m.post();
+    DataGrid g;
+    g.addColumn({.field = "N", .caption = "Metros", .editor = currency("0.##")});
+    g.setDataset(&m);
+    const Format &x = formats[0];
+    exportGrid(g, file(x), x.format, {.nativeFormat = true});
+    const XCell *cell = readXlsx(file(x)).at(1, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->number);
+    EXPECT_EQ(cell->text, QStringLiteral("450.5"));
+    EXPECT_EQ(cell->format, QString());
+}
+
+TEST_F(GridExportTest, EveryFormatGetsThePermissionsOfAnyNewFile)
+{
+    const QString reference = QDir(dir.path()).filePath(QStringLiteral("referencia"));
+    {
+        QFile f(reference);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    MemDataset m;
+    DataGrid g;
+    oneTextColumn(m, g);
+    for (const Format &f : formats) {
+        SCOPED_TRACE(f.name);
+        exportGrid(g, file(f), f.format);
+        EXPECT_EQ(QFile::permissions(file(f)), QFile::permissions(reference));
+    }
+}
+
 TEST_F(GridExportTest, XlsxSheetIsNamedAfterTheFile)
 {
     MemDataset m;
-    m.addField("S", FieldType::String, 10);
-    ASSERT_TRUE(m.open());
     DataGrid g;
-    g.addColumn({.field = "S", .caption = "S"});
-    g.setDataset(&m);
+    oneTextColumn(m, g);
     // Excel's rules: no apostrophe at either end, at most 31 characters, none of []:*?/\.
     const std::pair<const char *, const char *> cases[] = {
         {"ListaClientes", "ListaClientes"},
@@ -665,7 +602,7 @@ TEST(GridExportMask, ExcelFormatsOfDisplayMasks)
         {"0.00 'm2'", "0.00\" m2\""},
         {"#,##0.00 €", "#,##0.00\" €\""},
         {"0;0;'cero'", "0;0;\"cero\""},
-        // No simple equivalent: the text shown is written.
+        // No simple equivalent: a native export writes the number in the general format.
         {"0.##", ""},
         {"0'-'00", ""},
         {"0.0.0", ""},

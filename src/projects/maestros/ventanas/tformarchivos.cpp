@@ -607,7 +607,7 @@ void TFormArchivos::exportar(int tipo, const char *extension)
     QDir().mkpath(carpeta);
     const QString ruta = QDir(carpeta).filePath(QLatin1String(m_clase.exportacion) + u'.' + QLatin1String(extension));
     try {
-        core::ExportarRejilla(ruta, grArchivos, true, true, false, tipo);
+        core::ExportarRejilla(ruta, grArchivos, true, true, true, tipo);
     } catch (const std::runtime_error &e) {
         core::MostrarMensajeError(QString::fromUtf8(e.what()));
     }
