@@ -498,4 +498,34 @@
         <translation>No hi ha cap impressora instal·lada.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::projects::TFrm_Perfil</name>
+    <message>
+        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
+        <translation>ATENCIÓ: Heu seleccionat eliminar aquests projectes:</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminarlos? </source>
+        <translation>Confirmeu que voleu eliminar-los? </translation>
+    </message>
+    <message>
+        <source>Borrando Proyectos Seleccionados de los Archivos...</source>
+        <translation>Esborrant els projectes seleccionats dels arxius...</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... i %1 més</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projectes eliminats: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projectes no eliminats: %1</translation>
+    </message>
+</context>
 </TS>

@@ -498,4 +498,34 @@
         <translation>No printer is installed.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::projects::TFrm_Perfil</name>
+    <message>
+        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
+        <translation>WARNING: You have chosen to delete these projects:</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminarlos? </source>
+        <translation>Do you confirm that you want to delete them? </translation>
+    </message>
+    <message>
+        <source>Borrando Proyectos Seleccionados de los Archivos...</source>
+        <translation>Deleting the selected projects from the files...</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projects deleted: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projects not deleted: %1</translation>
+    </message>
+</context>
 </TS>

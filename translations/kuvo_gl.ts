@@ -494,4 +494,34 @@
         <translation>Non hai ningunha impresora instalada.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::projects::TFrm_Perfil</name>
+    <message>
+        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
+        <translation>ATENCIÓN: Seleccionou eliminar estes proxectos:</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminarlos? </source>
+        <translation>Confirma que desexa eliminalos? </translation>
+    </message>
+    <message>
+        <source>Borrando Proyectos Seleccionados de los Archivos...</source>
+        <translation>Borrando os proxectos seleccionados dos arquivos...</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... e %1 máis</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Proxectos eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Proxectos non eliminados: %1</translation>
+    </message>
+</context>
 </TS>

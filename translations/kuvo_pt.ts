@@ -494,4 +494,34 @@
         <translation>Não há nenhuma impressora instalada.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::projects::TFrm_Perfil</name>
+    <message>
+        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
+        <translation>ATENÇÃO: Selecionou eliminar estes projetos:</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminarlos? </source>
+        <translation>Confirma que deseja eliminá-los? </translation>
+    </message>
+    <message>
+        <source>Borrando Proyectos Seleccionados de los Archivos...</source>
+        <translation>A apagar os projetos selecionados dos ficheiros...</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... e mais %1</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projetos eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projetos não eliminados: %1</translation>
+    </message>
+</context>
 </TS>

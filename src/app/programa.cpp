@@ -13,6 +13,7 @@
 #include "core/menu/tfrm_menu.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
+#include "projects/analisis/tmaterialsdm.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/copias/tfrm_copiar.h"
 #include "projects/duplicar/tfrm_fases.h"
@@ -48,7 +49,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {1, "TDBKUVO", [] { return new core::TDBKUVO(); }, {}},
         {2, "TDMConversorNumeros", [] { return new core::TDMConversorNumeros(); }, {}},
         {3, "TDatabaseDm", [] { return new core::TDatabaseDm(); }, {}},
-        {4, "TMaterialsDm", nullptr, {}},
+        {4, "TMaterialsDm", [] { return new projects::TMaterialsDm(core::DBKUVO()->dbKuvoConst2()); }, {}},
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", nullptr, {}},
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},

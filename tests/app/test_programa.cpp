@@ -1,9 +1,11 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
+#include "core/datos/tdbkuvo.h"
 #include "core/lib/slkuvo.h"
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
+#include "projects/analisis/tmaterialsdm.h"
 
 #include "testdb.h"
 #include "testenv.h"
@@ -25,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <cstdio>
+#include <utility>
 
 using namespace kuvo;
 
@@ -49,7 +52,24 @@ public:
     int execDialog(QDialog *) override { return 0; }
 };
 
-// The program, closed by its user a moment after its main window shows ("close"), or left running.
+// Which data modules exist once the program runs, and then the order in which they go.
+void informarVidas()
+{
+    const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
+                                                          {"TMaterialsDm", projects::MaterialsDm()}};
+    for (const auto &[nombre, modulo] : modulos) {
+        std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
+        if (modulo)
+            QObject::connect(modulo, &QObject::destroyed, [nombre] {
+                std::printf("GONE:%s\n", nombre);
+                std::fflush(stdout);
+            });
+    }
+    std::fflush(stdout);
+}
+
+// The program, closed by its user a moment after its main window shows ("close"), or left running;
+// with "vidas" it tells of its data modules' lives.
 int programChild(const QStringList &args)
 {
     PrintingDialogs seam;
@@ -57,9 +77,10 @@ int programChild(const QStringList &args)
     // A fault in an event handler once the window is up ("throw"): the program must go on, and
     // is closed only after it.
     const bool close = args.contains(QStringLiteral("close"));
+    const bool vidas = args.contains(QStringLiteral("vidas"));
     auto thrown = std::make_shared<bool>(!args.contains(QStringLiteral("throw")));
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [close, thrown] {
+    QObject::connect(timer, &QTimer::timeout, [close, vidas, thrown] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("Frm_Menu") || !w->isVisible())
                 continue;
@@ -67,8 +88,11 @@ int programChild(const QStringList &args)
                 *thrown = true;
                 throw std::runtime_error("Fallo de prueba");
             }
-            if (close)
+            if (close) {
+                if (vidas)
+                    informarVidas();
                 w->close();
+            }
         }
     });
     timer->start(150);
@@ -169,6 +193,19 @@ TEST(Programa, StartsLogsAndEndsCleanly)
     const qsizetype exit = log.indexOf(QLatin1String(": Salida \r\n"));
     EXPECT_GE(entry, 0) << log.toStdString();
     EXPECT_GT(exit, entry) << log.toStdString();
+}
+
+TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
+{
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TDBKUVO:1"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TMaterialsDm:1"))) << r.out.toStdString();
+    const qsizetype materiales = r.out.indexOf(QLatin1String("GONE:TMaterialsDm"));
+    const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
+    EXPECT_GE(materiales, 0) << r.out.toStdString();
+    EXPECT_GT(nucleo, materiales) << r.out.toStdString();
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

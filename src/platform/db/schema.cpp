@@ -136,6 +136,13 @@ QStringList SchemaRegistry::primaryKey(const QString &name) const
     return t ? t->primaryKey : QStringList();
 }
 
+int SchemaRegistry::textSize(const QString &name, const QString &column) const
+{
+    const TableDecl *t = table(name);
+    const ColumnDecl *c = t ? t->column(column) : nullptr;
+    return c && c->type == ColumnType::Text ? c->size : 0;
+}
+
 QString sqlType(const ColumnDecl &c, bool pg)
 {
     switch (c.type) {

@@ -71,6 +71,8 @@ public:
     const TableDecl *table(const QString &name) const;
     QList<const TableDecl *> tables() const;
     QStringList primaryKey(const QString &table) const;
+    // The characters a text column holds; 0 for an unknown or other column.
+    int textSize(const QString &table, const QString &column) const;
 
 private:
     QList<TableDecl> m_tables;

@@ -17,7 +17,6 @@
 #include "projects/analisis/tmaterialsforminforme.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -35,6 +34,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace kuvo::projects {
 namespace {
@@ -932,13 +933,15 @@ void TMaterialsForm::PrintBtnClick()
 
 void AbrirCostesProyecto(QWidget *parent)
 {
+    // The program makes it at start-up; one of its own stands in without it.
     TMaterialsDm *datos = MaterialsDm();
+    std::unique_ptr<TMaterialsDm> propio;
     if (!datos) {
         core::TDBKUVO *dm = core::DBKUVO();
         if (!dm || !dm->connected())
             throw db::DbError(db::ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
-        // Made once, on first use, and kept to the end as the program's other data modules are.
-        datos = new TMaterialsDm(dm->dbKuvoConst2(), qApp);
+        propio = std::make_unique<TMaterialsDm>(dm->dbKuvoConst2());
+        datos = propio.get();
     }
     TMaterialsForm form(*datos, parent);
     ui::dialogs().execDialog(&form);

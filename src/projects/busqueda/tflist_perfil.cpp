@@ -12,7 +12,8 @@ constexpr double MargenLados = 6.35;
 constexpr double MargenPie = 12.7;
 constexpr double Fila = 20;
 constexpr double AltoBarra = 18;
-constexpr double Etq = 110;
+// The labels' column: "Sistema Construcción" whole.
+constexpr double Etq = 130;
 const char *const kPrecio = "#,##0.00";
 
 QFont arial(int puntos, bool negrita = false)
@@ -39,9 +40,11 @@ TFList_Perfil::TFList_Perfil(db::Dataset &proyecto) : m_proyecto(proyecto)
     cabecera.pagePrint = report::PagePrint::FirstPageOnly;
     core::AnadirLogoInforme(cabecera);
     core::AnadirTituloInforme(cabecera, tr("Ficha de Proyecto"));
-    m_subtitulo = &cabecera.addLabel(QString(), 300, 120, r.contentWidth() - 300, 20, QStringLiteral("lbProyecto"));
+    // Right of the logo; a long name takes more lines.
+    m_subtitulo = &cabecera.addLabel(QString(), 260, 110, r.contentWidth() - 260, 60, QStringLiteral("lbProyecto"));
     m_subtitulo->font = arial(11, true);
     m_subtitulo->alignment = Qt::AlignRight | Qt::AlignTop;
+    m_subtitulo->wordWrap = true;
 
     const double w = r.contentWidth();
     const double der = w / 2 + 10;

@@ -3,6 +3,8 @@
 #include "core/lib/mensajes.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/lineedits.h"
+#include "projects/ficha/reglasproyecto.h"
 #include "projects/maestros/seleccion/tformseleccioncliente.h"
 #include "projects/ficha/tformseleccionproyecto.h"
 
@@ -23,7 +25,8 @@ namespace {
 
 const QLatin1String kSeparador("-@+");
 
-QLineEdit *textoGris(QWidget *padre, const char *nombre)
+// A read-only grey box as wide as `caracteres` characters.
+QLineEdit *textoGris(QWidget *padre, const char *nombre, int caracteres)
 {
     auto *e = new QLineEdit(padre);
     e->setObjectName(QLatin1String(nombre));
@@ -31,7 +34,7 @@ QLineEdit *textoGris(QWidget *padre, const char *nombre)
     QPalette gris = e->palette();
     gris.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     e->setPalette(gris);
-    e->setMinimumWidth(300);
+    e->setMinimumWidth(ui::lineEditWidth(*e, caracteres));
     return e;
 }
 
@@ -68,7 +71,7 @@ TFormFichaProyectoBuscar::TFormFichaProyectoBuscar(QWidget *parent)
 
     cbCliente = new QCheckBox(this);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    edCliente = textoGris(this, "edCliente");
+    edCliente = textoGris(this, "edCliente", ReglasProyecto::Caracteres("PROPIEDAD"));
     sbCliente = new QPushButton(QStringLiteral("..."), this);
     sbCliente->setObjectName(QStringLiteral("sbCliente"));
     g->addWidget(cbCliente, 2, 0);
@@ -77,7 +80,7 @@ TFormFichaProyectoBuscar::TFormFichaProyectoBuscar(QWidget *parent)
 
     cbProyecto = new QCheckBox(this);
     cbProyecto->setObjectName(QStringLiteral("cbProyecto"));
-    edProyecto = textoGris(this, "edProyecto");
+    edProyecto = textoGris(this, "edProyecto", ReglasProyecto::CaracteresNombre());
     sbProyecto = new QPushButton(QStringLiteral("..."), this);
     sbProyecto->setObjectName(QStringLiteral("sbProyecto"));
     g->addWidget(cbProyecto, 3, 0);
@@ -101,11 +104,11 @@ TFormFichaProyectoBuscar::TFormFichaProyectoBuscar(QWidget *parent)
     connect(bbCancelar, &QPushButton::clicked, this, &TFormFichaProyectoBuscar::bbCancelarClick);
     connect(cbCliente, &QCheckBox::toggled, this, [this](bool marcado) {
         if (!marcado)
-            edCliente->setText(tr("< Todos los clientes >"));
+            ui::setTextFromStart(*edCliente, tr("< Todos los clientes >"));
     });
     connect(cbProyecto, &QCheckBox::toggled, this, [this](bool marcado) {
         if (!marcado) {
-            edProyecto->setText(tr("< Todas las obras >"));
+            ui::setTextFromStart(*edProyecto, tr("< Todas las obras >"));
             m_idProyecto = 0;
             m_proyecto.clear();
         }
@@ -125,9 +128,9 @@ void TFormFichaProyectoBuscar::retraducir()
     bbAceptar->setText(tr("Aceptar"));
     bbCancelar->setText(tr("Cancelar"));
     if (!cbCliente->isChecked())
-        edCliente->setText(tr("< Todos los clientes >"));
+        ui::setTextFromStart(*edCliente, tr("< Todos los clientes >"));
     if (!cbProyecto->isChecked())
-        edProyecto->setText(tr("< Todas las obras >"));
+        ui::setTextFromStart(*edProyecto, tr("< Todas las obras >"));
 }
 
 std::pair<QDate, QDate> TFormFichaProyectoBuscar::Intervalo_Mes(const QDate &hoy)
@@ -181,7 +184,7 @@ void TFormFichaProyectoBuscar::sbClienteClick()
     QString nombre = m_cliente;
     if (TFormSeleccionCliente::Elegir_Cliente(nreg, nombre) != 0 && nombre != m_cliente) {
         m_cliente = nombre;
-        edCliente->setText(nombre);
+        ui::setTextFromStart(*edCliente, nombre);
         cbCliente->setChecked(true);
     }
     habilitarBotones(true);
@@ -200,7 +203,7 @@ void TFormFichaProyectoBuscar::sbProyectoClick()
         m_proyecto = nombre;
         // Ticking first: clearing the tick would forget the key.
         cbProyecto->setChecked(true);
-        edProyecto->setText(nombre);
+        ui::setTextFromStart(*edProyecto, nombre);
     }
     habilitarBotones(true);
     sbProyecto->setFocus();

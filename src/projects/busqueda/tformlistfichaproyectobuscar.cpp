@@ -27,16 +27,20 @@ struct Columna {
     bool numero;
 };
 
+// Dates, the longest state, amounts up to the largest money value and telephones of their
+// full 15 digits fit whole; codes and names may be cut at their column's end.
 const Columna kColumnas[] = {
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Fecha"), "PRES_FECHA", 0, 58, false},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Código"), "CODPROY", 60, 60, false},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Proyectos"), "DESCRIP", 122, 200, false},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "M2"), "M2_CONSTR", 324, 50, true},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Importe"), "ImportePresupuesto", 376, 82, true},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Estado"), nullptr, 462, 70, false},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Propiedad"), "PROPIEDAD", 534, 140, false},
-    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Teléfono"), "PROP_TELEF", 676, 68, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Fecha"), "PRES_FECHA", 0, 56, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Código"), "CODPROY", 58, 64, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Proyectos"), "DESCRIP", 124, 158, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "M2"), "M2_CONSTR", 284, 64, true},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Importe"), "ImportePresupuesto", 350, 96, true},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Estado"), nullptr, 450, 76, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Propiedad"), "PROPIEDAD", 530, 120, false},
+    {QT_TRANSLATE_NOOP("TFormListFichaProyectoBuscar", "Teléfono"), "PROP_TELEF", 652, 92, false},
 };
+// The total runs left over the surfaces' column: a sum may pass the largest single amount.
+constexpr double kTotalX = 284, kTotalAncho = 162;
 
 } // namespace
 
@@ -55,9 +59,11 @@ TFormListFichaProyectoBuscar::TFormListFichaProyectoBuscar(db::Dataset &proyecto
     cabecera.height = 170;
     core::AnadirLogoInforme(cabecera);
     core::AnadirTituloInforme(cabecera, tr("Proyectos"));
-    const double ancho = 470;
-    report::Element &criterio = cabecera.addLabel(Texto_Criterios(m_criterios), r.contentWidth() - ancho, 76, ancho,
-                                                  80, QStringLiteral("lbCriterios"));
+    // Right of the logo, under the title: a search by a long customer and project name takes
+    // several lines.
+    const double ancho = r.contentWidth() - 260;
+    report::Element &criterio = cabecera.addLabel(Texto_Criterios(m_criterios), r.contentWidth() - ancho, 70, ancho,
+                                                  96, QStringLiteral("lbCriterios"));
     criterio.font = arial(10);
     criterio.wordWrap = true;
     criterio.alignment = Qt::AlignRight | Qt::AlignTop;
@@ -92,12 +98,13 @@ TFormListFichaProyectoBuscar::TFormListFichaProyectoBuscar(db::Dataset &proyecto
 
     report::Band &resumen = r.summary();
     resumen.height = 20;
+    const Columna &importe = kColumnas[4];
     report::Element &raya = resumen.add(report::ElementKind::Line);
-    raya.left = 376;
+    raya.left = importe.x;
     raya.top = 0;
-    raya.width = 82;
+    raya.width = importe.ancho;
     raya.height = 2;
-    report::Element &total = resumen.addLabel(QString(), 376, 4, 82, 14, QStringLiteral("lbTotal"));
+    report::Element &total = resumen.addLabel(QString(), kTotalX, 4, kTotalAncho, 14, QStringLiteral("lbTotal"));
     total.font = arial(8, true);
     total.alignment = Qt::AlignRight | Qt::AlignTop;
     m_total = &total;

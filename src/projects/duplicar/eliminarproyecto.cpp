@@ -138,6 +138,54 @@ void EliminarProyecto::Borrar_Proyecto_Completo(core::TDBKUVO &dm, int p)
     tx.commit();
 }
 
+EliminarProyecto::Resultado EliminarProyecto::Eliminar_Varios(core::TDBKUVO &dm, const QList<Elegido> &proyectos,
+                                                             const std::function<void()> &paso)
+{
+    Resultado r;
+    for (const Elegido &e : proyectos) {
+        QString motivo;
+        if (Eliminar(dm, e.idProyect, &motivo))
+            r.eliminados << e;
+        else
+            r.rechazados.append({e, motivo});
+        if (paso)
+            paso();
+    }
+    return r;
+}
+
+QStringList EliminarProyecto::Lineas(const QStringList &nombres)
+{
+    // A long selection is not listed whole: the box must fit the screen.
+    constexpr qsizetype kMaximo = 15;
+    QStringList lineas;
+    for (qsizetype i = 0; i < nombres.size() && i < kMaximo; ++i)
+        lineas << QStringLiteral("    ") + nombres[i];
+    if (nombres.size() > kMaximo)
+        lineas << QStringLiteral("    ") + tr("... y %1 más").arg(nombres.size() - kMaximo);
+    return lineas;
+}
+
+QString EliminarProyecto::Resultado::resumen() const
+{
+    QStringList lineas;
+    if (!eliminados.isEmpty()) {
+        QStringList nombres;
+        for (const Elegido &e : eliminados)
+            nombres << e.nombre;
+        lineas << tr("Proyectos eliminados: %1").arg(eliminados.size()) << Lineas(nombres);
+    }
+    if (!rechazados.isEmpty()) {
+        QStringList nombres;
+        for (const auto &[e, motivo] : rechazados)
+            nombres << e.nombre + QStringLiteral(": ") + motivo.trimmed();
+        if (!lineas.isEmpty())
+            lineas << QString();
+        lineas << tr("Proyectos no eliminados: %1").arg(rechazados.size()) << Lineas(nombres);
+    }
+    return lineas.join(u'\n');
+}
+
 bool Eliminar_Proyecto(int idProyect, QString *motivo)
 {
     core::TDBKUVO *dm = core::DBKUVO();

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -28,6 +33,25 @@ public:
 
     // The deletion itself, without the checks, in one transaction; throws DbError.
     static void Borrar_Proyecto_Completo(core::TDBKUVO &dm, int idProyect);
+
+    // A project of a deletion of several, with the name the user knows it by.
+    struct Elegido {
+        int idProyect = 0;
+        QString nombre;
+    };
+    struct Resultado {
+        QList<Elegido> eliminados;
+        // Each with the reason it stays.
+        QList<std::pair<Elegido, QString>> rechazados;
+        // For the user: what went, then what stayed and why.
+        QString resumen() const;
+    };
+    // Names one a line, indented, the list cut short past a screenful.
+    static QStringList Lineas(const QStringList &nombres);
+    // Each project as a single deletion, with its checks and its own transaction: one that is
+    // refused or fails stays as it was and the others go on. `paso` runs after each project.
+    static Resultado Eliminar_Varios(core::TDBKUVO &dm, const QList<Elegido> &proyectos,
+                                     const std::function<void()> &paso = {});
 };
 
 // The record window's entry point, on the core data module.

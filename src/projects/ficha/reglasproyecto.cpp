@@ -6,6 +6,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/money.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/schema.h"
 #include "platform/db/sqldataset.h"
 #include "platform/db/transaction.h"
 
@@ -225,6 +226,11 @@ ReglasProyecto::Resultado ReglasProyecto::Guardar(db::SqlDataset &p, core::TDBKU
     if (alGuardar)
         alGuardar();
     return Resultado{};
+}
+
+int ReglasProyecto::Caracteres(const char *campo)
+{
+    return db::SchemaRegistry::instance().textSize(QStringLiteral("PROYECT"), QLatin1String(campo));
 }
 
 QColor ReglasProyecto::ColorEstado(int estado)

@@ -29,6 +29,11 @@ public:
     // blue, finished red.
     static QColor ColorEstado(int estado);
 
+    // The characters a text column of the row holds; 0 for any other column.
+    static int Caracteres(const char *campo);
+    // "CODPROY - DESCRIP", as the selectors show a project, at its longest.
+    static int CaracteresNombre() { return Caracteres("CODPROY") + 3 + Caracteres("DESCRIP"); }
+
     // Attempts of a save whose key another user took meanwhile.
     static constexpr int IntentosGuardar = 25;
 

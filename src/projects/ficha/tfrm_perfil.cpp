@@ -12,13 +12,13 @@
 #include "platform/db/dberror.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
-#include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
+#include "platform/ui/lineedits.h"
 #include "projects/duplicar/eliminarproyecto.h"
 #include "projects/maestros/fichas/enlacecampos.h"
 #include "projects/ficha/reglasproyecto.h"
@@ -259,13 +259,12 @@ QLineEdit *TFrm_Perfil::texto(QGridLayout *g, int fila, int col, const char *rot
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("de") + QLatin1String(campo));
-    // Without a width of its own the box takes what the column holds.
-    int tamano = ancho;
-    if (tamano <= 0)
-        if (const db::TableDecl *t = db::SchemaRegistry::instance().table(QStringLiteral("PROYECT")))
-            if (const db::ColumnDecl *c = t->column(QLatin1String(campo)))
-                tamano = c->size;
-    enlace->texto(edit, QLatin1String(campo), tamano);
+    const int declarado = ReglasProyecto::Caracteres(campo);
+    // Typing may be held to fewer characters than the column holds (`ancho`); the box still
+    // shows all the column may hold, a copied customer's address say.
+    enlace->texto(edit, QLatin1String(campo), ancho > 0 ? ancho : declarado);
+    if (declarado > 0)
+        edit->setMinimumWidth(ui::lineEditWidth(*edit, declarado));
     if (rotulo)
         g->addWidget(etiqueta(rotulo), fila, col * 2);
     g->addWidget(edit, fila, col * 2 + 1, 1, tramos * 2 - 1);
@@ -339,7 +338,7 @@ void TFrm_Perfil::crearHerramientas()
     selector->addWidget(etiqueta(QT_TR_NOOP("Proyecto")));
     edProyecto = sinEdicion(new QLineEdit(this));
     edProyecto->setObjectName(QStringLiteral("edProyecto"));
-    edProyecto->setMinimumWidth(260);
+    edProyecto->setMinimumWidth(ui::lineEditWidth(*edProyecto, ReglasProyecto::CaracteresNombre()));
     selector->addWidget(edProyecto);
     sbSeleccionarProyecto = new QToolButton(this);
     sbSeleccionarProyecto->setObjectName(QStringLiteral("sbSeleccionarProyecto"));
@@ -415,18 +414,21 @@ void TFrm_Perfil::crearDatosGenerales()
     g->addWidget(dePRES_FECHA, 0, 3);
     texto(g, 1, 0, QT_TR_NOOP("Proyecto"), "DESCRIP", 0, 2);
     texto(g, 2, 0, QT_TR_NOOP("Sist.Constructivo"), "SIST_CONST", 0, 2);
-    texto(g, 3, 0, QT_TR_NOOP("Arquitecto"), "NOM_ARQUIT");
-    texto(g, 3, 1, QT_TR_NOOP("Arq. Técnico"), "NOM_ARQTEC");
-    numero(g, 4, 0, QT_TR_NOOP("M2 Construidos"), "M2_CONSTR");
-    texto(g, 4, 1, QT_TR_NOOP("Moneda"), "MONEDA");
-    texto(g, 5, 0, QT_TR_NOOP("N/Ref."), "PRES_NREF");
-    texto(g, 5, 1, QT_TR_NOOP("S/Ref."), "PRES_SREF");
-    texto(g, 6, 0, QT_TR_NOOP("Forma de Pago"), "PRES_FPAGO", 0, 2);
-    texto(g, 7, 0, QT_TR_NOOP("Doc. de Pago"), "Pres_DocPago", 0, 2);
+    // One a row: side by side the two names would widen the window past a laptop screen.
+    texto(g, 3, 0, QT_TR_NOOP("Arquitecto"), "NOM_ARQUIT", 0, 2);
+    texto(g, 4, 0, QT_TR_NOOP("Arq. Técnico"), "NOM_ARQTEC", 0, 2);
+    numero(g, 5, 0, QT_TR_NOOP("M2 Construidos"), "M2_CONSTR");
+    texto(g, 5, 1, QT_TR_NOOP("Moneda"), "MONEDA");
+    texto(g, 6, 0, QT_TR_NOOP("N/Ref."), "PRES_NREF");
+    texto(g, 6, 1, QT_TR_NOOP("S/Ref."), "PRES_SREF");
+    texto(g, 7, 0, QT_TR_NOOP("Forma de Pago"), "PRES_FPAGO", 0, 2);
+    texto(g, 8, 0, QT_TR_NOOP("Doc. de Pago"), "Pres_DocPago", 0, 2);
 
-    g->addWidget(etiqueta(QT_TR_NOOP("Presupuesto a Realizar:")), 8, 0);
+    g->addWidget(etiqueta(QT_TR_NOOP("Presupuesto a Realizar:")), 9, 0);
     cbTipusPresupto = new QComboBox(this);
     cbTipusPresupto->setObjectName(QStringLiteral("cbTipusPresupto"));
+    // As wide as its longest entry, in whichever language.
+    cbTipusPresupto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Tipo &t : kTipos)
         cbTipusPresupto->addItem(iconoTipo(t), QString(), t.tipus);
     connect(cbTipusPresupto, &QComboBox::activated, this, &TFrm_Perfil::cbTipusPresuptoActivated);
@@ -437,16 +439,17 @@ void TFrm_Perfil::crearDatosGenerales()
     auto *tipo = new QHBoxLayout;
     tipo->addWidget(cbTipusPresupto, 1);
     tipo->addWidget(sbAyudaTipo);
-    g->addLayout(tipo, 8, 1);
-    g->addWidget(etiqueta(QT_TR_NOOP("Estado del Proyecto:")), 8, 2);
+    g->addLayout(tipo, 9, 1);
+    g->addWidget(etiqueta(QT_TR_NOOP("Estado del Proyecto:")), 9, 2);
     cbEstadoProyecto = new QComboBox(this);
     cbEstadoProyecto->setObjectName(QStringLiteral("cbEstadoProyecto"));
+    cbEstadoProyecto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int e = 0; e < 4; ++e) {
         cbEstadoProyecto->addItem(QString());
         cbEstadoProyecto->setItemData(e, ReglasProyecto::ColorEstado(e), Qt::ForegroundRole);
     }
     connect(cbEstadoProyecto, &QComboBox::activated, this, &TFrm_Perfil::cbEstadoProyectoActivated);
-    g->addWidget(cbEstadoProyecto, 8, 3);
+    g->addWidget(cbEstadoProyecto, 9, 3);
 
     auto *porcentajes = new QGridLayout;
     struct Porcentaje {
@@ -459,20 +462,20 @@ void TFrm_Perfil::crearDatosGenerales()
         porcentajes->addWidget(etiqueta(pcs[i].rotulo), 0, i);
         numero(porcentajes, 1, i, nullptr, pcs[i].campo, "#,###.##");
     }
-    g->addLayout(porcentajes, 9, 0, 1, 4);
+    g->addLayout(porcentajes, 10, 0, 1, 4);
 
-    g->addWidget(etiqueta(QT_TR_NOOP("Observaciones")), 10, 0, Qt::AlignTop);
+    g->addWidget(etiqueta(QT_TR_NOOP("Observaciones")), 11, 0, Qt::AlignTop);
     auto *memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("deOBSERVACIONES"));
     memo->setFixedHeight(64);
     enlace->memo(memo, QStringLiteral("OBSERVACIONES"));
-    g->addWidget(memo, 10, 1, 1, 3);
+    g->addWidget(memo, 11, 1, 1, 3);
     sbObservaciones = new QToolButton(this);
     sbObservaciones->setObjectName(QStringLiteral("sbObservaciones"));
     sbObservaciones->setText(QStringLiteral("···"));
     connect(sbObservaciones, &QToolButton::clicked, this, &TFrm_Perfil::sbObservacionesClick);
-    g->addWidget(sbObservaciones, 10, 4, Qt::AlignTop);
-    g->setRowStretch(11, 1);
+    g->addWidget(sbObservaciones, 11, 4, Qt::AlignTop);
+    g->setRowStretch(12, 1);
 
     QGroupBox *gObra = grupo(tsDatosGenerales, QT_TR_NOOP("Obra"));
     auto *o = new QGridLayout(gObra);
@@ -491,9 +494,9 @@ void TFrm_Perfil::crearDatosGenerales()
     connect(bbSeleccionarCliente, &QPushButton::clicked, this, &TFrm_Perfil::bbSeleccionarClienteClick);
     c->addWidget(bbSeleccionarCliente, 2, 1, 1, 3, Qt::AlignLeft);
     direccion(c, 3, "PROP_");
-    texto(c, 7, 1, QT_TR_NOOP("Email"), "Mail");
-    texto(c, 8, 0, QT_TR_NOOP("Banco"), "PROP_BANCO", 0, 2);
-    QLineEdit *cuenta = texto(c, 9, 0, QT_TR_NOOP("Nº Cuenta"), "PROP_CUENTA", 0, 2);
+    texto(c, 8, 0, QT_TR_NOOP("Email"), "Mail", 0, 2);
+    texto(c, 9, 0, QT_TR_NOOP("Banco"), "PROP_BANCO", 0, 2);
+    QLineEdit *cuenta = texto(c, 10, 0, QT_TR_NOOP("Nº Cuenta"), "PROP_CUENTA", 0, 2);
     cuenta->setInputMask(QStringLiteral("9999-9999-99-9999999999;_"));
 
     pag->addWidget(gProyecto, 0, 0, 2, 1);
@@ -677,6 +680,7 @@ void TFrm_Perfil::crearListado()
     filtro->addWidget(lbSeleccione);
     cbEstado = new QComboBox(this);
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
+    cbEstado->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < 5; ++i) {
         cbEstado->addItem(QString());
         if (i > 0)
@@ -867,9 +871,9 @@ void TFrm_Perfil::mostrarFila()
 
 void TFrm_Perfil::mostrarSelector()
 {
-    edProyecto->setText(hayFila() ? m_proyecto->field("CODPROY").asString() + QStringLiteral(" - ")
-                                        + m_proyecto->field("DESCRIP").asString()
-                                  : QString());
+    ui::setTextFromStart(*edProyecto, hayFila() ? m_proyecto->field("CODPROY").asString() + QStringLiteral(" - ")
+                                                      + m_proyecto->field("DESCRIP").asString()
+                                                : QString());
 }
 
 void TFrm_Perfil::hacerActual()
@@ -1343,6 +1347,10 @@ void TFrm_Perfil::mostrarRestaurado(int idProyect)
 
 void TFrm_Perfil::sbEliminarClick()
 {
+    if (enListado()) {
+        eliminarSeleccionados();
+        return;
+    }
     if (!hayFila() || m_proyecto->isEditing())
         return;
     db::TableDataset &p = proyecto();
@@ -1382,23 +1390,85 @@ void TFrm_Perfil::sbEliminarClick()
     p.isActive() ? p.refresh() : p.open();
     if (!(vecino != 0 && p.locate(QStringLiteral("idProyect"), {vecino})))
         p.first();
-    if (hayFila()) {
-        m_dm->Configurar_Proyecto_Actual();
-    } else {
-        // No project left: none is current, so nothing points at the deleted one.
-        db::MemDataset &cfg = core::tb_config();
-        if (cfg.isActive() && !cfg.isEmpty()) {
-            if (!cfg.isEditing())
-                cfg.edit();
-            cfg.field("idProyect").setValue(0);
-            cfg.field("CODPROY").setValue(QString());
-            cfg.field("DESCRIP").setValue(QString());
-            cfg.post();
-        }
-        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("IdProyect"), 0);
-    }
+    actualTrasEliminar();
     Mostrar_Proyecto_Actual();
     core::MostrarMensajeInfo(tr("El proyecto ha sido eliminado totalmente"));
+}
+
+void TFrm_Perfil::actualTrasEliminar()
+{
+    if (hayFila()) {
+        m_dm->Configurar_Proyecto_Actual();
+        return;
+    }
+    // No project left: none is current, so nothing points at the deleted one.
+    db::MemDataset &cfg = core::tb_config();
+    if (cfg.isActive() && !cfg.isEmpty()) {
+        if (!cfg.isEditing())
+            cfg.edit();
+        cfg.field("idProyect").setValue(0);
+        cfg.field("CODPROY").setValue(QString());
+        cfg.field("DESCRIP").setValue(QString());
+        cfg.post();
+    }
+    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("IdProyect"), 0);
+}
+
+void TFrm_Perfil::eliminarSeleccionados()
+{
+    db::TableDataset &p = proyecto();
+    // A mark or a telephone being typed in the list is kept first.
+    if (p.isEditing() && !gdProyectos->post())
+        return;
+    QList<EliminarProyecto::Elegido> elegidos;
+    QStringList nombres;
+    const int id = p.fieldIndex("idProyect");
+    const int codigo = p.fieldIndex("CODPROY");
+    const int descripcion = p.fieldIndex("DESCRIP");
+    for (int fila : gdProyectos->selectedRows()) {
+        elegidos.append({p.valueAt(fila, id).toInt(),
+                         p.valueAt(fila, codigo).toString() + QStringLiteral(" - ") + p.valueAt(fila, descripcion).toString()});
+        nombres << elegidos.back().nombre;
+    }
+    if (elegidos.isEmpty()) {
+        core::MostrarMensajeInfo(tr("No hay ningún proyecto seleccionado."));
+        return;
+    }
+    if (!core::PreguntarSiNo(tr("ATENCIÓN: Ha seleccionado eliminar estos proyectos:") + u'\n'
+                             + EliminarProyecto::Lineas(nombres).join(u'\n') + u'\n'
+                             + tr("¿Confirma que desea eliminarlos? ")))
+        return;
+
+    db::MemDataset &cfg = core::tb_config();
+    const int actual = cfg.isActive() && !cfg.isEmpty() ? cfg.field("idProyect").asInt() : 0;
+    core::TfProgressDialog *progreso = core::fProgressDialog();
+    if (progreso)
+        progreso->Mostrar_Progreso(0, int(elegidos.size()), 1, tr("Borrando Proyectos Seleccionados de los Archivos..."), 4);
+    EliminarProyecto::Resultado r;
+    try {
+        r = EliminarProyecto::Eliminar_Varios(*m_dm, elegidos, [progreso] {
+            if (progreso)
+                progreso->Avanzar();
+        });
+    } catch (...) {
+        if (progreso)
+            progreso->close();
+        throw;
+    }
+    if (progreso)
+        progreso->close();
+
+    // The rows stay, marked deleted: the list hides them once re-read.
+    p.isActive() ? p.refresh() : p.open();
+    gdProyectos->clearSelection();
+    if (std::any_of(r.eliminados.begin(), r.eliminados.end(),
+                    [actual](const EliminarProyecto::Elegido &e) { return e.idProyect == actual; }))
+        actualTrasEliminar();
+    aplicarFiltroEstado();
+    if (r.rechazados.isEmpty())
+        core::MostrarMensajeInfo(r.resumen());
+    else
+        core::MostrarMensajeAviso(r.resumen());
 }
 
 void TFrm_Perfil::operacionSobreProyecto(bool (*dialogo)(), const QString &hecho)
@@ -1514,10 +1584,10 @@ void TFrm_Perfil::entrarListado()
     cbEstado->setCurrentIndex(0);
     m_criterios = CriteriosListado();
     aplicarFiltroEstado();
-    for (QWidget *w : {sbNuevo, sbModificar, sbEliminar})
+    // "Eliminar" stays: in the list it deletes the rows selected.
+    for (QWidget *w : {sbNuevo, sbModificar})
         w->setEnabled(false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    show();
+    permitirMaximizar(true);
     // Only the machine that holds the data marks projects for its copies.
     const bool servidor = m_dm->EsElEquipoServidor();
     gdProyectos->setColumnFocusable(QStringLiteral("CheckBoxBackup"), servidor);
@@ -1533,9 +1603,8 @@ bool TFrm_Perfil::salirListado(bool probarBloqueo)
         core::MostrarMensajeInfo(tr("Este proyecto está siendo utilizado por otro usuario."));
         return false;
     }
-    if (probarBloqueo)
-        hacerActual();
-    mostrarSelector();
+    // The row chosen in the list; with nothing listed, the project that was current.
+    const int elegido = hayFila() ? p.field("idProyect").asInt() : 0;
     sbBuscar->setChecked(false);
     setWindowTitle(m_tituloFicha.isEmpty() ? tr("Ficha de Proyecto") : m_tituloFicha);
     gdProyectos->setDataset(nullptr);
@@ -1548,13 +1617,30 @@ bool TFrm_Perfil::salirListado(bool probarBloqueo)
     p.setFilter(db::Dataset::Predicate(&core::TDBKUVO::perfilTbFilterRecord));
     if (p.indexFields().compare(QLatin1String(kOrdenFicha), Qt::CaseInsensitive) != 0)
         p.setIndexName(QLatin1String(kOrdenFicha));
+    db::MemDataset &cfg = core::tb_config();
+    const int id = elegido != 0 ? elegido : cfg.isActive() && !cfg.isEmpty() ? cfg.field("idProyect").asInt() : 0;
+    if (id != 0 && (!hayFila() || p.field("idProyect").asInt() != id))
+        p.locate(QStringLiteral("idProyect"), {id});
+    if (probarBloqueo)
+        hacerActual();
+    mostrarSelector();
     if (isMaximized())
         showNormal();
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (isVisible())
-        show();
+    // Closing from the list hides the window anyway.
+    permitirMaximizar(false, probarBloqueo);
     Controlar_Pantalla();
     return true;
+}
+
+void TFrm_Perfil::permitirMaximizar(bool si, bool mostrar)
+{
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == si)
+        return;
+    // Changing a flag hides the window.
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, si);
+    if (visible && mostrar)
+        show();
 }
 
 void TFrm_Perfil::aplicarFiltroEstado()

@@ -177,8 +177,12 @@ private:
     // The restored project shown: current in record mode, under the cursor in the list.
     void mostrarRestaurado(int idProyect);
     void sbAyudaTipoClick();
-    // Deletes the current project and leaves the cursor on a live one (none: no current project).
+    // Deletes the current project and leaves the cursor on a live one (none: no current project);
+    // in the list, the projects selected.
     void sbEliminarClick();
+    void eliminarSeleccionados();
+    // The cursor's row becomes current after a deletion; with none, no project is current.
+    void actualTrasEliminar();
     // A dialog that makes a new project from the current one (duplicate, currency change); when
     // it is done, `hecho` is shown and the new project, now current, is shown.
     void operacionSobreProyecto(bool (*dialogo)(), const QString &hecho);
@@ -190,6 +194,8 @@ private:
     void sbBuscarClick(bool abajo);
     void entrarListado();
     bool salirListado(bool probarBloqueo);
+    // The maximise button of the list; the window stays shown unless `mostrar` is false.
+    void permitirMaximizar(bool si, bool mostrar = true);
     void aplicarFiltroEstado();
     void gdProyectosTitleClick(const QString &columna);
     void exportar(int tipo, const QString &extension);

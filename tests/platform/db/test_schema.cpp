@@ -45,6 +45,19 @@ TEST(Schema, RegistryRefusesBadDeclarations)
     EXPECT_EQ(r.primaryKey("t1"), QStringList{"A"});
 }
 
+TEST(Schema, RegistryTellsTheCharactersOfATextColumn)
+{
+    SchemaRegistry r;
+    TableDecl t;
+    t.name = QStringLiteral("T1");
+    t.columns = {ColumnDecl::parse("A", "Integer"), ColumnDecl::parse("NOMBRE", "Char(35)")};
+    r.add(t);
+    EXPECT_EQ(r.textSize("t1", "nombre"), 35);
+    EXPECT_EQ(r.textSize("T1", "A"), 0);
+    EXPECT_EQ(r.textSize("T1", "OTRA"), 0);
+    EXPECT_EQ(r.textSize("T9", "NOMBRE"), 0);
+}
+
 TEST(Schema, UpgradeAddsOnlyWhatIsMissing)
 {
     auto c = test::connect(test::freshDatabase());

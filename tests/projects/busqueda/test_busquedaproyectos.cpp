@@ -1,5 +1,7 @@
 #include "core/datos/tdbkuvo.h"
+#include "core/menu/valoresinforme.h"
 #include "platform/db/querydataset.h"
+#include "platform/report/document.h"
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
 #include "projects/busqueda/tflist_perfil.h"
@@ -13,6 +15,8 @@
 #include "ventanasfixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +90,19 @@ protected:
             anidados();
         TFormFichaProyectoBuscar dialogo;
         return dialogo.Seleccionar_Criterios();
+    }
+    // Answers the project picker by choosing that project.
+    static void elegirProyecto(DialogScript &guion, int id)
+    {
+        guion.answerDialog(
+            [id](QDialog *d) {
+                auto *p = qobject_cast<TFormSeleccionProyecto *>(d);
+                EXPECT_TRUE(p && p->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {id})) << id;
+                if (p)
+                    p->bbAceptarProyecto->click();
+                return d->result();
+            },
+            QStringLiteral("FormSeleccionProyecto"));
     }
     // Answers the customer picker by choosing that record.
     static void elegirCliente(DialogScript &guion, int nreg)
@@ -211,17 +228,7 @@ TEST_F(BusquedaProyectos, ProjectChoiceCancelAndBorderClose)
                 EXPECT_EQ(f.proyectoElegido(), 6);
                 f.bbAceptar->click();
             },
-            [&] {
-                guion.answerDialog(
-                    [](QDialog *d) {
-                        auto *p = qobject_cast<TFormSeleccionProyecto *>(d);
-                        EXPECT_TRUE(p && p->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {6}));
-                        if (p)
-                            p->bbAceptarProyecto->click();
-                        return d->result();
-                    },
-                    QStringLiteral("FormSeleccionProyecto"));
-            });
+            [&] { elegirProyecto(guion, 6); });
         ASSERT_TRUE(c);
         EXPECT_EQ(c->idProyecto, 6);
         EXPECT_EQ(c->proyecto, QStringLiteral("P-06 - Casa"));
@@ -332,6 +339,102 @@ TEST_F(BusquedaProyectos, ListingPrintsTheListedRowsAndTheirTotal)
     EXPECT_TRUE(v.contains(QStringLiteral("0,00"))) << v.join(u'|').toStdString();
     EXPECT_TRUE(v.contains(QStringLiteral("Criterios de selección: Todos los Proyectos Cliente: Nadie. Todos los Proyectos ")))
         << v.join(u'|').toStdString();
+}
+
+namespace {
+
+bool contiene(const report::PageItem &a, const report::PageItem &b)
+{
+    return a.rect.contains(b.rect);
+}
+
+QString describir(const report::PageItem &i)
+{
+    const QRectF &r = i.rect;
+    return QStringLiteral("«%1» (%2, %3, %4 × %5)").arg(i.text).arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+// What on a page runs into something it does not frame, and what shows less than its text. A
+// name filled to its length with 'W' may be cut at its box's end, its start shown.
+QStringList choques(const report::Document &d)
+{
+    QStringList fallos;
+    for (int pag = 0; pag < d.pageCount(); ++pag) {
+        const QList<report::PageItem> &items = d.pages[pag].items;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const report::PageItem &a = items[i];
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                const report::PageItem &b = items[j];
+                if (a.rect.intersects(b.rect) && !contiene(a, b) && !contiene(b, a))
+                    fallos << describir(a) + QStringLiteral(" sobre ") + describir(b);
+            }
+            if (a.kind != report::PageItem::Kind::Text || a.text.isEmpty())
+                continue;
+            const bool cabe = a.wordWrap
+                                  ? report::textHeight(a.text, a.font, a.rect.width(), true) <= a.rect.height() + 0.5
+                                  : report::textWidth(a.text, a.font) <= a.rect.width() + 0.5;
+            const bool nombre = a.text.contains(QStringLiteral("WWWWW"));
+            if (!cabe && (!nombre || a.wordWrap || !(a.alignment & Qt::AlignLeft)))
+                fallos << describir(a) + QStringLiteral(" cortado");
+        }
+    }
+    return fallos;
+}
+
+} // namespace
+
+TEST_F(BusquedaProyectos, ListAndCardAtTheirWidestKeepEveryColumnApart)
+{
+    // With the company logo in the header.
+    const QString logo = QDir(programFolder()).filePath(QStringLiteral("LogoEmpresa.png"));
+    QImage imagen(400, 240, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    ASSERT_TRUE(imagen.save(logo));
+    const QString logoAntes = core::RutaLogoEmpresa;
+    core::RutaLogoEmpresa = logo;
+    for (int estado = 0; estado < 4; ++estado) {
+        proyecto(estado + 1, QStringLiteral("P"), QStringLiteral("Obra"), QString(), QDate(2088, 8, 28), estado, 0);
+        proyectoAlMaximo(db(), estado + 1);
+    }
+    CriteriosListado c;
+    c.estado = 2;
+    c.desde = QDate(2088, 8, 1);
+    c.hasta = QDate(2088, 8, 31);
+    c.cliente = QString(40, u'W');
+    c.idProyecto = 3;
+    c.proyecto = QString(10, u'W') + QStringLiteral(" - ") + QString(40, u'W');
+    db::TableDataset &p = lista(CriteriosListado());
+    ASSERT_EQ(ids(p).size(), 4);
+    const auto listado = TFormListFichaProyectoBuscar(p, c).Documento();
+    const QStringList t = textos(*listado);
+    for (const char *estado : {"Presupuestado", "Aceptado", "En Ejecución", "Finalizado"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(estado))) << estado;
+    EXPECT_TRUE(t.contains(QStringLiteral("99.999.999.999,99"))) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("399.999.999.999,96"))) << t.join(u'|').toStdString();
+    EXPECT_EQ(choques(*listado).join(u'\n').toStdString(), "");
+
+    ASSERT_TRUE(p.locate(QStringLiteral("IDPROYECT"), {1}));
+    const auto ficha = TFList_Perfil(p).Documento();
+    EXPECT_TRUE(textos(*ficha).contains(QStringLiteral("Sistema Construcción")));
+    EXPECT_EQ(choques(*ficha).join(u'\n').toStdString(), "");
+    core::RutaLogoEmpresa = logoAntes;
+}
+
+TEST_F(BusquedaProyectos, TheSearchBoxesShowTheChosenNamesFromTheirStart)
+{
+    proyecto(6, QStringLiteral("P-06"), QStringLiteral("Casa"), QString(), QDate(2024, 2, 2), 1, 10);
+    proyectoAlMaximo(db(), 6);
+    DialogScript guion;
+    buscar(
+        guion,
+        [](TFormFichaProyectoBuscar &f) {
+            f.sbProyecto->click();
+            muestraDesdeElPrincipio(*f.edProyecto, 10 + 3 + 40);
+            EXPECT_EQ(f.edProyecto->text(), QString(10, u'W') + QStringLiteral(" - ") + QString(40, u'W'));
+            muestraDesdeElPrincipio(*f.edCliente, 40);
+            f.bbAceptar->click();
+        },
+        [&] { elegirProyecto(guion, 6); });
 }
 
 TEST_F(BusquedaProyectos, CardPrintsTheCurrentProject)

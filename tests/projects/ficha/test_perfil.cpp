@@ -5,16 +5,21 @@
 #include "core/menu/registromodulos.h"
 #include "core/lib/slkuvo.h"
 #include "platform/db/memdataset.h"
+#include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
 #include "platform/sys/desktop.h"
 #include "projects/ficha/modulosproyectos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -272,6 +277,96 @@ TEST_F(Perfil, SortingAndFilteringEndWithTheListAndWithTheWindow)
     EXPECT_EQ(p().field("idProyect").asInt(), 3);
     EXPECT_EQ(registro("LastKuvoId"), 3);
     EXPECT_EQ(registro("LastProyectoId"), 3);
+}
+
+TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
+{
+    // The list runs newest first: 3, 2, 1; none is accepted (state 1).
+    proyecto(1, "P1");
+    proyecto(2, "P2");
+    proyecto(3, "P3");
+    actual(1);
+    const struct {
+        const char *nombre;
+        int estado; // the list's state filter
+        int elegido; // 0: the list shows nothing
+        bool dobleClic;
+        int queda;
+    } casos[] = {
+        {"Buscar otra vez", 0, 2, false, 2},
+        {"doble clic", 0, 3, true, 3},
+        {"lista vacía", 2, 0, false, 3},
+    };
+    abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ventana->sbBuscar->click();
+        ASSERT_TRUE(ventana->enListado());
+        elegir(ventana->cbEstado, c.estado);
+        if (c.elegido != 0) {
+            ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {c.elegido}));
+        } else {
+            ASSERT_TRUE(listados().isEmpty());
+        }
+        if (c.dobleClic) {
+            // As a user does: a click on the row, then the double click.
+            QTableView *vista = ventana->gdProyectos->view();
+            const QModelIndex celda =
+                vista->model()->index(p().currentRow(), ventana->gdProyectos->columnIndex(QStringLiteral("DESCRIP")));
+            const QPoint punto = vista->visualRect(celda).center();
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+            QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        } else {
+            ventana->sbBuscar->click();
+        }
+        EXPECT_FALSE(ventana->enListado());
+        EXPECT_TRUE(ventana->isVisible());
+        EXPECT_TRUE(ventana->pcPerfil->isVisible());
+        EXPECT_FALSE(ventana->paListado->isVisible());
+        EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Ficha de Proyecto"));
+        EXPECT_EQ(p().field("idProyect").asInt(), c.queda);
+        EXPECT_EQ(core::tb_config().field("idProyect").asInt(), c.queda);
+        EXPECT_EQ(ventana->edProyecto->text(), QStringLiteral("P%1 - Obra %1").arg(c.queda));
+        EXPECT_TRUE(ventana->sbModificar->isEnabled());
+        EXPECT_TRUE(ventana->sbEliminar->isEnabled());
+        EXPECT_EQ(listados(), (QList<int>{3, 2, 1}));
+    }
+}
+
+TEST_F(Perfil, BoxesShowTheirTextsFromTheStartAndHoldWhatTheirColumnsHold)
+{
+    proyecto(1, "P1");
+    proyectoAlMaximo(db(), 1);
+    actual(1);
+    abrir();
+    muestraDesdeElPrincipio(*ventana->edProyecto, 10 + 3 + 40);
+    int cajas = 0;
+    for (QWidget *pagina : {ventana->tsDatosGenerales, ventana->tsManoObra, ventana->tsGastosVariables}) {
+        ventana->pcPerfil->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        for (const QLineEdit *e : pagina->findChildren<QLineEdit *>()) {
+            const int n = db::SchemaRegistry::instance().textSize(QStringLiteral("PROYECT"), e->objectName().mid(2));
+            if (n == 0)
+                continue;
+            muestraDesdeElPrincipio(*e, n);
+            ++cajas;
+        }
+    }
+    EXPECT_GE(cajas, 30);
+    // Every budget kind and state shows whole, in its list's box.
+    ventana->pcPerfil->setCurrentWidget(ventana->tsDatosGenerales);
+    QApplication::processEvents();
+    for (QComboBox *lista : {ventana->cbTipusPresupto, ventana->cbEstadoProyecto}) {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.rect = lista->rect();
+        const int ancho = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+        for (int i = 0; i < lista->count(); ++i) {
+            const int icono = lista->itemIcon(i).isNull() ? 0 : lista->iconSize().width() + 4;
+            EXPECT_LE(QFontMetrics(lista->font()).horizontalAdvance(lista->itemText(i)) + icono, ancho)
+                << lista->itemText(i).toStdString();
+        }
+    }
 }
 
 TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)

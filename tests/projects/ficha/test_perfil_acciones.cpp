@@ -3,8 +3,10 @@
 #include "core/ajustes/configuracion.h"
 #include "core/informes/tfrm_preview.h"
 #include "platform/db/memdataset.h"
+#include "platform/i18n/languagemanager.h"
 #include "platform/report/document.h"
 #include "projects/busqueda/tformfichaproyectobuscar.h"
+#include "projects/duplicar/eliminarproyecto.h"
 #include "projects/duplicar/tfrm_fases.h"
 #include "projects/busqueda/tfrm_imprimir.h"
 #include "projects/duplicar/tfrm_monedas.h"
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kuvo;
@@ -154,6 +157,118 @@ TEST_F(PerfilAcciones, DeleteAsksThenLeavesTheCursorOnALiveProject)
             EXPECT_TRUE(ventana->sbNuevo->isEnabled());
         }
     }
+}
+
+TEST_F(PerfilAcciones, TheListDeletesTheSelectedProjectsEachOnItsOwnAndSaysWhatStayed)
+{
+    // The list runs newest first: 7, 6, ..., 1.
+    empezar({1, 2, 3, 4, 5, 6, 7}, 1);
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, DOCUMENTID) VALUES (2, 1, 5)"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat) VALUES ('', 4, 1, 'M1')"));
+    for (int id : {1, 5, 6})
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG) VALUES (:i, 1)")
+                             .bind(QStringLiteral("i"), id));
+    // Another workstation holds project 3 in edit.
+    OtroPuestoMaestro otro(settings);
+    otro.fila = std::make_unique<db::TableDataset>(*otro.conexion, QStringLiteral("PROYECT"));
+    otro.fila->open();
+    ASSERT_TRUE(otro.fila->locate(QStringLiteral("IDPROYECT"), {3}));
+    ASSERT_TRUE(otro.fila->edit());
+
+    ventana->sbBuscar->click();
+    ASSERT_TRUE(ventana->enListado());
+    EXPECT_TRUE(ventana->sbEliminar->isEnabled());
+    const QList<int> orden = listados();
+    const auto seleccionar = [&](const QList<int> &ids) {
+        QList<int> filas;
+        for (int id : ids)
+            filas << int(orden.indexOf(id));
+        std::sort(filas.begin(), filas.end());
+        ventana->gdProyectos->selectRows(filas);
+    };
+    {
+        // Nothing selected: nothing asked.
+        ventana->gdProyectos->clearSelection();
+        DialogScript guion;
+        guion.answerMessage(Answer::Ok, QStringLiteral("No hay ningún proyecto seleccionado."));
+        ventana->sbEliminar->click();
+        guion.verifyDone();
+    }
+    {
+        // Declined: nothing goes.
+        seleccionar({1, 5});
+        DialogScript guion;
+        guion.answerMessage(Answer::No, QStringLiteral("¿Confirma que desea eliminarlos? "));
+        ventana->sbEliminar->click();
+        guion.verifyDone();
+        EXPECT_FALSE(eliminado(1));
+        EXPECT_FALSE(eliminado(5));
+    }
+
+    seleccionar({1, 2, 3, 4, 5});
+    DialogScript guion;
+    guion.answerMessage(Answer::Yes, QStringLiteral("ATENCIÓN: Ha seleccionado eliminar estos proyectos:"));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyectos eliminados: 2"));
+    ventana->sbEliminar->click();
+    guion.verifyDone();
+    ASSERT_EQ(guion.shown().size(), qsizetype(2));
+    EXPECT_EQ(guion.shown()[0].text, QStringLiteral("ATENCIÓN: Ha seleccionado eliminar estos proyectos:\n"
+                                                    "    P5 - Obra 5\n    P4 - Obra 4\n    P3 - Obra 3\n"
+                                                    "    P2 - Obra 2\n    P1 - Obra 1\n"
+                                                    "¿Confirma que desea eliminarlos? "));
+    EXPECT_EQ(guion.shown()[1].messageKind, ui::MessageKind::Warning);
+    EXPECT_EQ(guion.shown()[1].text,
+              QStringLiteral("Proyectos eliminados: 2\n    P5 - Obra 5\n    P1 - Obra 1\n\n"
+                             "Proyectos no eliminados: 3\n"
+                             "    P4 - Obra 4: Este proyecto tiene stocks asociados. No puede eliminarlo.\n"
+                             "    P3 - Obra 3: Este proyecto está siendo utilizado por otro usuario.\n"
+                             "    P2 - Obra 2: Este proyecto tiene certificaciones asociadas. No puede eliminarlo."));
+
+    // What went went whole; what stayed is intact.
+    for (int id : {1, 5})
+        EXPECT_TRUE(eliminado(id)) << id;
+    for (int id : {2, 3, 4, 6, 7})
+        EXPECT_FALSE(eliminado(id)) << id;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT IN (1, 5)"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = 6"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CERTMASTER WHERE IDPROYECT = 2"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM BD_STOCKS WHERE Proyecto = 4"), 1);
+    EXPECT_EQ(otro.fila->field("DESCRIP").asString(), QStringLiteral("Obra 3"));
+    otro.soltar();
+
+    // The list, its count and the current project follow.
+    EXPECT_TRUE(ventana->enListado());
+    EXPECT_EQ(listados(), (QList<int>{7, 6, 4, 3, 2}));
+    EXPECT_EQ(ventana->stContador->text(), QStringLiteral("5 Proyectos"));
+    EXPECT_TRUE(listados().contains(configurado()));
+    const int nuevoActual = p().field("idProyect").asInt();
+    EXPECT_EQ(configurado(), nuevoActual);
+    ventana->sbBuscar->click();
+    enFicha(nuevoActual, QStringLiteral("P%1 - Obra %1").arg(nuevoActual));
+}
+
+TEST_F(PerfilAcciones, DeletingSeveralCutsTheListShortInTheMessages)
+{
+    QList<projects::EliminarProyecto::Elegido> todos;
+    for (int i = 1; i <= 17; ++i)
+        todos.append({i, QStringLiteral("P%1").arg(i)});
+    projects::EliminarProyecto::Resultado r;
+    r.eliminados = todos;
+    r.rechazados.append({{20, QStringLiteral("P20")}, QStringLiteral("Motivo. ")});
+    const QStringList lineas = r.resumen().split(u'\n');
+    ASSERT_EQ(lineas.size(), 1 + 15 + 1 + 1 + 1 + 1);
+    EXPECT_EQ(lineas[0], QStringLiteral("Proyectos eliminados: 17"));
+    EXPECT_EQ(lineas[15], QStringLiteral("    P15"));
+    EXPECT_EQ(lineas[16], QStringLiteral("    ... y 2 más"));
+    EXPECT_EQ(lineas[19], QStringLiteral("    P20: Motivo."));
+    // In the interface language.
+    auto &idiomas = i18n::LanguageManager::instance();
+    ASSERT_TRUE(idiomas.setLanguage(6));
+    const QStringList ingles = r.resumen().split(u'\n');
+    ASSERT_TRUE(idiomas.setLanguage(1));
+    EXPECT_EQ(ingles[0], QStringLiteral("Projects deleted: 17"));
+    EXPECT_EQ(ingles[16], QStringLiteral("    ... and 2 more"));
+    EXPECT_EQ(ingles[18], QStringLiteral("Projects not deleted: 1"));
 }
 
 TEST_F(PerfilAcciones, DuplicateAndCurrencyChangeShowTheNewProject)

@@ -2,6 +2,7 @@
 
 #include "platform/db/money.h"
 #include "platform/ui/displaymask.h"
+#include "platform/ui/lineedits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,8 +188,13 @@ void EnlaceCampos::cargar(const Enlace &e)
         QString escrito = edit->text();
         while (!escrito.isEmpty() && escrito.back().isSpace())
             escrito.chop(1);
-        if (escrito != v.toString())
-            edit->setText(v.toString());
+        // A value from the row shows from its start; one being typed keeps its cursor.
+        if (escrito != v.toString()) {
+            if (edit->hasFocus())
+                edit->setText(v.toString());
+            else
+                ui::setTextFromStart(*edit, v.toString());
+        }
         break;
     }
     case Clase::Memo: {
