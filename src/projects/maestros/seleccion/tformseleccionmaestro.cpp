@@ -9,12 +9,10 @@
 #include "projects/maestros/ventanas/filtromaestro.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
@@ -143,12 +141,6 @@ void TFormSeleccionMaestro::retraducir()
 int TFormSeleccionMaestro::ejecutar()
 {
     abrirLista(QString(), QLatin1String(m_clase.ordenInicial));
-    const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (pantalla) {
-        QRect marco(QPoint(), frameGeometry().size());
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
     ui::dialogs().execDialog(this);
     return m_nregElegido;
 }
