@@ -9,16 +9,14 @@
 #include "platform/db/locks.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
-#include "platform/sys/inifile.h"
 #include "projects/ficha/tformseleccionproyecto.h"
 
 #include "dialogscript.h"
+#include "nucleoprueba.h"
 #include "testdb.h"
 #include "testenv.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -32,17 +30,7 @@ class MenuWithPicker : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings = test::freshDatabase();
-        sys::IniFile(QDir(test::programFolder()).filePath(QStringLiteral("ADS.INI")))
-            .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"), settings.adsValue());
-        for (const char *logo : {"LogoEmpresa.jpg", "LogoRecibo.jpg"}) {
-            QFile f(QDir(test::programFolder()).filePath(QString::fromLatin1(logo)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        core::TDBKUVO::terminateProgram() = [] {};
-        dm = std::make_unique<core::TDBKUVO>();
-        dm->DM_KUVOCreate();
-        ASSERT_TRUE(dm->connected());
+        ASSERT_NO_FATAL_FAILURE(test::iniciarNucleo(settings, dm));
         app::Registrar_Modulos_Programa();
         core::RegistroModulos::Registrar(QStringLiteral("PresupuestosAct"), {[] {
                                              auto *w = new QWidget;

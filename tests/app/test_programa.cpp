@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "projects/analisis/tmaterialsdm.h"
 
+#include "dialogscript.h"
 #include "testdb.h"
 #include "testenv.h"
 
@@ -34,7 +35,7 @@ using namespace kuvo;
 namespace {
 
 // Answers every question with its first button and writes what it was shown.
-class PrintingDialogs : public ui::Dialogs {
+class PrintingDialogs : public test::CancellingDialogs {
 public:
     ui::Answer message(ui::MessageKind, const QString &, const QString &text, ui::Buttons buttons, ui::Answer) override
     {
@@ -42,13 +43,6 @@ public:
         std::fflush(stdout);
         return ui::answersOf(buttons).value(0, ui::Answer::Ok);
     }
-    std::optional<ui::FileChoice> openFile(const ui::FileDialogOptions &) override { return std::nullopt; }
-    std::optional<ui::FileChoice> saveFile(const ui::FileDialogOptions &) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
-    bool print(QPrinter *, const ui::PrintDialogOptions &) override { return false; }
-    bool printerSetup(QPrinter *, const QString &) override { return false; }
-    std::optional<QFont> chooseFont(const QFont &, const QString &) override { return std::nullopt; }
-    std::optional<int> getInteger(const QString &, const QString &, int, int, int, int) override { return std::nullopt; }
     int execDialog(QDialog *) override { return 0; }
 };
 

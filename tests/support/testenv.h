@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace kuvo::test {
@@ -10,6 +11,9 @@ QString processRoot();
 QString programFolder();
 // Path of the running test executable (for tests that start a second process).
 QString executablePath();
+
+// The size of the offscreen screen that "--kuvo-screen=WxH" asked for; invalid without it.
+QSize requestedScreen();
 
 // A test process may be started again as a helper child: "--kuvo-child=<name> args...".
 // A child registers itself with this macro-free helper from a static initialiser.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,30 @@ void setEnv(const char *name, const QString &value)
 {
     ::setenv(name, QFile::encodeName(value).constData(), 1);
 }
+
+// "--kuvo-screen=1366x768": the offscreen platform gets one screen of that size, given to it
+// in a configuration file; KUVO_TEST_SCREEN tells the tests what was asked for.
+bool offscreenScreen(const QString &configFile, const QByteArray &size)
+{
+    const QList<QByteArray> wh = size.split('x');
+    bool okW = false, okH = false;
+    const int w = wh.size() == 2 ? wh[0].toInt(&okW) : 0;
+    const int h = wh.size() == 2 ? wh[1].toInt(&okH) : 0;
+    QFile f(configFile);
+    if (!okW || !okH || w <= 0 || h <= 0 || !f.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot set up the screen %s\n", size.constData());
+        return false;
+    }
+    f.write(QStringLiteral(R"({"screens": [{"name": "kuvo", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                           R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(w)
+                .arg(h)
+                .toUtf8());
+    f.close();
+    setEnv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + configFile);
+    ::setenv("KUVO_TEST_SCREEN", size.constData(), 1);
+    return true;
+}
 } // namespace
 
 QString executablePath() { return g_exe; }
@@ -52,11 +77,14 @@ int main(int argc, char **argv)
     using namespace kuvo::test;
     bool listing = false;
     std::string childName;
+    QByteArray screen;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
             listing = true;
         if (std::strncmp(argv[i], "--kuvo-child=", 13) == 0)
             childName = argv[i] + 13;
+        if (std::strncmp(argv[i], "--kuvo-screen=", 14) == 0)
+            screen = argv[i] + 14;
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -81,6 +109,8 @@ int main(int argc, char **argv)
         setEnv("XDG_DATA_HOME", d.filePath(QStringLiteral("data")));
         setEnv("XDG_RUNTIME_DIR", d.filePath(QStringLiteral("runtime")));
         setEnv("TMPDIR", d.filePath(QStringLiteral("tmp")));
+        if (!screen.isEmpty() && !offscreenScreen(d.filePath(QStringLiteral("screen.json")), screen))
+            return 2;
     }
 
     // The program's application object; an exception that reaches it fails the running test

@@ -2,11 +2,10 @@
 
 #include "platform/i18n/retranslate.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <cmath>
 
@@ -194,15 +193,6 @@ void TfProgressDialog::Fijar_Posicion(int position)
 
 void TfProgressDialog::mostrar()
 {
-    if (!isVisible()) {
-        const QWidget *activa = QApplication::activeWindow();
-        const QScreen *pantalla = activa ? activa->screen() : QGuiApplication::primaryScreen();
-        if (pantalla) {
-            QRect marco(QPoint(), size());
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
-    }
     show();
     raise();
 }

@@ -16,6 +16,7 @@
 #include "platform/sys/programfolder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/windowfit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -33,7 +33,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -270,10 +269,8 @@ TFrm_Menu::TFrm_Menu(QWidget *parent) : QMainWindow(parent)
     construir();
 
     // 2. A strip across the top of the screen.
-    const QScreen *pantalla = QGuiApplication::primaryScreen();
-    const int ancho = pantalla ? pantalla->availableGeometry().width() : 1024;
-    setFixedSize(ancho, 95);
-    move(pantalla ? pantalla->availableGeometry().topLeft() : QPoint(0, 0));
+    setFixedHeight(95);
+    ui::spanTopOfScreen(this);
 
     TDBKUVO *dm = DBKUVO();
     if (dm && dm->connected()) {

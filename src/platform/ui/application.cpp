@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/windowfit.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -33,7 +35,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // After the window's own show handling, which may still size it.
+        placeWindowOnEvent(receiver, event);
+        return handled;
     } catch (...) {
         handleException(receiver, std::current_exception());
     }

@@ -57,4 +57,14 @@ QList<Answer> answersOf(Buttons buttons)
     return {Answer::Ok};
 }
 
+Answer doNothingAnswer(Buttons buttons)
+{
+    const QList<Answer> answers = answersOf(buttons);
+    if (answers.contains(Answer::Cancel))
+        return Answer::Cancel;
+    if (answers.contains(Answer::No))
+        return Answer::No;
+    return Answer::Ok;
+}
+
 } // namespace kuvo::ui

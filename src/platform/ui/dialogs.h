@@ -92,5 +92,7 @@ Dialogs *setDialogs(Dialogs *seam);
 
 // The buttons as a list, in the order the message box shows them.
 QList<Answer> answersOf(Buttons buttons);
+// The answer that does nothing: Cancel, else No, else Ok.
+Answer doNothingAnswer(Buttons buttons);
 
 } // namespace kuvo::ui

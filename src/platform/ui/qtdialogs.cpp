@@ -1,5 +1,7 @@
 #include "platform/ui/qtdialogs.h"
 
+#include "platform/ui/windowfit.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -15,7 +17,7 @@ namespace {
 
 QWidget *parentWidget()
 {
-    return QApplication::activeWindow();
+    return dialogParent();
 }
 
 // A dialog on the heap, watched: closing its parent window while it runs deletes it, and then
@@ -119,9 +121,7 @@ Answer QtDialogs::message(MessageKind kind, const QString &caption, const QStrin
                 return a;
         }
     }
-    return answers.contains(Answer::Cancel) ? Answer::Cancel
-           : answers.contains(Answer::No)   ? Answer::No
-                                            : Answer::Ok;
+    return doNothingAnswer(buttons);
 }
 
 std::optional<FileChoice> QtDialogs::openFile(const FileDialogOptions &options)

@@ -4,7 +4,7 @@
 
 namespace kuvo::ui {
 
-// The real Qt dialogs, each parented to the active window.
+// The real Qt dialogs, each parented to the window the user works in and centred on it.
 class QtDialogs : public Dialogs
 {
 public:

@@ -40,16 +40,6 @@ QString messageKindName(MessageKind k)
     return {};
 }
 
-Answer doNothingAnswer(Buttons buttons)
-{
-    const QList<Answer> answers = answersOf(buttons);
-    if (answers.contains(Answer::Cancel))
-        return Answer::Cancel;
-    if (answers.contains(Answer::No))
-        return Answer::No;
-    return Answer::Ok;
-}
-
 bool matches(const ShownDialog &s, const QString &match)
 {
     if (match.isEmpty())

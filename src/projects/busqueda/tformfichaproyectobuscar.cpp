@@ -11,13 +11,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
@@ -239,18 +236,6 @@ void TFormFichaProyectoBuscar::bbCancelarClick()
 {
     m_cancelado = true;
     reject();
-}
-
-void TFormFichaProyectoBuscar::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous()) {
-        if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect marco(QPoint(), frameGeometry().size());
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace kuvo::projects

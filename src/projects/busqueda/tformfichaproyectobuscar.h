@@ -54,9 +54,6 @@ public:
     QPushButton *bbAceptar = nullptr;
     QPushButton *bbCancelar = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void sbClienteClick();
     void sbProyectoClick();

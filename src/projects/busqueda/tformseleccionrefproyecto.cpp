@@ -9,13 +9,10 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
@@ -409,18 +406,6 @@ QString TFormSeleccionRefProyecto::textoResultado() const
         break;
     }
     return campos.join(kSep) + kSep;
-}
-
-void TFormSeleccionRefProyecto::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous()) {
-        if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect marco(QPoint(), frameGeometry().size());
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace kuvo::projects

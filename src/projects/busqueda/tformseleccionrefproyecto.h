@@ -60,9 +60,6 @@ public:
     db::QueryDataset *qrSelecProyecto = nullptr;
     db::QueryDataset *qrSelecRefTrabajo = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     struct Fila {
         bool hay = false;

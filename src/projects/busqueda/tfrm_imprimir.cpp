@@ -7,10 +7,8 @@
 #include "platform/i18n/retranslate.h"
 #include "projects/busqueda/tflist_perfil.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 
 namespace kuvo::projects {
 
@@ -57,11 +55,6 @@ bool TFrm_Imprimir::Imprimir_REPORT(const QString &tipo)
 core::TFrm_Preview *TFrm_Imprimir::QREPORTPreview(std::shared_ptr<const report::Document> doc, bool modal)
 {
     adjustSize();
-    if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
-        QRect marco(QPoint(), frameGeometry().size());
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
     show();
     repaint();
     // Closed however the preview ends.

@@ -7,6 +7,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/windowfit.h"
 #include "projects/convenios/botonesedicion.h"
 #include "projects/maestros/fichas/enlacecampos.h"
 #include "projects/ficha/reglasproyecto.h"
@@ -250,13 +251,15 @@ void TFrm_Zonas::construir()
     arriba->addStretch(1);
     auto *centro = new QHBoxLayout;
     centro->addWidget(Grid_Provincias, 2);
-    centro->addWidget(ficha, 3);
+    // The agreement's lines scroll on a short screen; the buttons stay in view.
+    centro->addWidget(new ui::ScrollPage(ficha, this), 3);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(10, 10, 10, 10);
     columna->addLayout(arriba);
     columna->addLayout(centro, 1);
     columna->addLayout(m_botones->fila);
-    resize(900, 720);
+    // Tall enough for every line where the screen has room.
+    resize(sizeHint().expandedTo(QSize(900, 720)));
 }
 
 void TFrm_Zonas::retraducir()

@@ -12,13 +12,10 @@
 #include "projects/maestros/ventanas/filtromaestro.h"
 #include "projects/ficha/reglasproyecto.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
@@ -248,19 +245,6 @@ int TFormSeleccionProyecto::Seleccionar_Proyecto(int &id, QString &texto, int fi
     id = m_idElegido;
     texto = m_idElegido != 0 ? m_texto : QString();
     return id;
-}
-
-void TFormSeleccionProyecto::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous()) {
-        const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (pantalla) {
-            QRect marco(QPoint(), frameGeometry().size());
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 void TFormSeleccionProyecto::abrirLista(const QString &busqueda)

@@ -75,9 +75,6 @@ public:
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     enum class Resultado { Hecho, Bloqueado, Rechazado };
 

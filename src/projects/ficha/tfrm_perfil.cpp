@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/lineedits.h"
+#include "platform/ui/windowfit.h"
 #include "projects/duplicar/eliminarproyecto.h"
 #include "projects/maestros/fichas/enlacecampos.h"
 #include "projects/ficha/reglasproyecto.h"
@@ -161,7 +162,6 @@ TFrm_Perfil::TFrm_Perfil(QWidget *parent) : QWidget(parent, Qt::Window)
     m_qrBloqueo = new db::QueryDataset(m_dm->dbKuvoConst2(), this);
     m_qrBloqueo->setObjectName(QStringLiteral("qrBloqueo"));
     m_qrBloqueo->setUpdateTable(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"));
-    resize(980, 700);
 
     enlace = new EnlaceCampos(*m_proyecto, this);
     // What the user types into a number goes through the project's rules.
@@ -183,7 +183,8 @@ TFrm_Perfil::TFrm_Perfil(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(6, 6, 6, 6);
     columna->addWidget(paHerramientas);
-    columna->addWidget(pcPerfil, 1);
+    // The record pages scroll on a screen shorter than they are; the buttons stay in view.
+    columna->addWidget(new ui::ScrollPage(pcPerfil, this), 1);
     columna->addWidget(paBotones);
     columna->addWidget(paListado, 1);
     paListado->hide();
@@ -194,6 +195,8 @@ TFrm_Perfil::TFrm_Perfil(QWidget *parent) : QWidget(parent, Qt::Window)
     if (!s_instance)
         s_instance = this;
     Controlar_Pantalla();
+    // Tall enough for the pages where the screen has room.
+    resize(sizeHint().expandedTo(QSize(980, 700)));
 }
 
 TFrm_Perfil::~TFrm_Perfil()

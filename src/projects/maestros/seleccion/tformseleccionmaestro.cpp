@@ -10,13 +10,11 @@
 #include "projects/maestros/ventanas/filtromaestro.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kuvo::projects {
@@ -146,12 +144,6 @@ void TFormSeleccionMaestro::retraducir()
 int TFormSeleccionMaestro::ejecutar()
 {
     abrirLista(QString(), QLatin1String(m_clase.ordenInicial));
-    const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (pantalla) {
-        QRect marco(QPoint(), frameGeometry().size());
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
     ui::dialogs().execDialog(this);
     return m_nregElegido;
 }

@@ -16,11 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -279,11 +277,6 @@ void TFormArchivos::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect marco(QPoint(), frameGeometry().size());
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
     FormShow();
 }
 

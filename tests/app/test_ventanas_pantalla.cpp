@@ -1,0 +1,317 @@
+// Every window and dialog that the main menu and its modules open fits the screen the program
+// runs on (a 1366 × 768 laptop, and a larger screen): on the strip's screen, below the strip,
+// with its buttons in view.
+#include "app/modulosprograma.h"
+#include "core/ajustes/configuracion.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/registro.h"
+#include "core/menu/registromodulos.h"
+#include "core/menu/tfrm_menu.h"
+#include "platform/db/sqlstatement.h"
+#include "platform/sys/desktop.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/windowfit.h"
+
+#include "dialogscript.h"
+#include "nucleoprueba.h"
+#include "testdb.h"
+#include "testenv.h"
+#include "windowcheck.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace kuvo;
+
+namespace {
+
+// The seam of these tests: every dialog is shown, checked and cancelled; every question gets
+// the answer that does nothing, or the one that goes on when a test says so.
+class Revisor : public test::CancellingDialogs {
+public:
+    ui::Answer message(ui::MessageKind, const QString &caption, const QString &text, ui::Buttons buttons,
+                       ui::Answer) override
+    {
+        mensajes << caption + QStringLiteral(": ") + text;
+        return seguir ? ui::answersOf(buttons).constFirst() : ui::doNothingAnswer(buttons);
+    }
+    int execDialog(QDialog *dialog) override
+    {
+        if (!dialog)
+            return QDialog::Rejected;
+        QPointer<QDialog> guard(dialog);
+        dialog->show();
+        QCoreApplication::processEvents(); // as exec() lets the dialog settle
+        revisar(dialog);
+        // A button of this dialog that opens the next one, pressed once.
+        if (auto *b = pulsar.isEmpty() ? nullptr : dialog->findChild<QAbstractButton *>(pulsar)) {
+            pulsar.clear();
+            b->click();
+        }
+        if (guard)
+            dialog->hide();
+        return QDialog::Rejected;
+    }
+
+    void revisar(QWidget *w)
+    {
+        vistos << test::windowName(w);
+        const ::testing::AssertionResult cabe = test::fitsWithButtonsInView(w);
+        if (!cabe)
+            fallos << QString::fromStdString(cabe.message());
+        capturar(w);
+    }
+
+    // KUVO_TEST_SHOTS=<folder>: a picture of the screen with the strip and every window
+    // checked, where they lie, to look at.
+    static void capturar(QWidget *w)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        const QRect pantalla = w->screen()->geometry();
+        QImage imagen(pantalla.size(), QImage::Format_RGB32);
+        imagen.fill(QColor(0x30, 0x40, 0x50));
+        QPainter p(&imagen);
+        for (QWidget *v : {ui::topStrip(), w}) {
+            if (!v)
+                continue;
+            p.fillRect(v->frameGeometry().translated(-pantalla.topLeft()), Qt::darkGray);
+            p.drawPixmap(v->geometry().topLeft() - pantalla.topLeft(), v->grab());
+        }
+        p.end();
+        const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                          : w->objectName();
+        imagen.save(QDir(carpeta).filePath(
+            QStringLiteral("%1-%2x%3.png").arg(nombre).arg(pantalla.width()).arg(pantalla.height())));
+    }
+
+    QStringList vistos, fallos, mensajes;
+    bool seguir = false;
+    QString pulsar;
+};
+
+class VentanasEnPantalla : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = ui::setDialogs(&revisor);
+        sys::setDesktopOpener([](const QString &) { return true; });
+        ASSERT_NO_FATAL_FAILURE(test::iniciarNucleo(settings, dm));
+        app::Registrar_Modulos_Programa();
+        for (int id : {3, 5})
+            addProject(id);
+        addCustomer();
+        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), 3);
+        menu = std::make_unique<core::TFrm_Menu>();
+        core::Cargar_Configuracion();
+        menu->Aplicar_Accesos();
+        menu->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        cerrarVentanas();
+        menu.reset();
+        core::RegistroModulos::Vaciar();
+        core::Servicios_Menu() = {};
+        dm.reset();
+        sys::setDesktopOpener({});
+        ui::setDialogs(previous);
+    }
+
+    void addProject(int id)
+    {
+        db::SqlStatement s("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, PRES_FECHA, TIPUSPRESUPTO) "
+                           "VALUES (:i, :c, :d, :f, 1)");
+        s.bind("i", id).bind("c", QStringLiteral("P%1").arg(id)).bind("d", QStringLiteral("Obra %1").arg(id))
+            .bind("f", QDate(2026, 3, id));
+        dm->Ejecutar_SQL(s);
+    }
+    void addCustomer()
+    {
+        db::SqlStatement s("INSERT INTO BD_CLIEN (NREG, NOM) VALUES (1, :n)");
+        s.bind("n", QStringLiteral("Construcciones Martínez"));
+        dm->Ejecutar_SQL(s);
+    }
+
+    // The windows on screen besides the strip.
+    QList<QWidget *> ventanas() const
+    {
+        QList<QWidget *> lista;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType t = w->windowType();
+            if (w != menu.get() && w->isVisible() && (t == Qt::Window || t == Qt::Dialog))
+                lista << w;
+        }
+        return lista;
+    }
+    void revisarVentanas()
+    {
+        for (QWidget *w : ventanas())
+            revisor.revisar(w);
+    }
+    void cerrarVentanas()
+    {
+        if (dm)
+            dm->Cerrar_Modulos_Abiertos();
+        for (QWidget *w : ventanas())
+            w->close();
+        QCoreApplication::processEvents();
+    }
+    QString informe() const
+    {
+        return QStringLiteral("seen: ") + revisor.vistos.join(QStringLiteral(", ")) + QStringLiteral("\nmessages: ") +
+               revisor.mensajes.join(QStringLiteral(" | ")) + QStringLiteral("\n") +
+               revisor.fallos.join(QStringLiteral("\n"));
+    }
+
+    Revisor revisor;
+    ui::Dialogs *previous = nullptr;
+    db::ConnectionSettings settings;
+    std::unique_ptr<core::TDBKUVO> dm;
+    std::unique_ptr<core::TFrm_Menu> menu;
+};
+
+// The strip's actions that open no window of the program or end it.
+bool sinVentana(const QString &accion)
+{
+    return accion == QLatin1String("ExitAct") || accion.startsWith(QLatin1String("Idioma"));
+}
+
+} // namespace
+
+TEST_F(VentanasEnPantalla, TheScreenIsTheOneAskedForAndTheStripSpansItsTop)
+{
+    const QSize pedida = test::requestedScreen();
+    const QScreen *pantalla = menu->screen();
+    ASSERT_NE(pantalla, nullptr);
+    if (pedida.isValid()) {
+        EXPECT_EQ(pantalla->geometry().size(), pedida);
+    }
+    EXPECT_EQ(ui::topStrip(), menu.get());
+    const QRect disponible = pantalla->availableGeometry();
+    EXPECT_EQ(menu->frameGeometry().topLeft(), disponible.topLeft());
+    EXPECT_EQ(menu->frameGeometry().width(), disponible.width());
+    EXPECT_TRUE(test::fitsTheScreen(menu.get()));
+}
+
+TEST_F(VentanasEnPantalla, EveryWindowAndDialogOfTheMenuFitsTheScreen)
+{
+    int abiertas = 0;
+    for (QAction *a : menu->findChildren<QAction *>()) {
+        const QString accion = a->objectName();
+        if (accion.isEmpty() || sinVentana(accion) || !a->isEnabled())
+            continue;
+        SCOPED_TRACE(accion.toStdString());
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        revisor.mensajes.clear();
+        menu->ejecutar(accion);
+        QCoreApplication::processEvents();
+        revisarVentanas();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        if (core::RegistroModulos::Registrado(accion)) {
+            EXPECT_FALSE(revisor.vistos.isEmpty()) << "the module opened no window\n" << informe().toStdString();
+            ++abiertas;
+        }
+        cerrarVentanas();
+    }
+    EXPECT_GE(abiertas, 9) << "the program's modules";
+}
+
+struct Dialogo {
+    const char *accion;
+    QList<const char *> pasos; // the controls clicked, in order, in the module's window
+    const char *abre;          // the window or dialog the last one opens
+    bool seguir = false;       // questions answered with their first button
+    const char *dentro = "";   // a button of the dialog the steps open, pressed to open "abre"
+};
+
+void PrintTo(const Dialogo &d, std::ostream *os)
+{
+    *os << d.accion;
+    for (const char *p : d.pasos)
+        *os << '_' << p;
+    if (*d.dentro)
+        *os << '_' << d.dentro;
+}
+
+class DialogosDeModulos : public VentanasEnPantalla, public ::testing::WithParamInterface<Dialogo> {};
+
+TEST_P(DialogosDeModulos, EveryDialogOfAModuleFitsTheScreen)
+{
+    const Dialogo d = GetParam();
+    revisor.seguir = d.seguir;
+    revisor.pulsar = QLatin1String(d.dentro);
+    menu->ejecutar(QLatin1String(d.accion));
+    QCoreApplication::processEvents();
+    const QList<QWidget *> abiertas = ventanas();
+    ASSERT_EQ(abiertas.size(), 1) << informe().toStdString();
+    QWidget *modulo = abiertas.constFirst();
+    for (const char *paso : d.pasos) {
+        SCOPED_TRACE(paso);
+        revisor.vistos.clear();
+        if (auto *b = modulo->findChild<QAbstractButton *>(QLatin1String(paso))) {
+            ASSERT_TRUE(b->isEnabled());
+            b->click();
+        } else if (auto *a = modulo->findChild<QAction *>(QLatin1String(paso))) {
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+        } else {
+            FAIL() << "no control " << paso;
+        }
+        QCoreApplication::processEvents();
+        revisarVentanas();
+    }
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    EXPECT_TRUE(std::any_of(revisor.vistos.cbegin(), revisor.vistos.cend(),
+                            [&](const QString &v) { return v.startsWith(QString::fromUtf8(d.abre)); }))
+        << d.abre << " was not shown\n"
+        << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modulos, DialogosDeModulos,
+    ::testing::Values(
+        Dialogo{"PerfilAct", {"sbSeleccionarProyecto"}, "FormSeleccionProyecto"},
+        Dialogo{"PerfilAct", {"sbNuevo"}, "Frm_Perfil"},
+        Dialogo{"PerfilAct", {"sbModificar", "bbSeleccionarCliente"}, "FormSeleccionCliente"},
+        Dialogo{"PerfilAct", {"sbModificar", "sbObservaciones"}, "Frm_Observaciones"},
+        Dialogo{"PerfilAct", {"sbModificar", "sbProvincia"}, "Frm_Zonas"},
+        Dialogo{"PerfilAct", {"acDuplicarProyecto"}, "Frm_Fases"},
+        Dialogo{"PerfilAct", {"acCambioMoneda"}, "Frm_Monedas"},
+        Dialogo{"PerfilAct", {"sbImprimir"}, "TFrm_Preview"},
+        Dialogo{"PerfilAct", {"sbImprimir"}, "fSendFax", false, "btn_sendFax"},
+        Dialogo{"PerfilAct", {"sbBuscar"}, "Frm_Perfil «Fichas."},
+        Dialogo{"PerfilAct", {"sbBuscar", "sbBuscarListado"}, "FormFichaProyectoBuscar"},
+        Dialogo{"PerfilAct", {"sbBuscar", "sbImprimir"}, "TFrm_Preview"},
+        Dialogo{"ClientsAct", {"sbVer"}, "FormArchivosClientesFicha"},
+        Dialogo{"ClientsAct", {"sbNuevo"}, "FormArchivosClientesFicha"},
+        Dialogo{"ClientsAct", {"sbBuscar"}, "FormArchivosClientesBuscar"},
+        Dialogo{"ClientsAct", {"sbImprimir"}, "FormArchivosClientesListados"},
+        Dialogo{"ClientsAct", {"sbTipos"}, "FormArchivosClientesTipos"},
+        Dialogo{"ClientsAct", {"sbEtiquetas"}, "TFrm_Preview"},
+        Dialogo{"ClientsAct", {"sbEnvios"}, "TFrm_Preview"},
+        Dialogo{"Proveedores", {"sbNuevo"}, "FormArchivosProveedoresFicha"},
+        Dialogo{"Proveedores", {"sbTipos"}, "FormArchivosProveedoresTipos"},
+        Dialogo{"Proveedores", {"sbBuscar"}, "FormArchivosProveedoresBuscar"},
+        Dialogo{"TrabajadoresAct", {"sbNuevo"}, "FormArchivosObrerosFicha"},
+        Dialogo{"TrabajadoresAct", {"sbBuscar"}, "FormArchivosObrerosBuscar"},
+        Dialogo{"BancsAct", {"sbNuevo"}, "FormArchivosBancosFicha"},
+        Dialogo{"BancsAct", {"sbBuscar"}, "FormArchivosBancosBuscar"},
+        Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
+        Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
+        Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}));
