@@ -6,6 +6,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
@@ -134,7 +135,7 @@ TFormSeleccionProyecto::TFormSeleccionProyecto(int modo, QWidget *parent)
     deCadenaProyecto->setObjectName(QStringLiteral("deCadenaProyecto"));
     lbBuscar->setBuddy(deCadenaProyecto);
     connect(deCadenaProyecto, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        const QString mayusculas = texto.toUpper();
+        const QString mayusculas = db::upperAsDatabase(texto);
         if (mayusculas == texto)
             return;
         const int cursor = deCadenaProyecto->cursorPosition();

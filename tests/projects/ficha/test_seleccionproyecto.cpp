@@ -211,6 +211,7 @@ TEST_F(SeleccionProyecto, SearchMatchesCodeOrDescriptionAnywhereIgnoringCase)
     proyecto(7, "AXB", "Letra en medio", 1);
     proyecto(8, "BORR", "Vivienda borrada", 1, 0, true);
     proyecto(9, "RAP", "Vivienda rápida", 2);
+    proyecto(10, "STR", "Straße ﬁnca", 1);
     struct Caso {
         const char *escrito;
         const char *mostrado;
@@ -225,7 +226,10 @@ TEST_F(SeleccionProyecto, SearchMatchesCodeOrDescriptionAnywhereIgnoringCase)
         {"50%", "50%", {4}},                 // a percent sign is itself
         {"a_b", "A_B", {6}},                 // and so is an underscore
         {"zzz", "ZZZ", {}},
-        {"", "", {7, 6, 5, 4, 3, 2, 1}},
+        {"straße", "STRAßE", {10}},         // upper-cased one letter to one, as the database does
+        {"ﬁnca", "ﬁNCA", {10}},
+        {"ab\tzz", "AB\tZZ", {}},           // control characters never reach the statement
+        {"", "", {10, 7, 6, 5, 4, 3, 2, 1}},
     };
     mostrar(TFormSeleccionProyecto::ModoElegir, 13, [&](TFormSeleccionProyecto &f) {
         for (const Caso &c : casos) {
