@@ -807,6 +807,12 @@ void TFrm_Perfil::retraducir()
         cbEstadoProyecto->setItemText(e, tr(kEstados[e]));
     for (int i = 0; i < 5; ++i)
         cbEstado->setItemText(i, tr(kFiltros[i]));
+    // The lists never get narrower than their longest entry in this language, whatever room the
+    // page leaves them.
+    for (QComboBox *lista : {cbTipusPresupto, cbEstadoProyecto, cbEstado}) {
+        lista->setMinimumWidth(0);
+        lista->setMinimumWidth(lista->sizeHint().width());
+    }
     if (QWidget *w = campo(QStringLiteral("PC_GG")))
         w->setToolTip(tr("Gastos Generales que se muestran al cliente"));
     if (QWidget *w = campo(QStringLiteral("PC_BFO")))
