@@ -1,20 +1,18 @@
-// The start-up's average-cost refresh against one bare grouped statement computing the same
-// averages: 100,000 warehouse movement lines, 5,000 stock rows, SQLite.
+// The start-up's average-cost refresh against the bare statements that write the same
+// averages (the engine's own rounding, no lock checks): 100,000 warehouse movement lines,
+// 5,000 stock rows.
 #include "benchcore.h"
-#include "core/datos/tdbkuvo.h"
-#include "platform/db/schema.h"
+#include "pair.h"
+#include "ratioreporter.h"
+#include "platform/db/money.h"
 #include "platform/db/transaction.h"
-#include "platform/sys/inifile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -48,37 +46,65 @@ struct Fixture : bench::BenchCore {
             }
         }
     }
+
+    // Every stock row marked, so that each side has to write every cost again.
+    void mark() { dm->dbKuvoConst2().execute(db::SqlStatement("UPDATE BD_STOCKS SET CosteMedio = -1")); }
+
+    // The costs written, row by row in key order.
+    bench::Outcome costs()
+    {
+        QSqlQuery q = dm->dbKuvoConst2().exec(
+            db::SqlStatement("SELECT CosteMedio FROM BD_STOCKS ORDER BY Almacen, Proyecto, BdMat, CodMat"));
+        std::int64_t rows = 0, priced = 0, sum = 0, weighted = 0;
+        while (q.next()) {
+            const std::int64_t units = Money::fromDouble(q.value(0).toDouble()).units();
+            ++rows;
+            priced += units != 0;
+            sum += units;
+            weighted += units * (rows % 97);
+        }
+        return bench::Outcome().add("rows", rows).add("priced", priced).add("sum", sum).add("weighted", weighted);
+    }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
+bench::Shared<Fixture> fixture;
 
 void BM_RecalcularCostesMedios(benchmark::State &state)
 {
-    core::TDBKUVO &dm = *fixture().dm;
-    for (auto _ : state)
-        dm.Recalcular_Costes_Medios();
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    const db::SqlStatement zero("UPDATE BD_STOCKS SET CosteMedio = 0");
+    const db::SqlStatement update(
+        "UPDATE BD_STOCKS SET CosteMedio = a.Coste FROM ("
+        " SELECT l.BdMat AS BdMat, l.Material AS Material, c.ProyectoDestino AS Proyecto,"
+        " ROUND(CAST(SUM(l.Total) / NULLIF(SUM(l.Cantidad), 0) AS NUMERIC), 4) AS Coste"
+        " FROM BD_MOVSALMACENLIN l INNER JOIN BD_MOVSALMACENCAB c ON (l.IdMovAlmacen = c.IdMovAlmacen)"
+        " WHERE (c.TipoMov = 0 OR c.TipoMov = 1)"
+        " GROUP BY l.BdMat, l.Material, c.ProyectoDestino) a"
+        " WHERE BD_STOCKS.BdMat = a.BdMat AND BD_STOCKS.CodMat = a.Material AND BD_STOCKS.Proyecto = a.Proyecto"
+        " AND a.Coste IS NOT NULL");
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            f.mark();
+            lap.start();
+            {
+                db::Transaction tx(c);
+                c.execute(zero);
+                c.execute(update);
+            }
+            lap.stop();
+            return f.costs();
+        },
+        [&](bench::Lap &lap) {
+            f.mark();
+            lap.start();
+            f.dm->Recalcular_Costes_Medios();
+            lap.stop();
+            return f.costs();
+        });
 }
-BENCHMARK(BM_RecalcularCostesMedios)->Unit(benchmark::kMillisecond);
-
-void BM_BareGroupedAverages(benchmark::State &state)
-{
-    db::Connection &c = fixture().dm->dbKuvoConst2();
-    for (auto _ : state) {
-        QSqlQuery q = c.exec(db::SqlStatement(
-            "SELECT l.BdMat, l.Material, c.ProyectoDestino, SUM(l.Total) / SUM(l.Cantidad) "
-            "FROM BD_MOVSALMACENLIN l INNER JOIN BD_MOVSALMACENCAB c ON (l.IdMovAlmacen = c.IdMovAlmacen) "
-            "WHERE (c.TipoMov = 0 OR c.TipoMov = 1) GROUP BY l.BdMat, l.Material, c.ProyectoDestino"));
-        int rows = 0;
-        while (q.next())
-            ++rows;
-        benchmark::DoNotOptimize(rows);
-    }
-}
-BENCHMARK(BM_BareGroupedAverages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularCostesMedios)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 } // namespace
 
@@ -86,8 +112,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    fixture().dm.reset();
-    return 0;
+    const int status = bench::runBenchmarks(argc, argv);
+    fixture.reset();
+    return status;
 }

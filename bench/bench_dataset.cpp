@@ -1,5 +1,8 @@
-// Datasets against bare Qt Sql on SQLite: walking a large result by field name, and
-// editing rows under their record locks.
+// Datasets against bare Qt Sql: walking a large result by field name, raw and through the
+// typed getters, editing rows under their record locks, and the record locks alone.
+#include "benchdb.h"
+#include "pair.h"
+#include "ratioreporter.h"
 #include "platform/db/connection.h"
 #include "platform/db/locks.h"
 #include "platform/db/querydataset.h"
@@ -8,14 +11,19 @@
 #include "platform/db/transaction.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
+#include <cerrno>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace kuvo;
 using namespace kuvo::db;
@@ -27,9 +35,9 @@ const int kRows = qEnvironmentVariableIntValue("KUVO_BENCH_ROWS") > 0 ? qEnviron
 const int kEdited = std::min(10000, kRows);
 const char *const kTable = "BENCH_PARTIDA";
 
-// One database for the whole run, in a folder of its own.
+// One database for the whole run.
 struct Fixture {
-    QTemporaryDir dir;
+    bench::BenchDatabase database;
     Connection c;
     QStringList keys; // lock keys of the edited rows
 
@@ -45,10 +53,7 @@ struct Fixture {
         t.primaryKey = {QStringLiteral("ID")};
         SchemaRegistry::instance().add(t);
 
-        ConnectionSettings s;
-        s.engine = Engine::SQLite;
-        s.sqliteFile = dir.filePath(QString::fromLatin1(ConnectionSettings::SqliteFileName));
-        c.open(s);
+        c.open(database.settings());
         schema::createTable(c, t);
         SqlStatement ins("INSERT INTO BENCH_PARTIDA (ID, CODIGO, RESUMEN, CANTIDAD, PRECIO, FECHA, MODIFICADO, CERRADA, "
                          "NIVEL, NOTA) VALUES (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)");
@@ -72,38 +77,36 @@ struct Fixture {
     }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
+bench::Shared<Fixture> fixture;
 
 const char *const kSelect = "SELECT ID, CODIGO, RESUMEN, CANTIDAD, PRECIO, FECHA, MODIFICADO, CERRADA, NIVEL, NOTA "
                             "FROM BENCH_PARTIDA ORDER BY ID";
 
 // The bare query: every column by index, as a QVariant.
-int walkBare(Connection &c)
+bench::Outcome walkBare(Connection &c)
 {
     QSqlQuery q(c.database());
     q.setForwardOnly(true);
-    q.exec(QString::fromLatin1(kSelect));
-    int rows = 0;
+    if (!q.exec(QString::fromLatin1(kSelect)))
+        throw std::runtime_error("the bare SELECT failed");
+    std::int64_t rows = 0, ids = 0;
     while (q.next()) {
         for (int i = 0; i < 10; ++i) {
             QVariant v = q.value(i);
             benchmark::DoNotOptimize(v);
         }
+        ids += q.value(0).toLongLong();
         ++rows;
     }
-    return rows;
+    return bench::Outcome().add("rows", rows).add("ids", ids);
 }
 
 // The dataset: every field by name, as the engine gave it.
-int walkDataset(Connection &c)
+bench::Outcome walkDataset(Connection &c)
 {
     QueryDataset ds(c, SqlStatement(kSelect));
     ds.open();
-    int rows = 0;
+    std::int64_t rows = 0, ids = 0;
     for (; !ds.eof(); ds.next()) {
         QVariant v[10] = {ds.field("ID").rawValue(),         ds.field("CODIGO").rawValue(),
                           ds.field("RESUMEN").rawValue(),    ds.field("CANTIDAD").rawValue(),
@@ -111,25 +114,101 @@ int walkDataset(Connection &c)
                           ds.field("MODIFICADO").rawValue(), ds.field("CERRADA").rawValue(),
                           ds.field("NIVEL").rawValue(),      ds.field("NOTA").rawValue()};
         benchmark::DoNotOptimize(v);
+        ids += v[0].toLongLong();
         ++rows;
     }
-    return rows;
+    return bench::Outcome().add("rows", rows).add("ids", ids);
 }
 
-// What an edit costs at the least: the row's lock taken and given back around a
+// What a typed walk adds up: every value converted, summed as integers.
+struct Typed {
+    std::int64_t rows = 0, ids = 0, letters = 0, cantidades = 0, precios = 0, dias = 0, segundos = 0, cerradas = 0,
+                 niveles = 0;
+
+    void add(int id, const QString &codigo, const QString &resumen, double cantidad, Money precio, QDate fecha,
+             const QDateTime &modificado, bool cerrada, int nivel, const QString &nota)
+    {
+        ++rows;
+        ids += id;
+        letters += codigo.size() + resumen.size() + nota.size();
+        cantidades += Money::fromDouble(cantidad).units();
+        precios += precio.units();
+        dias += fecha.toJulianDay();
+        segundos += modificado.date().toJulianDay() * 86400 + modificado.time().msecsSinceStartOfDay() / 1000;
+        cerradas += cerrada;
+        niveles += nivel;
+    }
+    bench::Outcome outcome() const
+    {
+        return bench::Outcome()
+            .add("rows", rows).add("ids", ids).add("letters", letters).add("cantidades", cantidades)
+            .add("precios", precios).add("dias", dias).add("segundos", segundos).add("cerradas", cerradas)
+            .add("niveles", niveles);
+    }
+};
+
+// The bare typed walk: what Qt gives converted as this table stores it (SQLite keeps dates
+// and time stamps as text).
+bench::Outcome walkBareTyped(Connection &c)
+{
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(kSelect)))
+        throw std::runtime_error("the bare SELECT failed");
+    const bool text = c.engine() == Engine::SQLite;
+    Typed t;
+    while (q.next()) {
+        const QDate fecha = text ? QDate::fromString(q.value(5).toString(), Qt::ISODate) : q.value(5).toDate();
+        const QDateTime modificado = text ? QDateTime::fromString(q.value(6).toString(), Qt::ISODate)
+                                          : q.value(6).toDateTime().toLocalTime();
+        t.add(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+              Money::fromDouble(q.value(4).toDouble()), fecha, modificado, q.value(7).toBool(), q.value(8).toInt(),
+              q.value(9).toString());
+    }
+    return t.outcome();
+}
+
+// The dataset through its typed getters (text to dates, doubles to Money, …). A local time
+// stamp costs what the C library takes to find the time zone.
+bench::Outcome walkDatasetTyped(Connection &c)
+{
+    QueryDataset ds(c, SqlStatement(kSelect));
+    ds.open();
+    Typed t;
+    for (; !ds.eof(); ds.next())
+        t.add(ds.field("ID").asInt(), ds.field("CODIGO").asString(), ds.field("RESUMEN").asString(),
+              ds.field("CANTIDAD").asDouble(), ds.field("PRECIO").asMoney(), ds.field("FECHA").asDate(),
+              ds.field("MODIFICADO").asDateTime(), ds.field("CERRADA").asBool(), ds.field("NIVEL").asInt(),
+              ds.field("NOTA").asString());
+    return t.outcome();
+}
+
+// What the edits left: the rows that took the value and the sum of the edited column.
+bench::Outcome edited(Connection &c, int rows, double value)
+{
+    SqlStatement s("SELECT COUNT(*), SUM(CANTIDAD - :v) FROM BENCH_PARTIDA WHERE ID <= :n AND CANTIDAD >= :v");
+    s.bind("v", value).bind("n", kEdited);
+    QSqlQuery q = c.exec(s);
+    if (!q.next())
+        throw std::runtime_error("the edited rows cannot be read back");
+    return bench::Outcome().add("edits", rows).add("rows", q.value(0).toLongLong()).add("sum", q.value(1).toDouble());
+}
+
+// Row i takes value + i: an edit at the least, the row's lock taken and given back around a
 // prepared UPDATE of one column.
 int editBare(Fixture &f, double value)
 {
     LockService &locks = f.c.locks();
     const QString table = QString::fromLatin1(kTable);
     QSqlQuery q(f.c.database());
-    q.prepare(QStringLiteral("UPDATE BENCH_PARTIDA SET CANTIDAD = ? WHERE ID = ?"));
+    if (!q.prepare(QStringLiteral("UPDATE BENCH_PARTIDA SET CANTIDAD = ? WHERE ID = ?")))
+        throw std::runtime_error("the bare UPDATE cannot be prepared");
     Transaction tx(f.c);
     int rows = 0;
     for (int i = 1; i <= kEdited; ++i) {
         const QString &key = f.keys[i - 1];
         if (!locks.tryLockRow(table, key))
-            return -1;
+            throw std::runtime_error("a row is locked");
         q.bindValue(0, value + i);
         q.bindValue(1, i);
         rows += q.exec() ? 1 : 0;
@@ -149,7 +228,7 @@ int editDataset(Fixture &f, double value)
     int rows = 0;
     for (; !t.eof(); t.next()) {
         t.edit();
-        t.field("CANTIDAD").setValue(value + rows);
+        t.field("CANTIDAD").setValue(value + t.field("ID").asInt());
         t.post();
         ++rows;
     }
@@ -157,130 +236,146 @@ int editDataset(Fixture &f, double value)
     return rows;
 }
 
-void BM_WalkBareQuery(benchmark::State &state)
-{
-    for (auto _ : state)
-        if (walkBare(fixture().c) != kRows)
-            state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_WalkBareQuery)->Unit(benchmark::kMillisecond);
-
-void BM_WalkDataset(benchmark::State &state)
-{
-    for (auto _ : state)
-        if (walkDataset(fixture().c) != kRows)
-            state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_WalkDataset)->Unit(benchmark::kMillisecond);
-
-// The same walk through the typed getters (text to dates, doubles to Money, …). A
-// local time stamp costs what the C library takes to find the time zone.
-void BM_WalkDatasetTyped(benchmark::State &state)
+void BM_Walk(benchmark::State &state)
 {
     Connection &c = fixture().c;
-    for (auto _ : state) {
-        QueryDataset ds(c, SqlStatement(kSelect));
-        ds.open();
-        for (; !ds.eof(); ds.next()) {
-            benchmark::DoNotOptimize(ds.field("ID").asInt());
-            benchmark::DoNotOptimize(ds.field("CODIGO").asString());
-            benchmark::DoNotOptimize(ds.field("RESUMEN").asString());
-            benchmark::DoNotOptimize(ds.field("CANTIDAD").asDouble());
-            benchmark::DoNotOptimize(ds.field("PRECIO").asMoney());
-            benchmark::DoNotOptimize(ds.field("FECHA").asDate());
-            benchmark::DoNotOptimize(ds.field("MODIFICADO").asDateTime());
-            benchmark::DoNotOptimize(ds.field("CERRADA").asBool());
-            benchmark::DoNotOptimize(ds.field("NIVEL").asInt());
-            benchmark::DoNotOptimize(ds.field("NOTA").asString());
-        }
-    }
+    bench::alternate(state, [&c] { return walkBare(c); }, [&c] { return walkDataset(c); });
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_WalkDatasetTyped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-void BM_EditBareUpdate(benchmark::State &state)
-{
-    double value = 0;
-    for (auto _ : state)
-        if (editBare(fixture(), value += 1) != kEdited)
-            state.SkipWithError("update failed");
-    state.SetItemsProcessed(state.iterations() * kEdited);
-}
-BENCHMARK(BM_EditBareUpdate)->Unit(benchmark::kMillisecond);
-
-void BM_EditDataset(benchmark::State &state)
-{
-    double value = 0.25;
-    for (auto _ : state)
-        if (editDataset(fixture(), value += 1) != kEdited)
-            state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(state.iterations() * kEdited);
-}
-BENCHMARK(BM_EditDataset)->Unit(benchmark::kMillisecond);
-
-// This machine's timings drift between runs: the two sides alternate within each
-// iteration, and the ratio of their best times is reported.
-template <class Bare, class Mine>
-void alternate(benchmark::State &state, Bare bare, Mine mine)
-{
-    using Clock = std::chrono::steady_clock;
-    double bestBare = 1e300, bestMine = 1e300;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        bare();
-        const auto t1 = Clock::now();
-        mine();
-        const auto t2 = Clock::now();
-        bestBare = std::min(bestBare, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bestMine = std::min(bestMine, std::chrono::duration<double, std::milli>(t2 - t1).count());
-    }
-    state.counters["bare_ms"] = bestBare;
-    state.counters["dataset_ms"] = bestMine;
-    state.counters["ratio"] = bestMine / bestBare;
-}
-
-void BM_WalkRatio(benchmark::State &state)
+void BM_WalkTyped(benchmark::State &state)
 {
     Connection &c = fixture().c;
-    alternate(state, [&c] { walkBare(c); }, [&c] { walkDataset(c); });
+    bench::alternate(state, [&c] { return walkBareTyped(c); }, [&c] { return walkDatasetTyped(c); });
+    state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_WalkRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WalkTyped)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-void BM_EditRatio(benchmark::State &state)
+void BM_Edit(benchmark::State &state)
 {
     Fixture &f = fixture();
-    double value = 0.5;
-    alternate(state, [&] { editBare(f, value += 1); }, [&] { editDataset(f, value += 1); });
+    // Each round writes values of its own, the same on both sides.
+    double bareValue = 0, value = 0;
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            bareValue += 100000;
+            lap.start();
+            const int rows = editBare(f, bareValue);
+            lap.stop();
+            return edited(f.c, rows, bareValue);
+        },
+        [&](bench::Lap &lap) {
+            value += 100000;
+            lap.start();
+            const int rows = editDataset(f, value);
+            lap.stop();
+            return edited(f.c, rows, value);
+        });
+    state.SetItemsProcessed(state.iterations() * kEdited);
 }
-BENCHMARK(BM_EditRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Edit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-// The lock service alone: one tryLockRow and one releaseRow.
-void BM_LockAndRelease(benchmark::State &state)
+// The lock service against what it asks of the engine: a byte-range lock of a file (SQLite)
+// or an advisory lock (PostgreSQL), the table shared and the row exclusive, each given back.
+struct BareLocks {
+    Connection &c;
+    int fd = -1;
+    QSqlQuery lockShared, lock, unlock, unlockShared;
+
+    BareLocks(Connection &connection, const QString &lockFile)
+        : c(connection), lockShared(c.database()), lock(c.database()), unlock(c.database()), unlockShared(c.database())
+    {
+        if (c.engine() == Engine::SQLite) {
+            fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                throw std::runtime_error("cannot open the bare lock file");
+            return;
+        }
+        if (!lockShared.prepare(QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"))
+            || !lock.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"))
+            || !unlock.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"))
+            || !unlockShared.prepare(QStringLiteral("SELECT pg_advisory_unlock_shared(?)")))
+            throw std::runtime_error("the bare lock statements cannot be prepared");
+    }
+    ~BareLocks()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool fileLock(short type, qint64 offset) const
+    {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = offset;
+        fl.l_len = 1;
+        while (::fcntl(fd, F_OFD_SETLK, &fl) != 0)
+            if (errno != EINTR)
+                return false;
+        return true;
+    }
+    static bool ask(QSqlQuery &q, qint64 key)
+    {
+        q.bindValue(0, key);
+        return q.exec() && q.next() && q.value(0).toBool();
+    }
+    // True when both were granted (and then given back).
+    bool lockAndRelease(qint64 table, qint64 row)
+    {
+        if (fd >= 0) {
+            const bool granted = fileLock(F_RDLCK, table) && fileLock(F_WRLCK, row);
+            fileLock(F_UNLCK, row);
+            fileLock(F_UNLCK, table);
+            return granted;
+        }
+        const bool granted = ask(lockShared, table) && ask(lock, row);
+        ask(unlock, row);
+        ask(unlockShared, table);
+        return granted;
+    }
+};
+
+void BM_Locks(benchmark::State &state)
 {
     Fixture &f = fixture();
     LockService &locks = f.c.locks();
     const QString table = QString::fromLatin1(kTable);
-    int i = 0;
-    for (auto _ : state) {
-        const QString &key = f.keys[i++ % kEdited];
-        benchmark::DoNotOptimize(locks.tryLockRow(table, key));
-        locks.releaseRow(table, key);
-    }
+    BareLocks bare(f.c, f.database.filePath(QStringLiteral("bare.locks")));
+    bench::alternate(
+        state,
+        [&] {
+            std::int64_t granted = 0;
+            for (int i = 1; i <= kEdited; ++i)
+                granted += bare.lockAndRelease(1, 1 + i);
+            return bench::Outcome().add("granted", granted).add("still held", 0);
+        },
+        [&](bench::Lap &lap) {
+            std::int64_t granted = 0;
+            lap.start();
+            for (const QString &key : f.keys) {
+                const bool ok = locks.tryLockRow(table, key);
+                granted += ok;
+                if (ok)
+                    locks.releaseRow(table, key);
+            }
+            lap.stop();
+            const auto held = std::count_if(f.keys.begin(), f.keys.end(),
+                                            [&](const QString &k) { return locks.holdsRow(table, k); });
+            return bench::Outcome().add("granted", granted).add("still held", held);
+        });
+    state.SetItemsProcessed(state.iterations() * kEdited);
 }
-BENCHMARK(BM_LockAndRelease);
+BENCHMARK(BM_Locks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int status = bench::runBenchmarks(argc, argv);
+    fixture.reset();
+    return status;
 }

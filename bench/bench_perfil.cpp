@@ -1,11 +1,14 @@
-// The project list of the project record window over 10,000 projects: opening it and
-// refiltering it by state, against a bare SELECT of the columns the grid shows over the rows
-// that pass the filter, SQLite. Creating the window is not measured.
+// The project list of the project record window over 10,000 projects: opening it from the
+// database with every row read, and refiltering it by state, against a bare SELECT of the
+// columns the grid shows over the rows that pass the filter. Creating the window is not
+// measured.
 #include "benchcore.h"
+#include "pair.h"
 #include "ratioreporter.h"
-#include "core/ajustes/configuracion.h"
+#include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/datagrid.h"
 #include "projects/ficha/tfrm_perfil.h"
 
 #include <QApplication>
@@ -15,21 +18,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
+#include <stdexcept>
 
 namespace {
 
 using namespace kuvo;
 
 constexpr int kProyectos = 10000;
+// The columns of the grid; ImportePresupuesto is the sixth.
 const char *const kColumnas = "CheckBoxBackup, PRES_FECHA, CODPROY, DESCRIP, M2_CONSTR, ImportePresupuesto, "
                               "EstadoProyecto, PROP_NIF, PROPIEDAD, PROP_DIR, PROP_CP, PROP_POB, PROP_PRV, PROP_TELEF";
+constexpr int kColumnasGrid = 14, kImporte = 5;
 
 struct Fixture : bench::BenchCore {
     std::unique_ptr<projects::TFrm_Perfil> ventana;
@@ -65,7 +66,7 @@ struct Fixture : bench::BenchCore {
     }
 
     // The least the list needs: the rows the filter lets pass, with the columns the grid shows.
-    void bareSelect(int estado)
+    bench::Outcome bareSelect(int estado)
     {
         QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumnas)
                     + QStringLiteral(" FROM PROYECT WHERE (ELIMINADO IS NULL OR ELIMINADO = FALSE)");
@@ -75,75 +76,100 @@ struct Fixture : bench::BenchCore {
         QSqlQuery q(dm->dbKuvoConst2().database());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            std::abort();
+            throw std::runtime_error("the bare SELECT cannot be prepared");
         if (estado >= 0)
             q.addBindValue(estado);
         if (!q.exec())
-            std::abort();
-        int rows = 0;
+            throw std::runtime_error("the bare SELECT failed");
+        std::int64_t rows = 0, importes = 0;
         while (q.next()) {
-            for (int k = 0; k < 14; ++k)
+            for (int k = 0; k < kColumnasGrid; ++k)
                 benchmark::DoNotOptimize(q.value(k));
+            importes += Money::fromDouble(q.value(kImporte).toDouble()).units();
             ++rows;
         }
-        if (rows == 0)
-            std::abort();
+        return bench::Outcome().add("rows", rows).add("importes", importes);
+    }
+
+    // What the grid of the list shows, read back.
+    bench::Outcome listado() const
+    {
+        const ui::DataGrid &grid = *ventana->gdProyectos;
+        std::int64_t importes = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            importes += Money::fromDouble(grid.value(r, QStringLiteral("ImportePresupuesto")).toDouble()).units();
+        return bench::Outcome().add("rows", grid.rowCount()).add("importes", importes);
+    }
+
+    bool enListado() const { return ventana->sbBuscar->isChecked(); }
+    // List mode with every row of the list read, as when the user scrolls to its end (the
+    // grid reads rows as they come into view). A closed project table is opened again.
+    void abrirListado()
+    {
+        ventana->sbBuscar->click();
+        QApplication::processEvents();
+        if (!enListado())
+            throw std::runtime_error("the list did not open");
+        ventana->gdProyectos->dataset()->fetchAll();
+        QApplication::processEvents();
+    }
+    // Back to record mode; false when the window stays in list mode.
+    bool cerrarListado()
+    {
+        if (enListado()) {
+            ventana->sbBuscar->click();
+            QApplication::processEvents();
+        }
+        return !enListado();
     }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
+bench::Shared<Fixture> fixture;
 
 void BM_AbrirListado(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        f.ventana->sbBuscar->click();
-        QApplication::processEvents();
-        state.PauseTiming();
-        f.ventana->sbBuscar->click();
-        state.ResumeTiming();
-    }
+    bench::alternate(
+        state, [&f] { return f.bareSelect(-1); },
+        [&f](bench::Lap &lap) {
+            if (!f.cerrarListado())
+                throw std::runtime_error("the list did not close");
+            f.dm->perfilTb().close(); // so that the list reads it from the database
+            lap.start();
+            f.abrirListado();
+            lap.stop();
+            return f.listado();
+        });
+    if (!f.cerrarListado() && !state.error_occurred())
+        state.SkipWithError("the list did not close");
 }
-BENCHMARK(BM_AbrirListado)->Unit(benchmark::kMillisecond);
-
-void BM_SelectListado(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state)
-        f.bareSelect(-1);
-}
-BENCHMARK(BM_SelectListado)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirListado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_FiltrarPorEstado(benchmark::State &state)
 {
     Fixture &f = fixture();
-    f.ventana->sbBuscar->click();
-    int posicion = 0;
-    for (auto _ : state) {
-        posicion = posicion % 4 + 1; // the four states in turn
-        f.ventana->cbEstado->setCurrentIndex(posicion);
-        emit f.ventana->cbEstado->activated(posicion);
-        QApplication::processEvents();
+    try {
+        if (!f.cerrarListado())
+            throw std::runtime_error("the list did not close");
+        f.abrirListado();
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
     }
-    f.ventana->sbBuscar->click();
+    int bareEstado = 0, estado = 0; // the four states in turn, the same on both sides of a round
+    bench::alternate(
+        state, [&] { return f.bareSelect(bareEstado++ % 4); },
+        [&] {
+            const int posicion = estado++ % 4 + 1;
+            f.ventana->cbEstado->setCurrentIndex(posicion);
+            emit f.ventana->cbEstado->activated(posicion);
+            QApplication::processEvents();
+            return f.listado();
+        });
+    if (!f.cerrarListado() && !state.error_occurred())
+        state.SkipWithError("the list did not close");
 }
-BENCHMARK(BM_FiltrarPorEstado)->Unit(benchmark::kMillisecond);
-
-void BM_SelectEstado(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    int estado = 0;
-    for (auto _ : state) {
-        f.bareSelect(estado);
-        estado = (estado + 1) % 4;
-    }
-}
-BENCHMARK(BM_SelectEstado)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_FiltrarPorEstado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 } // namespace
 
@@ -151,11 +177,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter({{"BM_AbrirListado", "BM_SelectListado", "BM_AbrirListado / BM_SelectListado", 3},
-                                   {"BM_FiltrarPorEstado", "BM_SelectEstado", "BM_FiltrarPorEstado / BM_SelectEstado", 3}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    fixture().ventana.reset();
-    fixture().dm.reset();
-    return 0;
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_AbrirListado", 3}, {"BM_FiltrarPorEstado", 3}});
+    fixture.reset();
+    return status;
 }

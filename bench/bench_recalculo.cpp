@@ -1,29 +1,24 @@
 // The whole-project budget recalculation of an own-kind budget of 10,000 lines against
 // the least the same writes need: one transaction of prepared UPDATEs carrying the same
-// values to the same lines, each line's record lock taken and released, SQLite.
+// values to the same lines, each line's record lock taken and released.
 #include "benchcore.h"
+#include "pair.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/locks.h"
+#include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
-#include "platform/sys/inifile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -116,28 +111,37 @@ struct Fixture : bench::BenchCore {
             "T_PRECIO_UD = CASE WHEN TieneDescompuesto THEN 0 ELSE T_PRECIO_UD END "
             "WHERE IDPROYECT = 1 AND Tipus = 5"));
     }
+
+    // What the lines hold after a side: per column, in ten-thousandths, the sum over the lines
+    // and a sum weighted by line number (a value on the wrong line changes it).
+    bench::Outcome written()
+    {
+        static const char *const columns[] = {"T_PRECIO_UD", "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE", "T_VALOR_REG",
+                                              "T_COSTE_REG", "T_VALOR_BFO", "T_VALOR_GG", "T_PRESUPTO"};
+        QSqlQuery q = dm->dbKuvoConst2().exec(db::SqlStatement(
+            "SELECT NUMREG, T_PRECIO_UD, T_PRECIO_OPE, T_COSTE_VAR, T_COSTE_OPE, T_VALOR_REG, T_COSTE_REG, "
+            "T_VALOR_BFO, T_VALOR_GG, T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5"));
+        std::int64_t lines = 0, sums[9] = {}, weighted[9] = {};
+        while (q.next()) {
+            ++lines;
+            const std::int64_t weight = q.value(0).toInt() % 97;
+            for (int k = 0; k < 9; ++k) {
+                const std::int64_t units = Money::fromDouble(q.value(1 + k).toDouble()).units();
+                sums[k] += units;
+                weighted[k] += units * weight;
+            }
+        }
+        bench::Outcome o;
+        o.add("lines", lines);
+        for (int k = 0; k < 9; ++k)
+            o.add(columns[k], sums[k]).add(std::string(columns[k]) + " weighted", weighted[k]);
+        return o;
+    }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
+bench::Shared<Fixture> fixture;
 
 void BM_RecalcularPresupuesto(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.reset();
-        state.ResumeTiming();
-        f.dm->Recalcular_Presupuesto();
-    }
-    state.SetItemsProcessed(state.iterations() * kLines);
-}
-BENCHMARK(BM_RecalcularPresupuesto)->Unit(benchmark::kMillisecond);
-
-void BM_BareUpdatesWithLocks(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
@@ -147,17 +151,16 @@ void BM_BareUpdatesWithLocks(benchmark::State &state)
                          "T_VALOR_BFO = ?, T_VALOR_GG = ?, T_PRESUPTO = ? WHERE IDPROYECT = 1 AND NUMREG = ?";
     QSqlQuery withUnitPrice(c.database()), withoutUnitPrice(c.database());
     if (!withUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET T_PRECIO_UD = ?, ") + QLatin1String(common))
-        || !withoutUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + QLatin1String(common)))
-        std::abort();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.reset();
-        state.ResumeTiming();
+        || !withoutUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + QLatin1String(common))) {
+        state.SkipWithError("the bare updates cannot be prepared");
+        return;
+    }
+    const auto bareUpdates = [&] {
         db::Transaction tx(c);
         for (const Outputs &o : f.expected) {
             const QString key = db::LockService::rowKey({1, o.numreg});
             if (!locks.tryLockRow(table, key))
-                std::abort();
+                throw std::runtime_error("a line is locked");
             QSqlQuery &q = o.unitPrice ? withUnitPrice : withoutUnitPrice;
             int at = 0;
             if (o.unitPrice)
@@ -167,14 +170,29 @@ void BM_BareUpdatesWithLocks(benchmark::State &state)
                 q.bindValue(at++, v);
             q.bindValue(at, o.numreg);
             if (!q.exec() || q.numRowsAffected() != 1)
-                std::abort();
+                throw std::runtime_error("a bare update failed");
             locks.releaseRow(table, key);
         }
-        tx.commit();
-    }
+    };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            f.reset();
+            lap.start();
+            bareUpdates();
+            lap.stop();
+            return f.written();
+        },
+        [&](bench::Lap &lap) {
+            f.reset();
+            lap.start();
+            f.dm->Recalcular_Presupuesto();
+            lap.stop();
+            return f.written();
+        });
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_BareUpdatesWithLocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularPresupuesto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 
@@ -182,9 +200,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter({{"BM_RecalcularPresupuesto", "BM_BareUpdatesWithLocks", "Recalcular_Presupuesto / baseline", 3}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    fixture().dm.reset();
-    return 0;
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_RecalcularPresupuesto", 3}});
+    fixture.reset();
+    return status;
 }

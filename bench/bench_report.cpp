@@ -1,5 +1,8 @@
 // The report engine against drawing by hand: a 300-page listing of 12,000 lines in three group
 // levels, laid out and written to PDF, against the same texts drawn straight onto a QPdfWriter.
+// It reads no database: its rows are in memory, the same on every engine.
+#include "pair.h"
+#include "ratioreporter.h"
 #include "platform/db/memdataset.h"
 #include "platform/report/layout.h"
 #include "platform/report/report.h"
@@ -14,10 +17,8 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace kuvo;
 using namespace kuvo::report;
@@ -154,15 +155,6 @@ void writePdf(const Document &doc, const QString &path)
     }
 }
 
-int engine(const QString &path)
-{
-    Report r;
-    buildReport(r, data().ds);
-    std::shared_ptr<Document> doc = layOut(r);
-    writePdf(*doc, path);
-    return doc->pageCount();
-}
-
 // The same listing by hand: the texts formatted and drawn where the report puts them.
 int byHand(const QString &path)
 {
@@ -268,40 +260,33 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-// Timings drift between runs on this machine: the two sides alternate in each iteration and
-// the best time of each is reported.
 void BM_ListingToPdf(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
     QTemporaryDir dir;
     data();
-    double bestBare = 1e300, bestEngine = 1e300, bestLayout = 1e300;
-    int pages = 0, pagesByHand = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        pagesByHand = byHand(dir.filePath(QStringLiteral("a mano.pdf")));
-        const auto t1 = Clock::now();
-        pages = engine(dir.filePath(QStringLiteral("informe.pdf")));
-        const auto t2 = Clock::now();
-        {
+    std::vector<double> layoutMs;
+    bench::alternate(
+        state,
+        [&] { return bench::Outcome().add("pages", byHand(dir.filePath(QStringLiteral("a mano.pdf")))); },
+        [&](bench::Lap &lap) {
+            lap.start();
             Report r;
             buildReport(r, data().ds);
-            benchmark::DoNotOptimize(layOut(r)->pageCount());
-        }
-        const auto t3 = Clock::now();
-        bestBare = std::min(bestBare, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bestEngine = std::min(bestEngine, std::chrono::duration<double, std::milli>(t2 - t1).count());
-        bestLayout = std::min(bestLayout, std::chrono::duration<double, std::milli>(t3 - t2).count());
+            std::shared_ptr<Document> doc = layOut(r);
+            lap.stop();
+            layoutMs.push_back(lap.ms());
+            lap.start();
+            writePdf(*doc, dir.filePath(QStringLiteral("informe.pdf")));
+            lap.stop();
+            return bench::Outcome().add("pages", doc->pageCount());
+        });
+    if (layoutMs.size() > 1) { // the first is the unmeasured round's
+        layoutMs.erase(layoutMs.begin());
+        state.counters["layout_only_ms"] = bench::median(layoutMs);
     }
-    state.counters["pages"] = pages;
-    state.counters["pages_by_hand"] = pagesByHand;
-    state.counters["by_hand_ms"] = bestBare;
-    state.counters["engine_ms"] = bestEngine;
-    state.counters["layout_only_ms"] = bestLayout;
-    state.counters["ratio"] = bestEngine / bestBare;
     state.counters["peak_rss_MB"] = peakKb() / 1024.0;
 }
-BENCHMARK(BM_ListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListingToPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 
@@ -310,10 +295,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-// The core data module of a benchmark, on a new SQLite database in a folder of its own.
+// The core data module of a benchmark, on a new database of the run's engine, with its
+// program folder of its own.
+#include "benchdb.h"
+
 #include "app/allschemas.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/sys/inifile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
@@ -15,19 +17,20 @@
 namespace kuvo::bench {
 
 struct BenchCore {
-    QTemporaryDir dir;
+    BenchDatabase database; // dropped after the module below
     std::unique_ptr<core::TDBKUVO> dm;
 
     BenchCore()
     {
-        ::setenv("KUVO_HOME", QFile::encodeName(dir.path()).constData(), 1);
+        ::setenv("KUVO_HOME", QFile::encodeName(database.folder()).constData(), 1);
         app::registerAllSchemas();
-        sys::IniFile(QDir(dir.path()).filePath(QStringLiteral("ADS.INI")))
-            .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"),
-                         QStringLiteral("Archivos\\KUVODIC.ADD;D"));
+        sys::IniFile(database.filePath(QStringLiteral("ADS.INI")))
+            .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"), database.settings().adsValue());
         core::TDBKUVO::terminateProgram() = [] { std::abort(); };
         dm = std::make_unique<core::TDBKUVO>();
         dm->DM_KUVOCreate();
+        if (!dm->connected())
+            std::abort();
     }
 };
 

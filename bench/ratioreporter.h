@@ -1,64 +1,60 @@
 #pragma once
 
-// The console output of a benchmark, and after it the time of each measured case over the time
-// of its baseline (the median when repetitions were asked for).
+// The console output of a benchmark program, and after it the ratio (program / bare) of
+// each paired benchmark on the run's engine (the median when repetitions were asked for).
+// When KUVO_BENCH_RATIOS names a file, each ratio is also appended to it as a line of
+// tab-separated fields: engine, program, benchmark, ratio, bare ms, program ms, target,
+// and the error of a failed benchmark.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace kuvo::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    struct Ratio {
-        const char *measured;
-        const char *baseline;
-        const char *label;
-        double target;
-    };
+    // targets: the highest ratio meant for a benchmark, by its function name.
+    RatioReporter(std::string program, std::map<std::string, double> targets);
 
-    explicit RatioReporter(std::vector<Ratio> ratios)
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), m_ratios(std::move(ratios))
-    {
-    }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            if (r.error_occurred)
-                continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median) {
-                Seen &s = m_ms[r.run_name.function_name];
-                if (median || !s.median)
-                    s = {r.GetAdjustedRealTime(), median};
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const Ratio &q : m_ratios) {
-            const auto a = m_ms.find(q.measured), b = m_ms.find(q.baseline);
-            if (a != m_ms.end() && b != m_ms.end() && b->second.ms > 0)
-                std::printf("%s: %.2f (target: at most %g)\n", q.label, a->second.ms / b->second.ms, q.target);
-        }
-    }
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void Finalize() override;
+    bool failed() const { return m_failed; }
 
 private:
     struct Seen {
-        double ms = 0;
+        double ratio = 0, bareMs = 0, kuvoMs = 0;
         bool median = false;
+        std::string error;
     };
-    std::vector<Ratio> m_ratios;
-    std::map<std::string, Seen> m_ms;
+    std::string m_program;
+    std::map<std::string, double> m_targets;
+    std::vector<std::string> m_names; // in the order they ran
+    std::map<std::string, Seen> m_seen;
+    bool m_failed = false;
+};
+
+// Initialises Google Benchmark with the command line, runs the benchmarks it selects with
+// the reporter above and returns the program's exit status (1 when a benchmark failed).
+int runBenchmarks(int argc, char **argv, std::map<std::string, double> targets = {});
+
+// The fixture of a program: made when a benchmark first needs it, destroyed by the main
+// while the application object still lives.
+template <class Fixture>
+class Shared {
+public:
+    Fixture &operator()()
+    {
+        if (!m_fixture)
+            m_fixture = std::make_unique<Fixture>();
+        return *m_fixture;
+    }
+    void reset() { m_fixture.reset(); }
+
+private:
+    std::unique_ptr<Fixture> m_fixture;
 };
 
 } // namespace kuvo::bench
