@@ -242,7 +242,7 @@
     <message>
         <source>Población</source>
         <comment>IDS_313</comment>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -1916,7 +1916,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -2524,7 +2524,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -2641,7 +2641,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2711,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
 </context>
 <context>
@@ -2828,7 +2828,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
 </context>
 <context>
@@ -2894,7 +2894,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
 </context>
 <context>
@@ -3028,7 +3028,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -4479,7 +4479,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Este registro está siendo modificado por otro usuario.</source>
@@ -4574,7 +4574,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -4748,7 +4748,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -5011,7 +5011,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -5150,7 +5150,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>Population</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Teléfono</source>

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -105,6 +106,13 @@ const QWidget *parentWindowOf(const QWidget *dialog)
 
 void place(QWidget *w)
 {
+    // A scrolling page's contents are polished only as the window shows: their needs may have
+    // grown since the window's layout last asked.
+    const QList<ScrollPage *> pages = w->findChildren<ScrollPage *>();
+    for (ScrollPage *page : pages)
+        page->updateGeometry();
+    if (!pages.isEmpty() && w->layout())
+        w->layout()->activate();
     if (w == strip()) {
         spanTopOfScreen(w);
         return;
@@ -183,7 +191,12 @@ QMargins windowFrameMargins(const QWidget *window)
 void fitInto(QWidget *window, const QRect &area)
 {
     const QSize room = area.size().shrunkBy(windowFrameMargins(window));
-    const QSize size = window->size().boundedTo(room);
+    // Never narrower than what its layout needs now (a page shown or a text changed since it
+    // was last sized), where the screen has the room.
+    QSize wanted = window->size();
+    if (window->layout())
+        wanted = wanted.expandedTo(window->minimumSizeHint());
+    const QSize size = wanted.boundedTo(room);
     if (size != window->size())
         window->resize(size);
 }
@@ -274,6 +287,15 @@ QSize ScrollPage::minimumSizeHint() const
     const int bar = verticalScrollBar()->sizeHint().width();
     const QSize min = page->minimumSizeHint();
     return {min.width() + bar + f, qMin(min.height(), 6 * fontMetrics().height()) + f};
+}
+
+bool ScrollPage::viewportEvent(QEvent *event)
+{
+    // A page without a layout of its own (a tab widget) tells its parent, the viewport, when its
+    // needs change: so do this page's hints.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::viewportEvent(event);
 }
 
 bool ScrollPage::eventFilter(QObject *watched, QEvent *event)
