@@ -53,7 +53,7 @@ kuvo_build() {
   cmake --build "$KUVO_BUILD" --parallel "$(nproc)"
 }
 
-# A private PostgreSQL cluster for one run (bench.sh): kuvo_pg_start sets KUVO_PG_SOCKET and
+# A private PostgreSQL cluster for one run (test.sh, bench.sh): kuvo_pg_start sets KUVO_PG_SOCKET and
 # KUVO_PG_PORT; the caller stops it with kuvo_pg_stop from its EXIT trap.
 KUVO_PG_ROOT=""
 
