@@ -1103,10 +1103,6 @@ Contrasenya de la còpia:</translation>
 <context>
     <name>kuvo::projects::TFrm_Perfil</name>
     <message>
-        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
-        <translation>ATENCIÓ: Heu seleccionat eliminar aquests projectes:</translation>
-    </message>
-    <message>
         <source>¿Confirma que desea eliminarlos? </source>
         <translation>Confirmeu que voleu eliminar-los? </translation>
     </message>
@@ -1925,6 +1921,10 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Teléfono</source>
         <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
+        <translation>Els projectes seleccionats s'eliminaran de la Base de Dades del programa, i els podreu restaurar quan ho necessiteu. </translation>
     </message>
 </context>
 <context>

@@ -1103,10 +1103,6 @@ Copy password:</translation>
 <context>
     <name>kuvo::projects::TFrm_Perfil</name>
     <message>
-        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
-        <translation>WARNING: You have chosen to delete these projects:</translation>
-    </message>
-    <message>
         <source>¿Confirma que desea eliminarlos? </source>
         <translation>Do you confirm that you want to delete them? </translation>
     </message>
@@ -1925,6 +1921,10 @@ Copy password:</translation>
     <message>
         <source>Teléfono</source>
         <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
+        <translation>The selected projects will be removed from the program's database; you can restore them whenever you need to. </translation>
     </message>
 </context>
 <context>

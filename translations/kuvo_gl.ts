@@ -1103,10 +1103,6 @@ Contrasinal da copia:</translation>
 <context>
     <name>kuvo::projects::TFrm_Perfil</name>
     <message>
-        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
-        <translation>ATENCIÓN: Seleccionou eliminar estes proxectos:</translation>
-    </message>
-    <message>
         <source>¿Confirma que desea eliminarlos? </source>
         <translation>Confirma que desexa eliminalos? </translation>
     </message>
@@ -1925,6 +1921,10 @@ Contrasinal da copia:</translation>
     <message>
         <source>Teléfono</source>
         <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
+        <translation>Os proxectos seleccionados eliminaranse da Base de Datos do programa, e poderá restauralos cando o precise. </translation>
     </message>
 </context>
 <context>

@@ -1103,10 +1103,6 @@ Palavra-passe da cópia:</translation>
 <context>
     <name>kuvo::projects::TFrm_Perfil</name>
     <message>
-        <source>ATENCIÓN: Ha seleccionado eliminar estos proyectos:</source>
-        <translation>ATENÇÃO: Selecionou eliminar estes projetos:</translation>
-    </message>
-    <message>
         <source>¿Confirma que desea eliminarlos? </source>
         <translation>Confirma que deseja eliminá-los? </translation>
     </message>
@@ -1925,6 +1921,10 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Teléfono</source>
         <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
+        <translation>Os projetos selecionados serão eliminados da Base de Dados do programa, podendo restaurá-los quando precisar. </translation>
     </message>
 </context>
 <context>

@@ -1443,8 +1443,9 @@ void TFrm_Perfil::eliminarSeleccionados()
         core::MostrarMensajeInfo(tr("No hay ningún proyecto seleccionado."));
         return;
     }
-    if (!core::PreguntarSiNo(tr("ATENCIÓN: Ha seleccionado eliminar estos proyectos:") + u'\n'
-                             + EliminarProyecto::Lineas(nombres).join(u'\n') + u'\n'
+    if (!core::PreguntarSiNo(tr("Los proyectos seleccionados se eliminarán de la Base de Datos del programa, "
+                                "pudiendo restaurarlos cuando lo necesite. ")
+                             + u'\n' + EliminarProyecto::Lineas(nombres).join(u'\n') + u'\n'
                              + tr("¿Confirma que desea eliminarlos? ")))
         return;
 

@@ -207,12 +207,13 @@ TEST_F(PerfilAcciones, TheListDeletesTheSelectedProjectsEachOnItsOwnAndSaysWhatS
 
     seleccionar({1, 2, 3, 4, 5});
     DialogScript guion;
-    guion.answerMessage(Answer::Yes, QStringLiteral("ATENCIÓN: Ha seleccionado eliminar estos proyectos:"));
+    guion.answerMessage(Answer::Yes, QStringLiteral("Los proyectos seleccionados se eliminarán"));
     guion.answerMessage(Answer::Ok, QStringLiteral("Proyectos eliminados: 2"));
     ventana->sbEliminar->click();
     guion.verifyDone();
     ASSERT_EQ(guion.shown().size(), qsizetype(2));
-    EXPECT_EQ(guion.shown()[0].text, QStringLiteral("ATENCIÓN: Ha seleccionado eliminar estos proyectos:\n"
+    EXPECT_EQ(guion.shown()[0].text, QStringLiteral("Los proyectos seleccionados se eliminarán de la Base de Datos del "
+                                                    "programa, pudiendo restaurarlos cuando lo necesite. \n"
                                                     "    P5 - Obra 5\n    P4 - Obra 4\n    P3 - Obra 3\n"
                                                     "    P2 - Obra 2\n    P1 - Obra 1\n"
                                                     "¿Confirma que desea eliminarlos? "));
