@@ -1,11 +1,13 @@
 // Restoring the copy (data and index files) of a project of 100,000 budget lines against the
 // least the same writes need: one transaction of prepared INSERTs of the same rows, already in
-// memory, SQLite. The restore's peak memory is reported beside the process's resting size: it
-// must stay under twice that plus 50 MB.
+// memory. The restore's peak memory is reported beside the process's resting size: it must
+// stay under twice that plus 50 MB.
 #include "benchcore.h"
+#include "pair.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/datasetvalues.h"
+#include "platform/db/money.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
@@ -21,10 +23,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
+
+#include <malloc.h>
 
 namespace {
 
@@ -120,13 +128,44 @@ struct Fixture : bench::BenchCore {
         dm->perfilTb().open();
         dm->perfilTb().locate(QStringLiteral("idProyect"), {1});
         copiar = std::make_unique<projects::TFrm_Copiar>();
-        kvo = QDir(dir.path()).filePath(QStringLiteral("copia.kvo"));
-        dat = QDir(dir.path()).filePath(QStringLiteral("copia.dat"));
+        kvo = database.filePath(QStringLiteral("copia.kvo"));
+        dat = database.filePath(QStringLiteral("copia.dat"));
         dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("COPIA DEL PROYECTO FINALIZADA"));
         copiar->Comprimir_Proyecto(kvo, dat);
         // Every restore makes a new project: with the original marked deleted, none asks first.
         c.execute(db::SqlStatement("UPDATE PROYECT SET ELIMINADO = TRUE"));
         reposo = memoria("VmRSS:");
+    }
+
+    ~Fixture()
+    {
+        copiar.reset();
+        dm.reset();
+        ui::setDialogs(nullptr);
+    }
+
+    // What a side wrote as project `id`: the rows of each restored table and two amounts.
+    bench::Outcome resultado(int id)
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        bench::Outcome o;
+        for (const Formato::Tabla &t : Formato::tablas())
+            if (t.seRestaura) {
+                QSqlQuery q = c.exec(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :id")
+                                                          .arg(QString::fromLatin1(t.origen), QString::fromLatin1(t.clave)))
+                                         .bind(QStringLiteral("id"), id));
+                o.add(t.origen, q.next() ? q.value(0).toLongLong() : -1);
+            }
+        const auto suma = [&](const char *sql) {
+            QSqlQuery q = c.exec(db::SqlStatement(QString::fromLatin1(sql)).bind(QStringLiteral("id"), id));
+            std::int64_t unidades = 0;
+            while (q.next())
+                unidades += Money::fromDouble(q.value(0).toDouble()).units();
+            return unidades;
+        };
+        o.add("T_PRESUPTO", suma("SELECT T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = :id"));
+        o.add("GV_TOTAL", suma("SELECT GV_TOTAL FROM PROYECT WHERE IDPROYECT = :id"));
+        return o;
     }
 
     // What a restore or the bare inserts left, gone again before the next one.
@@ -142,33 +181,7 @@ struct Fixture : bench::BenchCore {
     }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
-
-void BM_RestaurarCopia(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    reiniciarPico();
-    for (auto _ : state) {
-        f.dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("Proyecto Restaurado."));
-        const std::optional<int> nuevo = f.copiar->DesComprimir_Proyecto(f.kvo, f.dat);
-        if (!nuevo)
-            std::abort();
-        state.PauseTiming();
-        f.borrar(*nuevo);
-        state.ResumeTiming();
-    }
-    const double pico = memoria("VmHWM:");
-    state.counters["reposo_MB"] = f.reposo;
-    state.counters["pico_MB"] = pico;
-    state.counters["limite_MB"] = 2 * f.reposo + 50;
-    if (pico >= 2 * f.reposo + 50)
-        state.SkipWithError("the restore's peak memory is above twice the resting size plus 50 MB");
-}
-BENCHMARK(BM_RestaurarCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
+bench::Shared<Fixture> fixture;
 
 // The rows of the restored tables as the copy holds them, in memory, and the statements the
 // restore prepares.
@@ -208,28 +221,59 @@ struct Filas {
     }
 };
 
-void BM_InsercionesPreparadas(benchmark::State &state)
+void BM_RestaurarCopia(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
-    static Filas filas(c);
-    for (auto _ : state) {
-        const int id = f.dm->Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
-        {
-            db::Transaction tx(c);
-            for (Filas::Tabla &t : filas.tablas)
-                for (const QVariantList &fila : t.filas) {
-                    for (qsizetype k = 0; k < fila.size(); ++k)
-                        t.insertar.bind(t.nombres[k], k == t.clave ? QVariant(id) : fila[k]);
-                    c.execute(t.insertar);
+    double pico = 0;
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            int id = 0;
+            {
+                // Read for every round and freed after it, so that the restore's peak never
+                // holds the bare side's copy of the rows.
+                Filas filas(c);
+                lap.start();
+                id = f.dm->Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
+                {
+                    db::Transaction tx(c);
+                    for (Filas::Tabla &t : filas.tablas)
+                        for (const QVariantList &fila : t.filas) {
+                            for (qsizetype k = 0; k < fila.size(); ++k)
+                                t.insertar.bind(t.nombres[k], k == t.clave ? QVariant(id) : fila[k]);
+                            c.execute(t.insertar);
+                        }
                 }
-        }
-        state.PauseTiming();
-        f.borrar(id);
-        state.ResumeTiming();
-    }
+                lap.stop();
+            }
+            // The freed rows back to the system: the process's size is the program's again.
+            ::malloc_trim(0);
+            const bench::Outcome o = f.resultado(id);
+            f.borrar(id);
+            return o;
+        },
+        [&](bench::Lap &lap) {
+            f.dialogos.answerMessage(ui::Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+            reiniciarPico();
+            lap.start();
+            const std::optional<int> nuevo = f.copiar->DesComprimir_Proyecto(f.kvo, f.dat);
+            lap.stop();
+            pico = std::max(pico, memoria("VmHWM:"));
+            if (!nuevo)
+                throw std::runtime_error("the copy was not restored");
+            const bench::Outcome o = f.resultado(*nuevo);
+            f.borrar(*nuevo);
+            return o;
+        });
+    const double limite = 2 * f.reposo + 50;
+    state.counters["reposo_MB"] = f.reposo;
+    state.counters["pico_MB"] = pico;
+    state.counters["limite_MB"] = limite;
+    if (pico >= limite && !state.error_occurred())
+        state.SkipWithError("the restore's peak memory is above twice the resting size plus 50 MB");
 }
-BENCHMARK(BM_InsercionesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RestaurarCopia)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 
@@ -237,12 +281,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter(
-        {{"BM_RestaurarCopia", "BM_InsercionesPreparadas", "BM_RestaurarCopia / BM_InsercionesPreparadas", 2}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    fixture().copiar.reset();
-    fixture().dm.reset();
-    ui::setDialogs(nullptr);
-    return 0;
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_RestaurarCopia", 2}});
+    fixture.reset();
+    return status;
 }
