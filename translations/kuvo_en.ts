@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Town</translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Town</translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Población</source>
-        <translation>Town</translation>
+        <translation>Population</translation>
     </message>
     <message>
         <source>Provincia</source>

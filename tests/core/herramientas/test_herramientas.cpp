@@ -376,17 +376,19 @@ TEST_F(HerramientasTest, TheAboutBoxNamesTheProductInTheActiveLanguage)
     struct Caso {
         int idioma;
         const char *version;
+        const char *mes;
     };
     const Caso casos[] = {
-        {1, "KUVO Construcción 2014v1"}, {2, "KUVO Construcció 2014v1"}, {3, "KUVO Construción 2014v1"},
-        {4, "KUVO Construcción 2014v1"}, {5, "KUVO Construção 2014v1"},   {6, "KUVO Construction 2014v1"},
+        {1, "KUVO Construcción 2014v1", "(Febrero)"}, {2, "KUVO Construcció 2014v1", "(Febrer)"},
+        {3, "KUVO Construción 2014v1", "(Febreiro)"}, {4, "KUVO Construcción 2014v1", "(Febrero)"},
+        {5, "KUVO Construção 2014v1", "(fevereiro)"}, {6, "KUVO Construction 2014v1", "(February)"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.idioma);
         ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(c.idioma) || c.idioma == 1);
         core::TAboutForm f;
         EXPECT_EQ(f.lbVersion->text(), QString::fromUtf8(c.version));
-        EXPECT_EQ(f.Label2->text(), QStringLiteral("(Febrero)"));
+        EXPECT_EQ(f.Label2->text(), QString::fromUtf8(c.mes));
         EXPECT_TRUE(f.lbVersion->font().bold());
         EXPECT_EQ(f.lbVersion->font().pointSize(), 14);
     }

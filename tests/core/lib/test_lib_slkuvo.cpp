@@ -63,7 +63,8 @@ TEST_F(LibSlKuvo, TitleAndTimeUnitsInEveryLanguage)
 
 TEST_F(LibSlKuvo, TextsWithoutTranslationShowCastellano)
 {
-    for (int n : {i18n::Catalan, i18n::Ingles}) {
+    // Euskera holds only the texts given for it.
+    for (int n : {i18n::Euskera}) {
         idioma(n);
         EXPECT_EQ(slKuvo("IDS_0"), QStringLiteral("No se ha podido localizar el registro. "));
         EXPECT_EQ(slKuvo("IDS_331"), QStringLiteral("Opción:"));

@@ -357,7 +357,7 @@ TEST_F(MenuTest, ModuleActionsCloseTheOpenModuleAndDocumentsAndLanguagesLeaveIt)
     EXPECT_EQ(openModules(), QStringList{QStringLiteral("FormArchivosClientes")});
 
     // The manual is missing: its message, and the module stays.
-    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("El manual no está disponible. Puede descargarlo en "));
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("The manual is not available. You can download it from "));
     menu->ejecutar(QStringLiteral("ManualAct"));
     EXPECT_EQ(openModules(), QStringList{QStringLiteral("FormArchivosClientes")});
     touch(QStringLiteral("Manual.doc"));

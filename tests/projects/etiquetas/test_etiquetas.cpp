@@ -369,8 +369,8 @@ TEST(CombinarContenido, TheTitlesFollowTheInterfaceLanguage)
     auto &idiomas = i18n::LanguageManager::instance();
     ASSERT_TRUE(idiomas.setLanguage(6));
     EXPECT_EQ(combinar::Titulos(TipoMaestro::Proveedor),
-              (QStringList{"Nº", "Ref.: ", "NIF", "Name", "Person Contact", "Address", "C.P.", "Population", "Province",
-                           "Phone", "Phone Móvil", "Fax", "Web", "E-mail"}));
+              (QStringList{"No.", "Ref.: ", "Tax ID", "Name", "Person Contact", "Address", "Postcode", "Population",
+                           "Province", "Phone", "Phone Móvil", "Fax", "Web", "E-mail"}));
     ASSERT_TRUE(idiomas.setLanguage(2));
     EXPECT_EQ(combinar::Titulos(TipoMaestro::Cliente).mid(3, 6),
               (QStringList{"Nom", "Persona de Contacte", "Adreça", "C.P.", "Població", "Província"}));
