@@ -2,30 +2,663 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
 <context>
-    <name>kuvo::i18n::Language</name>
+    <name>BotonesEdicion</name>
     <message>
-        <source>Castellano</source>
-        <translation>Castellà</translation>
+        <source>Nueva</source>
+        <translation>Nova</translation>
     </message>
     <message>
-        <source>Catalán</source>
-        <translation>Català</translation>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Gallego</source>
-        <translation>Gallec</translation>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
     </message>
     <message>
-        <source>Euskera</source>
-        <translation>Basc</translation>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>La còpia del projecte està malmesa: el seu fitxer de dades no coincideix amb la suma de comprovació del seu índex.</translation>
     </message>
     <message>
-        <source>Portugués</source>
-        <translation>Portuguès</translation>
+        <source>El archivo no es una copia de proyecto válida.</source>
+        <translation>El fitxer no és una còpia de projecte vàlida.</translation>
     </message>
     <message>
-        <source>Inglés</source>
-        <translation>Anglès</translation>
+        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
+        <translation>La còpia del projecte està incompleta o malmesa: el fitxer de dades no té la mida que indica el seu índex.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
+        <translation>La còpia del projecte està en el format antic de taules .adt, que aquesta versió no pot restaurar.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto es mayor de lo admitido.</source>
+        <translation>La còpia del projecte és més gran del que s&apos;admet.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguridad</name>
+    <message>
+        <source>Copia de seguridad (*.sqlite)</source>
+        <translation>Còpia de seguretat (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Copia de seguridad (*.dump)</source>
+        <translation>Còpia de seguretat (*.dump)</translation>
+    </message>
+    <message>
+        <source>Todos los ficheros (*)</source>
+        <translation>Tots els fitxers (*)</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+    <message>
+        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
+        <translation>Les còpies de seguretat només es poden desar i restaurar a l&apos;equip que desa les dades.</translation>
+    </message>
+    <message>
+        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
+        <translation>Hi ha altres usuaris connectats a la base de dades. Per restaurar una còpia, tots els altres han de sortir del programa.</translation>
+    </message>
+    <message>
+        <source>Restaurando la copia de seguridad...</source>
+        <translation>Restaurant la còpia de seguretat...</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
+        <translation>No s&apos;ha pogut restaurar la còpia de seguretat; les dades no han canviat.</translation>
+    </message>
+    <message>
+        <source>Comprobando la copia de seguridad...</source>
+        <translation>Comprovant la còpia de seguretat...</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
+        <translation>El fitxer no és una còpia de seguretat vàlida de les dades del programa:</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad</source>
+        <translation>Desar Còpia de Seguretat</translation>
+    </message>
+    <message>
+        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
+        <translation>La còpia no es pot desar sobre els fitxers de la mateixa base de dades.</translation>
+    </message>
+    <message>
+        <source>Guardando la copia de seguridad...</source>
+        <translation>Desant la còpia de seguretat...</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la copia de seguridad.</source>
+        <translation>No s&apos;ha pogut desar la còpia de seguretat.</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha guardado en:</source>
+        <translation>La còpia de seguretat s&apos;ha desat a:</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad</source>
+        <translation>Restaurar Còpia de Seguretat</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
+        <translation>Se substituiran totes les dades actuals per les de la còpia:</translation>
+    </message>
+    <message>
+        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Els canvis fets després de desar-la es perdran i es tancaran els mòduls oberts. Voleu continuar?</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
+        <translation>La còpia de seguretat s&apos;ha restaurat. S&apos;han tancat els mòduls oberts.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna copia de los datos de una versión anterior.</source>
+        <translation>No hi ha cap còpia de les dades d&apos;una versió anterior.</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Se substituiran totes les dades actuals per la còpia desada el %1, abans d&apos;actualitzar les dades a la versió %2. Els canvis fets després es perdran i es tancaran els mòduls oberts. Voleu continuar?</translation>
+    </message>
+    <message>
+        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
+        <translation>S&apos;han restaurat les dades del %1. Sortiu del programa i torneu-lo a iniciar: en iniciar-se posarà aquestes dades al dia amb aquesta versió.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un nombre infinit o indefinit, que cap camp no pot desar, a la columna %1 de la taula %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un text que no és UTF-8 vàlid a la columna %1 de la taula %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>La còpia del projecte té un valor no vàlid a la columna %1 de la taula %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
+        <translation>No s&apos;ha pogut escriure la còpia del projecte (taula %1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está dañada (%1).</source>
+        <translation>La còpia del projecte està malmesa (%1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
+        <translation>La còpia del projecte conté el que una còpia no té (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CriteriosListado</name>
+    <message>
+        <source>Fichas. </source>
+        <translation>Fitxes. </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos. </source>
+        <translation>Tots els Projectes. </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados.</source>
+        <translation>Projectes Acceptats.</translation>
+    </message>
+    <message>
+        <source>Proyectos En ejecución.</source>
+        <translation>Projectes En execució.</translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados.</source>
+        <translation>Projectes Finalitzats.</translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados.</source>
+        <translation>Projectes Pressupostats.</translation>
+    </message>
+    <message>
+        <source> De </source>
+        <translation> De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Tots els Clients. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Client: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+</context>
+<context>
+    <name>DuplicarProyecto</name>
+    <message>
+        <source>El proyecto que desea duplicar no existe.</source>
+        <translation>El projecte que voleu duplicar no existeix.</translation>
+    </message>
+    <message>
+        <source>Duplicando archivos del proyecto...</source>
+        <translation>Duplicant els fitxers del projecte...</translation>
+    </message>
+    <message>
+        <source>Duplicando proyecto (cambio de moneda)...</source>
+        <translation>Duplicant el projecte (canvi de moneda)...</translation>
+    </message>
+</context>
+<context>
+    <name>EditarDatosEmpresa</name>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos del usuario en la configuración.</source>
+        <translation>No s&apos;han pogut desar les dades de l&apos;usuari a la configuració.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
+        <translation>No s&apos;han pogut desar les dades de l&apos;empresa a la base de dades; els altres llocs de treball continuaran veient les anteriors.</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... i %1 més</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projectes eliminats: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projectes no eliminats: %1</translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
+        <translation>Aquest projecte té certificacions associades. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
+        <translation>Aquest projecte té comandes a proveïdor associades. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
+        <translation>Aquest projecte té estocs associats. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
+        <translation>Aquest projecte té factures a client associades. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
+        <translation>Aquest projecte té factures de proveïdors associades. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No hi ha cap projecte seleccionat.</translation>
+    </message>
+    <message>
+        <source>Este proyecto está siendo utilizado por otro usuario.</source>
+        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+</context>
+<context>
+    <name>EnviarCorreo</name>
+    <message>
+        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
+        <translation>Aquestes adreces no són adreces de correu vàlides i no s&apos;inclouen al missatge:</translation>
+    </message>
+</context>
+<context>
+    <name>ReglasProyecto</name>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
+        <translation>Aquest projecte té certificacions associades. No en podeu modificar el client. </translation>
+    </message>
+    <message>
+        <source>Debe introducir el CÓDIGO del proyecto</source>
+        <translation>Heu d&apos;introduir el CODI del projecte</translation>
+    </message>
+    <message>
+        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
+        <translation>Heu d&apos;introduir la DESCRIPCIÓ del projecte</translation>
+    </message>
+    <message>
+        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
+        <translation>Els M2 CONSTRUÏTS no poden ser inferiors a zero</translation>
+    </message>
+    <message>
+        <source>Debe introducir la MONEDA del proyecto</source>
+        <translation>Heu d&apos;introduir la MONEDA del projecte</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar el Tipo de Presupuesto</source>
+        <translation>Heu de seleccionar el Tipus de Pressupost</translation>
+    </message>
+    <message>
+        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
+        <translation>Heu d&apos;indicar la propietat client associada al projecte</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut desar el projecte: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
+    </message>
+</context>
+<context>
+    <name>SubcuentasMaestros</name>
+    <message>
+        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu modificar el número de compte d&apos;un proveïdor que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha factures associades a aquest proveïdor. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha albarans associats a aquest proveïdor. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha comandes associades a aquest proveïdor. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe. </source>
+        <translation>El número de compte seleccionat ja existeix. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu eliminar un proveïdor que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
+        <translation>Hi ha factures associades a aquest proveïdor. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Hi ha albarans associats a aquest proveïdor. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Hi ha comandes associades a aquest proveïdor. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu modificar el número de compte d&apos;un client que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha factures associades a aquest client. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha projectes associats a aquest client. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe.</source>
+        <translation>El número de compte seleccionat ja existeix.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu eliminar un client que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
+        <translation>Hi ha factures associades a aquest client. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
+        <translation>Hi ha projectes associats a aquest client. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu modificar el número de compte d&apos;un treballador que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha pagaments al personal associats a aquest treballador. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
+        <translation>No podeu eliminar un treballador que tingui fitxes de pagaments al personal assignades. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
+        <translation>No podeu eliminar un treballador que tingui fitxes de control de presència assignades. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
+        <translation>No podeu eliminar un treballador que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu modificar el número de compte d&apos;un banc que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha factures associades a aquest banc. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Hi ha venciments associats a aquest banc. No en podeu modificar el número de compte. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>No podeu eliminar un banc que tingui projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
+        <translation>Hi ha factures associades a aquest banc. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
+        <translation>Hi ha venciments associats a aquest banc. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
+        <translation>No queden números de compte lliures entre %1 i %2. No es pot crear la fitxa.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut desar la fitxa: altres usuaris han ocupat cada número nou. Torneu-ho a intentar.</translation>
+    </message>
+    <message>
+        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
+        <translation>El número de compte ha de tenir set xifres i començar per %1.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
+    </message>
+</context>
+<context>
+    <name>TConveniMObraRpt</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Conveni</translation>
+    </message>
+    <message>
+        <source>Coste Hora</source>
+        <translation>Cost Hora</translation>
+    </message>
+    <message>
+        <source>PAIS</source>
+        <translation>PAÍS</translation>
+    </message>
+    <message>
+        <source>PROVINCIA</source>
+        <translation>PROVÍNCIA</translation>
+    </message>
+    <message>
+        <source>CONVENIO</source>
+        <translation>CONVENI</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
+        <translation>Despeses Directes i Indirectes (D.D. + D.I.)</translation>
+    </message>
+    <message>
+        <source>De 1 a 5..........................  7%</source>
+        <translation>De 1 a 5..........................  7%</translation>
+    </message>
+    <message>
+        <source>De 5 a 10........................  7%</source>
+        <translation>De 5 a 10........................  7%</translation>
+    </message>
+    <message>
+        <source>De 10 a 25.......................  9%</source>
+        <translation>De 10 a 25.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 25 a 50.......................  9%</source>
+        <translation>De 25 a 50.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 50 a 100..................... 10%</source>
+        <translation>De 50 a 100..................... 10%</translation>
+    </message>
+    <message>
+        <source>De 100 a 250................... 12%</source>
+        <translation>De 100 a 250................... 12%</translation>
+    </message>
+    <message>
+        <source>De 250 a 500................... 14%</source>
+        <translation>De 250 a 500................... 14%</translation>
+    </message>
+    <message>
+        <source>De 500 a 750................... 12%</source>
+        <translation>De 500 a 750................... 12%</translation>
+    </message>
+    <message>
+        <source>De 750 a 1000................. 10%</source>
+        <translation>De 750 a 1000................. 10%</translation>
+    </message>
+    <message>
+        <source>USUARIO........................    %</source>
+        <translation>USUARI.........................    %</translation>
+    </message>
+    <message>
+        <source>Repercusión Gastos Variables</source>
+        <translation>Repercussió Despeses Variables</translation>
+    </message>
+    <message>
+        <source>DIETAS (dia)</source>
+        <translation>DIETES (dia)</translation>
+    </message>
+    <message>
+        <source>MEDIA DIETA (dia)</source>
+        <translation>MITJA DIETA (dia)</translation>
+    </message>
+    <message>
+        <source>KILOMETRAJE (dia)</source>
+        <translation>QUILOMETRATGE (dia)</translation>
+    </message>
+    <message>
+        <source>ANTIGUEDAD (dia)</source>
+        <translation>ANTIGUITAT (dia)</translation>
+    </message>
+    <message>
+        <source>Total Hora Coste + Gastos</source>
+        <translation>Total Hora Cost + Despeses</translation>
+    </message>
+    <message>
+        <source>TOTAL GASTOS (hora)</source>
+        <translation>TOTAL DESPESES (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL CONVENIO (hora)</source>
+        <translation>TOTAL CONVENI (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL G.D.+ G.I. (hora)</source>
+        <translation>TOTAL D.D.+ D.I. (hora)</translation>
+    </message>
+    <message>
+        <source>P.HORA CONVENIO</source>
+        <translation>P.HORA CONVENI</translation>
+    </message>
+    <message>
+        <source>P.HORA USUARIO</source>
+        <translation>P.HORA USUARI</translation>
+    </message>
+    <message>
+        <source>NIVEL-TARIFA</source>
+        <translation>NIVELL-TARIFA</translation>
+    </message>
+    <message>
+        <source>HORAS DE PRESENCIA</source>
+        <translation>HORES DE PRESÈNCIA</translation>
+    </message>
+    <message>
+        <source>S.BASE + P. S/D/FEST.</source>
+        <translation>S.BASE + P. S/D/FEST.</translation>
+    </message>
+    <message>
+        <source>PLUS CONVENIO</source>
+        <translation>PLUS CONVENI</translation>
+    </message>
+    <message>
+        <source>PLUS ASISTENCIA</source>
+        <translation>PLUS ASSISTÈNCIA</translation>
+    </message>
+    <message>
+        <source>PLUS EXTRA SALARIAL</source>
+        <translation>PLUS EXTRASALARIAL</translation>
+    </message>
+    <message>
+        <source>PLUS RESP. ESPECIAL</source>
+        <translation>PLUS RESP. ESPECIAL</translation>
+    </message>
+    <message>
+        <source>PAGA JUNIO - NAVIDAD</source>
+        <translation>PAGA JUNY - NADAL</translation>
+    </message>
+    <message>
+        <source>VACACIONES</source>
+        <translation>VACANCES</translation>
+    </message>
+    <message>
+        <source>1.- TOTAL S.BASE</source>
+        <translation>1.- TOTAL S.BASE</translation>
+    </message>
+    <message>
+        <source>INDEMNIZACIONES</source>
+        <translation>INDEMNITZACIONS</translation>
+    </message>
+    <message>
+        <source>PLUS TRANSPORTE</source>
+        <translation>PLUS TRANSPORT</translation>
+    </message>
+    <message>
+        <source>DESGASTE HERRAMIENTAS</source>
+        <translation>DESGAST D&apos;EINES</translation>
+    </message>
+    <message>
+        <source>ROPA DE TRABAJO</source>
+        <translation>ROBA DE TREBALL</translation>
+    </message>
+    <message>
+        <source>2.- TOTAL VARIOS</source>
+        <translation>2.- TOTAL DIVERSOS</translation>
+    </message>
+    <message>
+        <source>SEGURIDAD SOCIAL</source>
+        <translation>SEGURETAT SOCIAL</translation>
+    </message>
+    <message>
+        <source>SEGURO ACCIDENTE</source>
+        <translation>ASSEGURANÇA D&apos;ACCIDENTS</translation>
+    </message>
+    <message>
+        <source>DESEMPLEO</source>
+        <translation>ATUR</translation>
+    </message>
+    <message>
+        <source>FONDO GARANTIA SOCIAL</source>
+        <translation>FONS DE GARANTIA SOCIAL</translation>
+    </message>
+    <message>
+        <source>FORMACION PROFESIONAL</source>
+        <translation>FORMACIÓ PROFESSIONAL</translation>
+    </message>
+    <message>
+        <source>COBERTURA IMPREVISTA</source>
+        <translation>COBERTURA IMPREVISTA</translation>
+    </message>
+    <message>
+        <source>3.- TOTAL COTIZACION</source>
+        <translation>3.- TOTAL COTITZACIÓ</translation>
     </message>
 </context>
 <context>
@@ -251,30 +884,121 @@
     </message>
 </context>
 <context>
-    <name>kuvo::core::TAboutForm</name>
+    <name>TFList_Perfil</name>
     <message>
-        <source>KUVO Construcción 2014v1</source>
-        <translation>KUVO Construcció 2014v1</translation>
+        <source>Ficha de Proyecto</source>
+        <translation>Fitxa de Projecte</translation>
     </message>
     <message>
-        <source>Acerca de </source>
-        <translation>Quant a </translation>
+        <source> PROYECTO</source>
+        <translation> PROJECTE</translation>
     </message>
     <message>
-        <source>Sistema de organización y planificación de obras</source>
-        <translation>Sistema d&apos;organització i planificació d&apos;obres</translation>
+        <source>PROYECTO</source>
+        <translation>PROJECTE</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
+        <source>Sistema Construcción</source>
+        <translation>Sistema Constructiu</translation>
     </message>
     <message>
-        <source>(Febrero)</source>
-        <translation>(Febrer)</translation>
+        <source>Arquitecto</source>
+        <translation>Arquitecte</translation>
     </message>
     <message>
-        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
-        <translation>Aquest programa està protegit per les lleis de propietat intel·lectual. Queda prohibida la reproducció o distribució, total o parcial, sense l&apos;autorització del fabricant.</translation>
+        <source>Arq. Técnico</source>
+        <translation>Arq. Tècnic</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Conveni</translation>
+    </message>
+    <message>
+        <source>M2 CONSTRUIDOS</source>
+        <translation>M2 CONSTRUÏTS</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Precio Hora/OP</source>
+        <translation>Preu Hora/OP</translation>
+    </message>
+    <message>
+        <source>Precio Hora/AY</source>
+        <translation>Preu Hora/AY</translation>
+    </message>
+    <message>
+        <source>Precio Hora/PE</source>
+        <translation>Preu Hora/PE</translation>
+    </message>
+    <message>
+        <source>DNI/NIF</source>
+        <translation>DNI/NIF</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Tel. Móvil</source>
+        <translation>Tel. Mòbil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source> OBRA</source>
+        <translation> OBRA</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source> CLIENTE</source>
+        <translation> CLIENT</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENT</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivos</name>
+    <message>
+        <source>No se puede escribir el archivo </source>
+        <translation>No es pot escriure el fitxer </translation>
+    </message>
+    <message>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -335,128 +1059,16 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
-    <message>
-        <source>Archivo de Clientes. Todos los Clientes. </source>
-        <translation>Fitxer de Clients. Tots els Clients. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para consultar.</source>
-        <translation>Heu de seleccionar una fitxa de client per consultar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para modificar.</source>
-        <translation>Heu de seleccionar una fitxa de client per modificar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
-        <translation>Heu de seleccionar una fitxa de client per eliminar-la.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
-        <translation>No hi ha cap adreça de correu a la llista de clients seleccionats. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes</source>
-        <translation>Tots els clients</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Todos los clientes. </source>
-        <translation>Fitxer de Clients. Tots els clients. </translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Tipo: </source>
-        <translation>Fitxer de Clients. Tipus: </translation>
-    </message>
 </context>
 <context>
-    <name>TFormArchivosProveedores</name>
+    <name>TFormArchivosFicha</name>
     <message>
-        <source>Ref.</source>
-        <translation>Ref.</translation>
+        <source>Debidos</source>
+        <translation>Deguts</translation>
     </message>
     <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Persona de Contacto</source>
-        <translation>Persona de Contacte</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-    <message>
-        <source>Tel.Movil</source>
-        <translation>Tel.Mòbil</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los Proveedores. </source>
-        <translation>Fitxer de Proveïdors. Tots els Proveïdors. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
-        <translation>Heu de seleccionar una fitxa de proveïdor per consultar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
-        <translation>Heu de seleccionar una fitxa de proveïdor per modificar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
-        <translation>Heu de seleccionar una fitxa de proveïdor per eliminar-la.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
-        <translation>No hi ha cap adreça de correu a la llista de proveïdors seleccionats. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores</source>
-        <translation>Tots els proveïdors</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los proveedores. </source>
-        <translation>Fitxer de Proveïdors. Tots els proveïdors. </translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Tipo: </source>
-        <translation>Fitxer de Proveïdors. Tipus: </translation>
+        <source>Pagados</source>
+        <translation>Pagats</translation>
     </message>
 </context>
 <context>
@@ -517,49 +1129,250 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
     <message>
-        <source>Archivo de Obreros. Todos los Obreros. </source>
-        <translation>Fitxer de Treballadors. Tots els Treballadors. </translation>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para consultar.</source>
-        <translation>Heu de seleccionar una fitxa de treballador per consultar-la.</translation>
+        <source>Nombre</source>
+        <translation>Nom</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para modificar.</source>
-        <translation>Heu de seleccionar una fitxa de treballador per modificar-la.</translation>
+        <source>Persona de Contacto</source>
+        <translation>Persona de Contacte</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
-        <translation>Heu de seleccionar una fitxa de treballador per eliminar-la.</translation>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
     </message>
     <message>
-        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
-        <translation>No hi ha cap adreça de correu a la llista de treballadors seleccionats. </translation>
+        <source>Población</source>
+        <translation>Població</translation>
     </message>
     <message>
-        <source>Todos los obreros</source>
-        <translation>Tots els treballadors</translation>
+        <source>Provincia</source>
+        <translation>Província</translation>
     </message>
     <message>
-        <source>Operarios</source>
-        <translation>Operaris</translation>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
     </message>
     <message>
-        <source>Ayudantes</source>
-        <translation>Ajudants</translation>
+        <source>Tel.Movil</source>
+        <translation>Tel.Mòbil</translation>
     </message>
     <message>
-        <source>Peones</source>
-        <translation>Peons</translation>
+        <source>Nº</source>
+        <translation>Nº</translation>
     </message>
     <message>
-        <source>Otros</source>
-        <translation>Altres</translation>
+        <source>NIF</source>
+        <translation>NIF</translation>
     </message>
     <message>
-        <source>Inactivos</source>
-        <translation>Inactius</translation>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivos</name>
+    <message>
+        <source>Ficha:</source>
+        <translation>Fitxa:</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Pers.Contacto</source>
+        <translation>Pers.Contacte</translation>
+    </message>
+    <message>
+        <source>Teléfonos</source>
+        <translation>Telèfons</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Banco/Caja</source>
+        <translation>Banc/Caixa</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagament</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma d&apos;Enviament</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de Pagament</translation>
+    </message>
+    <message>
+        <source>Datos Entrega:</source>
+        <translation>Dades de Lliurament:</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Sector: __________</source>
+        <translation>Sector: __________</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Nº S.S:</source>
+        <translation>Nº S.S:</translation>
+    </message>
+    <message>
+        <source>Salario + Pluses</source>
+        <translation>Salari + Plusos</translation>
+    </message>
+    <message>
+        <source>Seg. Social</source>
+        <translation>Seg. Social</translation>
+    </message>
+    <message>
+        <source>IRPF</source>
+        <translation>IRPF</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Nòmina</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Preu Hora</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día laborable</source>
+        <translation>P.H. Extra. Dia laborable</translation>
+    </message>
+    <message>
+        <source>Doc. de pago</source>
+        <translation>Doc. de pagament</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día festivo</source>
+        <translation>P.H. Extra. Dia festiu</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancos</name>
+    <message>
+        <source>Bancos</source>
+        <translation>Bancs</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancosFicha</name>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Fitxa de Banc</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientes</name>
+    <message>
+        <source>Clientes</source>
+        <translation>Clients</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientesFicha</name>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Fitxa de Client</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObreros</name>
+    <message>
+        <source>Fichas de Obreros</source>
+        <translation>Fitxes de Treballadors</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha de Obrero</source>
+        <translation>Fitxa de Treballador</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedores</name>
+    <message>
+        <source>Proveedores</source>
+        <translation>Proveïdors</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Fitxa de Proveïdor</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListDirecciones</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetes</translation>
     </message>
 </context>
 <context>
@@ -574,240 +1387,204 @@
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <name>TFormListFichaProyectoBuscar</name>
     <message>
-        <source>No se ha podido añadir un tipo de cliente.</source>
-        <translation>No s&apos;ha pogut afegir un tipus de client.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
-    </message>
-    <message>
-        <source>Tipos de Cliente</source>
-        <translation>Tipus de Client</translation>
-    </message>
-    <message>
-        <source>Introducción de Tipos de Cliente</source>
-        <translation>Introducció de Tipus de Client</translation>
+        <source>Fecha</source>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Código</source>
         <translation>Codi</translation>
     </message>
     <message>
+        <source>Proyectos</source>
+        <translation>Projectes</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estat</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Propietat</translation>
+    </message>
+    <message>
+        <source>Presupuestado</source>
+        <translation>Pressupostat</translation>
+    </message>
+    <message>
+        <source>Aceptado</source>
+        <translation>Acceptat</translation>
+    </message>
+    <message>
+        <source>En Ejecución</source>
+        <translation>En Execució</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalitzat</translation>
+    </message>
+    <message>
+        <source>Criterios de selección: </source>
+        <translation>Criteris de selecció: </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos </source>
+        <translation>Tots els Projectes </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados. </source>
+        <translation>Projectes Acceptats. </translation>
+    </message>
+    <message>
+        <source>Proyectos En Ejecución. </source>
+        <translation>Projectes En Execució. </translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados. </source>
+        <translation>Projectes Finalitzats. </translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados. </source>
+        <translation>Projectes Pressupostats. </translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Tots els Clients. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Client: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Menu</name>
+    <message>
+        <source>No hay proyectos Kuvo definidos</source>
+        <translation>No hi ha projectes Kuvo definits</translation>
+    </message>
+    <message>
+        <source>No hay proyectos Rápidos definidos</source>
+        <translation>No hi ha projectes Ràpids definits</translation>
+    </message>
+    <message>
+        <source>No hay proyectos FIEBDC definidos</source>
+        <translation>No hi ha projectes FIEBDC definits</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterialsFormInforme</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Nº </translation>
+    </message>
+    <message>
         <source>Descripción</source>
         <translation>Descripció</translation>
     </message>
     <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
+    <message>
+        <source>Total Proyecto</source>
+        <translation>Total Projecte</translation>
+    </message>
+</context>
+<context>
+    <name>TfSendFax</name>
+    <message>
+        <source>No se puede imprimir en la impresora seleccionada.</source>
+        <translation>No es pot imprimir a la impressora seleccionada.</translation>
+    </message>
+    <message>
+        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
+        <translation>No hi ha cap programa de fax configurat. Indiqueu-lo al fitxer «Fax.ini» de la carpeta del programa i escolliu-lo amb «Configurar FaxModem».</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Seleccione el programa con el que se envían los faxes:</source>
+        <translation>Seleccioneu el programa amb què s&apos;envien els faxos:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>TraspasoPreciosHora</name>
+    <message>
+        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
+        <translation>No s&apos;han pogut assignar els preus nous a les partides del projecte; no se n&apos;ha canviat cap.</translation>
+    </message>
+    <message>
+        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
+        <translation>Les partides d&apos;aquest tipus de pressupost encara no es poden modificar; no se n&apos;ha canviat cap. Els preus hora nous queden desats al projecte.</translation>
+    </message>
+    <message>
+        <source>Ha modificado los precios de Mano de Obra. </source>
+        <translation>Heu modificat els preus de Mà d&apos;Obra. </translation>
+    </message>
+    <message>
+        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
+        <translation>Voleu assignar aquests preus a les partides del projecte?</translation>
+    </message>
+    <message>
+        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
+        <translation>Només es modificaran les partides els preus de les quals coincideixin amb els del perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Dialogos</name>
     <message>
         <source>Eliminar</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Tancar</translation>
-    </message>
-    <message>
-        <source>Nuevo...</source>
-        <translation>Nou...</translation>
-    </message>
-    <message>
-        <source>El código ya existe. Introduzca un código distinto.</source>
-        <translation>El codi ja existeix. Introduïu un codi diferent.</translation>
-    </message>
-    <message>
-        <source>Debe indicar el código del tipo de cliente.</source>
-        <translation>Heu d&apos;indicar el codi del tipus de client.</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
-        <translation>No es poden esborrar els Tipus que tenen Clients assignats</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
-        <translation>Confirmeu que voleu eliminar el tipus de client actual?</translation>
-    </message>
 </context>
 <context>
-    <name>kuvo::report::Expression</name>
+    <name>kuvo::core::Funciones</name>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>l&apos;expressió és massa llarga (més de %1 caràcters)</translation>
+        <source>«%1» no es un valor numérico válido.</source>
+        <translation>«%1» no és un valor numèric vàlid.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>l&apos;expressió imbrica més de %1 nivells</translation>
-    </message>
-    <message>
-        <source>campo desconocido «%1»</source>
-        <translation>camp desconegut «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaFormato</name>
-    <message>
-        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
-        <translation>La còpia del projecte està malmesa: el seu fitxer de dades no coincideix amb la suma de comprovació del seu índex.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de proyecto válida.</source>
-        <translation>El fitxer no és una còpia de projecte vàlida.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
-        <translation>La còpia del projecte està incompleta o malmesa: el fitxer de dades no té la mida que indica el seu índex.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
-        <translation>La còpia del projecte està en el format antic de taules .adt, que aquesta versió no pot restaurar.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto es mayor de lo admitido.</source>
-        <translation>La còpia del projecte és més gran del que s&apos;admet.</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaTabla</name>
-    <message>
-        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
-        <translation>La còpia del projecte té un nombre infinit o indefinit, que cap camp no pot desar, a la columna %1 de la taula %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
-        <translation>La còpia del projecte té un text que no és UTF-8 vàlid a la columna %1 de la taula %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
-        <translation>La còpia del projecte té un valor no vàlid a la columna %1 de la taula %2.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
-        <translation>No s&apos;ha pogut escriure la còpia del projecte (taula %1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está dañada (%1).</source>
-        <translation>La còpia del projecte està malmesa (%1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
-        <translation>La còpia del projecte conté el que una còpia no té (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Copiar</name>
-    <message>
-        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
-        <translation>No hi ha prou memòria per completar l&apos;operació amb la còpia del projecte. No s&apos;ha modificat res.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto.</source>
-        <translation>No s&apos;ha pogut completar l&apos;operació amb la còpia del projecte.</translation>
-    </message>
-    <message>
-        <source>No se puede generar la contraseña de las copias.</source>
-        <translation>No es pot generar la contrasenya de les còpies.</translation>
-    </message>
-    <message>
-        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
-        <translation>Aquesta còpia del projecte es va fer amb una versió anterior del programa i no porta suma de comprovació: no es pot comprovar que el seu fitxer de dades estigui intacte.</translation>
-    </message>
-    <message>
-        <source>¿Desea restaurarla de todos modos?</source>
-        <translation>Voleu restaurar-la igualment?</translation>
-    </message>
-    <message>
-        <source>No se puede crear la carpeta de trabajo de la copia.</source>
-        <translation>No es pot crear la carpeta de treball de la còpia.</translation>
-    </message>
-    <message>
-        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
-        <translation>No hi ha prou espai lliure al disc per restaurar la còpia.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir en la carpeta %1.</source>
-        <translation>No es pot escriure a la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>Restaurar copia del proyecto</source>
-        <translation>Restaurar còpia del projecte</translation>
-    </message>
-    <message>
-        <source>La contraseña de copias de esta instalación no abre la copia.
-Contraseña de la copia:</source>
-        <translation>La contrasenya de còpies d&apos;aquesta instal·lació no obre la còpia.
-Contrasenya de la còpia:</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
-        <translation>No s&apos;ha pogut completar l&apos;operació amb la còpia del projecte: %1</translation>
-    </message>
-    <message>
-        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
-        <translation>La còpia anterior no s&apos;ha modificat; la nova és a: %1</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No hi ha cap projecte seleccionat.</translation>
-    </message>
-    <message>
-        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
-        <translation>No es pot llegir ni desar la contrasenya de les còpies al fitxer de claus.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto.</source>
-        <translation>No s&apos;ha pogut escriure la còpia del projecte.</translation>
-    </message>
-    <message>
-        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
-        <translation>Còpia de Projecte no vàlida. Error en comprimir. </translation>
-    </message>
-    <message>
-        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
-        <translation>El fitxer de dades i el d&apos;índex de la còpia han de ser diferents.</translation>
-    </message>
-    <message>
-        <source>COPIA DEL PROYECTO FINALIZADA</source>
-        <translation>CÒPIA DEL PROJECTE FINALITZADA</translation>
-    </message>
-    <message>
-        <source>No se pueden leer los archivos de la copia.</source>
-        <translation>No es poden llegir els fitxers de la còpia.</translation>
-    </message>
-    <message>
-        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
-        <translation>EL PROJECTE QUE VOLEU RESTAURAR JA EXISTEIX.</translation>
-    </message>
-    <message>
-        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
-        <translation>Se&apos;n restaurarà una còpia, només amb les dades de pressupost.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea restaurarlo?</source>
-        <translation>Confirmeu que voleu restaurar-lo?</translation>
-    </message>
-    <message>
-        <source>Proyecto Restaurado.</source>
-        <translation>Projecte Restaurat.</translation>
-    </message>
-    <message>
-        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
-        <translation>La còpia conté fitxers que no són d&apos;una còpia de projecte.</translation>
-    </message>
-    <message>
-        <source>La contraseña no abre la copia del proyecto.</source>
-        <translation>La contrasenya no obre la còpia del projecte.</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>No hi ha connexió amb la base de dades.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>No es pot llegir el fitxer de la còpia.</translation>
+        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation>La clau «ClaveDatosEntregados» de «%1» no és un codi de l&apos;1 al 31.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1596,1235 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
         <translation>L&apos;arxiu s&apos;ha desat a «%1», però no s&apos;ha pogut obrir amb el programa que l&apos;escriptori hi associa.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construcció 2014v1</translation>
+    </message>
+    <message>
+        <source>Acerca de </source>
+        <translation>Quant a </translation>
+    </message>
+    <message>
+        <source>Sistema de organización y planificación de obras</source>
+        <translation>Sistema d&apos;organització i planificació d&apos;obres</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>(Febrero)</source>
+        <translation>(Febrer)</translation>
+    </message>
+    <message>
+        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
+        <translation>Aquest programa està protegit per les lleis de propietat intel·lectual. Queda prohibida la reproducció o distribució, total o parcial, sense l&apos;autorització del fabricant.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>No s&apos;ha pogut desar el bloqueig de la part del programa a %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>No s&apos;ha pogut desar el peu de pàgina a la base de dades; els llistats continuen amb l&apos;anterior.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>El programa s&apos;inicia amb l&apos;origen de dades per defecte (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TEscollirForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Clau mestra</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>Encara no hi ha clau mestra.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>La clau mestra obre qualsevol part desactivada, encara que se n&apos;oblidi la contrasenya. Escriviu-la dues vegades.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>La clau mestra no pot quedar buida.</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del programa</source>
+        <translation>Desactivar parts del programa</translation>
+    </message>
+    <message>
+        <source>Seleccione las partes del programa que desea desactivar.</source>
+        <translation>Seleccioneu les parts del programa que voleu desactivar.</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Contrasenya</translation>
+    </message>
+    <message>
+        <source>Repita</source>
+        <translation>Repetiu</translation>
+    </message>
+    <message>
+        <source>Certificaciones</source>
+        <translation>Certificacions</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compres</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Magatzems</translation>
+    </message>
+    <message>
+        <source>Seguimiento de Obras</source>
+        <translation>Seguiment d&apos;Obres</translation>
+    </message>
+    <message>
+        <source>Seguimiento Económico</source>
+        <translation>Seguiment Econòmic</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Compruebe la Contraseña</source>
+        <translation>Comproveu la Contrasenya</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormImpresionConfig</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propietats</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pàgines</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Totes</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pàgines:</translation>
+    </message>
+    <message>
+        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
+        <translation>Introduïu el nº de pàgina o un interval de pàgines (p. ex. 3-10)</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Còpies</translation>
+    </message>
+    <message>
+        <source>Nº de copias:</source>
+        <translation>Nº de còpies:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El rango de páginas introducido no es correcto. </source>
+        <translation>L&apos;interval de pàgines introduït no és correcte. </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propietats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrmSetDirBD</name>
+    <message>
+        <source>Configurar Multiusuario</source>
+        <translation>Configurar Multiusuari</translation>
+    </message>
+    <message>
+        <source>Configure el programa para un entorno Multiusuario.</source>
+        <translation>Configureu el programa per a un entorn Multiusuari.</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
+        <translation>Seleccioneu l&apos;Origen de Dades (Kuvodic.add)</translation>
+    </message>
+    <message>
+        <source>Cambiar el directorio de datos</source>
+        <translation>Canviar el directori de dades</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos</source>
+        <translation>Seleccioneu l&apos;Origen de Dades</translation>
+    </message>
+    <message>
+        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
+        <translation>Base de dades de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Tots els fitxers (*)</translation>
+    </message>
+    <message>
+        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
+        <translation>L&apos;origen de dades és el fitxer KUVODIC.sqlite de la carpeta de dades.</translation>
+    </message>
+    <message>
+        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
+        <translation>La base de dades no pot estar en una carpeta de xarxa. Per treballar des de diversos llocs de treball, feu servir un servidor PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
+        <translation>No s&apos;ha pogut desar l&apos;origen de dades a ADS.INI.</translation>
+    </message>
+    <message>
+        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
+        <translation>El nou origen de dades es farà servir la pròxima vegada que s&apos;iniciï el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Acero</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor numérico válido</source>
+        <translation>&apos;%1&apos; no és un valor numèric vàlid</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; no és un valor enter vàlid</translation>
+    </message>
+    <message>
+        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
+        <translation>SECCIÓ ÚTIL D&apos;ACER  (Segons nº de Barres en cm2)</translation>
+    </message>
+    <message>
+        <source>Sec. cm2</source>
+        <translation>Sec. cm2</translation>
+    </message>
+    <message>
+        <source>Nº Barras</source>
+        <translation>Nº Barres</translation>
+    </message>
+    <message>
+        <source>Diam.mm</source>
+        <translation>Diàm.mm</translation>
+    </message>
+    <message>
+        <source>Acero:</source>
+        <translation>Acer:</translation>
+    </message>
+    <message>
+        <source>ML+Esperas</source>
+        <translation>ML+Esperes</translation>
+    </message>
+    <message>
+        <source>%Despunte</source>
+        <translation>%Despunt</translation>
+    </message>
+    <message>
+        <source>Total ML</source>
+        <translation>Total ML</translation>
+    </message>
+    <message>
+        <source>Total Kg/Ud .</source>
+        <translation>Total Kg/Ut .</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Barras 6 m.</source>
+        <translation>Barres 6 m.</translation>
+    </message>
+    <message>
+        <source>Total Kgs.</source>
+        <translation>Total Kgs.</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <comment>IDS_0</comment>
+        <translation>Diàm.</translation>
+    </message>
+    <message>
+        <source>K/Ml</source>
+        <translation>K/Ml</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Introduzca la longitud de las barras (ML)</source>
+        <comment>IDS_62</comment>
+        <translation>Introduïu la longitud de les barres (ML)</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_63</comment>
+        <translation>KUVO Construcció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Fuentes</name>
+    <message>
+        <source>No se encuentra %1.
+Haga doble clic para elegir una imagen JPG.</source>
+        <translation>No es troba %1.
+Feu doble clic per escollir una imatge JPG.</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
+        <translation>&lt;Escriviu aquí el peu de pàgina per als llistats. Línia 1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
+        <translation>&lt;Escriviu aquí el peu de pàgina per als llistats. Línia 2&gt;</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
+        <translation>Configurar Peu de Pàgina, Logotip d&apos;Empresa i Logotip de Rebut</translation>
+    </message>
+    <message>
+        <source>Logo de Empresa y Pie de página</source>
+        <translation>Logotip d&apos;Empresa i Peu de pàgina</translation>
+    </message>
+    <message>
+        <source>Logo de Recibo</source>
+        <translation>Logotip de Rebut</translation>
+    </message>
+    <message>
+        <source>Márgenes</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 250x150 píxeles.</source>
+        <translation>Feu doble clic sobre el logotip per escollir un fitxer JPG.
+
+El logotip ha de fer 250x150 píxels.</translation>
+    </message>
+    <message>
+        <source>Escriba aqui el pie de página para todos los listados:</source>
+        <translation>Escriviu aquí el peu de pàgina per a tots els llistats:</translation>
+    </message>
+    <message>
+        <source>Línea 1</source>
+        <translation>Línia 1</translation>
+    </message>
+    <message>
+        <source>Línea 2</source>
+        <translation>Línia 2</translation>
+    </message>
+    <message>
+        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
+        <translation>Desactivar Logotip Empresa, Rebut i Peu de Pàgina</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 100x300 píxeles.</source>
+        <translation>Feu doble clic sobre el logotip per escollir un fitxer JPG.
+
+El logotip ha de fer 100x300 píxels.</translation>
+    </message>
+    <message>
+        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
+        <translation>Introduïu els marges que voleu per a la impressió de pressupostos i certificacions.</translation>
+    </message>
+    <message>
+        <source>Margen Superior (mm)</source>
+        <translation>Marge Superior (mm)</translation>
+    </message>
+    <message>
+        <source>Margen Inferior (mm)</source>
+        <translation>Marge Inferior (mm)</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para elegir el logo de la empresa.</source>
+        <translation>Feu doble clic per escollir el logotip de l&apos;empresa.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los márgenes.</source>
+        <translation>No s&apos;han pogut desar els marges.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotip</translation>
+    </message>
+    <message>
+        <source>Abrir imagen</source>
+        <translation>Obrir imatge</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imatge JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>No se puede leer la imagen %1.</source>
+        <translation>No es pot llegir la imatge %1.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el logo en %1.</source>
+        <translation>No es pot desar el logotip a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Menu</name>
+    <message>
+        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
+        <translation>No es troba el fitxer LogoEmpresa.jpg</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo LogoRecibo.jpg</source>
+        <translation>No es troba el fitxer LogoRecibo.jpg</translation>
+    </message>
+    <message>
+        <source>Impreso de Personal</source>
+        <translation>Imprès de Personal</translation>
+    </message>
+    <message>
+        <source>Archivo de Perfil de Proyectos Vacio</source>
+        <translation>Fitxer de Perfil de Projectes Buit</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
+    </message>
+    <message>
+        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
+        <translation>No hi ha cap diagrama de Gantt per al projecte actual. Primer l&apos;heu de generar. </translation>
+    </message>
+    <message>
+        <source>Configurar Impresora</source>
+        <translation>Configurar Impressora</translation>
+    </message>
+    <message>
+        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
+        <translation>No s&apos;ha seleccionat cap mòdem o no s&apos;ha trobat cap mòdem </translation>
+    </message>
+    <message>
+        <source> compatible con la norma 1, 2 o 2.0</source>
+        <translation> compatible amb la norma 1, 2 o 2.0</translation>
+    </message>
+    <message>
+        <source>El manual no está disponible. Puede descargarlo en </source>
+        <translation>El manual no està disponible. El podeu baixar a </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado el archivo </source>
+        <translation>No s&apos;ha trobat el fitxer </translation>
+    </message>
+    <message>
+        <source>Debe rellenar todos los datos del campo.</source>
+        <translation>Heu d&apos;emplenar totes les dades del camp.</translation>
+    </message>
+    <message>
+        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
+        <translation>El valor introduït és inferior al mínim previst o superior al màxim previst.</translation>
+    </message>
+    <message>
+        <source>El valor introducido no es una fecha válida.</source>
+        <translation>El valor introduït no és una data vàlida.</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad ...</source>
+        <translation>Desar Còpia de Seguretat ...</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad ...</source>
+        <translation>Restaurar Còpia de Seguretat ...</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros</source>
+        <translation>Fitxer de Treballadors</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes</source>
+        <translation>Fitxer de Clients</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores</source>
+        <translation>Fitxer de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos</source>
+        <translation>Fitxer de Bancs</translation>
+    </message>
+    <message>
+        <source>Salir de Kuvo</source>
+        <translation>Sortir de Kuvo</translation>
+    </message>
+    <message>
+        <source>Ficha de Proyecto</source>
+        <translation>Fitxa de Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Pressupost KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Pressupost FIEBDC</translation>
+    </message>
+    <message>
+        <source>Presupuesto RÁPIDO</source>
+        <translation>Pressupost RÀPID</translation>
+    </message>
+    <message>
+        <source>Certificaciones de Proyectos</source>
+        <translation>Certificacions de Projectes</translation>
+    </message>
+    <message>
+        <source>Resumen de Facturas</source>
+        <translation>Resum de Factures</translation>
+    </message>
+    <message>
+        <source>Previsión y Propuesta de Compras</source>
+        <translation>Previsió i Proposta de Compres</translation>
+    </message>
+    <message>
+        <source>Pedidos a Proveedores</source>
+        <translation>Comandes a Proveïdors</translation>
+    </message>
+    <message>
+        <source>Albaranes de Proveedores</source>
+        <translation>Albarans de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Facturas de Proveedores</source>
+        <translation>Factures de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Magatzems</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén</source>
+        <translation>Moviments de Magatzem</translation>
+    </message>
+    <message>
+        <source>Stocks en Obra o Almacén</source>
+        <translation>Estocs a l&apos;Obra o al Magatzem</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Control de Presència</translation>
+    </message>
+    <message>
+        <source>Impreso Presencia Personal</source>
+        <translation>Imprès Presència Personal</translation>
+    </message>
+    <message>
+        <source>Control de Planning</source>
+        <translation>Control de Planificació</translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control d&apos;Incentius</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparatiu de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Comparativo de Materiales</source>
+        <translation>Comparatiu de Materials</translation>
+    </message>
+    <message>
+        <source>Comparativo Económico</source>
+        <translation>Comparatiu Econòmic</translation>
+    </message>
+    <message>
+        <source>Control de Vencimientos</source>
+        <translation>Control de Venciments</translation>
+    </message>
+    <message>
+        <source>Control de Pagos a Personal</source>
+        <translation>Control de Pagaments al Personal</translation>
+    </message>
+    <message>
+        <source>Cuenta de Resultados</source>
+        <translation>Compte de Resultats</translation>
+    </message>
+    <message>
+        <source>Cuentas Corrientes</source>
+        <translation>Comptes Corrents</translation>
+    </message>
+    <message>
+        <source>Cuentas IVA e IRPF</source>
+        <translation>Comptes IVA i IRPF</translation>
+    </message>
+    <message>
+        <source>Contrato de CompraVenta</source>
+        <translation>Contracte de Compravenda</translation>
+    </message>
+    <message>
+        <source>Contrato de Construcción</source>
+        <translation>Contracte de Construcció</translation>
+    </message>
+    <message>
+        <source>Contrato de Cooperativa</source>
+        <translation>Contracte de Cooperativa</translation>
+    </message>
+    <message>
+        <source>Ley de Colegios Profesionales</source>
+        <translation>Llei de Col·legis Professionals</translation>
+    </message>
+    <message>
+        <source>Ley de Contratación</source>
+        <translation>Llei de Contractació</translation>
+    </message>
+    <message>
+        <source>Ley Ordenación de la Edificación</source>
+        <translation>Llei d&apos;Ordenació de l&apos;Edificació</translation>
+    </message>
+    <message>
+        <source>Ley Seguridad y Salud</source>
+        <translation>Llei de Seguretat i Salut</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Generales</source>
+        <translation>Plec de Condicions Generals</translation>
+    </message>
+    <message>
+        <source>Modelo Pliego de Condiciones</source>
+        <translation>Model de Plec de Condicions</translation>
+    </message>
+    <message>
+        <source>Modelo Seguridad y Salud</source>
+        <translation>Model de Seguretat i Salut</translation>
+    </message>
+    <message>
+        <source>Tabla de Acero</source>
+        <translation>Taula d&apos;Acer</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página y Logos</source>
+        <translation>Configurar Peu de Pàgina i Logotips</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Configurar País, Moneda y Precios...</source>
+        <translation>Configurar País, Moneda i Preus...</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Castellà</translation>
+    </message>
+    <message>
+        <source>Catalán</source>
+        <translation>Català</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Basc</translation>
+    </message>
+    <message>
+        <source>Gallego</source>
+        <translation>Gallec</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Anglès</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <translation>Portuguès</translation>
+    </message>
+    <message>
+        <source>Configurar Multiusuario...</source>
+        <translation>Configurar Multiusuari...</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del Programa...</source>
+        <translation>Desactivar parts del Programa...</translation>
+    </message>
+    <message>
+        <source>Importación Bases de Datos (.bc3)</source>
+        <translation>Importació Bases de Dades (.bc3)</translation>
+    </message>
+    <message>
+        <source>Restaurar Datos Versión Anterior...</source>
+        <translation>Restaurar Dades Versió Anterior...</translation>
+    </message>
+    <message>
+        <source>Manual de Usuario</source>
+        <translation>Manual d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Sabíeu que...</translation>
+    </message>
+    <message>
+        <source>Acerca de KUVO ...</source>
+        <translation>Quant a KUVO ...</translation>
+    </message>
+    <message>
+        <source>&amp;Archivos</source>
+        <translation>&amp;Fitxers</translation>
+    </message>
+    <message>
+        <source>&amp;Cálculo Presupuestario</source>
+        <translation>&amp;Càlcul Pressupostari</translation>
+    </message>
+    <message>
+        <source>C&amp;ertificaciones</source>
+        <translation>C&amp;ertificacions</translation>
+    </message>
+    <message>
+        <source>C&amp;ompras</source>
+        <translation>C&amp;ompres</translation>
+    </message>
+    <message>
+        <source>A&amp;lmacenes</source>
+        <translation>Ma&amp;gatzems</translation>
+    </message>
+    <message>
+        <source>&amp;Seguimiento de Obra</source>
+        <translation>&amp;Seguiment d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Se&amp;guimiento Económico</source>
+        <translation>Se&amp;guiment Econòmic</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Eines</translation>
+    </message>
+    <message>
+        <source>Con&amp;tratos</source>
+        <translation>Con&amp;tractes</translation>
+    </message>
+    <message>
+        <source>&amp;Leyes y Normativas</source>
+        <translation>&amp;Lleis i Normatives</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;Idioma</source>
+        <translation>Configurar l&apos;&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Preview</name>
+    <message>
+        <source>Vista Preliminar</source>
+        <translation>Visualització Prèvia</translation>
+    </message>
+    <message>
+        <source>Primera página del listado</source>
+        <translation>Primera pàgina del llistat</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Pàgina anterior</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Pàgina següent</translation>
+    </message>
+    <message>
+        <source>Ultima página del listado</source>
+        <translation>Última pàgina del llistat</translation>
+    </message>
+    <message>
+        <source>Zoom para aumentar</source>
+        <translation>Zoom per ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom para alejar</source>
+        <translation>Zoom per allunyar</translation>
+    </message>
+    <message>
+        <source>Página Completa</source>
+        <translation>Pàgina Completa</translation>
+    </message>
+    <message>
+        <source>Zoom al 100%</source>
+        <translation>Zoom al 100%</translation>
+    </message>
+    <message>
+        <source>Ancho de ventana</source>
+        <translation>Amplada de finestra</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Listado</source>
+        <translation>Imprimir Llistat</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por email</source>
+        <translation>Enviar Llistat per correu electrònic</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por Fax</source>
+        <translation>Enviar Llistat per Fax</translation>
+    </message>
+    <message>
+        <source>Exportar a Pdf</source>
+        <translation>Exportar a Pdf</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Exportar a Texto</source>
+        <translation>Exportar a Text</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Guardar listado</source>
+        <translation>Desar llistat</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Fax</source>
+        <translation>Desar Fitxer Fax</translation>
+    </message>
+    <message>
+        <source>Guarda el Fax para adjuntar a otro envío</source>
+        <translation>Desa el Fax per adjuntar-lo a un altre enviament</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Pdf</source>
+        <translation>Desar Fitxer Pdf</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Excel</source>
+        <translation>Desar Fitxer Excel</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Html</source>
+        <translation>Desar Fitxer Html</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Texto</source>
+        <translation>Desar Fitxer Text</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Desar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Salir Vista Preliminar</source>
+        <translation>Sortir de la Visualització Prèvia</translation>
+    </message>
+    <message>
+        <source>Generando Informe, Espere por favor...</source>
+        <translation>Generant l&apos;Informe, Espereu si us plau...</translation>
+    </message>
+    <message>
+        <source>Página: </source>
+        <translation>Pàgina: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Impresión </source>
+        <translation>Impressió </translation>
+    </message>
+    <message>
+        <source>Vista: +Zoom Página</source>
+        <translation>Vista: +Zoom Pàgina</translation>
+    </message>
+    <message>
+        <source>Vista: -Zoom Página</source>
+        <translation>Vista: -Zoom Pàgina</translation>
+    </message>
+    <message>
+        <source>Vista: Página Completa</source>
+        <translation>Vista: Pàgina Completa</translation>
+    </message>
+    <message>
+        <source>Vista: Página 100%</source>
+        <translation>Vista: Pàgina 100%</translation>
+    </message>
+    <message>
+        <source>Vista: Ancho de Ventana</source>
+        <translation>Vista: Amplada de Finestra</translation>
+    </message>
+    <message>
+        <source>Imprimiendo el listado...</source>
+        <translation>Imprimint el llistat...</translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>No s&apos;ha trobat cap servei de correu instal·lat al sistema.</translation>
+    </message>
+    <message>
+        <source>Fichero adjunto en formato Pdf. </source>
+        <translation>Fitxer adjunt en format Pdf. </translation>
+    </message>
+    <message>
+        <source>Puede descargar el visor gratuitamente en </source>
+        <translation>Podeu baixar el visor gratuïtament a </translation>
+    </message>
+    <message>
+        <source>Exportando el listado...</source>
+        <translation>Exportant el llistat...</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Desar com a</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
+        <translation>No es pot desar el llistat com a document de fax: el servei de fax no està disponible en aquesta instal·lació.</translation>
+    </message>
+    <message>
+        <source>Documentos Acrobat Reader (pdf)</source>
+        <translation>Documents Acrobat Reader (pdf)</translation>
+    </message>
+    <message>
+        <source>Documentos HTML</source>
+        <translation>Documents HTML</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel</source>
+        <translation>Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Imagen JPEG</source>
+        <translation>Imatge JPEG</translation>
+    </message>
+    <message>
+        <source>Metafile</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows Metafile</translation>
+    </message>
+    <message>
+        <source>Documento de texto</source>
+        <translation>Document de text</translation>
+    </message>
+    <message>
+        <source>Imagen BMP</source>
+        <translation>Imatge BMP</translation>
+    </message>
+    <message>
+        <source>Documento de Fax </source>
+        <translation>Document de Fax </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TTipForm</name>
+    <message>
+        <source>Sabia que ...</source>
+        <translation>Sabíeu que ...</translation>
+    </message>
+    <message>
+        <source>   Sabia que ...</source>
+        <translation>   Sabíeu que ...</translation>
+    </message>
+    <message>
+        <source>No mostrar más ayudas al iniciar el programa</source>
+        <translation>No tornar a mostrar ajudes en iniciar el programa</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Següent</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene los campos id y Texto.</source>
+        <translation>«%1» no té els camps id i Texto.</translation>
+    </message>
+    <message>
+        <source>No se pueden mostrar las ayudas.</source>
+        <translation>No es poden mostrar les ajudes.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfProgressDialog</name>
+    <message>
+        <source>Procesando...</source>
+        <translation>Processant...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfSendFax</name>
+    <message>
+        <source>Introduzca los datos necesarios para el envio del fax</source>
+        <translation>Introduïu les dades necessàries per a l&apos;enviament del fax</translation>
+    </message>
+    <message>
+        <source>Comunicado:</source>
+        <translation>Comunicat:</translation>
+    </message>
+    <message>
+        <source>Enviar Fax</source>
+        <translation>Enviar Fax</translation>
+    </message>
+    <message>
+        <source>Datos Fax</source>
+        <translation>Dades Fax</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Visualització Prèvia</translation>
+    </message>
+    <message>
+        <source>Adjuntar</source>
+        <translation>Adjuntar</translation>
+    </message>
+    <message>
+        <source>Adjuntar Fax</source>
+        <translation>Adjuntar Fax</translation>
+    </message>
+    <message>
+        <source>Utilizar portada en el fax</source>
+        <translation>Utilitzar portada al fax</translation>
+    </message>
+    <message>
+        <source>Imprimir resguardo de fax</source>
+        <translation>Imprimir comprovant de fax</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Para Revisar</source>
+        <translation>Per Revisar</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comentaris</translation>
+    </message>
+    <message>
+        <source>Responder</source>
+        <translation>Respondre</translation>
+    </message>
+    <message>
+        <source>Reciclar</source>
+        <translation>Reciclar</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Portada</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Desar</translation>
+    </message>
+    <message>
+        <source>Guardar fax para envio posterior</source>
+        <translation>Desar el fax per enviar-lo més tard</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Para:</source>
+        <translation>Per a:</translation>
+    </message>
+    <message>
+        <source>de:</source>
+        <translation>de:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pàgines:</translation>
+    </message>
+    <message>
+        <source>Teléfono:</source>
+        <translation>Telèfon:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Assumpte:</translation>
+    </message>
+    <message>
+        <source>Informe actividad</source>
+        <translation>Informe d&apos;activitat</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>No ha introducido el numero de fax.</source>
+        <comment>IDS_31</comment>
+        <translation>No heu introduït el número de fax.</translation>
+    </message>
+    <message>
+        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
+        <comment>IDS_32</comment>
+        <translation>El número de fax només pot contenir els caràcters &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>Finalizado: </source>
+        <comment>IDS_18</comment>
+        <translation>Finalitzat: </translation>
+    </message>
+    <message>
+        <source>El fax se envío correctamente.</source>
+        <comment>IDS_17</comment>
+        <translation>El fax s&apos;ha enviat correctament.</translation>
+    </message>
+    <message>
+        <source>Guardar Fax</source>
+        <translation>Desar Fax</translation>
+    </message>
+    <message>
+        <source>Archivos Fax (*.tif)</source>
+        <translation>Fitxers Fax (*.tif)</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <comment>IDS_41</comment>
+        <translation>Pàgina </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_42</comment>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>Telf:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Para revisar</source>
+        <translation>Per revisar</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estat</translation>
+    </message>
+    <message>
+        <source>Hojas</source>
+        <translation>Fulls</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Durada</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identificació</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>«%1» no és una part del programa.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>No existeix el fitxer %1.</translation>
     </message>
 </context>
 <context>
@@ -997,107 +3003,2121 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TDBKUVO</name>
+    <name>kuvo::i18n::Language</name>
     <message>
-        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
-        <translation>No s&apos;ha pogut desar el bloqueig de la part del programa a %1.</translation>
+        <source>Castellano</source>
+        <translation>Castellà</translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>No hi ha connexió amb la base de dades.</translation>
+        <source>Catalán</source>
+        <translation>Català</translation>
     </message>
     <message>
-        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
-        <translation>No s&apos;ha pogut desar el peu de pàgina a la base de dades; els llistats continuen amb l&apos;anterior.</translation>
+        <source>Gallego</source>
+        <translation>Gallec</translation>
     </message>
     <message>
-        <source>El programa arranca con el origen de datos por defecto (%1).</source>
-        <translation>El programa s&apos;inicia amb l&apos;origen de dades per defecte (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::ToolsFile</name>
-    <message>
-        <source>«%1» no es una parte del programa.</source>
-        <translation>«%1» no és una part del programa.</translation>
+        <source>Euskera</source>
+        <translation>Basc</translation>
     </message>
     <message>
-        <source>No existe el fichero %1.</source>
-        <translation>No existeix el fitxer %1.</translation>
+        <source>Portugués</source>
+        <translation>Portuguès</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Anglès</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <name>kuvo::office::DataPacket</name>
     <message>
-        <source>Clave maestra</source>
-        <translation>Clau mestra</translation>
+        <source>está vacío</source>
+        <translation>és buit</translation>
     </message>
     <message>
-        <source>Todavía no hay clave maestra.</source>
-        <translation>Encara no hi ha clau mestra.</translation>
+        <source>no contiene ningún elemento</source>
+        <translation>no conté cap element</translation>
     </message>
     <message>
-        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
-        <translation>La clau mestra obre qualsevol part desactivada, encara que se n&apos;oblidi la contrasenya. Escriviu-la dues vegades.</translation>
+        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
+        <translation>no és un paquet de dades (l&apos;element arrel és «%1»)</translation>
     </message>
     <message>
-        <source>La clave maestra no puede quedar vacía.</source>
-        <translation>La clau mestra no pot quedar buida.</translation>
+        <source>las filas llegan antes que la lista de campos</source>
+        <translation>les files arriben abans que la llista de camps</translation>
     </message>
     <message>
-        <source>Desactivar partes del programa</source>
-        <translation>Desactivar parts del programa</translation>
+        <source>no tiene la sección METADATA con la lista de campos</source>
+        <translation>no té la secció METADATA amb la llista de camps</translation>
     </message>
     <message>
-        <source>Seleccione las partes del programa que desea desactivar.</source>
-        <translation>Seleccioneu les parts del programa que voleu desactivar.</translation>
+        <source>El paquete de datos</source>
+        <translation>El paquet de dades</translation>
     </message>
     <message>
-        <source>Contraseña</source>
-        <translation>Contrasenya</translation>
+        <source>, línea %1</source>
+        <translation>, línia %1</translation>
     </message>
     <message>
-        <source>Repita</source>
-        <translation>Repetiu</translation>
+        <source>un campo no tiene nombre (attrname)</source>
+        <translation>un camp no té nom (attrname)</translation>
     </message>
     <message>
-        <source>Certificaciones</source>
-        <translation>Certificacions</translation>
+        <source>la lista de campos está vacía</source>
+        <translation>la llista de camps és buida</translation>
     </message>
     <message>
-        <source>Compras</source>
-        <translation>Compres</translation>
+        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
+        <translation>fila %1, camp «%2»: «%3» no és un valor de tipus %4</translation>
     </message>
     <message>
-        <source>Almacenes</source>
-        <translation>Magatzems</translation>
+        <source>No se encuentra el archivo «%1».</source>
+        <translation>No es troba el fitxer «%1».</translation>
     </message>
     <message>
-        <source>Seguimiento de Obras</source>
-        <translation>Seguiment d&apos;Obres</translation>
+        <source>No se puede abrir el archivo «%1»: %2.</source>
+        <translation>No es pot obrir el fitxer «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivos</name>
+    <message>
+        <source>Datos principales de contacto</source>
+        <translation>Dades principals de contacte</translation>
     </message>
     <message>
-        <source>Seguimiento Económico</source>
-        <translation>Seguiment Econòmic</translation>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Persona de contacto</source>
+        <translation>Persona de contacte</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Datos de Localización</source>
+        <translation>Dades de Localització</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Província / País</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Província / País</translation>
+    </message>
+    <message>
+        <source>Otros datos de contacto</source>
+        <translation>Altres dades de contacte</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telèfon 2</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetes</translation>
+    </message>
+    <message>
+        <source>Envíos</source>
+        <translation>Enviaments</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>Combinar</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Combinar Carta Muestra</source>
+        <translation>Combinar Carta de Mostra</translation>
+    </message>
+    <message>
+        <source>Combinar Fax Muestra</source>
+        <translation>Combinar Fax de Mostra</translation>
+    </message>
+    <message>
+        <source>Combinar Etiquetas</source>
+        <translation>Combinar Etiquetes</translation>
+    </message>
+    <message>
+        <source>Combinar Documento Personalizado ...</source>
+        <translation>Combinar Document Personalitzat ...</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel...</source>
+        <translation>Exportar a Excel...</translation>
+    </message>
+    <message>
+        <source>Exportar a HTML...</source>
+        <translation>Exportar a HTML...</translation>
+    </message>
+    <message>
+        <source>Hacer e-mailing...</source>
+        <translation>Fer e-mailing...</translation>
+    </message>
+    <message>
+        <source>Registros seleccionados: </source>
+        <translation>Registres seleccionats: </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
+        <translation>Esteu segur que voleu eliminar la fitxa seleccionada? </translation>
+    </message>
+    <message>
+        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
+        <translation>La llista de selecció és buida. No hi ha res per imprimir. </translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>No s&apos;ha trobat cap servei de correu instal·lat al sistema.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancos</name>
+    <message>
+        <source>Archivo de Bancos. Todos los Bancos. </source>
+        <translation>Fitxer de Bancs. Tots els Bancs. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para consultar.</source>
+        <translation>Heu de seleccionar una fitxa de banc per consultar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para modificar.</source>
+        <translation>Heu de seleccionar una fitxa de banc per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para eliminar.</source>
+        <translation>Heu de seleccionar una fitxa de banc per eliminar-la.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
+        <translation>No hi ha cap adreça de correu a la llista de bancs seleccionats. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosBuscar</name>
+    <message>
+        <source>Selección de Bancos</source>
+        <translation>Selecció de Bancs</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos. </source>
+        <translation>Fitxer de Bancs. </translation>
+    </message>
+    <message>
+        <source>Bancos que contienen </source>
+        <translation>Bancs que contenen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> al nom. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> a la població. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> al NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa General</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del banco...</source>
+        <translation>Escriviu aquí la informació sobre la fitxa del banc...</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacte</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Província / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las notas referentes al banco...</source>
+        <translation>Escriviu aquí les notes referents al banc...</translation>
+    </message>
+    <message>
+        <source>Ficha de banco creada</source>
+        <translation>Fitxa de banc creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Fitxa de Banc</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de banco... </source>
+        <translation>Consultant la fitxa de banc... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de banco... </source>
+        <translation>Editant la fitxa de banc... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de bancos... </source>
+        <translation>Creant fitxes de bancs... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del banco. </source>
+        <translation>Heu d&apos;indicar el nom del banc. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosListados</name>
+    <message>
+        <source>Listados de Bancos</source>
+        <translation>Llistats de Bancs</translation>
+    </message>
+    <message>
+        <source>Ficha del Banco Seleccionado</source>
+        <translation>Fitxa del Banc Seleccionat</translation>
+    </message>
+    <message>
+        <source>Relación de Bancos Seleccionados</source>
+        <translation>Relació de Bancs Seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBuscar</name>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Buscar por:</source>
+        <translation>Cercar per:</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Descripció:</translation>
+    </message>
+    <message>
+        <source>Introduzca un fragmento de texto a localizar</source>
+        <translation>Introduïu un fragment de text per localitzar</translation>
+    </message>
+    <message>
+        <source>Tipo: </source>
+        <translation>Tipus: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientes</name>
+    <message>
+        <source>Archivo de Clientes. Todos los Clientes. </source>
+        <translation>Fitxer de Clients. Tots els Clients. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para consultar.</source>
+        <translation>Heu de seleccionar una fitxa de client per consultar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para modificar.</source>
+        <translation>Heu de seleccionar una fitxa de client per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
+        <translation>Heu de seleccionar una fitxa de client per eliminar-la.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
+        <translation>No hi ha cap adreça de correu a la llista de clients seleccionats. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes</source>
+        <translation>Tots els clients</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Todos los clientes. </source>
+        <translation>Fitxer de Clients. Tots els clients. </translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Tipo: </source>
+        <translation>Fitxer de Clients. Tipus: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesBuscar</name>
+    <message>
+        <source>Selección de Clientes</source>
+        <translation>Selecció de Clients</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Tots els clients &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. </source>
+        <translation>Fitxer de Clients. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes. </source>
+        <translation>Tots els clients. </translation>
+    </message>
+    <message>
+        <source>Clientes que contienen </source>
+        <translation>Clients que contenen </translation>
+    </message>
+    <message>
+        <source>clientes que contienen </source>
+        <translation>clients que contenen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> al nom. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> a la població. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> al NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa General</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de cliente</source>
+        <translation>Escriviu aquí la informació sobre la fitxa de client</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacte</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plànol</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Província / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Dades de Facturació</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del cliente</source>
+        <translation>Escriviu aquí les dades de facturació del client</translation>
+    </message>
+    <message>
+        <source>% Dto Cliente</source>
+        <translation>% Dte. Client</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>% R. E.</source>
+        <translation>% R. E.</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagament</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Document de Pagament</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma d&apos;Enviament</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este cliente.</source>
+        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest client.</translation>
+    </message>
+    <message>
+        <source>Ficha de cliente creada</source>
+        <translation>Fitxa de client creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Fitxa de Client</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sense classificar &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de cliente... </source>
+        <translation>Consultant la fitxa de client... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de cliente... </source>
+        <translation>Editant la fitxa de client... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de clientes... </source>
+        <translation>Creant fitxes de clients... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del cliente. </source>
+        <translation>Heu d&apos;indicar el nom del client. </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Ports</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesListados</name>
+    <message>
+        <source>Listados de Clientes</source>
+        <translation>Llistats de Clients</translation>
+    </message>
+    <message>
+        <source>Ficha del Cliente Seleccionado</source>
+        <translation>Fitxa del Client Seleccionat</translation>
+    </message>
+    <message>
+        <source>Relación de Clientes Seleccionados</source>
+        <translation>Relació de Clients Seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>No s&apos;ha pogut afegir un tipus de client.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
+    </message>
+    <message>
+        <source>Tipos de Cliente</source>
+        <translation>Tipus de Client</translation>
+    </message>
+    <message>
+        <source>Introducción de Tipos de Cliente</source>
+        <translation>Introducció de Tipus de Client</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Nuevo...</source>
+        <translation>Nou...</translation>
+    </message>
+    <message>
+        <source>El código ya existe. Introduzca un código distinto.</source>
+        <translation>El codi ja existeix. Introduïu un codi diferent.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el código del tipo de cliente.</source>
+        <translation>Heu d&apos;indicar el codi del tipus de client.</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
+        <translation>No es poden esborrar els Tipus que tenen Clients assignats</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
+        <translation>Confirmeu que voleu eliminar el tipus de client actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosDialogo</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosFicha</name>
+    <message>
+        <source>Ficha...</source>
+        <translation>Fitxa...</translation>
     </message>
     <message>
         <source>Aceptar</source>
         <translation>Acceptar</translation>
     </message>
     <message>
-        <source>Compruebe la Contraseña</source>
-        <translation>Comproveu la Contrasenya</translation>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
+        <translation>La fitxa a la qual intenteu accedir ha estat eliminada o modificada per un altre usuari. Torneu-ho a provar. </translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report::Printing</name>
+    <name>kuvo::projects::TFormArchivosListados</name>
     <message>
-        <source>No hay ninguna impresora instalada.</source>
-        <translation>No hi ha cap impressora instal·lada.</translation>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObreros</name>
+    <message>
+        <source>Archivo de Obreros. Todos los obreros </source>
+        <translation>Fitxer de Treballadors. Tots els treballadors </translation>
     </message>
     <message>
-        <source>No se puede imprimir en la impresora «%1».</source>
-        <translation>No es pot imprimir a la impressora «%1».</translation>
+        <source>Archivo de Obreros. Sólo Operarios </source>
+        <translation>Fitxer de Treballadors. Només Operaris </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Ayudantes </source>
+        <translation>Fitxer de Treballadors. Només Ajudants </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Peones </source>
+        <translation>Fitxer de Treballadors. Només Peons </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Otros </source>
+        <translation>Fitxer de Treballadors. Només Altres </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Inactivos</source>
+        <translation>Fitxer de Treballadors. Només Inactius</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Todos los Obreros. </source>
+        <translation>Fitxer de Treballadors. Tots els Treballadors. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para consultar.</source>
+        <translation>Heu de seleccionar una fitxa de treballador per consultar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para modificar.</source>
+        <translation>Heu de seleccionar una fitxa de treballador per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
+        <translation>Heu de seleccionar una fitxa de treballador per eliminar-la.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
+        <translation>No hi ha cap adreça de correu a la llista de treballadors seleccionats. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Tots els treballadors</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operaris</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Ajudants</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Peons</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Altres</translation>
+    </message>
+    <message>
+        <source>Inactivos</source>
+        <translation>Inactius</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosBuscar</name>
+    <message>
+        <source>Selección de Obreros</source>
+        <translation>Selecció de Treballadors</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Tots els treballadors &gt;</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operaris</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Ajudants</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Peons</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Altres</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>Nº Seg. Social</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. </source>
+        <translation>Fitxer de Treballadors. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros </source>
+        <translation>Tots els treballadors </translation>
+    </message>
+    <message>
+        <source>Sólo Operarios </source>
+        <translation>Només Operaris </translation>
+    </message>
+    <message>
+        <source>Sólo Ayudantes </source>
+        <translation>Només Ajudants </translation>
+    </message>
+    <message>
+        <source>Sólo Peones </source>
+        <translation>Només Peons </translation>
+    </message>
+    <message>
+        <source>Sólo Otros </source>
+        <translation>Només Altres </translation>
+    </message>
+    <message>
+        <source>que contienen </source>
+        <translation>que contenen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> al nom. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> a la població. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> al NIF. </translation>
+    </message>
+    <message>
+        <source> en el Nº Seg. Social. </source>
+        <translation> al Nº Seg. Social. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa General</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del obrero</source>
+        <translation>Escriviu aquí la informació sobre la fitxa del treballador</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Actiu</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>Nº Seg. Social</translation>
+    </message>
+    <message>
+        <source>Provincia </source>
+        <translation>Província </translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagament</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Document de Pagament</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información de coste para este obrero</source>
+        <translation>Escriviu aquí la informació de cost d&apos;aquest treballador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Salario Base</source>
+        <translation>Salari Base</translation>
+    </message>
+    <message>
+        <source>Plus Convenio</source>
+        <translation>Plus Conveni</translation>
+    </message>
+    <message>
+        <source>Pluses</source>
+        <translation>Plusos</translation>
+    </message>
+    <message>
+        <source>Plus D.TR &gt; 20% SMI</source>
+        <translation>Plus D.TR &gt; 20% SMI</translation>
+    </message>
+    <message>
+        <source>Prorrata Extras</source>
+        <translation>Prorrata Extres</translation>
+    </message>
+    <message>
+        <source>% S.S.</source>
+        <translation>% S.S.</translation>
+    </message>
+    <message>
+        <source>% IRPF.</source>
+        <translation>% IRPF.</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Nòmina</translation>
+    </message>
+    <message>
+        <source>S.S. Empresa</source>
+        <translation>S.S. Empresa</translation>
+    </message>
+    <message>
+        <source>Total Coste Empresa</source>
+        <translation>Total Cost Empresa</translation>
+    </message>
+    <message>
+        <source>Precio Hora Laborable Diurna</source>
+        <translation>Preu Hora Laborable Diürna</translation>
+    </message>
+    <message>
+        <source>Nocturna</source>
+        <translation>Nocturna</translation>
+    </message>
+    <message>
+        <source>Precio Hora Extra Día Laborable</source>
+        <translation>Preu Hora Extra Dia Laborable</translation>
+    </message>
+    <message>
+        <source>Festivo</source>
+        <translation>Festiu</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este obrero</source>
+        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest treballador</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero creada</source>
+        <translation>Fitxa de treballador creada</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero</source>
+        <translation>Fitxa de treballador</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de obrero... </source>
+        <translation>Consultant la fitxa de treballador... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de obrero... </source>
+        <translation>Editant la fitxa de treballador... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de obreros... </source>
+        <translation>Creant fitxes de treballadors... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del obrero y el NIF.</source>
+        <translation>Heu d&apos;indicar el nom del treballador i el NIF.</translation>
+    </message>
+    <message>
+        <source>El salario base debe ser superior a cero. </source>
+        <translation>El salari base ha de ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
+        <translation>Les dades de plusos, cost seg. social, irpf i preus hora extra no poden ser inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosListados</name>
+    <message>
+        <source>Listados de Obreros</source>
+        <translation>Llistats de Treballadors</translation>
+    </message>
+    <message>
+        <source>Ficha del Obrero Seleccionado</source>
+        <translation>Fitxa del Treballador Seleccionat</translation>
+    </message>
+    <message>
+        <source>Relación de Obreros Seleccionados</source>
+        <translation>Relació de Treballadors Seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedores</name>
+    <message>
+        <source>Archivo de Proveedores. Todos los Proveedores. </source>
+        <translation>Fitxer de Proveïdors. Tots els Proveïdors. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
+        <translation>Heu de seleccionar una fitxa de proveïdor per consultar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
+        <translation>Heu de seleccionar una fitxa de proveïdor per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
+        <translation>Heu de seleccionar una fitxa de proveïdor per eliminar-la.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
+        <translation>No hi ha cap adreça de correu a la llista de proveïdors seleccionats. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores</source>
+        <translation>Tots els proveïdors</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Todos los proveedores. </source>
+        <translation>Fitxer de Proveïdors. Tots els proveïdors. </translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Tipo: </source>
+        <translation>Fitxer de Proveïdors. Tipus: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresBuscar</name>
+    <message>
+        <source>Selección de Proveedores</source>
+        <translation>Selecció de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Tots els proveïdors &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. </source>
+        <translation>Fitxer de Proveïdors. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores. </source>
+        <translation>Tots els proveïdors. </translation>
+    </message>
+    <message>
+        <source>Proveedores que contienen </source>
+        <translation>Proveïdors que contenen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> al nom. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> a la població. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> al NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa General</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escriviu aquí la informació sobre la fitxa de la factura de proveïdor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacte</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Província / País</translation>
+    </message>
+    <message>
+        <source>Contacto</source>
+        <translation>Contacte</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telèfon 2</translation>
+    </message>
+    <message>
+        <source>Teléfono 3</source>
+        <translation>Telèfon 3</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Dades de Facturació</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del proveedor</source>
+        <translation>Escriviu aquí les dades de facturació del proveïdor</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Compte</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagament</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Document de Pagament</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma d&apos;Enviament</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este proveedor.</source>
+        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest proveïdor.</translation>
+    </message>
+    <message>
+        <source>Ficha de proveedor creada</source>
+        <translation>Fitxa de proveïdor creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Fitxa de Proveïdor</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sense classificar &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de proveedor... </source>
+        <translation>Consultant la fitxa de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de proveedor... </source>
+        <translation>Editant la fitxa de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de proveedores... </source>
+        <translation>Creant fitxes de proveïdors... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del proveedor. </source>
+        <translation>Heu d&apos;indicar el nom del proveïdor. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adreça</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Població</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telèfon</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Ports</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresListados</name>
+    <message>
+        <source>Listados de Proveedores</source>
+        <translation>Llistats de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Ficha del Proveedor Seleccionado</source>
+        <translation>Fitxa del Proveïdor Seleccionat</translation>
+    </message>
+    <message>
+        <source>Relación de Proveedores Seleccionados</source>
+        <translation>Relació de Proveïdors Seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
+    <message>
+        <source>Tipos de Proveedores</source>
+        <translation>Tipus de Proveïdors</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Introducción de </source>
+        <translation>Introducció de </translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
+        <translation>No es poden esborrar els Tipus que tenen Proveïdors assignats</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
+        <translation>Confirmeu que voleu eliminar la dada seleccionada?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Tots els clients &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Proyectos</source>
+        <translation>Selecció de Projectes</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
+        <translation>Seleccionar els Projectes amb Data dins l&apos;Interval...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Seleccioneu un client concret</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccioneu un projecte concret</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Heu d&apos;escollir un criteri de selecció com a mínim. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
+    <message>
+        <source>Configuración de país, moneda y bancos de precios</source>
+        <translation>Configuració de país, moneda i bancs de preus</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
+        <translation>Aquesta pantalla permet configurar el país, la moneda d&apos;origen i els bancs de preus per als vostres pròxims projectes.</translation>
+    </message>
+    <message>
+        <source>País Principal:</source>
+        <translation>País Principal:</translation>
+    </message>
+    <message>
+        <source>Moneda Referencia:</source>
+        <translation>Moneda Referència:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Canvi (Paritat):</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de M.Obra:</source>
+        <translation>% Reg. Preus de M.Obra:</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de Materiales:</source>
+        <translation>% Reg. Preus de Materials:</translation>
+    </message>
+    <message>
+        <source>Seleccionar país y moneda</source>
+        <translation>Seleccionar país i moneda</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de los precios</source>
+        <translation>Heu d&apos;introduir el valor de canvi dels preus</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de m.obra?</source>
+        <translation>Confirmeu que voleu regular els preus de m.obra?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de materiales?</source>
+        <translation>Confirmeu que voleu regular els preus de materials?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionBanco</name>
+    <message>
+        <source>Selección de Banco</source>
+        <translation>Selecció de Banc</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta de banco o caja que desee con doble click</source>
+        <translation>Seleccioneu el compte de banc o caixa que vulgueu amb doble clic</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionCliente</name>
+    <message>
+        <source>Selección de Cliente</source>
+        <translation>Selecció de Client</translation>
+    </message>
+    <message>
+        <source>Seleccione el cliente que desee con doble click</source>
+        <translation>Seleccioneu el client que vulgueu amb doble clic</translation>
+    </message>
+    <message>
+        <source>Mostrar clientes cuyo nombre contenga...</source>
+        <translation>Mostrar clients el nom dels quals contingui...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionMaestro</name>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionObrero</name>
+    <message>
+        <source>Selección de Obrero</source>
+        <translation>Selecció de Treballador</translation>
+    </message>
+    <message>
+        <source>Seleccione el obrero que desee</source>
+        <translation>Seleccioneu el treballador que vulgueu</translation>
+    </message>
+    <message>
+        <source>Mostrar obreros cuyo nombre contenga...</source>
+        <translation>Mostrar treballadors el nom dels quals contingui...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProveedor</name>
+    <message>
+        <source>Selección de Proveedor</source>
+        <translation>Selecció de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccione el proveedor que desee con doble click</source>
+        <translation>Seleccioneu el proveïdor que vulgueu amb doble clic</translation>
+    </message>
+    <message>
+        <source>Mostrar proveedores cuyo nombre contenga...</source>
+        <translation>Mostrar proveïdors el nom dels quals contingui...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Nº Comptable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProyecto</name>
+    <message>
+        <source>Selección de proyecto </source>
+        <translation>Selecció de projecte </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO </source>
+        <translation>Selecció de projecte KUVO </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto RÁPIDO </source>
+        <translation>Selecció de projecte RÀPID </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto FIEBDC </source>
+        <translation>Selecció de projecte FIEBDC </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO o FIEBDC</source>
+        <translation>Selecció de projecte KUVO o FIEBDC</translation>
+    </message>
+    <message>
+        <source>Selección de Proyecto</source>
+        <translation>Selecció de Projecte</translation>
+    </message>
+    <message>
+        <source>Seleccione el proyecto que desee con doble click</source>
+        <translation>Seleccioneu el projecte que vulgueu amb doble clic</translation>
+    </message>
+    <message>
+        <source>Mostrar proyectos cuya descripción contenga...</source>
+        <translation>Mostrar projectes la descripció dels quals contingui...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>¡¡ Este proyecto está en uso !!</source>
+        <translation>Aquest projecte està en ús !!</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
+    <message>
+        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
+        <translation>Seleccioneu la referència del projecte, segons el Diagrama de</translation>
+    </message>
+    <message>
+        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
+        <translation>Gantt generat (Capítols, Unitats d&apos;Obra i Operacions)</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Selección de Referencia. </source>
+        <translation>Selecció de Referència. </translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no existe. </source>
+        <translation>El projecte seleccionat no existeix. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
+        <translation>El Diagrama de Gantt del projecte no té capítols. </translation>
+    </message>
+    <message>
+        <source>El nivel de referencia pedido no es válido. </source>
+        <translation>El nivell de referència demanat no és vàlid. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
+        <translation>Només podeu imputar materials consumits a les Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
+        <translation>Només podeu imputar hores de treball a les Unitats d&apos;Obra. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Partidas</source>
+        <translation>Només podeu imputar materials consumits a les Partides</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
+        <translation>Només podeu imputar hores de treball a les Operacions. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Unidades de Obra</source>
+        <translation>Només podeu seleccionar Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Operaciones</source>
+        <translation>Només podeu seleccionar Operacions</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>No hi ha prou memòria per completar l&apos;operació amb la còpia del projecte. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>No s&apos;ha pogut completar l&apos;operació amb la còpia del projecte.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>No es pot generar la contrasenya de les còpies.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Aquesta còpia del projecte es va fer amb una versió anterior del programa i no porta suma de comprovació: no es pot comprovar que el seu fitxer de dades estigui intacte.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Voleu restaurar-la igualment?</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta de trabajo de la copia.</source>
+        <translation>No es pot crear la carpeta de treball de la còpia.</translation>
+    </message>
+    <message>
+        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
+        <translation>No hi ha prou espai lliure al disc per restaurar la còpia.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta %1.</source>
+        <translation>No es pot escriure a la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar copia del proyecto</source>
+        <translation>Restaurar còpia del projecte</translation>
+    </message>
+    <message>
+        <source>La contraseña de copias de esta instalación no abre la copia.
+Contraseña de la copia:</source>
+        <translation>La contrasenya de còpies d&apos;aquesta instal·lació no obre la còpia.
+Contrasenya de la còpia:</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
+        <translation>No s&apos;ha pogut completar l&apos;operació amb la còpia del projecte: %1</translation>
+    </message>
+    <message>
+        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
+        <translation>La còpia anterior no s&apos;ha modificat; la nova és a: %1</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No hi ha cap projecte seleccionat.</translation>
+    </message>
+    <message>
+        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
+        <translation>No es pot llegir ni desar la contrasenya de les còpies al fitxer de claus.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto.</source>
+        <translation>No s&apos;ha pogut escriure la còpia del projecte.</translation>
+    </message>
+    <message>
+        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
+        <translation>Còpia de Projecte no vàlida. Error en comprimir. </translation>
+    </message>
+    <message>
+        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
+        <translation>El fitxer de dades i el d&apos;índex de la còpia han de ser diferents.</translation>
+    </message>
+    <message>
+        <source>COPIA DEL PROYECTO FINALIZADA</source>
+        <translation>CÒPIA DEL PROJECTE FINALITZADA</translation>
+    </message>
+    <message>
+        <source>No se pueden leer los archivos de la copia.</source>
+        <translation>No es poden llegir els fitxers de la còpia.</translation>
+    </message>
+    <message>
+        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
+        <translation>EL PROJECTE QUE VOLEU RESTAURAR JA EXISTEIX.</translation>
+    </message>
+    <message>
+        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
+        <translation>Se&apos;n restaurarà una còpia, només amb les dades de pressupost.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea restaurarlo?</source>
+        <translation>Confirmeu que voleu restaurar-lo?</translation>
+    </message>
+    <message>
+        <source>Proyecto Restaurado.</source>
+        <translation>Projecte Restaurat.</translation>
+    </message>
+    <message>
+        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
+        <translation>La còpia conté fitxers que no són d&apos;una còpia de projecte.</translation>
+    </message>
+    <message>
+        <source>La contraseña no abre la copia del proyecto.</source>
+        <translation>La contrasenya no obre la còpia del projecte.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>No hi ha connexió amb la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>No es pot llegir el fitxer de la còpia.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Fases</name>
+    <message>
+        <source>Duplicar Proyecto/Fases</source>
+        <translation>Duplicar Projecte/Fases</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
+        <translation>Aquesta pantalla permet duplicar el projecte actual per crear una fase nova.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Codi Nou:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Projecte Nou:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto y la descripción</source>
+        <translation>Heu d&apos;introduir el projecte i la descripció</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No hi ha cap projecte seleccionat.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>El codi del projecte introduït ja existeix.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
+        <translation>Confirmeu que voleu duplicar el projecte?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Imprimir</name>
+    <message>
+        <source>Preparando Listado, Espere por favor...</source>
+        <translation>Preparant el Llistat, Espereu si us plau...</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <translation>KUVO Construcció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Monedas</name>
+    <message>
+        <source>Cambio de Monedas</source>
+        <translation>Canvi de Monedes</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
+        <translation>Aquesta pantalla permet duplicar el projecte actual amb el canvi de moneda que hàgiu seleccionat.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Codi Nou:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Projecte Nou:</translation>
+    </message>
+    <message>
+        <source>Moneda de Cambio:</source>
+        <translation>Moneda de Canvi:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Canvi (Paritat):</translation>
+    </message>
+    <message>
+        <source>% Seguro de Cambio:</source>
+        <translation>% Assegurança de Canvi:</translation>
+    </message>
+    <message>
+        <source>Equivalencia Monedas</source>
+        <translation>Equivalència Monedes</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source> unidades de </source>
+        <translation> unitats de </translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
+        <translation>Heu d&apos;introduir el projecte, la descripció, la moneda, el valor i l&apos;assegurança de canvi</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de la moneda</source>
+        <translation>Heu d&apos;introduir el valor de canvi de la moneda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
+        <translation>Heu d&apos;introduir un valor positiu en el canvi de la moneda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el seguro de cambio</source>
+        <translation>Heu d&apos;introduir un valor positiu en l&apos;assegurança de canvi</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No hi ha cap projecte seleccionat.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>El codi del projecte introduït ja existeix.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
+        <translation>Confirmeu que voleu fer el canvi de moneda del projecte?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Observaciones</name>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacions</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las observaciones del presupuesto. </source>
+        <translation>Escriviu aquí les observacions del pressupost. </translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Paises</name>
+    <message>
+        <source>Paises y Monedas Internacionales</source>
+        <translation>Països i Monedes Internacionals</translation>
+    </message>
+    <message>
+        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
+        <translation>Seleccioneu el país i el seu valor de canvi amb la moneda de referència.</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Cambio Actual</source>
+        <translation>Canvi Actual</translation>
+    </message>
+    <message>
+        <source>Seguro Cambio</source>
+        <translation>Assegurança Canvi</translation>
+    </message>
+    <message>
+        <source>país...</source>
+        <translation>país...</translation>
+    </message>
+    <message>
+        <source>moneda...</source>
+        <translation>moneda...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una pais del archivo general</source>
+        <translation>No podeu eliminar un país del fitxer general</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el pais actual?</source>
+        <translation>Confirmeu que voleu eliminar el país actual?</translation>
     </message>
 </context>
 <context>
@@ -1924,1270 +5944,71 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
-        <translation>Els projectes seleccionats s'eliminaran de la Base de Dades del programa, i els podreu restaurar quan ho necessiteu. </translation>
+        <translation>Els projectes seleccionats s&apos;eliminaran de la Base de Dades del programa, i els podreu restaurar quan ho necessiteu. </translation>
     </message>
 </context>
 <context>
-    <name>EliminarProyecto</name>
+    <name>kuvo::projects::TFrm_Precios</name>
     <message>
-        <source>... y %1 más</source>
-        <translation>... i %1 més</translation>
+        <source>Convertir</source>
+        <translation>Convertir</translation>
     </message>
     <message>
-        <source>Proyectos eliminados: %1</source>
-        <translation>Projectes eliminats: %1</translation>
+        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
+        <translation>Premeu el botó Convertir si voleu enregistrar els preus nous al fitxer principal.</translation>
     </message>
     <message>
-        <source>Proyectos no eliminados: %1</source>
-        <translation>Projectes no eliminats: %1</translation>
+        <source>Regular Precios M.Obra...</source>
+        <translation>Regular Preus M.Obra...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
-        <translation>Aquest projecte té certificacions associades. No el podeu eliminar. </translation>
+        <source> Provincias en Archivo</source>
+        <translation> Províncies al Fitxer</translation>
     </message>
     <message>
-        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
-        <translation>Aquest projecte té comandes a proveïdor associades. No el podeu eliminar. </translation>
+        <source>Regular Precios Materiales...</source>
+        <translation>Regular Preus Materials...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
-        <translation>Aquest projecte té estocs associats. No el podeu eliminar. </translation>
+        <source> Materiales en Archivo</source>
+        <translation> Materials al Fitxer</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
-        <translation>Aquest projecte té factures a client associades. No el podeu eliminar. </translation>
+        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
+        <translation>Confirmeu que voleu desar els preus nous de m.obra?</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
-        <translation>Aquest projecte té factures de proveïdors associades. No el podeu eliminar. </translation>
+        <source>Recálculo de precios de convenio realizado. </source>
+        <translation>S&apos;ha fet el recàlcul de preus de conveni. </translation>
     </message>
     <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No hi ha cap projecte seleccionat.</translation>
+        <source>¿Confirma guardar los nuevos precios de materiales?</source>
+        <translation>Confirmeu que voleu desar els preus nous de materials?</translation>
     </message>
     <message>
-        <source>Este proyecto está siendo utilizado por otro usuario.</source>
-        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
+        <source>Recálculo de precios de materiales realizado. </source>
+        <translation>S&apos;ha fet el recàlcul de preus de materials. </translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>No hi ha connexió amb la base de dades.</translation>
+        <source> Realizando el Cambio de Precio de M.Obra...</source>
+        <translation> Fent el Canvi de Preu de M.Obra...</translation>
     </message>
-</context>
-<context>
-    <name>BotonesEdicion</name>
     <message>
-        <source>Nueva</source>
-        <translation>Nova</translation>
+        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
+        <translation> Procés Finalitzat, Preus de M.Obra Actualitzats.</translation>
     </message>
     <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
+        <source> Realizando el Cambio de Precio de Materiales...</source>
+        <translation> Fent el Canvi de Preu de Materials...</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>CriteriosListado</name>
-    <message>
-        <source>Fichas. </source>
-        <translation>Fitxes. </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos. </source>
-        <translation>Tots els Projectes. </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados.</source>
-        <translation>Projectes Acceptats.</translation>
-    </message>
-    <message>
-        <source>Proyectos En ejecución.</source>
-        <translation>Projectes En execució.</translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados.</source>
-        <translation>Projectes Finalitzats.</translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados.</source>
-        <translation>Projectes Pressupostats.</translation>
-    </message>
-    <message>
-        <source> De </source>
-        <translation> De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Tots els Clients. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Client: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-</context>
-<context>
-    <name>DuplicarProyecto</name>
-    <message>
-        <source>El proyecto que desea duplicar no existe.</source>
-        <translation>El projecte que voleu duplicar no existeix.</translation>
-    </message>
-    <message>
-        <source>Duplicando archivos del proyecto...</source>
-        <translation>Duplicant els fitxers del projecte...</translation>
-    </message>
-    <message>
-        <source>Duplicando proyecto (cambio de moneda)...</source>
-        <translation>Duplicant el projecte (canvi de moneda)...</translation>
-    </message>
-</context>
-<context>
-    <name>ReglasProyecto</name>
-    <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
-        <translation>Aquest projecte té certificacions associades. No en podeu modificar el client. </translation>
-    </message>
-    <message>
-        <source>Debe introducir el CÓDIGO del proyecto</source>
-        <translation>Heu d&apos;introduir el CODI del projecte</translation>
-    </message>
-    <message>
-        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
-        <translation>Heu d&apos;introduir la DESCRIPCIÓ del projecte</translation>
-    </message>
-    <message>
-        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
-        <translation>Els M2 CONSTRUÏTS no poden ser inferiors a zero</translation>
-    </message>
-    <message>
-        <source>Debe introducir la MONEDA del proyecto</source>
-        <translation>Heu d&apos;introduir la MONEDA del projecte</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar el Tipo de Presupuesto</source>
-        <translation>Heu de seleccionar el Tipus de Pressupost</translation>
-    </message>
-    <message>
-        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
-        <translation>Heu d&apos;indicar la propietat client associada al projecte</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>No s&apos;ha pogut desar el projecte: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
-    </message>
-</context>
-<context>
-    <name>SubcuentasMaestros</name>
-    <message>
-        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu modificar el número de compte d&apos;un proveïdor que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha factures associades a aquest proveïdor. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha albarans associats a aquest proveïdor. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha comandes associades a aquest proveïdor. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe. </source>
-        <translation>El número de compte seleccionat ja existeix. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu eliminar un proveïdor que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
-        <translation>Hi ha factures associades a aquest proveïdor. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Hi ha albarans associats a aquest proveïdor. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Hi ha comandes associades a aquest proveïdor. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu modificar el número de compte d&apos;un client que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha factures associades a aquest client. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha projectes associats a aquest client. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe.</source>
-        <translation>El número de compte seleccionat ja existeix.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu eliminar un client que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
-        <translation>Hi ha factures associades a aquest client. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
-        <translation>Hi ha projectes associats a aquest client. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu modificar el número de compte d&apos;un treballador que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha pagaments al personal associats a aquest treballador. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
-        <translation>No podeu eliminar un treballador que tingui fitxes de pagaments al personal assignades. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
-        <translation>No podeu eliminar un treballador que tingui fitxes de control de presència assignades. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
-        <translation>No podeu eliminar un treballador que pertanyi a projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu modificar el número de compte d&apos;un banc que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha factures associades a aquest banc. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Hi ha venciments associats a aquest banc. No en podeu modificar el número de compte. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>No podeu eliminar un banc que tingui projectes desats anteriorment. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
-        <translation>Hi ha factures associades a aquest banc. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
-        <translation>Hi ha venciments associats a aquest banc. No el podeu eliminar. </translation>
-    </message>
-    <message>
-        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
-        <translation>No queden números de compte lliures entre %1 i %2. No es pot crear la fitxa.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
-        <translation>No s&apos;ha pogut desar la fitxa: altres usuaris han ocupat cada número nou. Torneu-ho a intentar.</translation>
-    </message>
-    <message>
-        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
-        <translation>El número de compte ha de tenir set xifres i començar per %1.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>TConveniMObraRpt</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Conveni</translation>
-    </message>
-    <message>
-        <source>Coste Hora</source>
-        <translation>Cost Hora</translation>
-    </message>
-    <message>
-        <source>PAIS</source>
-        <translation>PAÍS</translation>
-    </message>
-    <message>
-        <source>PROVINCIA</source>
-        <translation>PROVÍNCIA</translation>
-    </message>
-    <message>
-        <source>CONVENIO</source>
-        <translation>CONVENI</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
-        <translation>Despeses Directes i Indirectes (D.D. + D.I.)</translation>
-    </message>
-    <message>
-        <source>De 1 a 5..........................  7%</source>
-        <translation>De 1 a 5..........................  7%</translation>
-    </message>
-    <message>
-        <source>De 5 a 10........................  7%</source>
-        <translation>De 5 a 10........................  7%</translation>
-    </message>
-    <message>
-        <source>De 10 a 25.......................  9%</source>
-        <translation>De 10 a 25.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 25 a 50.......................  9%</source>
-        <translation>De 25 a 50.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 50 a 100..................... 10%</source>
-        <translation>De 50 a 100..................... 10%</translation>
-    </message>
-    <message>
-        <source>De 100 a 250................... 12%</source>
-        <translation>De 100 a 250................... 12%</translation>
-    </message>
-    <message>
-        <source>De 250 a 500................... 14%</source>
-        <translation>De 250 a 500................... 14%</translation>
-    </message>
-    <message>
-        <source>De 500 a 750................... 12%</source>
-        <translation>De 500 a 750................... 12%</translation>
-    </message>
-    <message>
-        <source>De 750 a 1000................. 10%</source>
-        <translation>De 750 a 1000................. 10%</translation>
-    </message>
-    <message>
-        <source>USUARIO........................    %</source>
-        <translation>USUARI.........................    %</translation>
-    </message>
-    <message>
-        <source>Repercusión Gastos Variables</source>
-        <translation>Repercussió Despeses Variables</translation>
-    </message>
-    <message>
-        <source>DIETAS (dia)</source>
-        <translation>DIETES (dia)</translation>
-    </message>
-    <message>
-        <source>MEDIA DIETA (dia)</source>
-        <translation>MITJA DIETA (dia)</translation>
-    </message>
-    <message>
-        <source>KILOMETRAJE (dia)</source>
-        <translation>QUILOMETRATGE (dia)</translation>
-    </message>
-    <message>
-        <source>ANTIGUEDAD (dia)</source>
-        <translation>ANTIGUITAT (dia)</translation>
-    </message>
-    <message>
-        <source>Total Hora Coste + Gastos</source>
-        <translation>Total Hora Cost + Despeses</translation>
-    </message>
-    <message>
-        <source>TOTAL GASTOS (hora)</source>
-        <translation>TOTAL DESPESES (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL CONVENIO (hora)</source>
-        <translation>TOTAL CONVENI (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL G.D.+ G.I. (hora)</source>
-        <translation>TOTAL D.D.+ D.I. (hora)</translation>
-    </message>
-    <message>
-        <source>P.HORA CONVENIO</source>
-        <translation>P.HORA CONVENI</translation>
-    </message>
-    <message>
-        <source>P.HORA USUARIO</source>
-        <translation>P.HORA USUARI</translation>
-    </message>
-    <message>
-        <source>NIVEL-TARIFA</source>
-        <translation>NIVELL-TARIFA</translation>
-    </message>
-    <message>
-        <source>HORAS DE PRESENCIA</source>
-        <translation>HORES DE PRESÈNCIA</translation>
-    </message>
-    <message>
-        <source>S.BASE + P. S/D/FEST.</source>
-        <translation>S.BASE + P. S/D/FEST.</translation>
-    </message>
-    <message>
-        <source>PLUS CONVENIO</source>
-        <translation>PLUS CONVENI</translation>
-    </message>
-    <message>
-        <source>PLUS ASISTENCIA</source>
-        <translation>PLUS ASSISTÈNCIA</translation>
-    </message>
-    <message>
-        <source>PLUS EXTRA SALARIAL</source>
-        <translation>PLUS EXTRASALARIAL</translation>
-    </message>
-    <message>
-        <source>PLUS RESP. ESPECIAL</source>
-        <translation>PLUS RESP. ESPECIAL</translation>
-    </message>
-    <message>
-        <source>PAGA JUNIO - NAVIDAD</source>
-        <translation>PAGA JUNY - NADAL</translation>
-    </message>
-    <message>
-        <source>VACACIONES</source>
-        <translation>VACANCES</translation>
-    </message>
-    <message>
-        <source>1.- TOTAL S.BASE</source>
-        <translation>1.- TOTAL S.BASE</translation>
-    </message>
-    <message>
-        <source>INDEMNIZACIONES</source>
-        <translation>INDEMNITZACIONS</translation>
-    </message>
-    <message>
-        <source>PLUS TRANSPORTE</source>
-        <translation>PLUS TRANSPORT</translation>
-    </message>
-    <message>
-        <source>DESGASTE HERRAMIENTAS</source>
-        <translation>DESGAST D&apos;EINES</translation>
-    </message>
-    <message>
-        <source>ROPA DE TRABAJO</source>
-        <translation>ROBA DE TREBALL</translation>
-    </message>
-    <message>
-        <source>2.- TOTAL VARIOS</source>
-        <translation>2.- TOTAL DIVERSOS</translation>
-    </message>
-    <message>
-        <source>SEGURIDAD SOCIAL</source>
-        <translation>SEGURETAT SOCIAL</translation>
-    </message>
-    <message>
-        <source>SEGURO ACCIDENTE</source>
-        <translation>ASSEGURANÇA D&apos;ACCIDENTS</translation>
-    </message>
-    <message>
-        <source>DESEMPLEO</source>
-        <translation>ATUR</translation>
-    </message>
-    <message>
-        <source>FONDO GARANTIA SOCIAL</source>
-        <translation>FONS DE GARANTIA SOCIAL</translation>
-    </message>
-    <message>
-        <source>FORMACION PROFESIONAL</source>
-        <translation>FORMACIÓ PROFESSIONAL</translation>
-    </message>
-    <message>
-        <source>COBERTURA IMPREVISTA</source>
-        <translation>COBERTURA IMPREVISTA</translation>
-    </message>
-    <message>
-        <source>3.- TOTAL COTIZACION</source>
-        <translation>3.- TOTAL COTITZACIÓ</translation>
-    </message>
-</context>
-<context>
-    <name>TFList_Perfil</name>
-    <message>
-        <source>Ficha de Proyecto</source>
-        <translation>Fitxa de Projecte</translation>
-    </message>
-    <message>
-        <source> PROYECTO</source>
-        <translation> PROJECTE</translation>
-    </message>
-    <message>
-        <source>PROYECTO</source>
-        <translation>PROJECTE</translation>
-    </message>
-    <message>
-        <source>Sistema Construcción</source>
-        <translation>Sistema Constructiu</translation>
-    </message>
-    <message>
-        <source>Arquitecto</source>
-        <translation>Arquitecte</translation>
-    </message>
-    <message>
-        <source>Arq. Técnico</source>
-        <translation>Arq. Tècnic</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Conveni</translation>
-    </message>
-    <message>
-        <source>M2 CONSTRUIDOS</source>
-        <translation>M2 CONSTRUÏTS</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Precio Hora/OP</source>
-        <translation>Preu Hora/OP</translation>
-    </message>
-    <message>
-        <source>Precio Hora/AY</source>
-        <translation>Preu Hora/AY</translation>
-    </message>
-    <message>
-        <source>Precio Hora/PE</source>
-        <translation>Preu Hora/PE</translation>
-    </message>
-    <message>
-        <source>DNI/NIF</source>
-        <translation>DNI/NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Tel. Móvil</source>
-        <translation>Tel. Mòbil</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source> OBRA</source>
-        <translation> OBRA</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source> CLIENTE</source>
-        <translation> CLIENT</translation>
-    </message>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENT</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
+        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
+        <translation> Procés Finalitzat, Preus de Materials Actualitzats.</translation>
     </message>
     <message>
         <source>Provincia</source>
         <translation>Província</translation>
     </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivos</name>
-    <message>
-        <source>No se puede escribir el archivo </source>
-        <translation>No es pot escriure el fitxer </translation>
-    </message>
-    <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
-    </message>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Dades principals de contacte</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Altres dades de contacte</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telèfon 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancos</name>
-    <message>
-        <source>Archivo de Bancos. Todos los Bancos. </source>
-        <translation>Fitxer de Bancs. Tots els Bancs. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para consultar.</source>
-        <translation>Heu de seleccionar una fitxa de banc per consultar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para modificar.</source>
-        <translation>Heu de seleccionar una fitxa de banc per modificar-la.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para eliminar.</source>
-        <translation>Heu de seleccionar una fitxa de banc per eliminar-la.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
-        <translation>No hi ha cap adreça de correu a la llista de bancs seleccionats. </translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosBuscar</name>
-    <message>
-        <source>Selección de Bancos</source>
-        <translation>Selecció de Bancs</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Bancos. </source>
-        <translation>Fitxer de Bancs. </translation>
-    </message>
-    <message>
-        <source>Bancos que contienen </source>
-        <translation>Bancs que contenen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> al nom. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> a la població. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> al NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosListados</name>
-    <message>
-        <source>Listados de Bancos</source>
-        <translation>Llistats de Bancs</translation>
-    </message>
-    <message>
-        <source>Ficha del Banco Seleccionado</source>
-        <translation>Fitxa del Banc Seleccionat</translation>
-    </message>
-    <message>
-        <source>Relación de Bancos Seleccionados</source>
-        <translation>Relació de Bancs Seleccionats</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesBuscar</name>
-    <message>
-        <source>Selección de Clientes</source>
-        <translation>Selecció de Clients</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipus:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Tots els clients &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. </source>
-        <translation>Fitxer de Clients. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes. </source>
-        <translation>Tots els clients. </translation>
-    </message>
-    <message>
-        <source>Clientes que contienen </source>
-        <translation>Clients que contenen </translation>
-    </message>
-    <message>
-        <source>clientes que contienen </source>
-        <translation>clients que contenen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> al nom. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> a la població. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> al NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesListados</name>
-    <message>
-        <source>Listados de Clientes</source>
-        <translation>Llistats de Clients</translation>
-    </message>
-    <message>
-        <source>Ficha del Cliente Seleccionado</source>
-        <translation>Fitxa del Client Seleccionat</translation>
-    </message>
-    <message>
-        <source>Relación de Clientes Seleccionados</source>
-        <translation>Relació de Clients Seleccionats</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosFicha</name>
-    <message>
-        <source>Debidos</source>
-        <translation>Deguts</translation>
-    </message>
-    <message>
-        <source>Pagados</source>
-        <translation>Pagats</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosBuscar</name>
-    <message>
-        <source>Selección de Obreros</source>
-        <translation>Selecció de Treballadors</translation>
-    </message>
-    <message>
-        <source>Categoría:</source>
-        <translation>Categoria:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los obreros &gt;</source>
-        <translation>&lt; Tots els treballadors &gt;</translation>
-    </message>
-    <message>
-        <source>Operarios</source>
-        <translation>Operaris</translation>
-    </message>
-    <message>
-        <source>Ayudantes</source>
-        <translation>Ajudants</translation>
-    </message>
-    <message>
-        <source>Peones</source>
-        <translation>Peons</translation>
-    </message>
-    <message>
-        <source>Otros</source>
-        <translation>Altres</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>Nº Seg. Social</translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. </source>
-        <translation>Fitxer de Treballadors. </translation>
-    </message>
-    <message>
-        <source>Todos los obreros </source>
-        <translation>Tots els treballadors </translation>
-    </message>
-    <message>
-        <source>Sólo Operarios </source>
-        <translation>Només Operaris </translation>
-    </message>
-    <message>
-        <source>Sólo Ayudantes </source>
-        <translation>Només Ajudants </translation>
-    </message>
-    <message>
-        <source>Sólo Peones </source>
-        <translation>Només Peons </translation>
-    </message>
-    <message>
-        <source>Sólo Otros </source>
-        <translation>Només Altres </translation>
-    </message>
-    <message>
-        <source>que contienen </source>
-        <translation>que contenen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> al nom. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> a la població. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> al NIF. </translation>
-    </message>
-    <message>
-        <source> en el Nº Seg. Social. </source>
-        <translation> al Nº Seg. Social. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosListados</name>
-    <message>
-        <source>Listados de Obreros</source>
-        <translation>Llistats de Treballadors</translation>
-    </message>
-    <message>
-        <source>Ficha del Obrero Seleccionado</source>
-        <translation>Fitxa del Treballador Seleccionat</translation>
-    </message>
-    <message>
-        <source>Relación de Obreros Seleccionados</source>
-        <translation>Relació de Treballadors Seleccionats</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresBuscar</name>
-    <message>
-        <source>Selección de Proveedores</source>
-        <translation>Selecció de Proveïdors</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipus:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los proveedores &gt;</source>
-        <translation>&lt; Tots els proveïdors &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. </source>
-        <translation>Fitxer de Proveïdors. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores. </source>
-        <translation>Tots els proveïdors. </translation>
-    </message>
-    <message>
-        <source>Proveedores que contienen </source>
-        <translation>Proveïdors que contenen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> al nom. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> a la població. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> al NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresListados</name>
-    <message>
-        <source>Listados de Proveedores</source>
-        <translation>Llistats de Proveïdors</translation>
-    </message>
-    <message>
-        <source>Ficha del Proveedor Seleccionado</source>
-        <translation>Fitxa del Proveïdor Seleccionat</translation>
-    </message>
-    <message>
-        <source>Relación de Proveedores Seleccionados</source>
-        <translation>Relació de Proveïdors Seleccionats</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivos</name>
-    <message>
-        <source>Ficha:</source>
-        <translation>Fitxa:</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Pers.Contacto</source>
-        <translation>Pers.Contacte</translation>
-    </message>
-    <message>
-        <source>Teléfonos</source>
-        <translation>Telèfons</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Banco/Caja</source>
-        <translation>Banc/Caixa</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagament</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma d&apos;Enviament</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Ports</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago</source>
-        <translation>Doc. de Pagament</translation>
-    </message>
-    <message>
-        <source>Datos Entrega:</source>
-        <translation>Dades de Lliurament:</translation>
-    </message>
-    <message>
-        <source>Historial</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Sector: __________</source>
-        <translation>Sector: __________</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Nº Comptable</translation>
-    </message>
-    <message>
-        <source>Nº S.S:</source>
-        <translation>Nº S.S:</translation>
-    </message>
-    <message>
-        <source>Salario + Pluses</source>
-        <translation>Salari + Plusos</translation>
-    </message>
-    <message>
-        <source>Seg. Social</source>
-        <translation>Seg. Social</translation>
-    </message>
-    <message>
-        <source>IRPF</source>
-        <translation>IRPF</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Nòmina</translation>
-    </message>
-    <message>
-        <source>Precio Hora</source>
-        <translation>Preu Hora</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día laborable</source>
-        <translation>P.H. Extra. Dia laborable</translation>
-    </message>
-    <message>
-        <source>Doc. de pago</source>
-        <translation>Doc. de pagament</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día festivo</source>
-        <translation>P.H. Extra. Dia festiu</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancos</name>
-    <message>
-        <source>Bancos</source>
-        <translation>Bancs</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancosFicha</name>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Fitxa de Banc</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientes</name>
-    <message>
-        <source>Clientes</source>
-        <translation>Clients</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientesFicha</name>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Fitxa de Client</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObreros</name>
-    <message>
-        <source>Fichas de Obreros</source>
-        <translation>Fitxes de Treballadors</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha de Obrero</source>
-        <translation>Fitxa de Treballador</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedores</name>
-    <message>
-        <source>Proveedores</source>
-        <translation>Proveïdors</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Fitxa de Proveïdor</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListFichaProyectoBuscar</name>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Proyectos</source>
-        <translation>Projectes</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estat</translation>
-    </message>
-    <message>
-        <source>Propiedad</source>
-        <translation>Propietat</translation>
-    </message>
-    <message>
-        <source>Presupuestado</source>
-        <translation>Pressupostat</translation>
-    </message>
-    <message>
-        <source>Aceptado</source>
-        <translation>Acceptat</translation>
-    </message>
-    <message>
-        <source>En Ejecución</source>
-        <translation>En Execució</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Finalitzat</translation>
-    </message>
-    <message>
-        <source>Criterios de selección: </source>
-        <translation>Criteris de selecció: </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos </source>
-        <translation>Tots els Projectes </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados. </source>
-        <translation>Projectes Acceptats. </translation>
-    </message>
-    <message>
-        <source>Proyectos En Ejecución. </source>
-        <translation>Projectes En Execució. </translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados. </source>
-        <translation>Projectes Finalitzats. </translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados. </source>
-        <translation>Projectes Pressupostats. </translation>
-    </message>
-    <message>
-        <source>De </source>
-        <translation>De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Tots els Clients. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Client: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>TFrm_Precios</name>
     <message>
         <source>Precio OP</source>
         <translation>Preu OP</translation>
@@ -3236,13 +6057,49 @@ Contrasenya de la còpia:</translation>
         <source>Precio Cambio</source>
         <translation>Preu Canvi</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Zonas</name>
+    <message>
+        <source>Configuración M.Obra</source>
+        <translation>Configuració M.Obra</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Conveni</translation>
+    </message>
+    <message>
+        <source>Provincias</source>
+        <translation>Províncies</translation>
+    </message>
+    <message>
+        <source>Nueva...</source>
+        <translation>Nova...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una provincia del archivo general</source>
+        <translation>No podeu eliminar una província del fitxer general</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
+        <translation>Confirmeu que voleu eliminar la província i el conveni actual?</translation>
+    </message>
     <message>
         <source>Provincia</source>
         <translation>Província</translation>
     </message>
-</context>
-<context>
-    <name>TFrm_Zonas</name>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
+    </message>
     <message>
         <source>Nivel - Tarifa</source>
         <translation>Nivell - Tarifa</translation>
@@ -3334,2425 +6191,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Total Convenio</source>
         <translation>Total Conveni</translation>
-    </message>
-</context>
-<context>
-    <name>TraspasoPreciosHora</name>
-    <message>
-        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
-        <translation>No s&apos;han pogut assignar els preus nous a les partides del projecte; no se n&apos;ha canviat cap.</translation>
-    </message>
-    <message>
-        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
-        <translation>Les partides d&apos;aquest tipus de pressupost encara no es poden modificar; no se n&apos;ha canviat cap. Els preus hora nous queden desats al projecte.</translation>
-    </message>
-    <message>
-        <source>Ha modificado los precios de Mano de Obra. </source>
-        <translation>Heu modificat els preus de Mà d&apos;Obra. </translation>
-    </message>
-    <message>
-        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
-        <translation>Voleu assignar aquests preus a les partides del projecte?</translation>
-    </message>
-    <message>
-        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
-        <translation>Només es modificaran les partides els preus de les quals coincideixin amb els del perfil original.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core</name>
-    <message>
-        <source>No se han podido guardar los datos del usuario en la configuración.</source>
-        <translation>No s&apos;han pogut desar les dades de l&apos;usuari a la configuració.</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
-        <translation>No s&apos;han pogut desar les dades de l&apos;empresa a la base de dades; els altres llocs de treball continuaran veient les anteriors.</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.sqlite)</source>
-        <translation>Còpia de seguretat (*.sqlite)</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.dump)</source>
-        <translation>Còpia de seguretat (*.dump)</translation>
-    </message>
-    <message>
-        <source>Todos los ficheros (*)</source>
-        <translation>Tots els fitxers (*)</translation>
-    </message>
-    <message>
-        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
-        <translation>Les còpies de seguretat només es poden desar i restaurar a l&apos;equip que desa les dades.</translation>
-    </message>
-    <message>
-        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
-        <translation>Hi ha altres usuaris connectats a la base de dades. Per restaurar una còpia, tots els altres han de sortir del programa.</translation>
-    </message>
-    <message>
-        <source>Restaurando la copia de seguridad...</source>
-        <translation>Restaurant la còpia de seguretat...</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
-        <translation>No s&apos;ha pogut restaurar la còpia de seguretat; les dades no han canviat.</translation>
-    </message>
-    <message>
-        <source>Comprobando la copia de seguridad...</source>
-        <translation>Comprovant la còpia de seguretat...</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
-        <translation>El fitxer no és una còpia de seguretat vàlida de les dades del programa:</translation>
-    </message>
-    <message>
-        <source>Guardar Copia de Seguridad</source>
-        <translation>Desar Còpia de Seguretat</translation>
-    </message>
-    <message>
-        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
-        <translation>La còpia no es pot desar sobre els fitxers de la mateixa base de dades.</translation>
-    </message>
-    <message>
-        <source>Guardando la copia de seguridad...</source>
-        <translation>Desant la còpia de seguretat...</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la copia de seguridad.</source>
-        <translation>No s&apos;ha pogut desar la còpia de seguretat.</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha guardado en:</source>
-        <translation>La còpia de seguretat s&apos;ha desat a:</translation>
-    </message>
-    <message>
-        <source>Restaurar Copia de Seguridad</source>
-        <translation>Restaurar Còpia de Seguretat</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
-        <translation>Se substituiran totes les dades actuals per les de la còpia:</translation>
-    </message>
-    <message>
-        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Els canvis fets després de desar-la es perdran i es tancaran els mòduls oberts. Voleu continuar?</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
-        <translation>La còpia de seguretat s&apos;ha restaurat. S&apos;han tancat els mòduls oberts.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna copia de los datos de una versión anterior.</source>
-        <translation>No hi ha cap còpia de les dades d&apos;una versió anterior.</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Se substituiran totes les dades actuals per la còpia desada el %1, abans d&apos;actualitzar les dades a la versió %2. Els canvis fets després es perdran i es tancaran els mòduls oberts. Voleu continuar?</translation>
-    </message>
-    <message>
-        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
-        <translation>S&apos;han restaurat les dades del %1. Sortiu del programa i torneu-lo a iniciar: en iniciar-se posarà aquestes dades al dia amb aquesta versió.</translation>
-    </message>
-    <message>
-        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
-        <translation>Aquestes adreces no són adreces de correu vàlides i no s&apos;inclouen al missatge:</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Kuvo definidos</source>
-        <translation>No hi ha projectes Kuvo definits</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Rápidos definidos</source>
-        <translation>No hi ha projectes Ràpids definits</translation>
-    </message>
-    <message>
-        <source>No hay proyectos FIEBDC definidos</source>
-        <translation>No hi ha projectes FIEBDC definits</translation>
-    </message>
-    <message>
-        <source>No se puede imprimir en la impresora seleccionada.</source>
-        <translation>No es pot imprimir a la impressora seleccionada.</translation>
-    </message>
-    <message>
-        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
-        <translation>No hi ha cap programa de fax configurat. Indiqueu-lo al fitxer «Fax.ini» de la carpeta del programa i escolliu-lo amb «Configurar FaxModem».</translation>
-    </message>
-    <message>
-        <source>Configurar FaxModem</source>
-        <translation>Configurar FaxModem</translation>
-    </message>
-    <message>
-        <source>Seleccione el programa con el que se envían los faxes:</source>
-        <translation>Seleccioneu el programa amb què s&apos;envien els faxos:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>No hi ha connexió amb la base de dades.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Dialogos</name>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Funciones</name>
-    <message>
-        <source>«%1» no es un valor numérico válido.</source>
-        <translation>«%1» no és un valor numèric vàlid.</translation>
-    </message>
-    <message>
-        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
-        <translation>La clau «ClaveDatosEntregados» de «%1» no és un codi de l&apos;1 al 31.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TEscollirForm</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFormImpresionConfig</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impressora</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propietats</translation>
-    </message>
-    <message>
-        <source>Páginas</source>
-        <translation>Pàgines</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Totes</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pàgines:</translation>
-    </message>
-    <message>
-        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
-        <translation>Introduïu el nº de pàgina o un interval de pàgines (p. ex. 3-10)</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Còpies</translation>
-    </message>
-    <message>
-        <source>Nº de copias:</source>
-        <translation>Nº de còpies:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>El rango de páginas introducido no es correcto. </source>
-        <translation>L&apos;interval de pàgines introduït no és correcte. </translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propietats</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrmSetDirBD</name>
-    <message>
-        <source>Configurar Multiusuario</source>
-        <translation>Configurar Multiusuari</translation>
-    </message>
-    <message>
-        <source>Configure el programa para un entorno Multiusuario.</source>
-        <translation>Configureu el programa per a un entorn Multiusuari.</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
-        <translation>Seleccioneu l&apos;Origen de Dades (Kuvodic.add)</translation>
-    </message>
-    <message>
-        <source>Cambiar el directorio de datos</source>
-        <translation>Canviar el directori de dades</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos</source>
-        <translation>Seleccioneu l&apos;Origen de Dades</translation>
-    </message>
-    <message>
-        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
-        <translation>Base de dades de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Tots els fitxers (*)</translation>
-    </message>
-    <message>
-        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
-        <translation>L&apos;origen de dades és el fitxer KUVODIC.sqlite de la carpeta de dades.</translation>
-    </message>
-    <message>
-        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
-        <translation>La base de dades no pot estar en una carpeta de xarxa. Per treballar des de diversos llocs de treball, feu servir un servidor PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
-        <translation>No s&apos;ha pogut desar l&apos;origen de dades a ADS.INI.</translation>
-    </message>
-    <message>
-        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
-        <translation>El nou origen de dades es farà servir la pròxima vegada que s&apos;iniciï el programa.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Acero</name>
-    <message>
-        <source>&apos;%1&apos; no es un valor numérico válido</source>
-        <translation>&apos;%1&apos; no és un valor numèric vàlid</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; no es un valor entero válido</source>
-        <translation>&apos;%1&apos; no és un valor enter vàlid</translation>
-    </message>
-    <message>
-        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
-        <translation>SECCIÓ ÚTIL D&apos;ACER  (Segons nº de Barres en cm2)</translation>
-    </message>
-    <message>
-        <source>Sec. cm2</source>
-        <translation>Sec. cm2</translation>
-    </message>
-    <message>
-        <source>Nº Barras</source>
-        <translation>Nº Barres</translation>
-    </message>
-    <message>
-        <source>Diam.mm</source>
-        <translation>Diàm.mm</translation>
-    </message>
-    <message>
-        <source>Acero:</source>
-        <translation>Acer:</translation>
-    </message>
-    <message>
-        <source>ML+Esperas</source>
-        <translation>ML+Esperes</translation>
-    </message>
-    <message>
-        <source>%Despunte</source>
-        <translation>%Despunt</translation>
-    </message>
-    <message>
-        <source>Total ML</source>
-        <translation>Total ML</translation>
-    </message>
-    <message>
-        <source>Total Kg/Ud .</source>
-        <translation>Total Kg/Ut .</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Barras 6 m.</source>
-        <translation>Barres 6 m.</translation>
-    </message>
-    <message>
-        <source>Total Kgs.</source>
-        <translation>Total Kgs.</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <comment>IDS_0</comment>
-        <translation>Diàm.</translation>
-    </message>
-    <message>
-        <source>K/Ml</source>
-        <translation>K/Ml</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Introduzca la longitud de las barras (ML)</source>
-        <comment>IDS_62</comment>
-        <translation>Introduïu la longitud de les barres (ML)</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <comment>IDS_63</comment>
-        <translation>KUVO Construcció</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Fuentes</name>
-    <message>
-        <source>No se encuentra %1.
-Haga doble clic para elegir una imagen JPG.</source>
-        <translation>No es troba %1.
-Feu doble clic per escollir una imatge JPG.</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
-        <translation>&lt;Escriviu aquí el peu de pàgina per als llistats. Línia 1&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
-        <translation>&lt;Escriviu aquí el peu de pàgina per als llistats. Línia 2&gt;</translation>
-    </message>
-    <message>
-        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
-        <translation>Configurar Peu de Pàgina, Logotip d&apos;Empresa i Logotip de Rebut</translation>
-    </message>
-    <message>
-        <source>Logo de Empresa y Pie de página</source>
-        <translation>Logotip d&apos;Empresa i Peu de pàgina</translation>
-    </message>
-    <message>
-        <source>Logo de Recibo</source>
-        <translation>Logotip de Rebut</translation>
-    </message>
-    <message>
-        <source>Márgenes</source>
-        <translation>Marges</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 250x150 píxeles.</source>
-        <translation>Feu doble clic sobre el logotip per escollir un fitxer JPG.
-
-El logotip ha de fer 250x150 píxels.</translation>
-    </message>
-    <message>
-        <source>Escriba aqui el pie de página para todos los listados:</source>
-        <translation>Escriviu aquí el peu de pàgina per a tots els llistats:</translation>
-    </message>
-    <message>
-        <source>Línea 1</source>
-        <translation>Línia 1</translation>
-    </message>
-    <message>
-        <source>Línea 2</source>
-        <translation>Línia 2</translation>
-    </message>
-    <message>
-        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
-        <translation>Desactivar Logotip Empresa, Rebut i Peu de Pàgina</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 100x300 píxeles.</source>
-        <translation>Feu doble clic sobre el logotip per escollir un fitxer JPG.
-
-El logotip ha de fer 100x300 píxels.</translation>
-    </message>
-    <message>
-        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
-        <translation>Introduïu els marges que voleu per a la impressió de pressupostos i certificacions.</translation>
-    </message>
-    <message>
-        <source>Margen Superior (mm)</source>
-        <translation>Marge Superior (mm)</translation>
-    </message>
-    <message>
-        <source>Margen Inferior (mm)</source>
-        <translation>Marge Inferior (mm)</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para elegir el logo de la empresa.</source>
-        <translation>Feu doble clic per escollir el logotip de l&apos;empresa.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los márgenes.</source>
-        <translation>No s&apos;han pogut desar els marges.</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logotip</translation>
-    </message>
-    <message>
-        <source>Abrir imagen</source>
-        <translation>Obrir imatge</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imatge JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>No se puede leer la imagen %1.</source>
-        <translation>No es pot llegir la imatge %1.</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el logo en %1.</source>
-        <translation>No es pot desar el logotip a %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Menu</name>
-    <message>
-        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
-        <translation>No es troba el fitxer LogoEmpresa.jpg</translation>
-    </message>
-    <message>
-        <source>No se encuentra el archivo LogoRecibo.jpg</source>
-        <translation>No es troba el fitxer LogoRecibo.jpg</translation>
-    </message>
-    <message>
-        <source>Impreso de Personal</source>
-        <translation>Imprès de Personal</translation>
-    </message>
-    <message>
-        <source>Archivo de Perfil de Proyectos Vacio</source>
-        <translation>Fitxer de Perfil de Projectes Buit</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
-    </message>
-    <message>
-        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
-        <translation>No hi ha cap diagrama de Gantt per al projecte actual. Primer l&apos;heu de generar. </translation>
-    </message>
-    <message>
-        <source>Configurar Impresora</source>
-        <translation>Configurar Impressora</translation>
-    </message>
-    <message>
-        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
-        <translation>No s&apos;ha seleccionat cap mòdem o no s&apos;ha trobat cap mòdem </translation>
-    </message>
-    <message>
-        <source> compatible con la norma 1, 2 o 2.0</source>
-        <translation> compatible amb la norma 1, 2 o 2.0</translation>
-    </message>
-    <message>
-        <source>El manual no está disponible. Puede descargarlo en </source>
-        <translation>El manual no està disponible. El podeu baixar a </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado el archivo </source>
-        <translation>No s&apos;ha trobat el fitxer </translation>
-    </message>
-    <message>
-        <source>Debe rellenar todos los datos del campo.</source>
-        <translation>Heu d&apos;emplenar totes les dades del camp.</translation>
-    </message>
-    <message>
-        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
-        <translation>El valor introduït és inferior al mínim previst o superior al màxim previst.</translation>
-    </message>
-    <message>
-        <source>El valor introducido no es una fecha válida.</source>
-        <translation>El valor introduït no és una data vàlida.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Preview</name>
-    <message>
-        <source>Vista Preliminar</source>
-        <translation>Visualització Prèvia</translation>
-    </message>
-    <message>
-        <source>Primera página del listado</source>
-        <translation>Primera pàgina del llistat</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Pàgina anterior</translation>
-    </message>
-    <message>
-        <source>Página siguiente</source>
-        <translation>Pàgina següent</translation>
-    </message>
-    <message>
-        <source>Ultima página del listado</source>
-        <translation>Última pàgina del llistat</translation>
-    </message>
-    <message>
-        <source>Zoom para aumentar</source>
-        <translation>Zoom per ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom para alejar</source>
-        <translation>Zoom per allunyar</translation>
-    </message>
-    <message>
-        <source>Página Completa</source>
-        <translation>Pàgina Completa</translation>
-    </message>
-    <message>
-        <source>Zoom al 100%</source>
-        <translation>Zoom al 100%</translation>
-    </message>
-    <message>
-        <source>Ancho de ventana</source>
-        <translation>Amplada de finestra</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Imprimir Listado</source>
-        <translation>Imprimir Llistat</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por email</source>
-        <translation>Enviar Llistat per correu electrònic</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por Fax</source>
-        <translation>Enviar Llistat per Fax</translation>
-    </message>
-    <message>
-        <source>Exportar a Pdf</source>
-        <translation>Exportar a Pdf</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Exportar a Texto</source>
-        <translation>Exportar a Text</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Guardar listado</source>
-        <translation>Desar llistat</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Fax</source>
-        <translation>Desar Fitxer Fax</translation>
-    </message>
-    <message>
-        <source>Guarda el Fax para adjuntar a otro envío</source>
-        <translation>Desa el Fax per adjuntar-lo a un altre enviament</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Pdf</source>
-        <translation>Desar Fitxer Pdf</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Excel</source>
-        <translation>Desar Fitxer Excel</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Html</source>
-        <translation>Desar Fitxer Html</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Texto</source>
-        <translation>Desar Fitxer Text</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Desar</translation>
-    </message>
-    <message>
-        <source>Salir</source>
-        <translation>Sortir</translation>
-    </message>
-    <message>
-        <source>Salir Vista Preliminar</source>
-        <translation>Sortir de la Visualització Prèvia</translation>
-    </message>
-    <message>
-        <source>Generando Informe, Espere por favor...</source>
-        <translation>Generant l&apos;Informe, Espereu si us plau...</translation>
-    </message>
-    <message>
-        <source>Página: </source>
-        <translation>Pàgina: </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source>Impresión </source>
-        <translation>Impressió </translation>
-    </message>
-    <message>
-        <source>Vista: +Zoom Página</source>
-        <translation>Vista: +Zoom Pàgina</translation>
-    </message>
-    <message>
-        <source>Vista: -Zoom Página</source>
-        <translation>Vista: -Zoom Pàgina</translation>
-    </message>
-    <message>
-        <source>Vista: Página Completa</source>
-        <translation>Vista: Pàgina Completa</translation>
-    </message>
-    <message>
-        <source>Vista: Página 100%</source>
-        <translation>Vista: Pàgina 100%</translation>
-    </message>
-    <message>
-        <source>Vista: Ancho de Ventana</source>
-        <translation>Vista: Amplada de Finestra</translation>
-    </message>
-    <message>
-        <source>Imprimiendo el listado...</source>
-        <translation>Imprimint el llistat...</translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>No s&apos;ha trobat cap servei de correu instal·lat al sistema.</translation>
-    </message>
-    <message>
-        <source>Fichero adjunto en formato Pdf. </source>
-        <translation>Fitxer adjunt en format Pdf. </translation>
-    </message>
-    <message>
-        <source>Puede descargar el visor gratuitamente en </source>
-        <translation>Podeu baixar el visor gratuïtament a </translation>
-    </message>
-    <message>
-        <source>Exportando el listado...</source>
-        <translation>Exportant el llistat...</translation>
-    </message>
-    <message>
-        <source>Guardar como</source>
-        <translation>Desar com a</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
-        <translation>No es pot desar el llistat com a document de fax: el servei de fax no està disponible en aquesta instal·lació.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TTipForm</name>
-    <message>
-        <source>Sabia que ...</source>
-        <translation>Sabíeu que ...</translation>
-    </message>
-    <message>
-        <source>   Sabia que ...</source>
-        <translation>   Sabíeu que ...</translation>
-    </message>
-    <message>
-        <source>No mostrar más ayudas al iniciar el programa</source>
-        <translation>No tornar a mostrar ajudes en iniciar el programa</translation>
-    </message>
-    <message>
-        <source>Siguiente</source>
-        <translation>Següent</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Tancar</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene los campos id y Texto.</source>
-        <translation>«%1» no té els camps id i Texto.</translation>
-    </message>
-    <message>
-        <source>No se pueden mostrar las ayudas.</source>
-        <translation>No es poden mostrar les ajudes.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfProgressDialog</name>
-    <message>
-        <source>Procesando...</source>
-        <translation>Processant...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfSendFax</name>
-    <message>
-        <source>Introduzca los datos necesarios para el envio del fax</source>
-        <translation>Introduïu les dades necessàries per a l&apos;enviament del fax</translation>
-    </message>
-    <message>
-        <source>Comunicado:</source>
-        <translation>Comunicat:</translation>
-    </message>
-    <message>
-        <source>Enviar Fax</source>
-        <translation>Enviar Fax</translation>
-    </message>
-    <message>
-        <source>Datos Fax</source>
-        <translation>Dades Fax</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Visualització Prèvia</translation>
-    </message>
-    <message>
-        <source>Adjuntar</source>
-        <translation>Adjuntar</translation>
-    </message>
-    <message>
-        <source>Adjuntar Fax</source>
-        <translation>Adjuntar Fax</translation>
-    </message>
-    <message>
-        <source>Utilizar portada en el fax</source>
-        <translation>Utilitzar portada al fax</translation>
-    </message>
-    <message>
-        <source>Imprimir resguardo de fax</source>
-        <translation>Imprimir comprovant de fax</translation>
-    </message>
-    <message>
-        <source>Urgente</source>
-        <translation>Urgent</translation>
-    </message>
-    <message>
-        <source>Para Revisar</source>
-        <translation>Per Revisar</translation>
-    </message>
-    <message>
-        <source>Comentarios</source>
-        <translation>Comentaris</translation>
-    </message>
-    <message>
-        <source>Responder</source>
-        <translation>Respondre</translation>
-    </message>
-    <message>
-        <source>Reciclar</source>
-        <translation>Reciclar</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Portada</source>
-        <translation>Portada</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Desar</translation>
-    </message>
-    <message>
-        <source>Guardar fax para envio posterior</source>
-        <translation>Desar el fax per enviar-lo més tard</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Para:</source>
-        <translation>Per a:</translation>
-    </message>
-    <message>
-        <source>de:</source>
-        <translation>de:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pàgines:</translation>
-    </message>
-    <message>
-        <source>Teléfono:</source>
-        <translation>Telèfon:</translation>
-    </message>
-    <message>
-        <source>Fecha:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Asunto:</source>
-        <translation>Assumpte:</translation>
-    </message>
-    <message>
-        <source>Informe actividad</source>
-        <translation>Informe d&apos;activitat</translation>
-    </message>
-    <message>
-        <source>Hora:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>No ha introducido el numero de fax.</source>
-        <comment>IDS_31</comment>
-        <translation>No heu introduït el número de fax.</translation>
-    </message>
-    <message>
-        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
-        <comment>IDS_32</comment>
-        <translation>El número de fax només pot contenir els caràcters &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
-    </message>
-    <message>
-        <source>Finalizado: </source>
-        <comment>IDS_18</comment>
-        <translation>Finalitzat: </translation>
-    </message>
-    <message>
-        <source>El fax se envío correctamente.</source>
-        <comment>IDS_17</comment>
-        <translation>El fax s&apos;ha enviat correctament.</translation>
-    </message>
-    <message>
-        <source>Guardar Fax</source>
-        <translation>Desar Fax</translation>
-    </message>
-    <message>
-        <source>Archivos Fax (*.tif)</source>
-        <translation>Fitxers Fax (*.tif)</translation>
-    </message>
-    <message>
-        <source>Página </source>
-        <comment>IDS_41</comment>
-        <translation>Pàgina </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <comment>IDS_42</comment>
-        <translation> de </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office</name>
-    <message>
-        <source>No se encuentra el archivo «%1».</source>
-        <translation>No es troba el fitxer «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el archivo «%1»: %2.</source>
-        <translation>No es pot obrir el fitxer «%1»: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office::Reader</name>
-    <message>
-        <source>está vacío</source>
-        <translation>és buit</translation>
-    </message>
-    <message>
-        <source>no contiene ningún elemento</source>
-        <translation>no conté cap element</translation>
-    </message>
-    <message>
-        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
-        <translation>no és un paquet de dades (l&apos;element arrel és «%1»)</translation>
-    </message>
-    <message>
-        <source>las filas llegan antes que la lista de campos</source>
-        <translation>les files arriben abans que la llista de camps</translation>
-    </message>
-    <message>
-        <source>no tiene la sección METADATA con la lista de campos</source>
-        <translation>no té la secció METADATA amb la llista de camps</translation>
-    </message>
-    <message>
-        <source>El paquete de datos</source>
-        <translation>El paquet de dades</translation>
-    </message>
-    <message>
-        <source>, línea %1</source>
-        <translation>, línia %1</translation>
-    </message>
-    <message>
-        <source>un campo no tiene nombre (attrname)</source>
-        <translation>un camp no té nom (attrname)</translation>
-    </message>
-    <message>
-        <source>la lista de campos está vacía</source>
-        <translation>la llista de camps és buida</translation>
-    </message>
-    <message>
-        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
-        <translation>fila %1, camp «%2»: «%3» no és un valor de tipus %4</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivos</name>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Dades principals de contacte</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Persona de contacto</source>
-        <translation>Persona de contacte</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Datos de Localización</source>
-        <translation>Dades de Localització</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Província / País</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Província / País</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Altres dades de contacte</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telèfon 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Ver</source>
-        <translation>Veure</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetes</translation>
-    </message>
-    <message>
-        <source>Envíos</source>
-        <translation>Enviaments</translation>
-    </message>
-    <message>
-        <source>Tipos</source>
-        <translation>Tipus</translation>
-    </message>
-    <message>
-        <source>Combinar</source>
-        <translation>Combinar</translation>
-    </message>
-    <message>
-        <source>Combinar Carta Muestra</source>
-        <translation>Combinar Carta de Mostra</translation>
-    </message>
-    <message>
-        <source>Combinar Fax Muestra</source>
-        <translation>Combinar Fax de Mostra</translation>
-    </message>
-    <message>
-        <source>Combinar Etiquetas</source>
-        <translation>Combinar Etiquetes</translation>
-    </message>
-    <message>
-        <source>Combinar Documento Personalizado ...</source>
-        <translation>Combinar Document Personalitzat ...</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel...</source>
-        <translation>Exportar a Excel...</translation>
-    </message>
-    <message>
-        <source>Exportar a HTML...</source>
-        <translation>Exportar a HTML...</translation>
-    </message>
-    <message>
-        <source>Hacer e-mailing...</source>
-        <translation>Fer e-mailing...</translation>
-    </message>
-    <message>
-        <source>Registros seleccionados: </source>
-        <translation>Registres seleccionats: </translation>
-    </message>
-    <message>
-        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
-        <translation>Esteu segur que voleu eliminar la fitxa seleccionada? </translation>
-    </message>
-    <message>
-        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
-        <translation>La llista de selecció és buida. No hi ha res per imprimir. </translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>No s&apos;ha trobat cap servei de correu instal·lat al sistema.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBancosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Fitxa General</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del banco...</source>
-        <translation>Escriviu aquí la informació sobre la fitxa del banc...</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Nº Comptable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacte</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Província / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las notas referentes al banco...</source>
-        <translation>Escriviu aquí les notes referents al banc...</translation>
-    </message>
-    <message>
-        <source>Ficha de banco creada</source>
-        <translation>Fitxa de banc creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Fitxa de Banc</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de banco... </source>
-        <translation>Consultant la fitxa de banc... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de banco... </source>
-        <translation>Editant la fitxa de banc... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de bancos... </source>
-        <translation>Creant fitxes de bancs... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del banco. </source>
-        <translation>Heu d&apos;indicar el nom del banc. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBuscar</name>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
-    </message>
-    <message>
-        <source>Buscar por:</source>
-        <translation>Cercar per:</translation>
-    </message>
-    <message>
-        <source>Descripción:</source>
-        <translation>Descripció:</translation>
-    </message>
-    <message>
-        <source>Introduzca un fragmento de texto a localizar</source>
-        <translation>Introduïu un fragment de text per localitzar</translation>
-    </message>
-    <message>
-        <source>Tipo: </source>
-        <translation>Tipus: </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosClientesFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Fitxa General</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de cliente</source>
-        <translation>Escriviu aquí la informació sobre la fitxa de client</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipus</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Nº Comptable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacte</translation>
-    </message>
-    <message>
-        <source>Plano</source>
-        <translation>Plànol</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Província / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Dades de Facturació</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del cliente</source>
-        <translation>Escriviu aquí les dades de facturació del client</translation>
-    </message>
-    <message>
-        <source>% Dto Cliente</source>
-        <translation>% Dte. Client</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>% R. E.</source>
-        <translation>% R. E.</translation>
-    </message>
-    <message>
-        <source>% IRPF</source>
-        <translation>% IRPF</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagament</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Document de Pagament</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banc</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma d&apos;Enviament</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este cliente.</source>
-        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest client.</translation>
-    </message>
-    <message>
-        <source>Ficha de cliente creada</source>
-        <translation>Fitxa de client creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Fitxa de Client</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sense classificar &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de cliente... </source>
-        <translation>Consultant la fitxa de client... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de cliente... </source>
-        <translation>Editant la fitxa de client... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de clientes... </source>
-        <translation>Creant fitxes de clients... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del cliente. </source>
-        <translation>Heu d&apos;indicar el nom del client. </translation>
-    </message>
-    <message>
-        <source>Ref.</source>
-        <translation>Ref.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosDialogo</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosFicha</name>
-    <message>
-        <source>Ficha...</source>
-        <translation>Fitxa...</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Ports</translation>
-    </message>
-    <message>
-        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
-        <translation>La fitxa a la qual intenteu accedir ha estat eliminada o modificada per un altre usuari. Torneu-ho a provar. </translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosListados</name>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObreros</name>
-    <message>
-        <source>Archivo de Obreros. Todos los obreros </source>
-        <translation>Fitxer de Treballadors. Tots els treballadors </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Operarios </source>
-        <translation>Fitxer de Treballadors. Només Operaris </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Ayudantes </source>
-        <translation>Fitxer de Treballadors. Només Ajudants </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Peones </source>
-        <translation>Fitxer de Treballadors. Només Peons </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Otros </source>
-        <translation>Fitxer de Treballadors. Només Altres </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Inactivos</source>
-        <translation>Fitxer de Treballadors. Només Inactius</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Fitxa General</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del obrero</source>
-        <translation>Escriviu aquí la informació sobre la fitxa del treballador</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Actiu</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Nº Comptable</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>Nº Seg. Social</translation>
-    </message>
-    <message>
-        <source>Provincia </source>
-        <translation>Província </translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banc</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagament</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Document de Pagament</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información de coste para este obrero</source>
-        <translation>Escriviu aquí la informació de cost d&apos;aquest treballador</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Salario Base</source>
-        <translation>Salari Base</translation>
-    </message>
-    <message>
-        <source>Plus Convenio</source>
-        <translation>Plus Conveni</translation>
-    </message>
-    <message>
-        <source>Pluses</source>
-        <translation>Plusos</translation>
-    </message>
-    <message>
-        <source>Plus D.TR &gt; 20% SMI</source>
-        <translation>Plus D.TR &gt; 20% SMI</translation>
-    </message>
-    <message>
-        <source>Prorrata Extras</source>
-        <translation>Prorrata Extres</translation>
-    </message>
-    <message>
-        <source>% S.S.</source>
-        <translation>% S.S.</translation>
-    </message>
-    <message>
-        <source>% IRPF.</source>
-        <translation>% IRPF.</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Nòmina</translation>
-    </message>
-    <message>
-        <source>S.S. Empresa</source>
-        <translation>S.S. Empresa</translation>
-    </message>
-    <message>
-        <source>Total Coste Empresa</source>
-        <translation>Total Cost Empresa</translation>
-    </message>
-    <message>
-        <source>Precio Hora Laborable Diurna</source>
-        <translation>Preu Hora Laborable Diürna</translation>
-    </message>
-    <message>
-        <source>Nocturna</source>
-        <translation>Nocturna</translation>
-    </message>
-    <message>
-        <source>Precio Hora Extra Día Laborable</source>
-        <translation>Preu Hora Extra Dia Laborable</translation>
-    </message>
-    <message>
-        <source>Festivo</source>
-        <translation>Festiu</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este obrero</source>
-        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest treballador</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero creada</source>
-        <translation>Fitxa de treballador creada</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero</source>
-        <translation>Fitxa de treballador</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de obrero... </source>
-        <translation>Consultant la fitxa de treballador... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de obrero... </source>
-        <translation>Editant la fitxa de treballador... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de obreros... </source>
-        <translation>Creant fitxes de treballadors... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del obrero y el NIF.</source>
-        <translation>Heu d&apos;indicar el nom del treballador i el NIF.</translation>
-    </message>
-    <message>
-        <source>El salario base debe ser superior a cero. </source>
-        <translation>El salari base ha de ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
-        <translation>Les dades de plusos, cost seg. social, irpf i preus hora extra no poden ser inferiors a zero. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Dies</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Fitxa General</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
-        <translation>Escriviu aquí la informació sobre la fitxa de la factura de proveïdor</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipus</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Nº Comptable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacte</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Província / País</translation>
-    </message>
-    <message>
-        <source>Contacto</source>
-        <translation>Contacte</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telèfon 2</translation>
-    </message>
-    <message>
-        <source>Teléfono 3</source>
-        <translation>Telèfon 3</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Dades de Facturació</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del proveedor</source>
-        <translation>Escriviu aquí les dades de facturació del proveïdor</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banc</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Nº Compte</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagament</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Document de Pagament</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma d&apos;Enviament</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este proveedor.</source>
-        <translation>Escriviu aquí la informació de l&apos;historial d&apos;aquest proveïdor.</translation>
-    </message>
-    <message>
-        <source>Ficha de proveedor creada</source>
-        <translation>Fitxa de proveïdor creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Fitxa de Proveïdor</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sense classificar &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de proveedor... </source>
-        <translation>Consultant la fitxa de proveïdor... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de proveedor... </source>
-        <translation>Editant la fitxa de proveïdor... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de proveedores... </source>
-        <translation>Creant fitxes de proveïdors... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del proveedor. </source>
-        <translation>Heu d&apos;indicar el nom del proveïdor. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Adreça</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Població</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telèfon</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
-    <message>
-        <source>Tipos de Proveedores</source>
-        <translation>Tipus de Proveïdors</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Esborrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Introducción de </source>
-        <translation>Introducció de </translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
-        <translation>No es poden esborrar els Tipus que tenen Proveïdors assignats</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
-        <translation>Confirmeu que voleu eliminar la dada seleccionada?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Tots els clients &gt;</translation>
-    </message>
-    <message>
-        <source>&lt; Todas las obras &gt;</source>
-        <translation>&lt; Totes les obres &gt;</translation>
-    </message>
-    <message>
-        <source>Selección de Proyectos</source>
-        <translation>Selecció de Projectes</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
-    </message>
-    <message>
-        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
-        <translation>Seleccionar els Projectes amb Data dins l&apos;Interval...</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Client:</translation>
-    </message>
-    <message>
-        <source>Seleccione un cliente concreto</source>
-        <translation>Seleccioneu un client concret</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Projecte:</translation>
-    </message>
-    <message>
-        <source>Seleccione un proyecto concreto</source>
-        <translation>Seleccioneu un projecte concret</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Debe escoger un criterio de selección como mínimo. </source>
-        <translation>Heu d&apos;escollir un criteri de selecció com a mínim. </translation>
-    </message>
-    <message>
-        <source>El intervalo de fechas no es correcto.</source>
-        <translation>L&apos;interval de dates no és correcte.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormListEtiquetas</name>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
-    <message>
-        <source>Configuración de país, moneda y bancos de precios</source>
-        <translation>Configuració de país, moneda i bancs de preus</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
-        <translation>Aquesta pantalla permet configurar el país, la moneda d&apos;origen i els bancs de preus per als vostres pròxims projectes.</translation>
-    </message>
-    <message>
-        <source>País Principal:</source>
-        <translation>País Principal:</translation>
-    </message>
-    <message>
-        <source>Moneda Referencia:</source>
-        <translation>Moneda Referència:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Canvi (Paritat):</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de M.Obra:</source>
-        <translation>% Reg. Preus de M.Obra:</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de Materiales:</source>
-        <translation>% Reg. Preus de Materials:</translation>
-    </message>
-    <message>
-        <source>Seleccionar país y moneda</source>
-        <translation>Seleccionar país i moneda</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de los precios</source>
-        <translation>Heu d&apos;introduir el valor de canvi dels preus</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de m.obra?</source>
-        <translation>Confirmeu que voleu regular els preus de m.obra?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de materiales?</source>
-        <translation>Confirmeu que voleu regular els preus de materials?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionMaestro</name>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionProyecto</name>
-    <message>
-        <source>Selección de proyecto </source>
-        <translation>Selecció de projecte </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO </source>
-        <translation>Selecció de projecte KUVO </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto RÁPIDO </source>
-        <translation>Selecció de projecte RÀPID </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto FIEBDC </source>
-        <translation>Selecció de projecte FIEBDC </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO o FIEBDC</source>
-        <translation>Selecció de projecte KUVO o FIEBDC</translation>
-    </message>
-    <message>
-        <source>Selección de Proyecto</source>
-        <translation>Selecció de Projecte</translation>
-    </message>
-    <message>
-        <source>Seleccione el proyecto que desee con doble click</source>
-        <translation>Seleccioneu el projecte que vulgueu amb doble clic</translation>
-    </message>
-    <message>
-        <source>Mostrar proyectos cuya descripción contenga...</source>
-        <translation>Mostrar projectes la descripció dels quals contingui...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projecte</translation>
-    </message>
-    <message>
-        <source>¡¡ Este proyecto está en uso !!</source>
-        <translation>Aquest projecte està en ús !!</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Aquest projecte l&apos;està utilitzant un altre usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
-    <message>
-        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
-        <translation>Seleccioneu la referència del projecte, segons el Diagrama de</translation>
-    </message>
-    <message>
-        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
-        <translation>Gantt generat (Capítols, Unitats d&apos;Obra i Operacions)</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referència</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Selección de Referencia. </source>
-        <translation>Selecció de Referència. </translation>
-    </message>
-    <message>
-        <source>El proyecto seleccionado no existe. </source>
-        <translation>El projecte seleccionat no existeix. </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
-        <translation>El Diagrama de Gantt del projecte no té capítols. </translation>
-    </message>
-    <message>
-        <source>El nivel de referencia pedido no es válido. </source>
-        <translation>El nivell de referència demanat no és vàlid. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
-        <translation>Només podeu imputar materials consumits a les Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
-        <translation>Només podeu imputar hores de treball a les Unitats d&apos;Obra. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Partidas</source>
-        <translation>Només podeu imputar materials consumits a les Partides</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
-        <translation>Només podeu imputar hores de treball a les Operacions. </translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Unidades de Obra</source>
-        <translation>Només podeu seleccionar Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Operaciones</source>
-        <translation>Només podeu seleccionar Operacions</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Fases</name>
-    <message>
-        <source>Duplicar Proyecto/Fases</source>
-        <translation>Duplicar Projecte/Fases</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
-        <translation>Aquesta pantalla permet duplicar el projecte actual per crear una fase nova.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Codi Nou:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Projecte Nou:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto y la descripción</source>
-        <translation>Heu d&apos;introduir el projecte i la descripció</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No hi ha cap projecte seleccionat.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>El codi del projecte introduït ja existeix.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
-        <translation>Confirmeu que voleu duplicar el projecte?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Imprimir</name>
-    <message>
-        <source>Preparando Listado, Espere por favor...</source>
-        <translation>Preparant el Llistat, Espereu si us plau...</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <translation>KUVO Construcció</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Monedas</name>
-    <message>
-        <source>Cambio de Monedas</source>
-        <translation>Canvi de Monedes</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
-        <translation>Aquesta pantalla permet duplicar el projecte actual amb el canvi de moneda que hàgiu seleccionat.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Codi Nou:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Projecte Nou:</translation>
-    </message>
-    <message>
-        <source>Moneda de Cambio:</source>
-        <translation>Moneda de Canvi:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Canvi (Paritat):</translation>
-    </message>
-    <message>
-        <source>% Seguro de Cambio:</source>
-        <translation>% Assegurança de Canvi:</translation>
-    </message>
-    <message>
-        <source>Equivalencia Monedas</source>
-        <translation>Equivalència Monedes</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source> unidades de </source>
-        <translation> unitats de </translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
-        <translation>Heu d&apos;introduir el projecte, la descripció, la moneda, el valor i l&apos;assegurança de canvi</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de la moneda</source>
-        <translation>Heu d&apos;introduir el valor de canvi de la moneda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
-        <translation>Heu d&apos;introduir un valor positiu en el canvi de la moneda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el seguro de cambio</source>
-        <translation>Heu d&apos;introduir un valor positiu en l&apos;assegurança de canvi</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No hi ha cap projecte seleccionat.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>El codi del projecte introduït ja existeix.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
-        <translation>Confirmeu que voleu fer el canvi de moneda del projecte?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Observaciones</name>
-    <message>
-        <source>Observaciones</source>
-        <translation>Observacions</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las observaciones del presupuesto. </source>
-        <translation>Escriviu aquí les observacions del pressupost. </translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Paises</name>
-    <message>
-        <source>Paises y Monedas Internacionales</source>
-        <translation>Països i Monedes Internacionals</translation>
-    </message>
-    <message>
-        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
-        <translation>Seleccioneu el país i el seu valor de canvi amb la moneda de referència.</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Cambio Actual</source>
-        <translation>Canvi Actual</translation>
-    </message>
-    <message>
-        <source>Seguro Cambio</source>
-        <translation>Assegurança Canvi</translation>
-    </message>
-    <message>
-        <source>país...</source>
-        <translation>país...</translation>
-    </message>
-    <message>
-        <source>moneda...</source>
-        <translation>moneda...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una pais del archivo general</source>
-        <translation>No podeu eliminar un país del fitxer general</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el pais actual?</source>
-        <translation>Confirmeu que voleu eliminar el país actual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Precios</name>
-    <message>
-        <source>Convertir</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
-        <translation>Premeu el botó Convertir si voleu enregistrar els preus nous al fitxer principal.</translation>
-    </message>
-    <message>
-        <source>Regular Precios M.Obra...</source>
-        <translation>Regular Preus M.Obra...</translation>
-    </message>
-    <message>
-        <source> Provincias en Archivo</source>
-        <translation> Províncies al Fitxer</translation>
-    </message>
-    <message>
-        <source>Regular Precios Materiales...</source>
-        <translation>Regular Preus Materials...</translation>
-    </message>
-    <message>
-        <source> Materiales en Archivo</source>
-        <translation> Materials al Fitxer</translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
-        <translation>Confirmeu que voleu desar els preus nous de m.obra?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de convenio realizado. </source>
-        <translation>S&apos;ha fet el recàlcul de preus de conveni. </translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de materiales?</source>
-        <translation>Confirmeu que voleu desar els preus nous de materials?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de materiales realizado. </source>
-        <translation>S&apos;ha fet el recàlcul de preus de materials. </translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de M.Obra...</source>
-        <translation> Fent el Canvi de Preu de M.Obra...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
-        <translation> Procés Finalitzat, Preus de M.Obra Actualitzats.</translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de Materiales...</source>
-        <translation> Fent el Canvi de Preu de Materials...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
-        <translation> Procés Finalitzat, Preus de Materials Actualitzats.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Zonas</name>
-    <message>
-        <source>Configuración M.Obra</source>
-        <translation>Configuració M.Obra</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Conveni</translation>
-    </message>
-    <message>
-        <source>Provincias</source>
-        <translation>Províncies</translation>
-    </message>
-    <message>
-        <source>Nueva...</source>
-        <translation>Nova...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una provincia del archivo general</source>
-        <translation>No podeu eliminar una província del fitxer general</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
-        <translation>Confirmeu que voleu eliminar la província i el conveni actual?</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Aquest registre està sent modificat per un altre usuari.</translation>
     </message>
 </context>
 <context>
@@ -6014,29 +6452,6 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TMaterialsFormInforme</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>Nº </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Total Proyecto</source>
-        <translation>Total Projecte</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::projects::TablaSinClave</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
@@ -6044,7 +6459,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report</name>
+    <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
         <translation>No es pot escriure el fitxer «%1»: la carpeta «%2» no existeix.</translation>
@@ -6069,47 +6484,33 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>No se ha indicado el fichero al que exportar el listado.</source>
         <translation>No s&apos;ha indicat el fitxer al qual s&apos;ha d&apos;exportar el llistat.</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::report::Expression</name>
     <message>
-        <source>campo sin enlazar «%1»</source>
-        <translation>camp sense enllaçar «%1»</translation>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>l&apos;expressió és massa llarga (més de %1 caràcters)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>l&apos;expressió imbrica més de %1 nivells</translation>
     </message>
     <message>
         <source>campo desconocido «%1»</source>
         <translation>camp desconegut «%1»</translation>
     </message>
     <message>
-        <source>se esperaba un número</source>
-        <translation>s&apos;esperava un número</translation>
-    </message>
-    <message>
-        <source>se esperaba una condición</source>
-        <translation>s&apos;esperava una condició</translation>
-    </message>
-    <message>
-        <source>no se puede comparar un número con un texto</source>
-        <translation>no es pot comparar un número amb un text</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::ExpressionError</name>
-    <message>
         <source>Expresión «%1», posición %2: %3</source>
         <translation>Expressió «%1», posició %2: %3</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Layouter</name>
     <message>
-        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
-        <translation>L&apos;element «%1» mostra el camp «%2», que el seu conjunt de dades no té.</translation>
+        <source>Verdadero</source>
+        <translation>Cert</translation>
     </message>
     <message>
-        <source>El conjunto de datos del informe no está abierto.</source>
-        <translation>El conjunt de dades de l&apos;informe no està obert.</translation>
+        <source>Falso</source>
+        <translation>Fals</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Parser</name>
     <message>
         <source>la expresión está vacía</source>
         <translation>l&apos;expressió és buida</translation>
@@ -6195,12 +6596,30 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>falta «(» després de %1</translation>
     </message>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>l&apos;expressió és massa llarga (més de %1 caràcters)</translation>
+        <source>campo sin enlazar «%1»</source>
+        <translation>camp sense enllaçar «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Layout</name>
+    <message>
+        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
+        <translation>L&apos;element «%1» mostra el camp «%2», que el seu conjunt de dades no té.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>l&apos;expressió imbrica més de %1 nivells</translation>
+        <source>El conjunto de datos del informe no está abierto.</source>
+        <translation>El conjunt de dades de l&apos;informe no està obert.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>No hi ha cap impressora instal·lada.</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora «%1».</source>
+        <translation>No es pot imprimir a la impressora «%1».</translation>
     </message>
 </context>
 <context>
@@ -6208,32 +6627,6 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda.</source>
         <translation>Les bandes de grup, de subdetall i filles es creen amb el seu grup, el seu subdetall o la seva banda.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::Value</name>
-    <message>
-        <source>Verdadero</source>
-        <translation>Cert</translation>
-    </message>
-    <message>
-        <source>Falso</source>
-        <translation>Fals</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::sys</name>
-    <message>
-        <source>No se puede leer el fichero de claves «%1».</source>
-        <translation>No es pot llegir el fitxer de claus «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el fichero de claves «%1».</source>
-        <translation>No es pot escriure el fitxer de claus «%1».</translation>
-    </message>
-    <message>
-        <source>El nombre de valor «%1» de la configuración no es válido.</source>
-        <translation>El nom de valor «%1» de la configuració no és vàlid.</translation>
     </message>
 </context>
 <context>
@@ -6272,6 +6665,14 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>La clave «%1» no puede contener saltos de línea.</source>
         <translation>La clau «%1» no pot contenir salts de línia.</translation>
     </message>
+    <message>
+        <source>No se puede leer el fichero de claves «%1».</source>
+        <translation>No es pot llegir el fitxer de claus «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero de claves «%1».</source>
+        <translation>No es pot escriure el fitxer de claus «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::sys::Settings</name>
@@ -6291,160 +6692,16 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>No se puede guardar la configuración en «%1».</source>
         <translation>No es pot desar la configuració a «%1».</translation>
     </message>
+    <message>
+        <source>El nombre de valor «%1» de la configuración no es válido.</source>
+        <translation>El nom de valor «%1» de la configuració no és vàlid.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::ui::DataGrid</name>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Voleu eliminar el registre?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db</name>
-    <message>
-        <source>No se encuentra el archivo de la copia.</source>
-        <translation>No es troba el fitxer de la còpia.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>No es pot llegir el fitxer de la còpia.</translation>
-    </message>
-    <message>
-        <source>El archivo de la copia no se puede abrir como base de datos.</source>
-        <translation>El fitxer de la còpia no es pot obrir com a base de dades.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de la base de datos.</source>
-        <translation>El fitxer no és una còpia de la base de dades.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está dañada.</source>
-        <translation>La còpia de la base de dades està malmesa.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta.</source>
-        <translation>La còpia de la base de dades està incompleta.</translation>
-    </message>
-    <message>
-        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
-        <translation>El fitxer és una base de dades, però no una còpia de les dades d&apos;aquest programa.</translation>
-    </message>
-    <message>
-        <source>vista %1</source>
-        <translation>vista %1</translation>
-    </message>
-    <message>
-        <source>disparador %1</source>
-        <translation>disparador %1</translation>
-    </message>
-    <message>
-        <source>tabla virtual %1</source>
-        <translation>taula virtual %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>columna no declarada %1</translation>
-    </message>
-    <message>
-        <source>tabla no declarada %1</source>
-        <translation>taula no declarada %1</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar.</source>
-        <translation>La base de dades no es pot restaurar.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la restauración.</source>
-        <translation>No hi ha cap carpeta privada per a la restauració.</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la base de datos: %1</source>
-        <translation>No s&apos;ha pogut restaurar la base de dades: %1</translation>
-    </message>
-    <message>
-        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
-        <translation>La base de dades està en ús i ara no es pot restaurar.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>La còpia de la base de dades està incompleta o malmesa.</translation>
-    </message>
-    <message>
-        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
-        <translation>El fitxer és una còpia d&apos;una base de dades, però no de les dades d&apos;aquest programa.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede copiar.</source>
-        <translation>La base de dades no es pot copiar.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir la copia de la base de datos.</source>
-        <translation>No es pot escriure la còpia de la base de dades.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la copia de la base de datos.</source>
-        <translation>No s&apos;ha pogut completar la còpia de la base de dades.</translation>
-    </message>
-    <message>
-        <source>pg_dump ha fallado: %1</source>
-        <translation>pg_dump ha fallat: %1</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos no se puede poner en su sitio.</source>
-        <translation>La còpia de la base de dades no es pot posar al seu lloc.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la comprobación.</source>
-        <translation>No hi ha cap carpeta privada per a la comprovació.</translation>
-    </message>
-    <message>
-        <source>La base de datos no está conectada.</source>
-        <translation>La base de dades no està connectada.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
-        <translation>La base de dades no es pot restaurar dins d&apos;una transacció.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::Foreign</name>
-    <message>
-        <source> y %1 más</source>
-        <translation> i %1 més</translation>
-    </message>
-    <message>
-        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
-        <translation>La còpia conté elements que les dades d&apos;aquest programa no tenen mai: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::PgClient</name>
-    <message>
-        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
-        <translation>No hi ha cap carpeta privada per a les eines de la base de dades.</translation>
-    </message>
-    <message>
-        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
-        <translation>No hi ha cap fitxer privat de contrasenya per a les eines de la base de dades.</translation>
-    </message>
-    <message>
-        <source>%1 no se puede iniciar.</source>
-        <translation>%1 no es pot iniciar.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::RestoreScript</name>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>La còpia de la base de dades està incompleta o malmesa.</translation>
-    </message>
-    <message>
-        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
-        <translation>La còpia conté una instrucció que les dades d&apos;aquest programa no tenen mai: %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>columna no declarada %1</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,663 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="es_ES">
 <context>
-    <name>kuvo::i18n::Language</name>
+    <name>BotonesEdicion</name>
     <message>
-        <source>Castellano</source>
-        <translation>Spanish</translation>
+        <source>Nueva</source>
+        <translation>New</translation>
     </message>
     <message>
-        <source>Catalán</source>
-        <translation>Catalan</translation>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>Gallego</source>
-        <translation>Galician</translation>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Euskera</source>
-        <translation>Basque</translation>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>The project copy is damaged: its data file does not match the checksum in its index.</translation>
     </message>
     <message>
-        <source>Portugués</source>
-        <translation>Portuguese</translation>
+        <source>El archivo no es una copia de proyecto válida.</source>
+        <translation>The file is not a valid project copy.</translation>
     </message>
     <message>
-        <source>Inglés</source>
-        <translation>English</translation>
+        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
+        <translation>The project copy is incomplete or damaged: the data file is not the size stated in its index.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
+        <translation>The project copy is in the old .adt table format, which this version cannot restore.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto es mayor de lo admitido.</source>
+        <translation>The project copy is larger than allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguridad</name>
+    <message>
+        <source>Copia de seguridad (*.sqlite)</source>
+        <translation>Backup (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Copia de seguridad (*.dump)</source>
+        <translation>Backup (*.dump)</translation>
+    </message>
+    <message>
+        <source>Todos los ficheros (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
+        <translation>Backups can only be saved and restored on the computer that holds the data.</translation>
+    </message>
+    <message>
+        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
+        <translation>There are other users connected to the database. To restore a backup, all the others must exit the program.</translation>
+    </message>
+    <message>
+        <source>Restaurando la copia de seguridad...</source>
+        <translation>Restoring the backup...</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
+        <translation>The backup could not be restored; the data has not changed.</translation>
+    </message>
+    <message>
+        <source>Comprobando la copia de seguridad...</source>
+        <translation>Checking the backup...</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
+        <translation>The file is not a valid backup of the program data:</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad</source>
+        <translation>Save Backup</translation>
+    </message>
+    <message>
+        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
+        <translation>The backup cannot be saved over the database&apos;s own files.</translation>
+    </message>
+    <message>
+        <source>Guardando la copia de seguridad...</source>
+        <translation>Saving the backup...</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la copia de seguridad.</source>
+        <translation>The backup could not be saved.</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha guardado en:</source>
+        <translation>The backup has been saved in:</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
+        <translation>All the current data will be replaced by the data in the backup:</translation>
+    </message>
+    <message>
+        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Changes made after it was saved will be lost and the open modules will be closed. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
+        <translation>The backup has been restored. The open modules have been closed.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna copia de los datos de una versión anterior.</source>
+        <translation>There is no copy of the data from a previous version.</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>All the current data will be replaced by the copy saved on %1, before the data was updated to version %2. Changes made afterwards will be lost and the open modules will be closed. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
+        <translation>The data of %1 has been restored. Exit the program and start it again: on starting, it will bring this data up to date with this version.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>The project copy holds an infinite or undefined number, which no field can hold, in column %1 of table %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>The project copy holds text that is not valid UTF-8 in column %1 of table %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>The project copy holds an invalid value in column %1 of table %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
+        <translation>The project copy could not be written (table %1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está dañada (%1).</source>
+        <translation>The project copy is damaged (%1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
+        <translation>The project copy contains something a copy does not have (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CriteriosListado</name>
+    <message>
+        <source>Fichas. </source>
+        <translation>Records. </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos. </source>
+        <translation>All Projects. </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados.</source>
+        <translation>Accepted Projects.</translation>
+    </message>
+    <message>
+        <source>Proyectos En ejecución.</source>
+        <translation>Projects In Progress.</translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados.</source>
+        <translation>Completed Projects.</translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados.</source>
+        <translation>Budgeted Projects.</translation>
+    </message>
+    <message>
+        <source> De </source>
+        <translation> From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>All Customers. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Customer: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+</context>
+<context>
+    <name>DuplicarProyecto</name>
+    <message>
+        <source>El proyecto que desea duplicar no existe.</source>
+        <translation>The project you want to duplicate does not exist.</translation>
+    </message>
+    <message>
+        <source>Duplicando archivos del proyecto...</source>
+        <translation>Duplicating project files...</translation>
+    </message>
+    <message>
+        <source>Duplicando proyecto (cambio de moneda)...</source>
+        <translation>Duplicating project (currency change)...</translation>
+    </message>
+</context>
+<context>
+    <name>EditarDatosEmpresa</name>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos del usuario en la configuración.</source>
+        <translation>The user details could not be saved in the settings.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
+        <translation>The company details could not be saved in the database; the other workstations will still see the previous ones.</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projects deleted: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projects not deleted: %1</translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
+        <translation>This project has linked progress certificates. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
+        <translation>This project has linked supplier orders. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
+        <translation>This project has linked stock. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
+        <translation>This project has linked customer invoices. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
+        <translation>This project has linked supplier invoices. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No project is selected.</translation>
+    </message>
+    <message>
+        <source>Este proyecto está siendo utilizado por otro usuario.</source>
+        <translation>This project is being used by another user.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+</context>
+<context>
+    <name>EnviarCorreo</name>
+    <message>
+        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
+        <translation>These addresses are not valid e-mail addresses and are not included in the message:</translation>
+    </message>
+</context>
+<context>
+    <name>ReglasProyecto</name>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
+        <translation>This project has linked progress certificates. You cannot change its customer. </translation>
+    </message>
+    <message>
+        <source>Debe introducir el CÓDIGO del proyecto</source>
+        <translation>You must enter the project CODE</translation>
+    </message>
+    <message>
+        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
+        <translation>You must enter the project DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
+        <translation>BUILT M2 cannot be less than zero</translation>
+    </message>
+    <message>
+        <source>Debe introducir la MONEDA del proyecto</source>
+        <translation>You must enter the project CURRENCY</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar el Tipo de Presupuesto</source>
+        <translation>You must select the Budget Type</translation>
+    </message>
+    <message>
+        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
+        <translation>You must specify the owner (customer) linked to the project</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>The project could not be saved: other users have taken every new key. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SubcuentasMaestros</name>
+    <message>
+        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot change the account number of a supplier that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>There are invoices linked to this supplier. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>There are delivery notes linked to this supplier. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>There are orders linked to this supplier. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe. </source>
+        <translation>The selected account number already exists. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot delete a supplier that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
+        <translation>There are invoices linked to this supplier. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>There are delivery notes linked to this supplier. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>There are orders linked to this supplier. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot change the account number of a customer that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>There are invoices linked to this customer. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>There are projects linked to this customer. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe.</source>
+        <translation>The selected account number already exists.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot delete a customer that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
+        <translation>There are invoices linked to this customer. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
+        <translation>There are projects linked to this customer. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot change the account number of a worker who has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
+        <translation>There are staff payments linked to this worker. You cannot change their account number. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
+        <translation>You cannot delete a worker who has staff payment records assigned. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
+        <translation>You cannot delete a worker who has time and attendance records assigned. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
+        <translation>You cannot delete a worker who belongs to previously saved projects. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot change the account number of a bank that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
+        <translation>There are invoices linked to this bank. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
+        <translation>There are due payments linked to this bank. You cannot change its account number. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>You cannot delete a bank that has previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
+        <translation>There are invoices linked to this bank. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
+        <translation>There are due payments linked to this bank. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
+        <translation>There are no free account numbers left between %1 and %2. The record cannot be created.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
+        <translation>The record could not be saved: other users have taken every new number. Please try again.</translation>
+    </message>
+    <message>
+        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
+        <translation>The account number must have seven digits and begin with %1.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
+    </message>
+</context>
+<context>
+    <name>TConveniMObraRpt</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Labour Agreement</translation>
+    </message>
+    <message>
+        <source>Coste Hora</source>
+        <translation>Hourly Cost</translation>
+    </message>
+    <message>
+        <source>PAIS</source>
+        <translation>COUNTRY</translation>
+    </message>
+    <message>
+        <source>PROVINCIA</source>
+        <translation>PROVINCE</translation>
+    </message>
+    <message>
+        <source>CONVENIO</source>
+        <translation>LABOUR AGREEMENT</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
+        <translation>Direct and Indirect Costs (D.C. + I.C.)</translation>
+    </message>
+    <message>
+        <source>De 1 a 5..........................  7%</source>
+        <translation>From 1 to 5.......................  7%</translation>
+    </message>
+    <message>
+        <source>De 5 a 10........................  7%</source>
+        <translation>From 5 to 10.....................  7%</translation>
+    </message>
+    <message>
+        <source>De 10 a 25.......................  9%</source>
+        <translation>From 10 to 25....................  9%</translation>
+    </message>
+    <message>
+        <source>De 25 a 50.......................  9%</source>
+        <translation>From 25 to 50....................  9%</translation>
+    </message>
+    <message>
+        <source>De 50 a 100..................... 10%</source>
+        <translation>From 50 to 100.................. 10%</translation>
+    </message>
+    <message>
+        <source>De 100 a 250................... 12%</source>
+        <translation>From 100 to 250................ 12%</translation>
+    </message>
+    <message>
+        <source>De 250 a 500................... 14%</source>
+        <translation>From 250 to 500................ 14%</translation>
+    </message>
+    <message>
+        <source>De 500 a 750................... 12%</source>
+        <translation>From 500 to 750................ 12%</translation>
+    </message>
+    <message>
+        <source>De 750 a 1000................. 10%</source>
+        <translation>From 750 to 1000.............. 10%</translation>
+    </message>
+    <message>
+        <source>USUARIO........................    %</source>
+        <translation>USER...........................    %</translation>
+    </message>
+    <message>
+        <source>Repercusión Gastos Variables</source>
+        <translation>Variable Expenses Allocation</translation>
+    </message>
+    <message>
+        <source>DIETAS (dia)</source>
+        <translation>SUBSISTENCE (day)</translation>
+    </message>
+    <message>
+        <source>MEDIA DIETA (dia)</source>
+        <translation>HALF SUBSISTENCE (day)</translation>
+    </message>
+    <message>
+        <source>KILOMETRAJE (dia)</source>
+        <translation>MILEAGE (day)</translation>
+    </message>
+    <message>
+        <source>ANTIGUEDAD (dia)</source>
+        <translation>SENIORITY (day)</translation>
+    </message>
+    <message>
+        <source>Total Hora Coste + Gastos</source>
+        <translation>Total Hourly Cost + Expenses</translation>
+    </message>
+    <message>
+        <source>TOTAL GASTOS (hora)</source>
+        <translation>TOTAL EXPENSES (hour)</translation>
+    </message>
+    <message>
+        <source>TOTAL CONVENIO (hora)</source>
+        <translation>TOTAL AGREEMENT (hour)</translation>
+    </message>
+    <message>
+        <source>TOTAL G.D.+ G.I. (hora)</source>
+        <translation>TOTAL D.C.+ I.C. (hour)</translation>
+    </message>
+    <message>
+        <source>P.HORA CONVENIO</source>
+        <translation>AGREEMENT H.RATE</translation>
+    </message>
+    <message>
+        <source>P.HORA USUARIO</source>
+        <translation>USER H.RATE</translation>
+    </message>
+    <message>
+        <source>NIVEL-TARIFA</source>
+        <translation>LEVEL-RATE</translation>
+    </message>
+    <message>
+        <source>HORAS DE PRESENCIA</source>
+        <translation>ATTENDANCE HOURS</translation>
+    </message>
+    <message>
+        <source>S.BASE + P. S/D/FEST.</source>
+        <translation>BASE PAY + SAT/SUN/HOL.</translation>
+    </message>
+    <message>
+        <source>PLUS CONVENIO</source>
+        <translation>AGREEMENT ALLOWANCE</translation>
+    </message>
+    <message>
+        <source>PLUS ASISTENCIA</source>
+        <translation>ATTENDANCE ALLOWANCE</translation>
+    </message>
+    <message>
+        <source>PLUS EXTRA SALARIAL</source>
+        <translation>NON-SALARY ALLOWANCE</translation>
+    </message>
+    <message>
+        <source>PLUS RESP. ESPECIAL</source>
+        <translation>SPECIAL RESP. ALLOWANCE</translation>
+    </message>
+    <message>
+        <source>PAGA JUNIO - NAVIDAD</source>
+        <translation>JUNE - CHRISTMAS BONUS</translation>
+    </message>
+    <message>
+        <source>VACACIONES</source>
+        <translation>HOLIDAYS</translation>
+    </message>
+    <message>
+        <source>1.- TOTAL S.BASE</source>
+        <translation>1.- TOTAL BASE PAY</translation>
+    </message>
+    <message>
+        <source>INDEMNIZACIONES</source>
+        <translation>SEVERANCE PAY</translation>
+    </message>
+    <message>
+        <source>PLUS TRANSPORTE</source>
+        <translation>TRANSPORT ALLOWANCE</translation>
+    </message>
+    <message>
+        <source>DESGASTE HERRAMIENTAS</source>
+        <translation>TOOL WEAR</translation>
+    </message>
+    <message>
+        <source>ROPA DE TRABAJO</source>
+        <translation>WORK CLOTHING</translation>
+    </message>
+    <message>
+        <source>2.- TOTAL VARIOS</source>
+        <translation>2.- TOTAL SUNDRIES</translation>
+    </message>
+    <message>
+        <source>SEGURIDAD SOCIAL</source>
+        <translation>SOCIAL SECURITY</translation>
+    </message>
+    <message>
+        <source>SEGURO ACCIDENTE</source>
+        <translation>ACCIDENT INSURANCE</translation>
+    </message>
+    <message>
+        <source>DESEMPLEO</source>
+        <translation>UNEMPLOYMENT</translation>
+    </message>
+    <message>
+        <source>FONDO GARANTIA SOCIAL</source>
+        <translation>WAGE GUARANTEE FUND</translation>
+    </message>
+    <message>
+        <source>FORMACION PROFESIONAL</source>
+        <translation>VOCATIONAL TRAINING</translation>
+    </message>
+    <message>
+        <source>COBERTURA IMPREVISTA</source>
+        <translation>CONTINGENCY COVER</translation>
+    </message>
+    <message>
+        <source>3.- TOTAL COTIZACION</source>
+        <translation>3.- TOTAL CONTRIBUTIONS</translation>
     </message>
 </context>
 <context>
@@ -251,30 +884,121 @@
     </message>
 </context>
 <context>
-    <name>kuvo::core::TAboutForm</name>
+    <name>TFList_Perfil</name>
     <message>
-        <source>KUVO Construcción 2014v1</source>
-        <translation>KUVO Construction 2014v1</translation>
+        <source>Ficha de Proyecto</source>
+        <translation>Project Record</translation>
     </message>
     <message>
-        <source>Acerca de </source>
-        <translation>About </translation>
+        <source> PROYECTO</source>
+        <translation> PROJECT</translation>
     </message>
     <message>
-        <source>Sistema de organización y planificación de obras</source>
-        <translation>Construction works organisation and planning system</translation>
+        <source>PROYECTO</source>
+        <translation>PROJECT</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Sistema Construcción</source>
+        <translation>Construction System</translation>
     </message>
     <message>
-        <source>(Febrero)</source>
-        <translation>(February)</translation>
+        <source>Arquitecto</source>
+        <translation>Architect</translation>
     </message>
     <message>
-        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
-        <translation>This program is protected by intellectual property laws. Its reproduction or distribution, in whole or in part, without the manufacturer&apos;s authorisation is prohibited.</translation>
+        <source>Arq. Técnico</source>
+        <translation>Tech. Architect</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Labour Agreement</translation>
+    </message>
+    <message>
+        <source>M2 CONSTRUIDOS</source>
+        <translation>BUILT M2</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Precio Hora/OP</source>
+        <translation>Hourly Rate/OP</translation>
+    </message>
+    <message>
+        <source>Precio Hora/AY</source>
+        <translation>Hourly Rate/AY</translation>
+    </message>
+    <message>
+        <source>Precio Hora/PE</source>
+        <translation>Hourly Rate/PE</translation>
+    </message>
+    <message>
+        <source>DNI/NIF</source>
+        <translation>ID/Tax ID</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Tel. Móvil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source> OBRA</source>
+        <translation> SITE</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>SITE</translation>
+    </message>
+    <message>
+        <source> CLIENTE</source>
+        <translation> CUSTOMER</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CUSTOMER</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivos</name>
+    <message>
+        <source>No se puede escribir el archivo </source>
+        <translation>Cannot write the file </translation>
+    </message>
+    <message>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -335,128 +1059,16 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
-    <message>
-        <source>Archivo de Clientes. Todos los Clientes. </source>
-        <translation>Customer File. All Customers. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para consultar.</source>
-        <translation>You must select a customer record to view.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para modificar.</source>
-        <translation>You must select a customer record to edit.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
-        <translation>You must select a customer record to delete.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
-        <translation>There is no e-mail address in the list of selected customers. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes</source>
-        <translation>All customers</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Todos los clientes. </source>
-        <translation>Customer File. All customers. </translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Tipo: </source>
-        <translation>Customer File. Type: </translation>
-    </message>
 </context>
 <context>
-    <name>TFormArchivosProveedores</name>
+    <name>TFormArchivosFicha</name>
     <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
+        <source>Debidos</source>
+        <translation>Due</translation>
     </message>
     <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Population</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Province</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Ref.</source>
-        <translation>Ref.: </translation>
-    </message>
-    <message>
-        <source>Persona de Contacto</source>
-        <translation>Person Contact</translation>
-    </message>
-    <message>
-        <source>Tel.Movil</source>
-        <translation>Phone Móvil</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los Proveedores. </source>
-        <translation>Supplier File. All Suppliers. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
-        <translation>You must select a supplier record to view.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
-        <translation>You must select a supplier record to edit.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
-        <translation>You must select a supplier record to delete.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
-        <translation>There is no e-mail address in the list of selected suppliers. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores</source>
-        <translation>All suppliers</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los proveedores. </source>
-        <translation>Supplier File. All suppliers. </translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Tipo: </source>
-        <translation>Supplier File. Type: </translation>
+        <source>Pagados</source>
+        <translation>Paid</translation>
     </message>
 </context>
 <context>
@@ -517,49 +1129,250 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
     <message>
-        <source>Archivo de Obreros. Todos los Obreros. </source>
-        <translation>Worker File. All Workers. </translation>
+        <source>Nombre</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para consultar.</source>
-        <translation>You must select a worker record to view.</translation>
+        <source>Dirección</source>
+        <translation>Address</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para modificar.</source>
-        <translation>You must select a worker record to edit.</translation>
+        <source>Población</source>
+        <translation>Population</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
-        <translation>You must select a worker record to delete.</translation>
+        <source>Provincia</source>
+        <translation>Province</translation>
     </message>
     <message>
-        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
-        <translation>There is no e-mail address in the list of selected workers. </translation>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
     </message>
     <message>
-        <source>Todos los obreros</source>
-        <translation>All workers</translation>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
     </message>
     <message>
-        <source>Operarios</source>
-        <translation>Operatives</translation>
+        <source>Persona de Contacto</source>
+        <translation>Person Contact</translation>
     </message>
     <message>
-        <source>Ayudantes</source>
-        <translation>Assistants</translation>
+        <source>Tel.Movil</source>
+        <translation>Phone Móvil</translation>
     </message>
     <message>
-        <source>Peones</source>
-        <translation>Labourers</translation>
+        <source>Nº</source>
+        <translation>No.</translation>
     </message>
     <message>
-        <source>Otros</source>
-        <translation>Others</translation>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
     </message>
     <message>
-        <source>Inactivos</source>
-        <translation>Inactive</translation>
+        <source>C.P.</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivos</name>
+    <message>
+        <source>Ficha:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Pers.Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Teléfonos</source>
+        <translation>Telephones</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Banco/Caja</source>
+        <translation>Bank/Savings Bank</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Delivery Method</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Carriage</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Payment Doc.</translation>
+    </message>
+    <message>
+        <source>Datos Entrega:</source>
+        <translation>Delivery Details:</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Sector: __________</source>
+        <translation>Sector: __________</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Nº S.S:</source>
+        <translation>Soc. Sec. No:</translation>
+    </message>
+    <message>
+        <source>Salario + Pluses</source>
+        <translation>Salary + Allowances</translation>
+    </message>
+    <message>
+        <source>Seg. Social</source>
+        <translation>Soc. Security</translation>
+    </message>
+    <message>
+        <source>IRPF</source>
+        <translation>Income Tax</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Payroll</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Hourly Rate</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día laborable</source>
+        <translation>Overtime Rate Working Day</translation>
+    </message>
+    <message>
+        <source>Doc. de pago</source>
+        <translation>Payment doc.</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día festivo</source>
+        <translation>Overtime Rate Holiday</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Province</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancos</name>
+    <message>
+        <source>Bancos</source>
+        <translation>Banks</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancosFicha</name>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Bank Record</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientes</name>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientesFicha</name>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Customer Record</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObreros</name>
+    <message>
+        <source>Fichas de Obreros</source>
+        <translation>Worker Records</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha de Obrero</source>
+        <translation>Worker Record</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedores</name>
+    <message>
+        <source>Proveedores</source>
+        <translation>Suppliers</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Supplier Record</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListDirecciones</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
     </message>
 </context>
 <context>
@@ -574,240 +1387,204 @@
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <name>TFormListFichaProyectoBuscar</name>
     <message>
-        <source>No se ha podido añadir un tipo de cliente.</source>
-        <translation>A customer type could not be added.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>This record is being modified by another user.</translation>
-    </message>
-    <message>
-        <source>Tipos de Cliente</source>
-        <translation>Customer Types</translation>
-    </message>
-    <message>
-        <source>Introducción de Tipos de Cliente</source>
-        <translation>Customer Types Entry</translation>
+        <source>Fecha</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
+        <source>Proyectos</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Presupuestado</source>
+        <translation>Budgeted</translation>
+    </message>
+    <message>
+        <source>Aceptado</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>En Ejecución</source>
+        <translation>In Progress</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Criterios de selección: </source>
+        <translation>Selection criteria: </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos </source>
+        <translation>All Projects </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados. </source>
+        <translation>Accepted Projects. </translation>
+    </message>
+    <message>
+        <source>Proyectos En Ejecución. </source>
+        <translation>Projects In Progress. </translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados. </source>
+        <translation>Completed Projects. </translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados. </source>
+        <translation>Budgeted Projects. </translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>All Customers. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Customer: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Menu</name>
+    <message>
+        <source>No hay proyectos Kuvo definidos</source>
+        <translation>No Kuvo projects defined</translation>
+    </message>
+    <message>
+        <source>No hay proyectos Rápidos definidos</source>
+        <translation>No Quick projects defined</translation>
+    </message>
+    <message>
+        <source>No hay proyectos FIEBDC definidos</source>
+        <translation>No FIEBDC projects defined</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterialsFormInforme</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>No. </translation>
+    </message>
+    <message>
         <source>Descripción</source>
         <translation>Description</translation>
     </message>
     <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
+    <message>
+        <source>Total Proyecto</source>
+        <translation>Project Total</translation>
+    </message>
+</context>
+<context>
+    <name>TfSendFax</name>
+    <message>
+        <source>No se puede imprimir en la impresora seleccionada.</source>
+        <translation>Cannot print on the selected printer.</translation>
+    </message>
+    <message>
+        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
+        <translation>No fax program has been configured. Specify it in the «Fax.ini» file in the program folder and choose it with «Set up FaxModem».</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Set up FaxModem</translation>
+    </message>
+    <message>
+        <source>Seleccione el programa con el que se envían los faxes:</source>
+        <translation>Select the program used to send faxes:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TraspasoPreciosHora</name>
+    <message>
+        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
+        <translation>The new prices could not be assigned to the project items; none has been changed.</translation>
+    </message>
+    <message>
+        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
+        <translation>The items of this budget type cannot be changed yet; none has been changed. The new hourly rates remain saved in the project.</translation>
+    </message>
+    <message>
+        <source>Ha modificado los precios de Mano de Obra. </source>
+        <translation>You have changed the Labour prices. </translation>
+    </message>
+    <message>
+        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
+        <translation>Do you want to assign these prices to the project items?</translation>
+    </message>
+    <message>
+        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
+        <translation>Only the items whose prices match those of the original profile will be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Dialogos</name>
     <message>
         <source>Eliminar</source>
         <translation>Delete</translation>
     </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Nuevo...</source>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>El código ya existe. Introduzca un código distinto.</source>
-        <translation>The code already exists. Enter a different code.</translation>
-    </message>
-    <message>
-        <source>Debe indicar el código del tipo de cliente.</source>
-        <translation>You must enter the code of the customer type.</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
-        <translation>Types that have Customers assigned cannot be deleted</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
-        <translation>Do you confirm that you want to delete the current customer type?</translation>
-    </message>
 </context>
 <context>
-    <name>kuvo::report::Expression</name>
+    <name>kuvo::core::Funciones</name>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>the expression is too long (more than %1 characters)</translation>
+        <source>«%1» no es un valor numérico válido.</source>
+        <translation>«%1» is not a valid numeric value.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>the expression nests more than %1 levels</translation>
-    </message>
-    <message>
-        <source>campo desconocido «%1»</source>
-        <translation>unknown field «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaFormato</name>
-    <message>
-        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
-        <translation>The project copy is damaged: its data file does not match the checksum in its index.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de proyecto válida.</source>
-        <translation>The file is not a valid project copy.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
-        <translation>The project copy is incomplete or damaged: the data file is not the size stated in its index.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
-        <translation>The project copy is in the old .adt table format, which this version cannot restore.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto es mayor de lo admitido.</source>
-        <translation>The project copy is larger than allowed.</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaTabla</name>
-    <message>
-        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
-        <translation>The project copy holds an infinite or undefined number, which no field can hold, in column %1 of table %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
-        <translation>The project copy holds text that is not valid UTF-8 in column %1 of table %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
-        <translation>The project copy holds an invalid value in column %1 of table %2.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
-        <translation>The project copy could not be written (table %1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está dañada (%1).</source>
-        <translation>The project copy is damaged (%1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
-        <translation>The project copy contains something a copy does not have (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Copiar</name>
-    <message>
-        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
-        <translation>There is not enough memory to complete the operation on the project copy. Nothing has been changed.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto.</source>
-        <translation>The operation on the project copy could not be completed.</translation>
-    </message>
-    <message>
-        <source>No se puede generar la contraseña de las copias.</source>
-        <translation>The copy password cannot be generated.</translation>
-    </message>
-    <message>
-        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
-        <translation>This project copy was made with an earlier version of the program and carries no checksum: its data file cannot be checked to be intact.</translation>
-    </message>
-    <message>
-        <source>¿Desea restaurarla de todos modos?</source>
-        <translation>Do you want to restore it anyway?</translation>
-    </message>
-    <message>
-        <source>No se puede crear la carpeta de trabajo de la copia.</source>
-        <translation>The working folder for the copy cannot be created.</translation>
-    </message>
-    <message>
-        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
-        <translation>There is not enough free disk space to restore the copy.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir en la carpeta %1.</source>
-        <translation>Cannot write to the folder %1.</translation>
-    </message>
-    <message>
-        <source>Restaurar copia del proyecto</source>
-        <translation>Restore project copy</translation>
-    </message>
-    <message>
-        <source>La contraseña de copias de esta instalación no abre la copia.
-Contraseña de la copia:</source>
-        <translation>The copy password of this installation does not open the copy.
-Copy password:</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
-        <translation>The operation with the project copy could not be completed: %1</translation>
-    </message>
-    <message>
-        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
-        <translation>The previous copy has not been changed; the new one is in: %1</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No project is selected.</translation>
-    </message>
-    <message>
-        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
-        <translation>The copy password cannot be read from or saved to the key file.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto.</source>
-        <translation>The project copy could not be written.</translation>
-    </message>
-    <message>
-        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
-        <translation>Invalid Project Copy. Compression Error. </translation>
-    </message>
-    <message>
-        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
-        <translation>The data file and the index file of the copy must be different.</translation>
-    </message>
-    <message>
-        <source>COPIA DEL PROYECTO FINALIZADA</source>
-        <translation>PROJECT COPY COMPLETED</translation>
-    </message>
-    <message>
-        <source>No se pueden leer los archivos de la copia.</source>
-        <translation>The copy files cannot be read.</translation>
-    </message>
-    <message>
-        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
-        <translation>THE PROJECT YOU ARE GOING TO RESTORE ALREADY EXISTS.</translation>
-    </message>
-    <message>
-        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
-        <translation>A copy of it will be restored, with the budget data only.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea restaurarlo?</source>
-        <translation>Do you confirm that you want to restore it?</translation>
-    </message>
-    <message>
-        <source>Proyecto Restaurado.</source>
-        <translation>Project Restored.</translation>
-    </message>
-    <message>
-        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
-        <translation>The copy contains files that do not belong to a project copy.</translation>
-    </message>
-    <message>
-        <source>La contraseña no abre la copia del proyecto.</source>
-        <translation>The password does not open the project copy.</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>There is no connection to the database.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>The copy file cannot be read.</translation>
+        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation>The key «ClaveDatosEntregados» of «%1» is not a code from 1 to 31.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1596,1235 @@ Copy password:</translation>
     <message>
         <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
         <translation>The file was saved in “%1”, but it could not be opened with the program the desktop associates with it.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construction 2014v1</translation>
+    </message>
+    <message>
+        <source>Acerca de </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>Sistema de organización y planificación de obras</source>
+        <translation>Construction works organisation and planning system</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(Febrero)</source>
+        <translation>(February)</translation>
+    </message>
+    <message>
+        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
+        <translation>This program is protected by intellectual property laws. Its reproduction or distribution, in whole or in part, without the manufacturer&apos;s authorisation is prohibited.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>The lock of the program part could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>The page footer could not be saved in the database; the listings keep the previous one.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>The program starts with the default data source (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TEscollirForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Master password</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>There is no master password yet.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>The master password opens any disabled part, even if its own password is forgotten. Type it twice.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>The master password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del programa</source>
+        <translation>Disable parts of the program</translation>
+    </message>
+    <message>
+        <source>Seleccione las partes del programa que desea desactivar.</source>
+        <translation>Select the parts of the program you want to disable.</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Repita</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Certificaciones</source>
+        <translation>Progress Certificates</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Warehouses</translation>
+    </message>
+    <message>
+        <source>Seguimiento de Obras</source>
+        <translation>Site Monitoring</translation>
+    </message>
+    <message>
+        <source>Seguimiento Económico</source>
+        <translation>Financial Monitoring</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Compruebe la Contraseña</source>
+        <translation>Check the Password</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormImpresionConfig</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
+        <translation>Enter a page number or a page range (e.g. 3-10)</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Nº de copias:</source>
+        <translation>No. of copies:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El rango de páginas introducido no es correcto. </source>
+        <translation>The page range entered is not correct. </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrmSetDirBD</name>
+    <message>
+        <source>Configurar Multiusuario</source>
+        <translation>Multi-user Setup</translation>
+    </message>
+    <message>
+        <source>Configure el programa para un entorno Multiusuario.</source>
+        <translation>Set up the program for a Multi-user environment.</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
+        <translation>Select the Data Source (Kuvodic.add)</translation>
+    </message>
+    <message>
+        <source>Cambiar el directorio de datos</source>
+        <translation>Change the data folder</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos</source>
+        <translation>Select the Data Source</translation>
+    </message>
+    <message>
+        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
+        <translation>Kuvo database (KUVODIC.sqlite KUVODIC.ADD);;All files (*)</translation>
+    </message>
+    <message>
+        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
+        <translation>The data source is the KUVODIC.sqlite file in the data folder.</translation>
+    </message>
+    <message>
+        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
+        <translation>The database cannot be in a network folder. To work across several workstations, use a PostgreSQL server.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
+        <translation>The data source could not be saved in ADS.INI.</translation>
+    </message>
+    <message>
+        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
+        <translation>The new data source will be used the next time the program is started.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Acero</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid numeric value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
+        <translation>EFFECTIVE STEEL SECTION  (By No. of Bars in cm2)</translation>
+    </message>
+    <message>
+        <source>Sec. cm2</source>
+        <translation>Sect. cm2</translation>
+    </message>
+    <message>
+        <source>Nº Barras</source>
+        <translation>No. Bars</translation>
+    </message>
+    <message>
+        <source>Diam.mm</source>
+        <translation>Dia.mm</translation>
+    </message>
+    <message>
+        <source>Acero:</source>
+        <translation>Steel:</translation>
+    </message>
+    <message>
+        <source>ML+Esperas</source>
+        <translation>LM+Starters</translation>
+    </message>
+    <message>
+        <source>%Despunte</source>
+        <translation>%Offcuts</translation>
+    </message>
+    <message>
+        <source>Total ML</source>
+        <translation>Total LM</translation>
+    </message>
+    <message>
+        <source>Total Kg/Ud .</source>
+        <translation>Total Kg/Unit .</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Barras 6 m.</source>
+        <translation>6 m Bars.</translation>
+    </message>
+    <message>
+        <source>Total Kgs.</source>
+        <translation>Total Kgs.</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <comment>IDS_0</comment>
+        <translation>Dia.</translation>
+    </message>
+    <message>
+        <source>K/Ml</source>
+        <translation>K/LM</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Introduzca la longitud de las barras (ML)</source>
+        <comment>IDS_62</comment>
+        <translation>Enter the length of the bars (LM)</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_63</comment>
+        <translation>KUVO Construction</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Fuentes</name>
+    <message>
+        <source>No se encuentra %1.
+Haga doble clic para elegir una imagen JPG.</source>
+        <translation>%1 cannot be found.
+Double-click to choose a JPG image.</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
+        <translation>&lt;Type the footer for the reports here. Line 1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
+        <translation>&lt;Type the footer for the reports here. Line 2&gt;</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
+        <translation>Set up Footer, Company Logo and  Receipt Logo</translation>
+    </message>
+    <message>
+        <source>Logo de Empresa y Pie de página</source>
+        <translation>Company Logo and Footer</translation>
+    </message>
+    <message>
+        <source>Logo de Recibo</source>
+        <translation>Receipt Logo</translation>
+    </message>
+    <message>
+        <source>Márgenes</source>
+        <translation>Margins</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 250x150 píxeles.</source>
+        <translation>Double-click the logo to choose a JPG file.
+
+The logo must be 250x150 pixels.</translation>
+    </message>
+    <message>
+        <source>Escriba aqui el pie de página para todos los listados:</source>
+        <translation>Type the footer for all reports here:</translation>
+    </message>
+    <message>
+        <source>Línea 1</source>
+        <translation>Line 1</translation>
+    </message>
+    <message>
+        <source>Línea 2</source>
+        <translation>Line 2</translation>
+    </message>
+    <message>
+        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
+        <translation>Disable Company Logo, Receipt and Footer</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 100x300 píxeles.</source>
+        <translation>Double-click the logo to choose a JPG file.
+
+The logo must be 100x300 pixels.</translation>
+    </message>
+    <message>
+        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
+        <translation>Enter the margins you want for printing budgets and progress certificates.</translation>
+    </message>
+    <message>
+        <source>Margen Superior (mm)</source>
+        <translation>Top Margin (mm)</translation>
+    </message>
+    <message>
+        <source>Margen Inferior (mm)</source>
+        <translation>Bottom Margin (mm)</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para elegir el logo de la empresa.</source>
+        <translation>Double-click to choose the company logo.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los márgenes.</source>
+        <translation>The margins could not be saved.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Abrir imagen</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>JPG image (*.jpg)</translation>
+    </message>
+    <message>
+        <source>No se puede leer la imagen %1.</source>
+        <translation>The image %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el logo en %1.</source>
+        <translation>The logo cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Menu</name>
+    <message>
+        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
+        <translation>The file LogoEmpresa.jpg cannot be found</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo LogoRecibo.jpg</source>
+        <translation>The file LogoRecibo.jpg cannot be found</translation>
+    </message>
+    <message>
+        <source>Impreso de Personal</source>
+        <translation>Staff Form</translation>
+    </message>
+    <message>
+        <source>Archivo de Perfil de Proyectos Vacio</source>
+        <translation>Project Profile File Empty</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>This project is being used by another user.</translation>
+    </message>
+    <message>
+        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
+        <translation>There is no Gantt chart for the current project. You must generate it first. </translation>
+    </message>
+    <message>
+        <source>Configurar Impresora</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
+        <translation>No modem has been selected or no modem was found </translation>
+    </message>
+    <message>
+        <source> compatible con la norma 1, 2 o 2.0</source>
+        <translation> compatible with class 1, 2 or 2.0</translation>
+    </message>
+    <message>
+        <source>El manual no está disponible. Puede descargarlo en </source>
+        <translation>The manual is not available. You can download it from </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado el archivo </source>
+        <translation>Could not find the file </translation>
+    </message>
+    <message>
+        <source>Debe rellenar todos los datos del campo.</source>
+        <translation>You must fill in all the data in the field.</translation>
+    </message>
+    <message>
+        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
+        <translation>The value entered is below the expected minimum or above the expected maximum.</translation>
+    </message>
+    <message>
+        <source>El valor introducido no es una fecha válida.</source>
+        <translation>The value entered is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad ...</source>
+        <translation>Save Backup ...</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad ...</source>
+        <translation>Restore Backup ...</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros</source>
+        <translation>Worker File</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes</source>
+        <translation>Customer File</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores</source>
+        <translation>Supplier File</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos</source>
+        <translation>Bank File</translation>
+    </message>
+    <message>
+        <source>Salir de Kuvo</source>
+        <translation>Exit Kuvo</translation>
+    </message>
+    <message>
+        <source>Ficha de Proyecto</source>
+        <translation>Project Record</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>KUVO Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>FIEBDC Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto RÁPIDO</source>
+        <translation>QUICK Budget</translation>
+    </message>
+    <message>
+        <source>Certificaciones de Proyectos</source>
+        <translation>Project Progress Certificates</translation>
+    </message>
+    <message>
+        <source>Resumen de Facturas</source>
+        <translation>Invoice Summary</translation>
+    </message>
+    <message>
+        <source>Previsión y Propuesta de Compras</source>
+        <translation>Purchase Forecast and Proposal</translation>
+    </message>
+    <message>
+        <source>Pedidos a Proveedores</source>
+        <translation>Supplier Orders</translation>
+    </message>
+    <message>
+        <source>Albaranes de Proveedores</source>
+        <translation>Supplier Delivery Notes</translation>
+    </message>
+    <message>
+        <source>Facturas de Proveedores</source>
+        <translation>Supplier Invoices</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Warehouses</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén</source>
+        <translation>Warehouse Movements</translation>
+    </message>
+    <message>
+        <source>Stocks en Obra o Almacén</source>
+        <translation>Stock on Site or in Warehouse</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Time and Attendance</translation>
+    </message>
+    <message>
+        <source>Impreso Presencia Personal</source>
+        <translation>Staff Attendance Form</translation>
+    </message>
+    <message>
+        <source>Control de Planning</source>
+        <translation>Planning Control</translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Incentive Control</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Labour Comparison</translation>
+    </message>
+    <message>
+        <source>Comparativo de Materiales</source>
+        <translation>Materials Comparison</translation>
+    </message>
+    <message>
+        <source>Comparativo Económico</source>
+        <translation>Financial Comparison</translation>
+    </message>
+    <message>
+        <source>Control de Vencimientos</source>
+        <translation>Due Payments Control</translation>
+    </message>
+    <message>
+        <source>Control de Pagos a Personal</source>
+        <translation>Staff Payments Control</translation>
+    </message>
+    <message>
+        <source>Cuenta de Resultados</source>
+        <translation>Profit and Loss Account</translation>
+    </message>
+    <message>
+        <source>Cuentas Corrientes</source>
+        <translation>Current Accounts</translation>
+    </message>
+    <message>
+        <source>Cuentas IVA e IRPF</source>
+        <translation>VAT and Income Tax Accounts</translation>
+    </message>
+    <message>
+        <source>Contrato de CompraVenta</source>
+        <translation>Sale and Purchase Contract</translation>
+    </message>
+    <message>
+        <source>Contrato de Construcción</source>
+        <translation>Construction Contract</translation>
+    </message>
+    <message>
+        <source>Contrato de Cooperativa</source>
+        <translation>Cooperative Contract</translation>
+    </message>
+    <message>
+        <source>Ley de Colegios Profesionales</source>
+        <translation>Professional Associations Act</translation>
+    </message>
+    <message>
+        <source>Ley de Contratación</source>
+        <translation>Public Procurement Act</translation>
+    </message>
+    <message>
+        <source>Ley Ordenación de la Edificación</source>
+        <translation>Building Regulation Act</translation>
+    </message>
+    <message>
+        <source>Ley Seguridad y Salud</source>
+        <translation>Health and Safety Act</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Generales</source>
+        <translation>General Specifications</translation>
+    </message>
+    <message>
+        <source>Modelo Pliego de Condiciones</source>
+        <translation>Specifications Template</translation>
+    </message>
+    <message>
+        <source>Modelo Seguridad y Salud</source>
+        <translation>Health and Safety Template</translation>
+    </message>
+    <message>
+        <source>Tabla de Acero</source>
+        <translation>Steel Table</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página y Logos</source>
+        <translation>Set up Footer and Logos</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Set up FaxModem</translation>
+    </message>
+    <message>
+        <source>Configurar País, Moneda y Precios...</source>
+        <translation>Set up Country, Currency and Prices...</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Catalán</source>
+        <translation>Catalan</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Basque</translation>
+    </message>
+    <message>
+        <source>Gallego</source>
+        <translation>Galician</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Configurar Multiusuario...</source>
+        <translation>Multi-user Setup...</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del Programa...</source>
+        <translation>Disable Parts of the Program...</translation>
+    </message>
+    <message>
+        <source>Importación Bases de Datos (.bc3)</source>
+        <translation>Database Import (.bc3)</translation>
+    </message>
+    <message>
+        <source>Restaurar Datos Versión Anterior...</source>
+        <translation>Restore Previous Version Data...</translation>
+    </message>
+    <message>
+        <source>Manual de Usuario</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Did you know...</translation>
+    </message>
+    <message>
+        <source>Acerca de KUVO ...</source>
+        <translation>About KUVO ...</translation>
+    </message>
+    <message>
+        <source>&amp;Archivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Cálculo Presupuestario</source>
+        <translation>&amp;Budget Calculation</translation>
+    </message>
+    <message>
+        <source>C&amp;ertificaciones</source>
+        <translation>C&amp;ertificates</translation>
+    </message>
+    <message>
+        <source>C&amp;ompras</source>
+        <translation>P&amp;urchasing</translation>
+    </message>
+    <message>
+        <source>A&amp;lmacenes</source>
+        <translation>&amp;Warehouses</translation>
+    </message>
+    <message>
+        <source>&amp;Seguimiento de Obra</source>
+        <translation>&amp;Site Monitoring</translation>
+    </message>
+    <message>
+        <source>Se&amp;guimiento Económico</source>
+        <translation>Fi&amp;nancial Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Con&amp;tratos</source>
+        <translation>Con&amp;tracts</translation>
+    </message>
+    <message>
+        <source>&amp;Leyes y Normativas</source>
+        <translation>&amp;Laws and Regulations</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;Idioma</source>
+        <translation>Set &amp;Language</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Preview</name>
+    <message>
+        <source>Vista Preliminar</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Primera página del listado</source>
+        <translation>First page of the report</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Ultima página del listado</source>
+        <translation>Last page of the report</translation>
+    </message>
+    <message>
+        <source>Zoom para aumentar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom para alejar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Página Completa</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zoom al 100%</source>
+        <translation>Zoom to 100%</translation>
+    </message>
+    <message>
+        <source>Ancho de ventana</source>
+        <translation>Window width</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir Listado</source>
+        <translation>Print Report</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por email</source>
+        <translation>Send Report by e-mail</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por Fax</source>
+        <translation>Send Report by Fax</translation>
+    </message>
+    <message>
+        <source>Exportar a Pdf</source>
+        <translation>Export to Pdf</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Exportar a Texto</source>
+        <translation>Export to Text</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Guardar listado</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Fax</source>
+        <translation>Save Fax File</translation>
+    </message>
+    <message>
+        <source>Guarda el Fax para adjuntar a otro envío</source>
+        <translation>Saves the Fax to attach to another transmission</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Pdf</source>
+        <translation>Save Pdf File</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Excel</source>
+        <translation>Save Excel File</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Html</source>
+        <translation>Save Html File</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Texto</source>
+        <translation>Save Text File</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Salir Vista Preliminar</source>
+        <translation>Exit Print Preview</translation>
+    </message>
+    <message>
+        <source>Generando Informe, Espere por favor...</source>
+        <translation>Generating Report, Please wait...</translation>
+    </message>
+    <message>
+        <source>Página: </source>
+        <translation>Page: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Impresión </source>
+        <translation>Print </translation>
+    </message>
+    <message>
+        <source>Vista: +Zoom Página</source>
+        <translation>View: +Zoom Page</translation>
+    </message>
+    <message>
+        <source>Vista: -Zoom Página</source>
+        <translation>View: -Zoom Page</translation>
+    </message>
+    <message>
+        <source>Vista: Página Completa</source>
+        <translation>View: Whole Page</translation>
+    </message>
+    <message>
+        <source>Vista: Página 100%</source>
+        <translation>View: Page 100%</translation>
+    </message>
+    <message>
+        <source>Vista: Ancho de Ventana</source>
+        <translation>View: Window Width</translation>
+    </message>
+    <message>
+        <source>Imprimiendo el listado...</source>
+        <translation>Printing the report...</translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>No e-mail service was found installed on the system.</translation>
+    </message>
+    <message>
+        <source>Fichero adjunto en formato Pdf. </source>
+        <translation>Attached file in Pdf format. </translation>
+    </message>
+    <message>
+        <source>Puede descargar el visor gratuitamente en </source>
+        <translation>You can download the viewer free of charge from </translation>
+    </message>
+    <message>
+        <source>Exportando el listado...</source>
+        <translation>Exporting the report...</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
+        <translation>The report cannot be saved as a fax document: the fax service is not available in this installation.</translation>
+    </message>
+    <message>
+        <source>Documentos Acrobat Reader (pdf)</source>
+        <translation>Acrobat Reader Documents (pdf)</translation>
+    </message>
+    <message>
+        <source>Documentos HTML</source>
+        <translation>HTML Documents</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel</source>
+        <translation>Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Imagen JPEG</source>
+        <translation>JPEG Image</translation>
+    </message>
+    <message>
+        <source>Metafile</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows Metafile</translation>
+    </message>
+    <message>
+        <source>Documento de texto</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Imagen BMP</source>
+        <translation>BMP Image</translation>
+    </message>
+    <message>
+        <source>Documento de Fax </source>
+        <translation>Fax Document </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TTipForm</name>
+    <message>
+        <source>Sabia que ...</source>
+        <translation>Did you know ...</translation>
+    </message>
+    <message>
+        <source>   Sabia que ...</source>
+        <translation>   Did you know ...</translation>
+    </message>
+    <message>
+        <source>No mostrar más ayudas al iniciar el programa</source>
+        <translation>Do not show tips when the program starts</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene los campos id y Texto.</source>
+        <translation>«%1» does not have the id and Texto fields.</translation>
+    </message>
+    <message>
+        <source>No se pueden mostrar las ayudas.</source>
+        <translation>The tips cannot be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfProgressDialog</name>
+    <message>
+        <source>Procesando...</source>
+        <translation>Processing...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfSendFax</name>
+    <message>
+        <source>Introduzca los datos necesarios para el envio del fax</source>
+        <translation>Enter the details needed to send the fax</translation>
+    </message>
+    <message>
+        <source>Comunicado:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Enviar Fax</source>
+        <translation>Send Fax</translation>
+    </message>
+    <message>
+        <source>Datos Fax</source>
+        <translation>Fax Details</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Adjuntar</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>Adjuntar Fax</source>
+        <translation>Attach Fax</translation>
+    </message>
+    <message>
+        <source>Utilizar portada en el fax</source>
+        <translation>Use a cover sheet on the fax</translation>
+    </message>
+    <message>
+        <source>Imprimir resguardo de fax</source>
+        <translation>Print fax receipt</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Para Revisar</source>
+        <translation>For Review</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Please Comment</translation>
+    </message>
+    <message>
+        <source>Responder</source>
+        <translation>Please Reply</translation>
+    </message>
+    <message>
+        <source>Reciclar</source>
+        <translation>Please Recycle</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Portada</source>
+        <translation>Cover Sheet</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar fax para envio posterior</source>
+        <translation>Save fax to send later</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Para:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>de:</source>
+        <translation>from:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Teléfono:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Informe actividad</source>
+        <translation>Activity report</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>No ha introducido el numero de fax.</source>
+        <comment>IDS_31</comment>
+        <translation>You have not entered the fax number.</translation>
+    </message>
+    <message>
+        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
+        <comment>IDS_32</comment>
+        <translation>The fax number can only contain the characters &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>Finalizado: </source>
+        <comment>IDS_18</comment>
+        <translation>Finished: </translation>
+    </message>
+    <message>
+        <source>El fax se envío correctamente.</source>
+        <comment>IDS_17</comment>
+        <translation>The fax was sent successfully.</translation>
+    </message>
+    <message>
+        <source>Guardar Fax</source>
+        <translation>Save Fax</translation>
+    </message>
+    <message>
+        <source>Archivos Fax (*.tif)</source>
+        <translation>Fax files (*.tif)</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <comment>IDS_41</comment>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_42</comment>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Telf:</source>
+        <translation>Tel:</translation>
+    </message>
+    <message>
+        <source>Para revisar</source>
+        <translation>For review</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Hojas</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identification</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>“%1” is not a part of the program.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>The file %1 does not exist.</translation>
     </message>
 </context>
 <context>
@@ -997,107 +3003,2121 @@ Copy password:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TDBKUVO</name>
+    <name>kuvo::i18n::Language</name>
     <message>
-        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
-        <translation>The lock of the program part could not be saved in %1.</translation>
+        <source>Castellano</source>
+        <translation>Spanish</translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>There is no connection to the database.</translation>
+        <source>Catalán</source>
+        <translation>Catalan</translation>
     </message>
     <message>
-        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
-        <translation>The page footer could not be saved in the database; the listings keep the previous one.</translation>
+        <source>Gallego</source>
+        <translation>Galician</translation>
     </message>
     <message>
-        <source>El programa arranca con el origen de datos por defecto (%1).</source>
-        <translation>The program starts with the default data source (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::ToolsFile</name>
-    <message>
-        <source>«%1» no es una parte del programa.</source>
-        <translation>“%1” is not a part of the program.</translation>
+        <source>Euskera</source>
+        <translation>Basque</translation>
     </message>
     <message>
-        <source>No existe el fichero %1.</source>
-        <translation>The file %1 does not exist.</translation>
+        <source>Portugués</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <name>kuvo::office::DataPacket</name>
     <message>
-        <source>Clave maestra</source>
-        <translation>Master password</translation>
+        <source>está vacío</source>
+        <translation>is empty</translation>
     </message>
     <message>
-        <source>Todavía no hay clave maestra.</source>
-        <translation>There is no master password yet.</translation>
+        <source>no contiene ningún elemento</source>
+        <translation>contains no elements</translation>
     </message>
     <message>
-        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
-        <translation>The master password opens any disabled part, even if its own password is forgotten. Type it twice.</translation>
+        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
+        <translation>is not a data packet (the root element is «%1»)</translation>
     </message>
     <message>
-        <source>La clave maestra no puede quedar vacía.</source>
-        <translation>The master password cannot be empty.</translation>
+        <source>las filas llegan antes que la lista de campos</source>
+        <translation>the rows come before the list of fields</translation>
     </message>
     <message>
-        <source>Desactivar partes del programa</source>
-        <translation>Disable parts of the program</translation>
+        <source>no tiene la sección METADATA con la lista de campos</source>
+        <translation>does not have the METADATA section with the list of fields</translation>
     </message>
     <message>
-        <source>Seleccione las partes del programa que desea desactivar.</source>
-        <translation>Select the parts of the program you want to disable.</translation>
+        <source>El paquete de datos</source>
+        <translation>The data packet</translation>
     </message>
     <message>
-        <source>Contraseña</source>
-        <translation>Password</translation>
+        <source>, línea %1</source>
+        <translation>, line %1</translation>
     </message>
     <message>
-        <source>Repita</source>
-        <translation>Repeat</translation>
+        <source>un campo no tiene nombre (attrname)</source>
+        <translation>a field has no name (attrname)</translation>
     </message>
     <message>
-        <source>Certificaciones</source>
-        <translation>Progress Certificates</translation>
+        <source>la lista de campos está vacía</source>
+        <translation>the list of fields is empty</translation>
     </message>
     <message>
-        <source>Compras</source>
-        <translation>Purchasing</translation>
+        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
+        <translation>row %1, field «%2»: «%3» is not a value of type %4</translation>
     </message>
     <message>
-        <source>Almacenes</source>
-        <translation>Warehouses</translation>
+        <source>No se encuentra el archivo «%1».</source>
+        <translation>The file «%1» cannot be found.</translation>
     </message>
     <message>
-        <source>Seguimiento de Obras</source>
-        <translation>Site Monitoring</translation>
+        <source>No se puede abrir el archivo «%1»: %2.</source>
+        <translation>The file «%1» cannot be opened: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivos</name>
+    <message>
+        <source>Datos principales de contacto</source>
+        <translation>Main contact details</translation>
     </message>
     <message>
-        <source>Seguimiento Económico</source>
-        <translation>Financial Monitoring</translation>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Persona de contacto</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Datos de Localización</source>
+        <translation>Location Details</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Province / Country</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Province / Country</translation>
+    </message>
+    <message>
+        <source>Otros datos de contacto</source>
+        <translation>Other contact details</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telephone 2</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Envíos</source>
+        <translation>Mailings</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Combinar</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Combinar Carta Muestra</source>
+        <translation>Merge Sample Letter</translation>
+    </message>
+    <message>
+        <source>Combinar Fax Muestra</source>
+        <translation>Merge Sample Fax</translation>
+    </message>
+    <message>
+        <source>Combinar Etiquetas</source>
+        <translation>Merge Labels</translation>
+    </message>
+    <message>
+        <source>Combinar Documento Personalizado ...</source>
+        <translation>Merge Custom Document ...</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel...</source>
+        <translation>Export to Excel...</translation>
+    </message>
+    <message>
+        <source>Exportar a HTML...</source>
+        <translation>Export to HTML...</translation>
+    </message>
+    <message>
+        <source>Hacer e-mailing...</source>
+        <translation>Send bulk e-mail...</translation>
+    </message>
+    <message>
+        <source>Registros seleccionados: </source>
+        <translation>Selected records: </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
+        <translation>Are you sure you want to delete the selected record? </translation>
+    </message>
+    <message>
+        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
+        <translation>The selection list is empty. There is nothing to print. </translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>No e-mail service was found installed on the system.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancos</name>
+    <message>
+        <source>Archivo de Bancos. Todos los Bancos. </source>
+        <translation>Bank File. All Banks. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para consultar.</source>
+        <translation>You must select a bank record to view.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para modificar.</source>
+        <translation>You must select a bank record to edit.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para eliminar.</source>
+        <translation>You must select a bank record to delete.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
+        <translation>There is no e-mail address in the list of selected banks. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosBuscar</name>
+    <message>
+        <source>Selección de Bancos</source>
+        <translation>Bank Selection</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos. </source>
+        <translation>Bank File. </translation>
+    </message>
+    <message>
+        <source>Bancos que contienen </source>
+        <translation>Banks containing </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> in the name. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> in the town. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> in the tax ID. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>General Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del banco...</source>
+        <translation>Type the information about the bank record here...</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Province / Country</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las notas referentes al banco...</source>
+        <translation>Type the notes about the bank here...</translation>
+    </message>
+    <message>
+        <source>Ficha de banco creada</source>
+        <translation>Bank record created</translation>
+    </message>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Bank Record</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de banco... </source>
+        <translation>Viewing bank record... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de banco... </source>
+        <translation>Editing bank record... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de bancos... </source>
+        <translation>Creating bank records... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del banco. </source>
+        <translation>You must enter the name of the bank. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosListados</name>
+    <message>
+        <source>Listados de Bancos</source>
+        <translation>Bank Reports</translation>
+    </message>
+    <message>
+        <source>Ficha del Banco Seleccionado</source>
+        <translation>Selected Bank Record</translation>
+    </message>
+    <message>
+        <source>Relación de Bancos Seleccionados</source>
+        <translation>List of Selected Banks</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBuscar</name>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Enter the selection criteria you want here.</translation>
+    </message>
+    <message>
+        <source>Buscar por:</source>
+        <translation>Search by:</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Introduzca un fragmento de texto a localizar</source>
+        <translation>Enter a piece of text to find</translation>
+    </message>
+    <message>
+        <source>Tipo: </source>
+        <translation>Type: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientes</name>
+    <message>
+        <source>Archivo de Clientes. Todos los Clientes. </source>
+        <translation>Customer File. All Customers. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para consultar.</source>
+        <translation>You must select a customer record to view.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para modificar.</source>
+        <translation>You must select a customer record to edit.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
+        <translation>You must select a customer record to delete.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
+        <translation>There is no e-mail address in the list of selected customers. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes</source>
+        <translation>All customers</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Todos los clientes. </source>
+        <translation>Customer File. All customers. </translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Tipo: </source>
+        <translation>Customer File. Type: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesBuscar</name>
+    <message>
+        <source>Selección de Clientes</source>
+        <translation>Customer Selection</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; All customers &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. </source>
+        <translation>Customer File. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes. </source>
+        <translation>All customers. </translation>
+    </message>
+    <message>
+        <source>Clientes que contienen </source>
+        <translation>Customers containing </translation>
+    </message>
+    <message>
+        <source>clientes que contienen </source>
+        <translation>customers containing </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> in the name. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> in the town. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> in the tax ID. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>General Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de cliente</source>
+        <translation>Type the information about the customer record here</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Province / Country</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Invoicing Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del cliente</source>
+        <translation>Type the customer&apos;s invoicing details here</translation>
+    </message>
+    <message>
+        <source>% Dto Cliente</source>
+        <translation>% Cust. Disc.</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>% R. E.</source>
+        <translation>% E. S.</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% Income Tax</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Payment Document</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Delivery Method</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este cliente.</source>
+        <translation>Type the history information for this customer here.</translation>
+    </message>
+    <message>
+        <source>Ficha de cliente creada</source>
+        <translation>Customer record created</translation>
+    </message>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Customer Record</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Unclassified &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de cliente... </source>
+        <translation>Viewing customer record... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de cliente... </source>
+        <translation>Editing customer record... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de clientes... </source>
+        <translation>Creating customer records... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del cliente. </source>
+        <translation>You must enter the name of the customer. </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Carriage</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesListados</name>
+    <message>
+        <source>Listados de Clientes</source>
+        <translation>Customer Reports</translation>
+    </message>
+    <message>
+        <source>Ficha del Cliente Seleccionado</source>
+        <translation>Selected Customer Record</translation>
+    </message>
+    <message>
+        <source>Relación de Clientes Seleccionados</source>
+        <translation>List of Selected Customers</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>A customer type could not be added.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
+    </message>
+    <message>
+        <source>Tipos de Cliente</source>
+        <translation>Customer Types</translation>
+    </message>
+    <message>
+        <source>Introducción de Tipos de Cliente</source>
+        <translation>Customer Types Entry</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nuevo...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>El código ya existe. Introduzca un código distinto.</source>
+        <translation>The code already exists. Enter a different code.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el código del tipo de cliente.</source>
+        <translation>You must enter the code of the customer type.</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
+        <translation>Types that have Customers assigned cannot be deleted</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
+        <translation>Do you confirm that you want to delete the current customer type?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosDialogo</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosFicha</name>
+    <message>
+        <source>Ficha...</source>
+        <translation>Record...</translation>
     </message>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Compruebe la Contraseña</source>
-        <translation>Check the Password</translation>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
+        <translation>The record you are trying to access has been deleted or changed by another user. Please try again. </translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report::Printing</name>
+    <name>kuvo::projects::TFormArchivosListados</name>
     <message>
-        <source>No hay ninguna impresora instalada.</source>
-        <translation>No printer is installed.</translation>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the report you want to view</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObreros</name>
+    <message>
+        <source>Archivo de Obreros. Todos los obreros </source>
+        <translation>Worker File. All workers </translation>
     </message>
     <message>
-        <source>No se puede imprimir en la impresora «%1».</source>
-        <translation>Cannot print on the printer «%1».</translation>
+        <source>Archivo de Obreros. Sólo Operarios </source>
+        <translation>Worker File. Operatives Only </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Ayudantes </source>
+        <translation>Worker File. Assistants Only </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Peones </source>
+        <translation>Worker File. Labourers Only </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Otros </source>
+        <translation>Worker File. Others Only </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Inactivos</source>
+        <translation>Worker File. Inactive Only</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Todos los Obreros. </source>
+        <translation>Worker File. All Workers. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para consultar.</source>
+        <translation>You must select a worker record to view.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para modificar.</source>
+        <translation>You must select a worker record to edit.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
+        <translation>You must select a worker record to delete.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
+        <translation>There is no e-mail address in the list of selected workers. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>All workers</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operatives</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Labourers</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Inactivos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosBuscar</name>
+    <message>
+        <source>Selección de Obreros</source>
+        <translation>Worker Selection</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; All workers &gt;</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operatives</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Labourers</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>Soc. Sec. No.</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. </source>
+        <translation>Worker File. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros </source>
+        <translation>All workers </translation>
+    </message>
+    <message>
+        <source>Sólo Operarios </source>
+        <translation>Operatives Only </translation>
+    </message>
+    <message>
+        <source>Sólo Ayudantes </source>
+        <translation>Assistants Only </translation>
+    </message>
+    <message>
+        <source>Sólo Peones </source>
+        <translation>Labourers Only </translation>
+    </message>
+    <message>
+        <source>Sólo Otros </source>
+        <translation>Others Only </translation>
+    </message>
+    <message>
+        <source>que contienen </source>
+        <translation>containing </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> in the name. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> in the town. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> in the tax ID. </translation>
+    </message>
+    <message>
+        <source> en el Nº Seg. Social. </source>
+        <translation> in the Soc. Sec. No. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>General Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del obrero</source>
+        <translation>Type the information about the worker record here</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>Soc. Sec. No.</translation>
+    </message>
+    <message>
+        <source>Provincia </source>
+        <translation>Province </translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Payment Document</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información de coste para este obrero</source>
+        <translation>Type the cost information for this worker here</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Salario Base</source>
+        <translation>Base Salary</translation>
+    </message>
+    <message>
+        <source>Plus Convenio</source>
+        <translation>Agreement Allowance</translation>
+    </message>
+    <message>
+        <source>Pluses</source>
+        <translation>Allowances</translation>
+    </message>
+    <message>
+        <source>Plus D.TR &gt; 20% SMI</source>
+        <translation>D.TR Allowance &gt; 20% SMI</translation>
+    </message>
+    <message>
+        <source>Prorrata Extras</source>
+        <translation>Pro Rata Bonuses</translation>
+    </message>
+    <message>
+        <source>% S.S.</source>
+        <translation>% S.S.</translation>
+    </message>
+    <message>
+        <source>% IRPF.</source>
+        <translation>% Income Tax.</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Payroll</translation>
+    </message>
+    <message>
+        <source>S.S. Empresa</source>
+        <translation>Company S.S.</translation>
+    </message>
+    <message>
+        <source>Total Coste Empresa</source>
+        <translation>Total Company Cost</translation>
+    </message>
+    <message>
+        <source>Precio Hora Laborable Diurna</source>
+        <translation>Hourly Rate Working Day (Daytime)</translation>
+    </message>
+    <message>
+        <source>Nocturna</source>
+        <translation>Night-time</translation>
+    </message>
+    <message>
+        <source>Precio Hora Extra Día Laborable</source>
+        <translation>Overtime Hourly Rate Working Day</translation>
+    </message>
+    <message>
+        <source>Festivo</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este obrero</source>
+        <translation>Type the history information for this worker here</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero creada</source>
+        <translation>Worker record created</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero</source>
+        <translation>Worker record</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de obrero... </source>
+        <translation>Viewing worker record... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de obrero... </source>
+        <translation>Editing worker record... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de obreros... </source>
+        <translation>Creating worker records... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del obrero y el NIF.</source>
+        <translation>You must enter the name of the worker and the Tax ID.</translation>
+    </message>
+    <message>
+        <source>El salario base debe ser superior a cero. </source>
+        <translation>The base salary must be greater than zero. </translation>
+    </message>
+    <message>
+        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
+        <translation>Allowances, social security cost, income tax and overtime hourly rates cannot be less than zero. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosListados</name>
+    <message>
+        <source>Listados de Obreros</source>
+        <translation>Worker Reports</translation>
+    </message>
+    <message>
+        <source>Ficha del Obrero Seleccionado</source>
+        <translation>Selected Worker Record</translation>
+    </message>
+    <message>
+        <source>Relación de Obreros Seleccionados</source>
+        <translation>List of Selected Workers</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedores</name>
+    <message>
+        <source>Archivo de Proveedores. Todos los Proveedores. </source>
+        <translation>Supplier File. All Suppliers. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
+        <translation>You must select a supplier record to view.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
+        <translation>You must select a supplier record to edit.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
+        <translation>You must select a supplier record to delete.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
+        <translation>There is no e-mail address in the list of selected suppliers. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores</source>
+        <translation>All suppliers</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Todos los proveedores. </source>
+        <translation>Supplier File. All suppliers. </translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Tipo: </source>
+        <translation>Supplier File. Type: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresBuscar</name>
+    <message>
+        <source>Selección de Proveedores</source>
+        <translation>Supplier Selection</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; All suppliers &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. </source>
+        <translation>Supplier File. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores. </source>
+        <translation>All suppliers. </translation>
+    </message>
+    <message>
+        <source>Proveedores que contienen </source>
+        <translation>Suppliers containing </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> in the name. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> in the town. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> in the tax ID. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>General Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Type the information about the supplier invoice record here</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Province / Country</translation>
+    </message>
+    <message>
+        <source>Contacto</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telephone 2</translation>
+    </message>
+    <message>
+        <source>Teléfono 3</source>
+        <translation>Telephone 3</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Invoicing Details</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del proveedor</source>
+        <translation>Type the supplier&apos;s invoicing details here</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Payment Document</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Delivery Method</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este proveedor.</source>
+        <translation>Type the history information for this supplier here.</translation>
+    </message>
+    <message>
+        <source>Ficha de proveedor creada</source>
+        <translation>Supplier record created</translation>
+    </message>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Supplier Record</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Unclassified &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de proveedor... </source>
+        <translation>Viewing supplier record... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de proveedor... </source>
+        <translation>Editing supplier record... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de proveedores... </source>
+        <translation>Creating supplier records... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del proveedor. </source>
+        <translation>You must enter the name of the supplier. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Carriage</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresListados</name>
+    <message>
+        <source>Listados de Proveedores</source>
+        <translation>Supplier Reports</translation>
+    </message>
+    <message>
+        <source>Ficha del Proveedor Seleccionado</source>
+        <translation>Selected Supplier Record</translation>
+    </message>
+    <message>
+        <source>Relación de Proveedores Seleccionados</source>
+        <translation>List of Selected Suppliers</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
+    <message>
+        <source>Tipos de Proveedores</source>
+        <translation>Supplier Types</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Introducción de </source>
+        <translation>Entry of </translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
+        <translation>Types that have Suppliers assigned cannot be deleted</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
+        <translation>Do you confirm that you want to delete the selected item?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; All customers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Proyectos</source>
+        <translation>Project Selection</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Enter the selection criteria you want here.</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
+        <translation>Select the Projects with a Date in the Range...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Select a specific customer</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Select a specific project</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>You must choose at least one selection criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>The date range is not correct.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
+    <message>
+        <source>Configuración de país, moneda y bancos de precios</source>
+        <translation>Country, currency and price database settings</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
+        <translation>This screen lets you set the country, the source currency and the price databases for your next projects.</translation>
+    </message>
+    <message>
+        <source>País Principal:</source>
+        <translation>Main Country:</translation>
+    </message>
+    <message>
+        <source>Moneda Referencia:</source>
+        <translation>Reference Currency:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Exchange Rate (Parity):</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de M.Obra:</source>
+        <translation>% Labour Price Adj.:</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de Materiales:</source>
+        <translation>% Material Price Adj.:</translation>
+    </message>
+    <message>
+        <source>Seleccionar país y moneda</source>
+        <translation>Select country and currency</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de los precios</source>
+        <translation>You must enter the exchange rate for the prices</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de m.obra?</source>
+        <translation>Do you confirm that you want to adjust the labour prices?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de materiales?</source>
+        <translation>Do you confirm that you want to adjust the material prices?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionBanco</name>
+    <message>
+        <source>Selección de Banco</source>
+        <translation>Bank Selection</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta de banco o caja que desee con doble click</source>
+        <translation>Double-click the bank or cash account you want</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionCliente</name>
+    <message>
+        <source>Selección de Cliente</source>
+        <translation>Customer Selection</translation>
+    </message>
+    <message>
+        <source>Seleccione el cliente que desee con doble click</source>
+        <translation>Double-click the customer you want</translation>
+    </message>
+    <message>
+        <source>Mostrar clientes cuyo nombre contenga...</source>
+        <translation>Show customers whose name contains...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionMaestro</name>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionObrero</name>
+    <message>
+        <source>Selección de Obrero</source>
+        <translation>Worker Selection</translation>
+    </message>
+    <message>
+        <source>Seleccione el obrero que desee</source>
+        <translation>Select the worker you want</translation>
+    </message>
+    <message>
+        <source>Mostrar obreros cuyo nombre contenga...</source>
+        <translation>Show workers whose name contains...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProveedor</name>
+    <message>
+        <source>Selección de Proveedor</source>
+        <translation>Supplier Selection</translation>
+    </message>
+    <message>
+        <source>Seleccione el proveedor que desee con doble click</source>
+        <translation>Double-click the supplier you want</translation>
+    </message>
+    <message>
+        <source>Mostrar proveedores cuyo nombre contenga...</source>
+        <translation>Show suppliers whose name contains...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>Ledger No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProyecto</name>
+    <message>
+        <source>Selección de proyecto </source>
+        <translation>Project selection </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO </source>
+        <translation>KUVO project selection </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto RÁPIDO </source>
+        <translation>QUICK project selection </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto FIEBDC </source>
+        <translation>FIEBDC project selection </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO o FIEBDC</source>
+        <translation>KUVO or FIEBDC project selection</translation>
+    </message>
+    <message>
+        <source>Selección de Proyecto</source>
+        <translation>Project Selection</translation>
+    </message>
+    <message>
+        <source>Seleccione el proyecto que desee con doble click</source>
+        <translation>Double-click the project you want</translation>
+    </message>
+    <message>
+        <source>Mostrar proyectos cuya descripción contenga...</source>
+        <translation>Show projects whose description contains...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>¡¡ Este proyecto está en uso !!</source>
+        <translation>!! This project is in use !!</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>This project is being used by another user.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
+    <message>
+        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
+        <translation>Select the project reference, according to the generated</translation>
+    </message>
+    <message>
+        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
+        <translation>Gantt Chart (Chapters, Work Units and Operations)</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selección de Referencia. </source>
+        <translation>Reference Selection. </translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no existe. </source>
+        <translation>The selected project does not exist. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
+        <translation>The project&apos;s Gantt Chart has no chapters. </translation>
+    </message>
+    <message>
+        <source>El nivel de referencia pedido no es válido. </source>
+        <translation>The reference level requested is not valid. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
+        <translation>You can only allocate consumed materials to Work Units</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
+        <translation>You can only allocate working hours to Work Units. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Partidas</source>
+        <translation>You can only allocate consumed materials to Items</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
+        <translation>You can only allocate working hours to Operations. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Unidades de Obra</source>
+        <translation>You can only select Work Units</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Operaciones</source>
+        <translation>You can only select Operations</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>There is not enough memory to complete the operation on the project copy. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>The operation on the project copy could not be completed.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>The copy password cannot be generated.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>This project copy was made with an earlier version of the program and carries no checksum: its data file cannot be checked to be intact.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Do you want to restore it anyway?</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta de trabajo de la copia.</source>
+        <translation>The working folder for the copy cannot be created.</translation>
+    </message>
+    <message>
+        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
+        <translation>There is not enough free disk space to restore the copy.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta %1.</source>
+        <translation>Cannot write to the folder %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar copia del proyecto</source>
+        <translation>Restore project copy</translation>
+    </message>
+    <message>
+        <source>La contraseña de copias de esta instalación no abre la copia.
+Contraseña de la copia:</source>
+        <translation>The copy password of this installation does not open the copy.
+Copy password:</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
+        <translation>The operation with the project copy could not be completed: %1</translation>
+    </message>
+    <message>
+        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
+        <translation>The previous copy has not been changed; the new one is in: %1</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No project is selected.</translation>
+    </message>
+    <message>
+        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
+        <translation>The copy password cannot be read from or saved to the key file.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto.</source>
+        <translation>The project copy could not be written.</translation>
+    </message>
+    <message>
+        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
+        <translation>Invalid Project Copy. Compression Error. </translation>
+    </message>
+    <message>
+        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
+        <translation>The data file and the index file of the copy must be different.</translation>
+    </message>
+    <message>
+        <source>COPIA DEL PROYECTO FINALIZADA</source>
+        <translation>PROJECT COPY COMPLETED</translation>
+    </message>
+    <message>
+        <source>No se pueden leer los archivos de la copia.</source>
+        <translation>The copy files cannot be read.</translation>
+    </message>
+    <message>
+        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
+        <translation>THE PROJECT YOU ARE GOING TO RESTORE ALREADY EXISTS.</translation>
+    </message>
+    <message>
+        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
+        <translation>A copy of it will be restored, with the budget data only.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea restaurarlo?</source>
+        <translation>Do you confirm that you want to restore it?</translation>
+    </message>
+    <message>
+        <source>Proyecto Restaurado.</source>
+        <translation>Project Restored.</translation>
+    </message>
+    <message>
+        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
+        <translation>The copy contains files that do not belong to a project copy.</translation>
+    </message>
+    <message>
+        <source>La contraseña no abre la copia del proyecto.</source>
+        <translation>The password does not open the project copy.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>The copy file cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Fases</name>
+    <message>
+        <source>Duplicar Proyecto/Fases</source>
+        <translation>Duplicate Project/Phases</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
+        <translation>This screen lets you duplicate the current project to create a new phase.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>New Code:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>New Project:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto y la descripción</source>
+        <translation>You must enter the project and the description</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No project is selected.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>The project code entered already exists.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
+        <translation>Do you confirm that you want to duplicate the project?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Imprimir</name>
+    <message>
+        <source>Preparando Listado, Espere por favor...</source>
+        <translation>Preparing Report, Please wait...</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <translation>KUVO Construction</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Monedas</name>
+    <message>
+        <source>Cambio de Monedas</source>
+        <translation>Currency Exchange</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
+        <translation>This screen lets you duplicate the current project with the currency change you have selected.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>New Code:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>New Project:</translation>
+    </message>
+    <message>
+        <source>Moneda de Cambio:</source>
+        <translation>Exchange Currency:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Exchange Rate (Parity):</translation>
+    </message>
+    <message>
+        <source>% Seguro de Cambio:</source>
+        <translation>% Exchange Hedge:</translation>
+    </message>
+    <message>
+        <source>Equivalencia Monedas</source>
+        <translation>Currency Equivalence</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> unidades de </source>
+        <translation> units of </translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
+        <translation>You must enter the project, description, currency, rate and exchange hedge</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de la moneda</source>
+        <translation>You must enter the exchange rate of the currency</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
+        <translation>You must enter a positive value for the currency exchange rate</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el seguro de cambio</source>
+        <translation>You must enter a positive value for the exchange hedge</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>No project is selected.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>The project code entered already exists.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
+        <translation>Do you confirm that you want to change the project&apos;s currency?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Observaciones</name>
+    <message>
+        <source>Observaciones</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las observaciones del presupuesto. </source>
+        <translation>Type the remarks for the budget here. </translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Paises</name>
+    <message>
+        <source>Paises y Monedas Internacionales</source>
+        <translation>International Countries and Currencies</translation>
+    </message>
+    <message>
+        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
+        <translation>Select the country and its exchange rate against the reference currency.</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Cambio Actual</source>
+        <translation>Current Rate</translation>
+    </message>
+    <message>
+        <source>Seguro Cambio</source>
+        <translation>Exch. Hedge</translation>
+    </message>
+    <message>
+        <source>país...</source>
+        <translation>country...</translation>
+    </message>
+    <message>
+        <source>moneda...</source>
+        <translation>currency...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una pais del archivo general</source>
+        <translation>You cannot delete a country from the general file</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el pais actual?</source>
+        <translation>Do you confirm that you want to delete the current country?</translation>
     </message>
 </context>
 <context>
@@ -1924,1270 +5944,71 @@ Copy password:</translation>
     </message>
     <message>
         <source>Los proyectos seleccionados se eliminarán de la Base de Datos del programa, pudiendo restaurarlos cuando lo necesite. </source>
-        <translation>The selected projects will be removed from the program's database; you can restore them whenever you need to. </translation>
+        <translation>The selected projects will be removed from the program&apos;s database; you can restore them whenever you need to. </translation>
     </message>
 </context>
 <context>
-    <name>EliminarProyecto</name>
+    <name>kuvo::projects::TFrm_Precios</name>
     <message>
-        <source>... y %1 más</source>
-        <translation>... and %1 more</translation>
+        <source>Convertir</source>
+        <translation>Convert</translation>
     </message>
     <message>
-        <source>Proyectos eliminados: %1</source>
-        <translation>Projects deleted: %1</translation>
+        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
+        <translation>Press the convert button if you want to save the new prices in the main file.</translation>
     </message>
     <message>
-        <source>Proyectos no eliminados: %1</source>
-        <translation>Projects not deleted: %1</translation>
+        <source>Regular Precios M.Obra...</source>
+        <translation>Adjust Labour Prices...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
-        <translation>This project has linked progress certificates. You cannot delete it. </translation>
+        <source> Provincias en Archivo</source>
+        <translation> Provinces on File</translation>
     </message>
     <message>
-        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
-        <translation>This project has linked supplier orders. You cannot delete it. </translation>
+        <source>Regular Precios Materiales...</source>
+        <translation>Adjust Material Prices...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
-        <translation>This project has linked stock. You cannot delete it. </translation>
+        <source> Materiales en Archivo</source>
+        <translation> Materials on File</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
-        <translation>This project has linked customer invoices. You cannot delete it. </translation>
+        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
+        <translation>Do you confirm saving the new labour prices?</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
-        <translation>This project has linked supplier invoices. You cannot delete it. </translation>
+        <source>Recálculo de precios de convenio realizado. </source>
+        <translation>Labour agreement prices recalculated. </translation>
     </message>
     <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No project is selected.</translation>
+        <source>¿Confirma guardar los nuevos precios de materiales?</source>
+        <translation>Do you confirm saving the new material prices?</translation>
     </message>
     <message>
-        <source>Este proyecto está siendo utilizado por otro usuario.</source>
-        <translation>This project is being used by another user.</translation>
+        <source>Recálculo de precios de materiales realizado. </source>
+        <translation>Material prices recalculated. </translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>There is no connection to the database.</translation>
+        <source> Realizando el Cambio de Precio de M.Obra...</source>
+        <translation> Changing the Labour Prices...</translation>
     </message>
-</context>
-<context>
-    <name>BotonesEdicion</name>
     <message>
-        <source>Nueva</source>
-        <translation>New</translation>
+        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
+        <translation> Process Completed, Labour Prices Updated.</translation>
     </message>
     <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
+        <source> Realizando el Cambio de Precio de Materiales...</source>
+        <translation> Changing the Material Prices...</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>CriteriosListado</name>
-    <message>
-        <source>Fichas. </source>
-        <translation>Records. </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos. </source>
-        <translation>All Projects. </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados.</source>
-        <translation>Accepted Projects.</translation>
-    </message>
-    <message>
-        <source>Proyectos En ejecución.</source>
-        <translation>Projects In Progress.</translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados.</source>
-        <translation>Completed Projects.</translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados.</source>
-        <translation>Budgeted Projects.</translation>
-    </message>
-    <message>
-        <source> De </source>
-        <translation> From </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>All Customers. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Customer: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-</context>
-<context>
-    <name>DuplicarProyecto</name>
-    <message>
-        <source>El proyecto que desea duplicar no existe.</source>
-        <translation>The project you want to duplicate does not exist.</translation>
-    </message>
-    <message>
-        <source>Duplicando archivos del proyecto...</source>
-        <translation>Duplicating project files...</translation>
-    </message>
-    <message>
-        <source>Duplicando proyecto (cambio de moneda)...</source>
-        <translation>Duplicating project (currency change)...</translation>
-    </message>
-</context>
-<context>
-    <name>ReglasProyecto</name>
-    <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
-        <translation>This project has linked progress certificates. You cannot change its customer. </translation>
-    </message>
-    <message>
-        <source>Debe introducir el CÓDIGO del proyecto</source>
-        <translation>You must enter the project CODE</translation>
-    </message>
-    <message>
-        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
-        <translation>You must enter the project DESCRIPTION</translation>
-    </message>
-    <message>
-        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
-        <translation>BUILT M2 cannot be less than zero</translation>
-    </message>
-    <message>
-        <source>Debe introducir la MONEDA del proyecto</source>
-        <translation>You must enter the project CURRENCY</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar el Tipo de Presupuesto</source>
-        <translation>You must select the Budget Type</translation>
-    </message>
-    <message>
-        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
-        <translation>You must specify the owner (customer) linked to the project</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>The project could not be saved: other users have taken every new key. Please try again.</translation>
-    </message>
-</context>
-<context>
-    <name>SubcuentasMaestros</name>
-    <message>
-        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot change the account number of a supplier that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>There are invoices linked to this supplier. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>There are delivery notes linked to this supplier. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>There are orders linked to this supplier. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe. </source>
-        <translation>The selected account number already exists. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot delete a supplier that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
-        <translation>There are invoices linked to this supplier. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>There are delivery notes linked to this supplier. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>There are orders linked to this supplier. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot change the account number of a customer that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>There are invoices linked to this customer. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>There are projects linked to this customer. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe.</source>
-        <translation>The selected account number already exists.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot delete a customer that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
-        <translation>There are invoices linked to this customer. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
-        <translation>There are projects linked to this customer. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot change the account number of a worker who has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
-        <translation>There are staff payments linked to this worker. You cannot change their account number. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
-        <translation>You cannot delete a worker who has staff payment records assigned. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
-        <translation>You cannot delete a worker who has time and attendance records assigned. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
-        <translation>You cannot delete a worker who belongs to previously saved projects. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot change the account number of a bank that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
-        <translation>There are invoices linked to this bank. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
-        <translation>There are due payments linked to this bank. You cannot change its account number. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>You cannot delete a bank that has previously saved projects. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
-        <translation>There are invoices linked to this bank. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
-        <translation>There are due payments linked to this bank. You cannot delete it. </translation>
-    </message>
-    <message>
-        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
-        <translation>There are no free account numbers left between %1 and %2. The record cannot be created.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
-        <translation>The record could not be saved: other users have taken every new number. Please try again.</translation>
-    </message>
-    <message>
-        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
-        <translation>The account number must have seven digits and begin with %1.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>This record is being modified by another user.</translation>
-    </message>
-</context>
-<context>
-    <name>TConveniMObraRpt</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Labour Agreement</translation>
-    </message>
-    <message>
-        <source>Coste Hora</source>
-        <translation>Hourly Cost</translation>
-    </message>
-    <message>
-        <source>PAIS</source>
-        <translation>COUNTRY</translation>
-    </message>
-    <message>
-        <source>PROVINCIA</source>
-        <translation>PROVINCE</translation>
-    </message>
-    <message>
-        <source>CONVENIO</source>
-        <translation>LABOUR AGREEMENT</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
-        <translation>Direct and Indirect Costs (D.C. + I.C.)</translation>
-    </message>
-    <message>
-        <source>De 1 a 5..........................  7%</source>
-        <translation>From 1 to 5.......................  7%</translation>
-    </message>
-    <message>
-        <source>De 5 a 10........................  7%</source>
-        <translation>From 5 to 10.....................  7%</translation>
-    </message>
-    <message>
-        <source>De 10 a 25.......................  9%</source>
-        <translation>From 10 to 25....................  9%</translation>
-    </message>
-    <message>
-        <source>De 25 a 50.......................  9%</source>
-        <translation>From 25 to 50....................  9%</translation>
-    </message>
-    <message>
-        <source>De 50 a 100..................... 10%</source>
-        <translation>From 50 to 100.................. 10%</translation>
-    </message>
-    <message>
-        <source>De 100 a 250................... 12%</source>
-        <translation>From 100 to 250................ 12%</translation>
-    </message>
-    <message>
-        <source>De 250 a 500................... 14%</source>
-        <translation>From 250 to 500................ 14%</translation>
-    </message>
-    <message>
-        <source>De 500 a 750................... 12%</source>
-        <translation>From 500 to 750................ 12%</translation>
-    </message>
-    <message>
-        <source>De 750 a 1000................. 10%</source>
-        <translation>From 750 to 1000.............. 10%</translation>
-    </message>
-    <message>
-        <source>USUARIO........................    %</source>
-        <translation>USER...........................    %</translation>
-    </message>
-    <message>
-        <source>Repercusión Gastos Variables</source>
-        <translation>Variable Expenses Allocation</translation>
-    </message>
-    <message>
-        <source>DIETAS (dia)</source>
-        <translation>SUBSISTENCE (day)</translation>
-    </message>
-    <message>
-        <source>MEDIA DIETA (dia)</source>
-        <translation>HALF SUBSISTENCE (day)</translation>
-    </message>
-    <message>
-        <source>KILOMETRAJE (dia)</source>
-        <translation>MILEAGE (day)</translation>
-    </message>
-    <message>
-        <source>ANTIGUEDAD (dia)</source>
-        <translation>SENIORITY (day)</translation>
-    </message>
-    <message>
-        <source>Total Hora Coste + Gastos</source>
-        <translation>Total Hourly Cost + Expenses</translation>
-    </message>
-    <message>
-        <source>TOTAL GASTOS (hora)</source>
-        <translation>TOTAL EXPENSES (hour)</translation>
-    </message>
-    <message>
-        <source>TOTAL CONVENIO (hora)</source>
-        <translation>TOTAL AGREEMENT (hour)</translation>
-    </message>
-    <message>
-        <source>TOTAL G.D.+ G.I. (hora)</source>
-        <translation>TOTAL D.C.+ I.C. (hour)</translation>
-    </message>
-    <message>
-        <source>P.HORA CONVENIO</source>
-        <translation>AGREEMENT H.RATE</translation>
-    </message>
-    <message>
-        <source>P.HORA USUARIO</source>
-        <translation>USER H.RATE</translation>
-    </message>
-    <message>
-        <source>NIVEL-TARIFA</source>
-        <translation>LEVEL-RATE</translation>
-    </message>
-    <message>
-        <source>HORAS DE PRESENCIA</source>
-        <translation>ATTENDANCE HOURS</translation>
-    </message>
-    <message>
-        <source>S.BASE + P. S/D/FEST.</source>
-        <translation>BASE PAY + SAT/SUN/HOL.</translation>
-    </message>
-    <message>
-        <source>PLUS CONVENIO</source>
-        <translation>AGREEMENT ALLOWANCE</translation>
-    </message>
-    <message>
-        <source>PLUS ASISTENCIA</source>
-        <translation>ATTENDANCE ALLOWANCE</translation>
-    </message>
-    <message>
-        <source>PLUS EXTRA SALARIAL</source>
-        <translation>NON-SALARY ALLOWANCE</translation>
-    </message>
-    <message>
-        <source>PLUS RESP. ESPECIAL</source>
-        <translation>SPECIAL RESP. ALLOWANCE</translation>
-    </message>
-    <message>
-        <source>PAGA JUNIO - NAVIDAD</source>
-        <translation>JUNE - CHRISTMAS BONUS</translation>
-    </message>
-    <message>
-        <source>VACACIONES</source>
-        <translation>HOLIDAYS</translation>
-    </message>
-    <message>
-        <source>1.- TOTAL S.BASE</source>
-        <translation>1.- TOTAL BASE PAY</translation>
-    </message>
-    <message>
-        <source>INDEMNIZACIONES</source>
-        <translation>SEVERANCE PAY</translation>
-    </message>
-    <message>
-        <source>PLUS TRANSPORTE</source>
-        <translation>TRANSPORT ALLOWANCE</translation>
-    </message>
-    <message>
-        <source>DESGASTE HERRAMIENTAS</source>
-        <translation>TOOL WEAR</translation>
-    </message>
-    <message>
-        <source>ROPA DE TRABAJO</source>
-        <translation>WORK CLOTHING</translation>
-    </message>
-    <message>
-        <source>2.- TOTAL VARIOS</source>
-        <translation>2.- TOTAL SUNDRIES</translation>
-    </message>
-    <message>
-        <source>SEGURIDAD SOCIAL</source>
-        <translation>SOCIAL SECURITY</translation>
-    </message>
-    <message>
-        <source>SEGURO ACCIDENTE</source>
-        <translation>ACCIDENT INSURANCE</translation>
-    </message>
-    <message>
-        <source>DESEMPLEO</source>
-        <translation>UNEMPLOYMENT</translation>
-    </message>
-    <message>
-        <source>FONDO GARANTIA SOCIAL</source>
-        <translation>WAGE GUARANTEE FUND</translation>
-    </message>
-    <message>
-        <source>FORMACION PROFESIONAL</source>
-        <translation>VOCATIONAL TRAINING</translation>
-    </message>
-    <message>
-        <source>COBERTURA IMPREVISTA</source>
-        <translation>CONTINGENCY COVER</translation>
-    </message>
-    <message>
-        <source>3.- TOTAL COTIZACION</source>
-        <translation>3.- TOTAL CONTRIBUTIONS</translation>
-    </message>
-</context>
-<context>
-    <name>TFList_Perfil</name>
-    <message>
-        <source>Ficha de Proyecto</source>
-        <translation>Project Record</translation>
-    </message>
-    <message>
-        <source> PROYECTO</source>
-        <translation> PROJECT</translation>
-    </message>
-    <message>
-        <source>PROYECTO</source>
-        <translation>PROJECT</translation>
-    </message>
-    <message>
-        <source>Sistema Construcción</source>
-        <translation>Construction System</translation>
-    </message>
-    <message>
-        <source>Arquitecto</source>
-        <translation>Architect</translation>
-    </message>
-    <message>
-        <source>Arq. Técnico</source>
-        <translation>Tech. Architect</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Labour Agreement</translation>
-    </message>
-    <message>
-        <source>M2 CONSTRUIDOS</source>
-        <translation>BUILT M2</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Precio Hora/OP</source>
-        <translation>Hourly Rate/OP</translation>
-    </message>
-    <message>
-        <source>Precio Hora/AY</source>
-        <translation>Hourly Rate/AY</translation>
-    </message>
-    <message>
-        <source>Precio Hora/PE</source>
-        <translation>Hourly Rate/PE</translation>
-    </message>
-    <message>
-        <source>DNI/NIF</source>
-        <translation>ID/Tax ID</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
-        <source>Tel. Móvil</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source> OBRA</source>
-        <translation> SITE</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>SITE</translation>
-    </message>
-    <message>
-        <source> CLIENTE</source>
-        <translation> CUSTOMER</translation>
-    </message>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CUSTOMER</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
+        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
+        <translation> Process Completed, Material Prices Updated.</translation>
     </message>
     <message>
         <source>Provincia</source>
         <translation>Province</translation>
     </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivos</name>
-    <message>
-        <source>No se puede escribir el archivo </source>
-        <translation>Cannot write the file </translation>
-    </message>
-    <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
-    </message>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Main contact details</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Other contact details</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telephone 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancos</name>
-    <message>
-        <source>Archivo de Bancos. Todos los Bancos. </source>
-        <translation>Bank File. All Banks. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para consultar.</source>
-        <translation>You must select a bank record to view.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para modificar.</source>
-        <translation>You must select a bank record to edit.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para eliminar.</source>
-        <translation>You must select a bank record to delete.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
-        <translation>There is no e-mail address in the list of selected banks. </translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosBuscar</name>
-    <message>
-        <source>Selección de Bancos</source>
-        <translation>Bank Selection</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Archivo de Bancos. </source>
-        <translation>Bank File. </translation>
-    </message>
-    <message>
-        <source>Bancos que contienen </source>
-        <translation>Banks containing </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> in the name. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> in the town. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> in the tax ID. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosListados</name>
-    <message>
-        <source>Listados de Bancos</source>
-        <translation>Bank Reports</translation>
-    </message>
-    <message>
-        <source>Ficha del Banco Seleccionado</source>
-        <translation>Selected Bank Record</translation>
-    </message>
-    <message>
-        <source>Relación de Bancos Seleccionados</source>
-        <translation>List of Selected Banks</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesBuscar</name>
-    <message>
-        <source>Selección de Clientes</source>
-        <translation>Customer Selection</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; All customers &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. </source>
-        <translation>Customer File. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes. </source>
-        <translation>All customers. </translation>
-    </message>
-    <message>
-        <source>Clientes que contienen </source>
-        <translation>Customers containing </translation>
-    </message>
-    <message>
-        <source>clientes que contienen </source>
-        <translation>customers containing </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> in the name. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> in the town. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> in the tax ID. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesListados</name>
-    <message>
-        <source>Listados de Clientes</source>
-        <translation>Customer Reports</translation>
-    </message>
-    <message>
-        <source>Ficha del Cliente Seleccionado</source>
-        <translation>Selected Customer Record</translation>
-    </message>
-    <message>
-        <source>Relación de Clientes Seleccionados</source>
-        <translation>List of Selected Customers</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosFicha</name>
-    <message>
-        <source>Debidos</source>
-        <translation>Due</translation>
-    </message>
-    <message>
-        <source>Pagados</source>
-        <translation>Paid</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosBuscar</name>
-    <message>
-        <source>Selección de Obreros</source>
-        <translation>Worker Selection</translation>
-    </message>
-    <message>
-        <source>Categoría:</source>
-        <translation>Category:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los obreros &gt;</source>
-        <translation>&lt; All workers &gt;</translation>
-    </message>
-    <message>
-        <source>Operarios</source>
-        <translation>Operatives</translation>
-    </message>
-    <message>
-        <source>Ayudantes</source>
-        <translation>Assistants</translation>
-    </message>
-    <message>
-        <source>Peones</source>
-        <translation>Labourers</translation>
-    </message>
-    <message>
-        <source>Otros</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>Soc. Sec. No.</translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. </source>
-        <translation>Worker File. </translation>
-    </message>
-    <message>
-        <source>Todos los obreros </source>
-        <translation>All workers </translation>
-    </message>
-    <message>
-        <source>Sólo Operarios </source>
-        <translation>Operatives Only </translation>
-    </message>
-    <message>
-        <source>Sólo Ayudantes </source>
-        <translation>Assistants Only </translation>
-    </message>
-    <message>
-        <source>Sólo Peones </source>
-        <translation>Labourers Only </translation>
-    </message>
-    <message>
-        <source>Sólo Otros </source>
-        <translation>Others Only </translation>
-    </message>
-    <message>
-        <source>que contienen </source>
-        <translation>containing </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> in the name. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> in the town. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> in the tax ID. </translation>
-    </message>
-    <message>
-        <source> en el Nº Seg. Social. </source>
-        <translation> in the Soc. Sec. No. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosListados</name>
-    <message>
-        <source>Listados de Obreros</source>
-        <translation>Worker Reports</translation>
-    </message>
-    <message>
-        <source>Ficha del Obrero Seleccionado</source>
-        <translation>Selected Worker Record</translation>
-    </message>
-    <message>
-        <source>Relación de Obreros Seleccionados</source>
-        <translation>List of Selected Workers</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresBuscar</name>
-    <message>
-        <source>Selección de Proveedores</source>
-        <translation>Supplier Selection</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los proveedores &gt;</source>
-        <translation>&lt; All suppliers &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. </source>
-        <translation>Supplier File. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores. </source>
-        <translation>All suppliers. </translation>
-    </message>
-    <message>
-        <source>Proveedores que contienen </source>
-        <translation>Suppliers containing </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> in the name. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> in the town. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> in the tax ID. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresListados</name>
-    <message>
-        <source>Listados de Proveedores</source>
-        <translation>Supplier Reports</translation>
-    </message>
-    <message>
-        <source>Ficha del Proveedor Seleccionado</source>
-        <translation>Selected Supplier Record</translation>
-    </message>
-    <message>
-        <source>Relación de Proveedores Seleccionados</source>
-        <translation>List of Selected Suppliers</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivos</name>
-    <message>
-        <source>Ficha:</source>
-        <translation>Record:</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Pers.Contacto</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Teléfonos</source>
-        <translation>Telephones</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Banco/Caja</source>
-        <translation>Bank/Savings Bank</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Payment Method</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Delivery Method</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Carriage</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago</source>
-        <translation>Payment Doc.</translation>
-    </message>
-    <message>
-        <source>Datos Entrega:</source>
-        <translation>Delivery Details:</translation>
-    </message>
-    <message>
-        <source>Historial</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <source>Sector: __________</source>
-        <translation>Sector: __________</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Ledger No.</translation>
-    </message>
-    <message>
-        <source>Nº S.S:</source>
-        <translation>Soc. Sec. No:</translation>
-    </message>
-    <message>
-        <source>Salario + Pluses</source>
-        <translation>Salary + Allowances</translation>
-    </message>
-    <message>
-        <source>Seg. Social</source>
-        <translation>Soc. Security</translation>
-    </message>
-    <message>
-        <source>IRPF</source>
-        <translation>Income Tax</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Payroll</translation>
-    </message>
-    <message>
-        <source>Precio Hora</source>
-        <translation>Hourly Rate</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día laborable</source>
-        <translation>Overtime Rate Working Day</translation>
-    </message>
-    <message>
-        <source>Doc. de pago</source>
-        <translation>Payment doc.</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día festivo</source>
-        <translation>Overtime Rate Holiday</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Province</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancos</name>
-    <message>
-        <source>Bancos</source>
-        <translation>Banks</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancosFicha</name>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Bank Record</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientes</name>
-    <message>
-        <source>Clientes</source>
-        <translation>Customers</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientesFicha</name>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Customer Record</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObreros</name>
-    <message>
-        <source>Fichas de Obreros</source>
-        <translation>Worker Records</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha de Obrero</source>
-        <translation>Worker Record</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedores</name>
-    <message>
-        <source>Proveedores</source>
-        <translation>Suppliers</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Supplier Record</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListFichaProyectoBuscar</name>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Proyectos</source>
-        <translation>Projects</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Propiedad</source>
-        <translation>Owner</translation>
-    </message>
-    <message>
-        <source>Presupuestado</source>
-        <translation>Budgeted</translation>
-    </message>
-    <message>
-        <source>Aceptado</source>
-        <translation>Accepted</translation>
-    </message>
-    <message>
-        <source>En Ejecución</source>
-        <translation>In Progress</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>Criterios de selección: </source>
-        <translation>Selection criteria: </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos </source>
-        <translation>All Projects </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados. </source>
-        <translation>Accepted Projects. </translation>
-    </message>
-    <message>
-        <source>Proyectos En Ejecución. </source>
-        <translation>Projects In Progress. </translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados. </source>
-        <translation>Completed Projects. </translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados. </source>
-        <translation>Budgeted Projects. </translation>
-    </message>
-    <message>
-        <source>De </source>
-        <translation>From </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>All Customers. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Customer: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>TFrm_Precios</name>
     <message>
         <source>Precio OP</source>
         <translation>OP Rate</translation>
@@ -3236,13 +6057,49 @@ Copy password:</translation>
         <source>Precio Cambio</source>
         <translation>New Price</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Zonas</name>
+    <message>
+        <source>Configuración M.Obra</source>
+        <translation>Labour Setup</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Labour Agreement</translation>
+    </message>
+    <message>
+        <source>Provincias</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <source>Nueva...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una provincia del archivo general</source>
+        <translation>You cannot delete a province from the general file</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
+        <translation>Do you confirm that you want to delete the current province and labour agreement?</translation>
+    </message>
     <message>
         <source>Provincia</source>
         <translation>Province</translation>
     </message>
-</context>
-<context>
-    <name>TFrm_Zonas</name>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>This record is being modified by another user.</translation>
+    </message>
     <message>
         <source>Nivel - Tarifa</source>
         <translation>Level - Rate</translation>
@@ -3334,2425 +6191,6 @@ Copy password:</translation>
     <message>
         <source>Total Convenio</source>
         <translation>Total Agreement</translation>
-    </message>
-</context>
-<context>
-    <name>TraspasoPreciosHora</name>
-    <message>
-        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
-        <translation>The new prices could not be assigned to the project items; none has been changed.</translation>
-    </message>
-    <message>
-        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
-        <translation>The items of this budget type cannot be changed yet; none has been changed. The new hourly rates remain saved in the project.</translation>
-    </message>
-    <message>
-        <source>Ha modificado los precios de Mano de Obra. </source>
-        <translation>You have changed the Labour prices. </translation>
-    </message>
-    <message>
-        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
-        <translation>Do you want to assign these prices to the project items?</translation>
-    </message>
-    <message>
-        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
-        <translation>Only the items whose prices match those of the original profile will be changed.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core</name>
-    <message>
-        <source>No se han podido guardar los datos del usuario en la configuración.</source>
-        <translation>The user details could not be saved in the settings.</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
-        <translation>The company details could not be saved in the database; the other workstations will still see the previous ones.</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.sqlite)</source>
-        <translation>Backup (*.sqlite)</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.dump)</source>
-        <translation>Backup (*.dump)</translation>
-    </message>
-    <message>
-        <source>Todos los ficheros (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
-        <translation>Backups can only be saved and restored on the computer that holds the data.</translation>
-    </message>
-    <message>
-        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
-        <translation>There are other users connected to the database. To restore a backup, all the others must exit the program.</translation>
-    </message>
-    <message>
-        <source>Restaurando la copia de seguridad...</source>
-        <translation>Restoring the backup...</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
-        <translation>The backup could not be restored; the data has not changed.</translation>
-    </message>
-    <message>
-        <source>Comprobando la copia de seguridad...</source>
-        <translation>Checking the backup...</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
-        <translation>The file is not a valid backup of the program data:</translation>
-    </message>
-    <message>
-        <source>Guardar Copia de Seguridad</source>
-        <translation>Save Backup</translation>
-    </message>
-    <message>
-        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
-        <translation>The backup cannot be saved over the database&apos;s own files.</translation>
-    </message>
-    <message>
-        <source>Guardando la copia de seguridad...</source>
-        <translation>Saving the backup...</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la copia de seguridad.</source>
-        <translation>The backup could not be saved.</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha guardado en:</source>
-        <translation>The backup has been saved in:</translation>
-    </message>
-    <message>
-        <source>Restaurar Copia de Seguridad</source>
-        <translation>Restore Backup</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
-        <translation>All the current data will be replaced by the data in the backup:</translation>
-    </message>
-    <message>
-        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Changes made after it was saved will be lost and the open modules will be closed. Do you want to continue?</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
-        <translation>The backup has been restored. The open modules have been closed.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna copia de los datos de una versión anterior.</source>
-        <translation>There is no copy of the data from a previous version.</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>All the current data will be replaced by the copy saved on %1, before the data was updated to version %2. Changes made afterwards will be lost and the open modules will be closed. Do you want to continue?</translation>
-    </message>
-    <message>
-        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
-        <translation>The data of %1 has been restored. Exit the program and start it again: on starting, it will bring this data up to date with this version.</translation>
-    </message>
-    <message>
-        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
-        <translation>These addresses are not valid e-mail addresses and are not included in the message:</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Kuvo definidos</source>
-        <translation>No Kuvo projects defined</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Rápidos definidos</source>
-        <translation>No Quick projects defined</translation>
-    </message>
-    <message>
-        <source>No hay proyectos FIEBDC definidos</source>
-        <translation>No FIEBDC projects defined</translation>
-    </message>
-    <message>
-        <source>No se puede imprimir en la impresora seleccionada.</source>
-        <translation>Cannot print on the selected printer.</translation>
-    </message>
-    <message>
-        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
-        <translation>No fax program has been configured. Specify it in the «Fax.ini» file in the program folder and choose it with «Set up FaxModem».</translation>
-    </message>
-    <message>
-        <source>Configurar FaxModem</source>
-        <translation>Set up FaxModem</translation>
-    </message>
-    <message>
-        <source>Seleccione el programa con el que se envían los faxes:</source>
-        <translation>Select the program used to send faxes:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>There is no connection to the database.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Dialogos</name>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Funciones</name>
-    <message>
-        <source>«%1» no es un valor numérico válido.</source>
-        <translation>«%1» is not a valid numeric value.</translation>
-    </message>
-    <message>
-        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
-        <translation>The key «ClaveDatosEntregados» of «%1» is not a code from 1 to 31.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TEscollirForm</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFormImpresionConfig</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Properties</translation>
-    </message>
-    <message>
-        <source>Páginas</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pages:</translation>
-    </message>
-    <message>
-        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
-        <translation>Enter a page number or a page range (e.g. 3-10)</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>Nº de copias:</source>
-        <translation>No. of copies:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>El rango de páginas introducido no es correcto. </source>
-        <translation>The page range entered is not correct. </translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Properties</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrmSetDirBD</name>
-    <message>
-        <source>Configurar Multiusuario</source>
-        <translation>Multi-user Setup</translation>
-    </message>
-    <message>
-        <source>Configure el programa para un entorno Multiusuario.</source>
-        <translation>Set up the program for a Multi-user environment.</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
-        <translation>Select the Data Source (Kuvodic.add)</translation>
-    </message>
-    <message>
-        <source>Cambiar el directorio de datos</source>
-        <translation>Change the data folder</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos</source>
-        <translation>Select the Data Source</translation>
-    </message>
-    <message>
-        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
-        <translation>Kuvo database (KUVODIC.sqlite KUVODIC.ADD);;All files (*)</translation>
-    </message>
-    <message>
-        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
-        <translation>The data source is the KUVODIC.sqlite file in the data folder.</translation>
-    </message>
-    <message>
-        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
-        <translation>The database cannot be in a network folder. To work across several workstations, use a PostgreSQL server.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
-        <translation>The data source could not be saved in ADS.INI.</translation>
-    </message>
-    <message>
-        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
-        <translation>The new data source will be used the next time the program is started.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Acero</name>
-    <message>
-        <source>&apos;%1&apos; no es un valor numérico válido</source>
-        <translation>&apos;%1&apos; is not a valid numeric value</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; no es un valor entero válido</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
-        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
-        <translation>EFFECTIVE STEEL SECTION  (By No. of Bars in cm2)</translation>
-    </message>
-    <message>
-        <source>Sec. cm2</source>
-        <translation>Sect. cm2</translation>
-    </message>
-    <message>
-        <source>Nº Barras</source>
-        <translation>No. Bars</translation>
-    </message>
-    <message>
-        <source>Diam.mm</source>
-        <translation>Dia.mm</translation>
-    </message>
-    <message>
-        <source>Acero:</source>
-        <translation>Steel:</translation>
-    </message>
-    <message>
-        <source>ML+Esperas</source>
-        <translation>LM+Starters</translation>
-    </message>
-    <message>
-        <source>%Despunte</source>
-        <translation>%Offcuts</translation>
-    </message>
-    <message>
-        <source>Total ML</source>
-        <translation>Total LM</translation>
-    </message>
-    <message>
-        <source>Total Kg/Ud .</source>
-        <translation>Total Kg/Unit .</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Barras 6 m.</source>
-        <translation>6 m Bars.</translation>
-    </message>
-    <message>
-        <source>Total Kgs.</source>
-        <translation>Total Kgs.</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <comment>IDS_0</comment>
-        <translation>Dia.</translation>
-    </message>
-    <message>
-        <source>K/Ml</source>
-        <translation>K/LM</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Introduzca la longitud de las barras (ML)</source>
-        <comment>IDS_62</comment>
-        <translation>Enter the length of the bars (LM)</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <comment>IDS_63</comment>
-        <translation>KUVO Construction</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Fuentes</name>
-    <message>
-        <source>No se encuentra %1.
-Haga doble clic para elegir una imagen JPG.</source>
-        <translation>%1 cannot be found.
-Double-click to choose a JPG image.</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
-        <translation>&lt;Type the footer for the reports here. Line 1&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
-        <translation>&lt;Type the footer for the reports here. Line 2&gt;</translation>
-    </message>
-    <message>
-        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
-        <translation>Set up Footer, Company Logo and  Receipt Logo</translation>
-    </message>
-    <message>
-        <source>Logo de Empresa y Pie de página</source>
-        <translation>Company Logo and Footer</translation>
-    </message>
-    <message>
-        <source>Logo de Recibo</source>
-        <translation>Receipt Logo</translation>
-    </message>
-    <message>
-        <source>Márgenes</source>
-        <translation>Margins</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 250x150 píxeles.</source>
-        <translation>Double-click the logo to choose a JPG file.
-
-The logo must be 250x150 pixels.</translation>
-    </message>
-    <message>
-        <source>Escriba aqui el pie de página para todos los listados:</source>
-        <translation>Type the footer for all reports here:</translation>
-    </message>
-    <message>
-        <source>Línea 1</source>
-        <translation>Line 1</translation>
-    </message>
-    <message>
-        <source>Línea 2</source>
-        <translation>Line 2</translation>
-    </message>
-    <message>
-        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
-        <translation>Disable Company Logo, Receipt and Footer</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 100x300 píxeles.</source>
-        <translation>Double-click the logo to choose a JPG file.
-
-The logo must be 100x300 pixels.</translation>
-    </message>
-    <message>
-        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
-        <translation>Enter the margins you want for printing budgets and progress certificates.</translation>
-    </message>
-    <message>
-        <source>Margen Superior (mm)</source>
-        <translation>Top Margin (mm)</translation>
-    </message>
-    <message>
-        <source>Margen Inferior (mm)</source>
-        <translation>Bottom Margin (mm)</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para elegir el logo de la empresa.</source>
-        <translation>Double-click to choose the company logo.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los márgenes.</source>
-        <translation>The margins could not be saved.</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>Abrir imagen</source>
-        <translation>Open image</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>JPG image (*.jpg)</translation>
-    </message>
-    <message>
-        <source>No se puede leer la imagen %1.</source>
-        <translation>The image %1 cannot be read.</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el logo en %1.</source>
-        <translation>The logo cannot be saved in %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Menu</name>
-    <message>
-        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
-        <translation>The file LogoEmpresa.jpg cannot be found</translation>
-    </message>
-    <message>
-        <source>No se encuentra el archivo LogoRecibo.jpg</source>
-        <translation>The file LogoRecibo.jpg cannot be found</translation>
-    </message>
-    <message>
-        <source>Impreso de Personal</source>
-        <translation>Staff Form</translation>
-    </message>
-    <message>
-        <source>Archivo de Perfil de Proyectos Vacio</source>
-        <translation>Project Profile File Empty</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>This project is being used by another user.</translation>
-    </message>
-    <message>
-        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
-        <translation>There is no Gantt chart for the current project. You must generate it first. </translation>
-    </message>
-    <message>
-        <source>Configurar Impresora</source>
-        <translation>Printer Setup</translation>
-    </message>
-    <message>
-        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
-        <translation>No modem has been selected or no modem was found </translation>
-    </message>
-    <message>
-        <source> compatible con la norma 1, 2 o 2.0</source>
-        <translation> compatible with class 1, 2 or 2.0</translation>
-    </message>
-    <message>
-        <source>El manual no está disponible. Puede descargarlo en </source>
-        <translation>The manual is not available. You can download it from </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado el archivo </source>
-        <translation>Could not find the file </translation>
-    </message>
-    <message>
-        <source>Debe rellenar todos los datos del campo.</source>
-        <translation>You must fill in all the data in the field.</translation>
-    </message>
-    <message>
-        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
-        <translation>The value entered is below the expected minimum or above the expected maximum.</translation>
-    </message>
-    <message>
-        <source>El valor introducido no es una fecha válida.</source>
-        <translation>The value entered is not a valid date.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Preview</name>
-    <message>
-        <source>Vista Preliminar</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>Primera página del listado</source>
-        <translation>First page of the report</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Página siguiente</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>Ultima página del listado</source>
-        <translation>Last page of the report</translation>
-    </message>
-    <message>
-        <source>Zoom para aumentar</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Zoom para alejar</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Página Completa</source>
-        <translation>Whole Page</translation>
-    </message>
-    <message>
-        <source>Zoom al 100%</source>
-        <translation>Zoom to 100%</translation>
-    </message>
-    <message>
-        <source>Ancho de ventana</source>
-        <translation>Window width</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Imprimir Listado</source>
-        <translation>Print Report</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por email</source>
-        <translation>Send Report by e-mail</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por Fax</source>
-        <translation>Send Report by Fax</translation>
-    </message>
-    <message>
-        <source>Exportar a Pdf</source>
-        <translation>Export to Pdf</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Exportar a Texto</source>
-        <translation>Export to Text</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Guardar listado</source>
-        <translation>Save report</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Fax</source>
-        <translation>Save Fax File</translation>
-    </message>
-    <message>
-        <source>Guarda el Fax para adjuntar a otro envío</source>
-        <translation>Saves the Fax to attach to another transmission</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Pdf</source>
-        <translation>Save Pdf File</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Excel</source>
-        <translation>Save Excel File</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Html</source>
-        <translation>Save Html File</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Texto</source>
-        <translation>Save Text File</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Salir</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Salir Vista Preliminar</source>
-        <translation>Exit Print Preview</translation>
-    </message>
-    <message>
-        <source>Generando Informe, Espere por favor...</source>
-        <translation>Generating Report, Please wait...</translation>
-    </message>
-    <message>
-        <source>Página: </source>
-        <translation>Page: </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> of </translation>
-    </message>
-    <message>
-        <source>Impresión </source>
-        <translation>Print </translation>
-    </message>
-    <message>
-        <source>Vista: +Zoom Página</source>
-        <translation>View: +Zoom Page</translation>
-    </message>
-    <message>
-        <source>Vista: -Zoom Página</source>
-        <translation>View: -Zoom Page</translation>
-    </message>
-    <message>
-        <source>Vista: Página Completa</source>
-        <translation>View: Whole Page</translation>
-    </message>
-    <message>
-        <source>Vista: Página 100%</source>
-        <translation>View: Page 100%</translation>
-    </message>
-    <message>
-        <source>Vista: Ancho de Ventana</source>
-        <translation>View: Window Width</translation>
-    </message>
-    <message>
-        <source>Imprimiendo el listado...</source>
-        <translation>Printing the report...</translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>No e-mail service was found installed on the system.</translation>
-    </message>
-    <message>
-        <source>Fichero adjunto en formato Pdf. </source>
-        <translation>Attached file in Pdf format. </translation>
-    </message>
-    <message>
-        <source>Puede descargar el visor gratuitamente en </source>
-        <translation>You can download the viewer free of charge from </translation>
-    </message>
-    <message>
-        <source>Exportando el listado...</source>
-        <translation>Exporting the report...</translation>
-    </message>
-    <message>
-        <source>Guardar como</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
-        <translation>The report cannot be saved as a fax document: the fax service is not available in this installation.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TTipForm</name>
-    <message>
-        <source>Sabia que ...</source>
-        <translation>Did you know ...</translation>
-    </message>
-    <message>
-        <source>   Sabia que ...</source>
-        <translation>   Did you know ...</translation>
-    </message>
-    <message>
-        <source>No mostrar más ayudas al iniciar el programa</source>
-        <translation>Do not show tips when the program starts</translation>
-    </message>
-    <message>
-        <source>Siguiente</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene los campos id y Texto.</source>
-        <translation>«%1» does not have the id and Texto fields.</translation>
-    </message>
-    <message>
-        <source>No se pueden mostrar las ayudas.</source>
-        <translation>The tips cannot be shown.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfProgressDialog</name>
-    <message>
-        <source>Procesando...</source>
-        <translation>Processing...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfSendFax</name>
-    <message>
-        <source>Introduzca los datos necesarios para el envio del fax</source>
-        <translation>Enter the details needed to send the fax</translation>
-    </message>
-    <message>
-        <source>Comunicado:</source>
-        <translation>Message:</translation>
-    </message>
-    <message>
-        <source>Enviar Fax</source>
-        <translation>Send Fax</translation>
-    </message>
-    <message>
-        <source>Datos Fax</source>
-        <translation>Fax Details</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Adjuntar</source>
-        <translation>Attach</translation>
-    </message>
-    <message>
-        <source>Adjuntar Fax</source>
-        <translation>Attach Fax</translation>
-    </message>
-    <message>
-        <source>Utilizar portada en el fax</source>
-        <translation>Use a cover sheet on the fax</translation>
-    </message>
-    <message>
-        <source>Imprimir resguardo de fax</source>
-        <translation>Print fax receipt</translation>
-    </message>
-    <message>
-        <source>Urgente</source>
-        <translation>Urgent</translation>
-    </message>
-    <message>
-        <source>Para Revisar</source>
-        <translation>For Review</translation>
-    </message>
-    <message>
-        <source>Comentarios</source>
-        <translation>Please Comment</translation>
-    </message>
-    <message>
-        <source>Responder</source>
-        <translation>Please Reply</translation>
-    </message>
-    <message>
-        <source>Reciclar</source>
-        <translation>Please Recycle</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>Portada</source>
-        <translation>Cover Sheet</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Guardar fax para envio posterior</source>
-        <translation>Save fax to send later</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Para:</source>
-        <translation>To:</translation>
-    </message>
-    <message>
-        <source>de:</source>
-        <translation>from:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pages:</translation>
-    </message>
-    <message>
-        <source>Teléfono:</source>
-        <translation>Telephone:</translation>
-    </message>
-    <message>
-        <source>Fecha:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>Asunto:</source>
-        <translation>Subject:</translation>
-    </message>
-    <message>
-        <source>Informe actividad</source>
-        <translation>Activity report</translation>
-    </message>
-    <message>
-        <source>Hora:</source>
-        <translation>Time:</translation>
-    </message>
-    <message>
-        <source>No ha introducido el numero de fax.</source>
-        <comment>IDS_31</comment>
-        <translation>You have not entered the fax number.</translation>
-    </message>
-    <message>
-        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
-        <comment>IDS_32</comment>
-        <translation>The fax number can only contain the characters &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
-    </message>
-    <message>
-        <source>Finalizado: </source>
-        <comment>IDS_18</comment>
-        <translation>Finished: </translation>
-    </message>
-    <message>
-        <source>El fax se envío correctamente.</source>
-        <comment>IDS_17</comment>
-        <translation>The fax was sent successfully.</translation>
-    </message>
-    <message>
-        <source>Guardar Fax</source>
-        <translation>Save Fax</translation>
-    </message>
-    <message>
-        <source>Archivos Fax (*.tif)</source>
-        <translation>Fax files (*.tif)</translation>
-    </message>
-    <message>
-        <source>Página </source>
-        <comment>IDS_41</comment>
-        <translation>Page </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <comment>IDS_42</comment>
-        <translation> of </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office</name>
-    <message>
-        <source>No se encuentra el archivo «%1».</source>
-        <translation>The file «%1» cannot be found.</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el archivo «%1»: %2.</source>
-        <translation>The file «%1» cannot be opened: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office::Reader</name>
-    <message>
-        <source>está vacío</source>
-        <translation>is empty</translation>
-    </message>
-    <message>
-        <source>no contiene ningún elemento</source>
-        <translation>contains no elements</translation>
-    </message>
-    <message>
-        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
-        <translation>is not a data packet (the root element is «%1»)</translation>
-    </message>
-    <message>
-        <source>las filas llegan antes que la lista de campos</source>
-        <translation>the rows come before the list of fields</translation>
-    </message>
-    <message>
-        <source>no tiene la sección METADATA con la lista de campos</source>
-        <translation>does not have the METADATA section with the list of fields</translation>
-    </message>
-    <message>
-        <source>El paquete de datos</source>
-        <translation>The data packet</translation>
-    </message>
-    <message>
-        <source>, línea %1</source>
-        <translation>, line %1</translation>
-    </message>
-    <message>
-        <source>un campo no tiene nombre (attrname)</source>
-        <translation>a field has no name (attrname)</translation>
-    </message>
-    <message>
-        <source>la lista de campos está vacía</source>
-        <translation>the list of fields is empty</translation>
-    </message>
-    <message>
-        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
-        <translation>row %1, field «%2»: «%3» is not a value of type %4</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivos</name>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Main contact details</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Persona de contacto</source>
-        <translation>Contact person</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Datos de Localización</source>
-        <translation>Location Details</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Province / Country</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Province / Country</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Other contact details</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telephone 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Ver</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>Envíos</source>
-        <translation>Mailings</translation>
-    </message>
-    <message>
-        <source>Tipos</source>
-        <translation>Types</translation>
-    </message>
-    <message>
-        <source>Combinar</source>
-        <translation>Merge</translation>
-    </message>
-    <message>
-        <source>Combinar Carta Muestra</source>
-        <translation>Merge Sample Letter</translation>
-    </message>
-    <message>
-        <source>Combinar Fax Muestra</source>
-        <translation>Merge Sample Fax</translation>
-    </message>
-    <message>
-        <source>Combinar Etiquetas</source>
-        <translation>Merge Labels</translation>
-    </message>
-    <message>
-        <source>Combinar Documento Personalizado ...</source>
-        <translation>Merge Custom Document ...</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel...</source>
-        <translation>Export to Excel...</translation>
-    </message>
-    <message>
-        <source>Exportar a HTML...</source>
-        <translation>Export to HTML...</translation>
-    </message>
-    <message>
-        <source>Hacer e-mailing...</source>
-        <translation>Send bulk e-mail...</translation>
-    </message>
-    <message>
-        <source>Registros seleccionados: </source>
-        <translation>Selected records: </translation>
-    </message>
-    <message>
-        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
-        <translation>Are you sure you want to delete the selected record? </translation>
-    </message>
-    <message>
-        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
-        <translation>The selection list is empty. There is nothing to print. </translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>No e-mail service was found installed on the system.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>This record is being modified by another user.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBancosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>General Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del banco...</source>
-        <translation>Type the information about the bank record here...</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Ledger No.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Province / Country</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las notas referentes al banco...</source>
-        <translation>Type the notes about the bank here...</translation>
-    </message>
-    <message>
-        <source>Ficha de banco creada</source>
-        <translation>Bank record created</translation>
-    </message>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Bank Record</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de banco... </source>
-        <translation>Viewing bank record... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de banco... </source>
-        <translation>Editing bank record... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de bancos... </source>
-        <translation>Creating bank records... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del banco. </source>
-        <translation>You must enter the name of the bank. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBuscar</name>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Enter the selection criteria you want here.</translation>
-    </message>
-    <message>
-        <source>Buscar por:</source>
-        <translation>Search by:</translation>
-    </message>
-    <message>
-        <source>Descripción:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Introduzca un fragmento de texto a localizar</source>
-        <translation>Enter a piece of text to find</translation>
-    </message>
-    <message>
-        <source>Tipo: </source>
-        <translation>Type: </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosClientesFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>General Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de cliente</source>
-        <translation>Type the information about the customer record here</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Ledger No.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Plano</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Province / Country</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Invoicing Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del cliente</source>
-        <translation>Type the customer&apos;s invoicing details here</translation>
-    </message>
-    <message>
-        <source>% Dto Cliente</source>
-        <translation>% Cust. Disc.</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
-    </message>
-    <message>
-        <source>% R. E.</source>
-        <translation>% E. S.</translation>
-    </message>
-    <message>
-        <source>% IRPF</source>
-        <translation>% Income Tax</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Payment Method</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Payment Document</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Delivery Method</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este cliente.</source>
-        <translation>Type the history information for this customer here.</translation>
-    </message>
-    <message>
-        <source>Ficha de cliente creada</source>
-        <translation>Customer record created</translation>
-    </message>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Customer Record</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Unclassified &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de cliente... </source>
-        <translation>Viewing customer record... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de cliente... </source>
-        <translation>Editing customer record... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de clientes... </source>
-        <translation>Creating customer records... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del cliente. </source>
-        <translation>You must enter the name of the customer. </translation>
-    </message>
-    <message>
-        <source>Ref.</source>
-        <translation>Ref.: </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosDialogo</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosFicha</name>
-    <message>
-        <source>Ficha...</source>
-        <translation>Record...</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Carriage</translation>
-    </message>
-    <message>
-        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
-        <translation>The record you are trying to access has been deleted or changed by another user. Please try again. </translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>This record is being modified by another user.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosListados</name>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Select the report you want to view</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObreros</name>
-    <message>
-        <source>Archivo de Obreros. Todos los obreros </source>
-        <translation>Worker File. All workers </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Operarios </source>
-        <translation>Worker File. Operatives Only </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Ayudantes </source>
-        <translation>Worker File. Assistants Only </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Peones </source>
-        <translation>Worker File. Labourers Only </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Otros </source>
-        <translation>Worker File. Others Only </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Inactivos</source>
-        <translation>Worker File. Inactive Only</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>General Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del obrero</source>
-        <translation>Type the information about the worker record here</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Ledger No.</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>Soc. Sec. No.</translation>
-    </message>
-    <message>
-        <source>Provincia </source>
-        <translation>Province </translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Payment Method</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Payment Document</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información de coste para este obrero</source>
-        <translation>Type the cost information for this worker here</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Salario Base</source>
-        <translation>Base Salary</translation>
-    </message>
-    <message>
-        <source>Plus Convenio</source>
-        <translation>Agreement Allowance</translation>
-    </message>
-    <message>
-        <source>Pluses</source>
-        <translation>Allowances</translation>
-    </message>
-    <message>
-        <source>Plus D.TR &gt; 20% SMI</source>
-        <translation>D.TR Allowance &gt; 20% SMI</translation>
-    </message>
-    <message>
-        <source>Prorrata Extras</source>
-        <translation>Pro Rata Bonuses</translation>
-    </message>
-    <message>
-        <source>% S.S.</source>
-        <translation>% S.S.</translation>
-    </message>
-    <message>
-        <source>% IRPF.</source>
-        <translation>% Income Tax.</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Payroll</translation>
-    </message>
-    <message>
-        <source>S.S. Empresa</source>
-        <translation>Company S.S.</translation>
-    </message>
-    <message>
-        <source>Total Coste Empresa</source>
-        <translation>Total Company Cost</translation>
-    </message>
-    <message>
-        <source>Precio Hora Laborable Diurna</source>
-        <translation>Hourly Rate Working Day (Daytime)</translation>
-    </message>
-    <message>
-        <source>Nocturna</source>
-        <translation>Night-time</translation>
-    </message>
-    <message>
-        <source>Precio Hora Extra Día Laborable</source>
-        <translation>Overtime Hourly Rate Working Day</translation>
-    </message>
-    <message>
-        <source>Festivo</source>
-        <translation>Holiday</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este obrero</source>
-        <translation>Type the history information for this worker here</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero creada</source>
-        <translation>Worker record created</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero</source>
-        <translation>Worker record</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de obrero... </source>
-        <translation>Viewing worker record... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de obrero... </source>
-        <translation>Editing worker record... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de obreros... </source>
-        <translation>Creating worker records... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del obrero y el NIF.</source>
-        <translation>You must enter the name of the worker and the Tax ID.</translation>
-    </message>
-    <message>
-        <source>El salario base debe ser superior a cero. </source>
-        <translation>The base salary must be greater than zero. </translation>
-    </message>
-    <message>
-        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
-        <translation>Allowances, social security cost, income tax and overtime hourly rates cannot be less than zero. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Days</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>General Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
-        <translation>Type the information about the supplier invoice record here</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>Tax ID</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>Ledger No.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Province / Country</translation>
-    </message>
-    <message>
-        <source>Contacto</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telephone 2</translation>
-    </message>
-    <message>
-        <source>Teléfono 3</source>
-        <translation>Telephone 3</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Invoicing Details</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del proveedor</source>
-        <translation>Type the supplier&apos;s invoicing details here</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>Account No.</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Payment Method</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Payment Document</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Delivery Method</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este proveedor.</source>
-        <translation>Type the history information for this supplier here.</translation>
-    </message>
-    <message>
-        <source>Ficha de proveedor creada</source>
-        <translation>Supplier record created</translation>
-    </message>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Supplier Record</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Unclassified &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de proveedor... </source>
-        <translation>Viewing supplier record... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de proveedor... </source>
-        <translation>Editing supplier record... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de proveedores... </source>
-        <translation>Creating supplier records... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del proveedor. </source>
-        <translation>You must enter the name of the supplier. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
-    <message>
-        <source>Tipos de Proveedores</source>
-        <translation>Supplier Types</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Introducción de </source>
-        <translation>Entry of </translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
-        <translation>Types that have Suppliers assigned cannot be deleted</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
-        <translation>Do you confirm that you want to delete the selected item?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; All customers &gt;</translation>
-    </message>
-    <message>
-        <source>&lt; Todas las obras &gt;</source>
-        <translation>&lt; All sites &gt;</translation>
-    </message>
-    <message>
-        <source>Selección de Proyectos</source>
-        <translation>Project Selection</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Enter the selection criteria you want here.</translation>
-    </message>
-    <message>
-        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
-        <translation>Select the Projects with a Date in the Range...</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Customer:</translation>
-    </message>
-    <message>
-        <source>Seleccione un cliente concreto</source>
-        <translation>Select a specific customer</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Project:</translation>
-    </message>
-    <message>
-        <source>Seleccione un proyecto concreto</source>
-        <translation>Select a specific project</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Debe escoger un criterio de selección como mínimo. </source>
-        <translation>You must choose at least one selection criterion. </translation>
-    </message>
-    <message>
-        <source>El intervalo de fechas no es correcto.</source>
-        <translation>The date range is not correct.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormListEtiquetas</name>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Labels</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
-    <message>
-        <source>Configuración de país, moneda y bancos de precios</source>
-        <translation>Country, currency and price database settings</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
-        <translation>This screen lets you set the country, the source currency and the price databases for your next projects.</translation>
-    </message>
-    <message>
-        <source>País Principal:</source>
-        <translation>Main Country:</translation>
-    </message>
-    <message>
-        <source>Moneda Referencia:</source>
-        <translation>Reference Currency:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Exchange Rate (Parity):</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de M.Obra:</source>
-        <translation>% Labour Price Adj.:</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de Materiales:</source>
-        <translation>% Material Price Adj.:</translation>
-    </message>
-    <message>
-        <source>Seleccionar país y moneda</source>
-        <translation>Select country and currency</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de los precios</source>
-        <translation>You must enter the exchange rate for the prices</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de m.obra?</source>
-        <translation>Do you confirm that you want to adjust the labour prices?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de materiales?</source>
-        <translation>Do you confirm that you want to adjust the material prices?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionMaestro</name>
-    <message>
-        <source>Mostrar</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionProyecto</name>
-    <message>
-        <source>Selección de proyecto </source>
-        <translation>Project selection </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO </source>
-        <translation>KUVO project selection </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto RÁPIDO </source>
-        <translation>QUICK project selection </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto FIEBDC </source>
-        <translation>FIEBDC project selection </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO o FIEBDC</source>
-        <translation>KUVO or FIEBDC project selection</translation>
-    </message>
-    <message>
-        <source>Selección de Proyecto</source>
-        <translation>Project Selection</translation>
-    </message>
-    <message>
-        <source>Seleccione el proyecto que desee con doble click</source>
-        <translation>Double-click the project you want</translation>
-    </message>
-    <message>
-        <source>Mostrar proyectos cuya descripción contenga...</source>
-        <translation>Show projects whose description contains...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>¡¡ Este proyecto está en uso !!</source>
-        <translation>!! This project is in use !!</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>This project is being used by another user.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
-    <message>
-        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
-        <translation>Select the project reference, according to the generated</translation>
-    </message>
-    <message>
-        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
-        <translation>Gantt Chart (Chapters, Work Units and Operations)</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Selección de Referencia. </source>
-        <translation>Reference Selection. </translation>
-    </message>
-    <message>
-        <source>El proyecto seleccionado no existe. </source>
-        <translation>The selected project does not exist. </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
-        <translation>The project&apos;s Gantt Chart has no chapters. </translation>
-    </message>
-    <message>
-        <source>El nivel de referencia pedido no es válido. </source>
-        <translation>The reference level requested is not valid. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
-        <translation>You can only allocate consumed materials to Work Units</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
-        <translation>You can only allocate working hours to Work Units. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Partidas</source>
-        <translation>You can only allocate consumed materials to Items</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
-        <translation>You can only allocate working hours to Operations. </translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Unidades de Obra</source>
-        <translation>You can only select Work Units</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Operaciones</source>
-        <translation>You can only select Operations</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Fases</name>
-    <message>
-        <source>Duplicar Proyecto/Fases</source>
-        <translation>Duplicate Project/Phases</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
-        <translation>This screen lets you duplicate the current project to create a new phase.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>New Code:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>New Project:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto y la descripción</source>
-        <translation>You must enter the project and the description</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No project is selected.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>The project code entered already exists.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
-        <translation>Do you confirm that you want to duplicate the project?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Imprimir</name>
-    <message>
-        <source>Preparando Listado, Espere por favor...</source>
-        <translation>Preparing Report, Please wait...</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <translation>KUVO Construction</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Monedas</name>
-    <message>
-        <source>Cambio de Monedas</source>
-        <translation>Currency Exchange</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
-        <translation>This screen lets you duplicate the current project with the currency change you have selected.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>New Code:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>New Project:</translation>
-    </message>
-    <message>
-        <source>Moneda de Cambio:</source>
-        <translation>Exchange Currency:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Exchange Rate (Parity):</translation>
-    </message>
-    <message>
-        <source>% Seguro de Cambio:</source>
-        <translation>% Exchange Hedge:</translation>
-    </message>
-    <message>
-        <source>Equivalencia Monedas</source>
-        <translation>Currency Equivalence</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source> unidades de </source>
-        <translation> units of </translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
-        <translation>You must enter the project, description, currency, rate and exchange hedge</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de la moneda</source>
-        <translation>You must enter the exchange rate of the currency</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
-        <translation>You must enter a positive value for the currency exchange rate</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el seguro de cambio</source>
-        <translation>You must enter a positive value for the exchange hedge</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>No project is selected.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>The project code entered already exists.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
-        <translation>Do you confirm that you want to change the project&apos;s currency?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Observaciones</name>
-    <message>
-        <source>Observaciones</source>
-        <translation>Remarks</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las observaciones del presupuesto. </source>
-        <translation>Type the remarks for the budget here. </translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Paises</name>
-    <message>
-        <source>Paises y Monedas Internacionales</source>
-        <translation>International Countries and Currencies</translation>
-    </message>
-    <message>
-        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
-        <translation>Select the country and its exchange rate against the reference currency.</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Cambio Actual</source>
-        <translation>Current Rate</translation>
-    </message>
-    <message>
-        <source>Seguro Cambio</source>
-        <translation>Exch. Hedge</translation>
-    </message>
-    <message>
-        <source>país...</source>
-        <translation>country...</translation>
-    </message>
-    <message>
-        <source>moneda...</source>
-        <translation>currency...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una pais del archivo general</source>
-        <translation>You cannot delete a country from the general file</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el pais actual?</source>
-        <translation>Do you confirm that you want to delete the current country?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Precios</name>
-    <message>
-        <source>Convertir</source>
-        <translation>Convert</translation>
-    </message>
-    <message>
-        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
-        <translation>Press the convert button if you want to save the new prices in the main file.</translation>
-    </message>
-    <message>
-        <source>Regular Precios M.Obra...</source>
-        <translation>Adjust Labour Prices...</translation>
-    </message>
-    <message>
-        <source> Provincias en Archivo</source>
-        <translation> Provinces on File</translation>
-    </message>
-    <message>
-        <source>Regular Precios Materiales...</source>
-        <translation>Adjust Material Prices...</translation>
-    </message>
-    <message>
-        <source> Materiales en Archivo</source>
-        <translation> Materials on File</translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
-        <translation>Do you confirm saving the new labour prices?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de convenio realizado. </source>
-        <translation>Labour agreement prices recalculated. </translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de materiales?</source>
-        <translation>Do you confirm saving the new material prices?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de materiales realizado. </source>
-        <translation>Material prices recalculated. </translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de M.Obra...</source>
-        <translation> Changing the Labour Prices...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
-        <translation> Process Completed, Labour Prices Updated.</translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de Materiales...</source>
-        <translation> Changing the Material Prices...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
-        <translation> Process Completed, Material Prices Updated.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Zonas</name>
-    <message>
-        <source>Configuración M.Obra</source>
-        <translation>Labour Setup</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Labour Agreement</translation>
-    </message>
-    <message>
-        <source>Provincias</source>
-        <translation>Provinces</translation>
-    </message>
-    <message>
-        <source>Nueva...</source>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una provincia del archivo general</source>
-        <translation>You cannot delete a province from the general file</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
-        <translation>Do you confirm that you want to delete the current province and labour agreement?</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Province</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>This record is being modified by another user.</translation>
     </message>
 </context>
 <context>
@@ -6014,29 +6452,6 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TMaterialsFormInforme</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>No. </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Total Proyecto</source>
-        <translation>Project Total</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::projects::TablaSinClave</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
@@ -6044,7 +6459,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report</name>
+    <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
         <translation>Cannot write the file «%1»: the folder «%2» does not exist.</translation>
@@ -6069,47 +6484,33 @@ The logo must be 100x300 pixels.</translation>
         <source>No se ha indicado el fichero al que exportar el listado.</source>
         <translation>The file to export the report to has not been specified.</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::report::Expression</name>
     <message>
-        <source>campo sin enlazar «%1»</source>
-        <translation>unbound field «%1»</translation>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>the expression is too long (more than %1 characters)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>the expression nests more than %1 levels</translation>
     </message>
     <message>
         <source>campo desconocido «%1»</source>
         <translation>unknown field «%1»</translation>
     </message>
     <message>
-        <source>se esperaba un número</source>
-        <translation>a number was expected</translation>
-    </message>
-    <message>
-        <source>se esperaba una condición</source>
-        <translation>a condition was expected</translation>
-    </message>
-    <message>
-        <source>no se puede comparar un número con un texto</source>
-        <translation>a number cannot be compared with a text</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::ExpressionError</name>
-    <message>
         <source>Expresión «%1», posición %2: %3</source>
         <translation>Expression «%1», position %2: %3</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Layouter</name>
     <message>
-        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
-        <translation>The element «%1» shows the field «%2», which its dataset does not have.</translation>
+        <source>Verdadero</source>
+        <translation>True</translation>
     </message>
     <message>
-        <source>El conjunto de datos del informe no está abierto.</source>
-        <translation>The report dataset is not open.</translation>
+        <source>Falso</source>
+        <translation>False</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Parser</name>
     <message>
         <source>la expresión está vacía</source>
         <translation>the expression is empty</translation>
@@ -6195,12 +6596,30 @@ The logo must be 100x300 pixels.</translation>
         <translation>«(» missing after %1</translation>
     </message>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>the expression is too long (more than %1 characters)</translation>
+        <source>campo sin enlazar «%1»</source>
+        <translation>unbound field «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Layout</name>
+    <message>
+        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
+        <translation>The element «%1» shows the field «%2», which its dataset does not have.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>the expression nests more than %1 levels</translation>
+        <source>El conjunto de datos del informe no está abierto.</source>
+        <translation>The report dataset is not open.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora «%1».</source>
+        <translation>Cannot print on the printer «%1».</translation>
     </message>
 </context>
 <context>
@@ -6208,32 +6627,6 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda.</source>
         <translation>Group, sub-detail and child bands are created with their group, their sub-detail or their band.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::Value</name>
-    <message>
-        <source>Verdadero</source>
-        <translation>True</translation>
-    </message>
-    <message>
-        <source>Falso</source>
-        <translation>False</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::sys</name>
-    <message>
-        <source>No se puede leer el fichero de claves «%1».</source>
-        <translation>Cannot read the key file «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el fichero de claves «%1».</source>
-        <translation>Cannot write the key file «%1».</translation>
-    </message>
-    <message>
-        <source>El nombre de valor «%1» de la configuración no es válido.</source>
-        <translation>The value name «%1» in the settings is not valid.</translation>
     </message>
 </context>
 <context>
@@ -6272,6 +6665,14 @@ The logo must be 100x300 pixels.</translation>
         <source>La clave «%1» no puede contener saltos de línea.</source>
         <translation>The key «%1» cannot contain line breaks.</translation>
     </message>
+    <message>
+        <source>No se puede leer el fichero de claves «%1».</source>
+        <translation>Cannot read the key file «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero de claves «%1».</source>
+        <translation>Cannot write the key file «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::sys::Settings</name>
@@ -6291,160 +6692,16 @@ The logo must be 100x300 pixels.</translation>
         <source>No se puede guardar la configuración en «%1».</source>
         <translation>Cannot save the settings in «%1».</translation>
     </message>
+    <message>
+        <source>El nombre de valor «%1» de la configuración no es válido.</source>
+        <translation>The value name «%1» in the settings is not valid.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::ui::DataGrid</name>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Do you want to delete the record?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db</name>
-    <message>
-        <source>No se encuentra el archivo de la copia.</source>
-        <translation>The copy file cannot be found.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>The copy file cannot be read.</translation>
-    </message>
-    <message>
-        <source>El archivo de la copia no se puede abrir como base de datos.</source>
-        <translation>The copy file cannot be opened as a database.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de la base de datos.</source>
-        <translation>The file is not a copy of the database.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está dañada.</source>
-        <translation>The copy of the database is damaged.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta.</source>
-        <translation>The copy of the database is incomplete.</translation>
-    </message>
-    <message>
-        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
-        <translation>The file is a database, but not a copy of this program&apos;s data.</translation>
-    </message>
-    <message>
-        <source>vista %1</source>
-        <translation>view %1</translation>
-    </message>
-    <message>
-        <source>disparador %1</source>
-        <translation>trigger %1</translation>
-    </message>
-    <message>
-        <source>tabla virtual %1</source>
-        <translation>virtual table %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>undeclared column %1</translation>
-    </message>
-    <message>
-        <source>tabla no declarada %1</source>
-        <translation>undeclared table %1</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar.</source>
-        <translation>The database cannot be restored.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la restauración.</source>
-        <translation>No private folder for the restore.</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la base de datos: %1</source>
-        <translation>The database could not be restored: %1</translation>
-    </message>
-    <message>
-        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
-        <translation>The database is in use and cannot be restored now.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>The copy of the database is incomplete or damaged.</translation>
-    </message>
-    <message>
-        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
-        <translation>The file is a database copy, but not of this program&apos;s data.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede copiar.</source>
-        <translation>The database cannot be copied.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir la copia de la base de datos.</source>
-        <translation>The copy of the database cannot be written.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la copia de la base de datos.</source>
-        <translation>The copy of the database could not be completed.</translation>
-    </message>
-    <message>
-        <source>pg_dump ha fallado: %1</source>
-        <translation>pg_dump failed: %1</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos no se puede poner en su sitio.</source>
-        <translation>The copy of the database cannot be put in its place.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la comprobación.</source>
-        <translation>No private folder for the check.</translation>
-    </message>
-    <message>
-        <source>La base de datos no está conectada.</source>
-        <translation>The database is not connected.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
-        <translation>The database cannot be restored inside a transaction.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::Foreign</name>
-    <message>
-        <source> y %1 más</source>
-        <translation> and %1 more</translation>
-    </message>
-    <message>
-        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
-        <translation>The copy holds things this program&apos;s data never has: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::PgClient</name>
-    <message>
-        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
-        <translation>No private folder for the database tools.</translation>
-    </message>
-    <message>
-        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
-        <translation>No private password file for the database tools.</translation>
-    </message>
-    <message>
-        <source>%1 no se puede iniciar.</source>
-        <translation>%1 cannot be started.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::RestoreScript</name>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>The copy of the database is incomplete or damaged.</translation>
-    </message>
-    <message>
-        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
-        <translation>The copy holds a statement this program&apos;s data never has: %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>undeclared column %1</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,663 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl_ES" sourcelanguage="es_ES">
 <context>
-    <name>kuvo::i18n::Language</name>
+    <name>BotonesEdicion</name>
     <message>
-        <source>Castellano</source>
-        <translation>Castelán</translation>
+        <source>Nueva</source>
+        <translation>Nova</translation>
     </message>
     <message>
-        <source>Catalán</source>
-        <translation>Catalán</translation>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Gallego</source>
-        <translation>Galego</translation>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Euskera</source>
-        <translation>Éuscaro</translation>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>A copia do proxecto está danada: o seu ficheiro de datos non coincide coa suma de comprobación do seu índice.</translation>
     </message>
     <message>
-        <source>Portugués</source>
-        <translation>Portugués</translation>
+        <source>El archivo no es una copia de proyecto válida.</source>
+        <translation>O arquivo non é unha copia de proxecto válida.</translation>
     </message>
     <message>
-        <source>Inglés</source>
-        <translation>Inglés</translation>
+        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
+        <translation>A copia do proxecto está incompleta ou danada: o arquivo de datos non ten o tamaño que indica o seu índice.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
+        <translation>A copia do proxecto está no formato antigo de táboas .adt, que esta versión non pode restaurar.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto es mayor de lo admitido.</source>
+        <translation>A copia do proxecto é maior do admitido.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguridad</name>
+    <message>
+        <source>Copia de seguridad (*.sqlite)</source>
+        <translation>Copia de seguranza (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Copia de seguridad (*.dump)</source>
+        <translation>Copia de seguranza (*.dump)</translation>
+    </message>
+    <message>
+        <source>Todos los ficheros (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+    <message>
+        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
+        <translation>As copias de seguranza só se poden gardar e restaurar no equipo que garda os datos.</translation>
+    </message>
+    <message>
+        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
+        <translation>Hai outros usuarios conectados á base de datos. Para restaurar unha copia todos os demais deben saír do programa.</translation>
+    </message>
+    <message>
+        <source>Restaurando la copia de seguridad...</source>
+        <translation>Restaurando a copia de seguranza...</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
+        <translation>Non se puido restaurar a copia de seguranza; os datos non cambiaron.</translation>
+    </message>
+    <message>
+        <source>Comprobando la copia de seguridad...</source>
+        <translation>Comprobando a copia de seguranza...</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
+        <translation>O arquivo non é unha copia de seguranza válida dos datos do programa:</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad</source>
+        <translation>Gardar Copia de Seguranza</translation>
+    </message>
+    <message>
+        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
+        <translation>A copia non se pode gardar sobre os arquivos da propia base de datos.</translation>
+    </message>
+    <message>
+        <source>Guardando la copia de seguridad...</source>
+        <translation>Gardando a copia de seguranza...</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la copia de seguridad.</source>
+        <translation>Non se puido gardar a copia de seguranza.</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha guardado en:</source>
+        <translation>A copia de seguranza gardouse en:</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad</source>
+        <translation>Restaurar Copia de Seguranza</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
+        <translation>Substituiranse todos os datos actuais polos da copia:</translation>
+    </message>
+    <message>
+        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Os cambios feitos despois de gardala perderanse e pecharanse os módulos abertos. ¿Desexa continuar?</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
+        <translation>A copia de seguranza restaurouse. Pecháronse os módulos abertos.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna copia de los datos de una versión anterior.</source>
+        <translation>Non hai ningunha copia dos datos dunha versión anterior.</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Substituiranse todos os datos actuais pola copia gardada o %1, antes de actualizar os datos á versión %2. Os cambios feitos despois perderanse e pecharanse os módulos abertos. ¿Desexa continuar?</translation>
+    </message>
+    <message>
+        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
+        <translation>Restauráronse os datos do %1. Saia do programa e volva inicialo: ao iniciarse poñerá estes datos ao día con esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un número infinito ou indefinido, que ningún campo pode gardar, na columna %1 da táboa %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un texto que non é UTF-8 válido na columna %1 da táboa %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>A copia do proxecto ten un valor non válido na columna %1 da táboa %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
+        <translation>Non se puido escribir a copia do proxecto (táboa %1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está dañada (%1).</source>
+        <translation>A copia do proxecto está danada (%1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
+        <translation>A copia do proxecto contén o que unha copia non ten (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CriteriosListado</name>
+    <message>
+        <source>Fichas. </source>
+        <translation>Fichas. </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos. </source>
+        <translation>Todos os Proxectos. </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados.</source>
+        <translation>Proxectos Aceptados.</translation>
+    </message>
+    <message>
+        <source>Proyectos En ejecución.</source>
+        <translation>Proxectos En execución.</translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados.</source>
+        <translation>Proxectos Finalizados.</translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados.</source>
+        <translation>Proxectos Orzados.</translation>
+    </message>
+    <message>
+        <source> De </source>
+        <translation> De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+</context>
+<context>
+    <name>DuplicarProyecto</name>
+    <message>
+        <source>El proyecto que desea duplicar no existe.</source>
+        <translation>O proxecto que desexa duplicar non existe.</translation>
+    </message>
+    <message>
+        <source>Duplicando archivos del proyecto...</source>
+        <translation>Duplicando arquivos do proxecto...</translation>
+    </message>
+    <message>
+        <source>Duplicando proyecto (cambio de moneda)...</source>
+        <translation>Duplicando proxecto (cambio de moeda)...</translation>
+    </message>
+</context>
+<context>
+    <name>EditarDatosEmpresa</name>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos del usuario en la configuración.</source>
+        <translation>Non se puideron gardar os datos do usuario na configuración.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
+        <translation>Non se puideron gardar os datos da empresa na base de datos; os demais postos seguirán vendo os anteriores.</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... e %1 máis</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Proxectos eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Proxectos non eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
+        <translation>Este proxecto ten certificacións asociadas. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
+        <translation>Este proxecto ten pedidos a provedor asociados. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
+        <translation>Este proxecto ten existencias asociadas. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
+        <translation>Este proxecto ten facturas a cliente asociadas. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
+        <translation>Este proxecto ten facturas de provedores asociadas. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Non hai ningún proxecto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Este proyecto está siendo utilizado por otro usuario.</source>
+        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>EnviarCorreo</name>
+    <message>
+        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
+        <translation>Estes enderezos non son enderezos de correo válidos e non se inclúen na mensaxe:</translation>
+    </message>
+</context>
+<context>
+    <name>ReglasProyecto</name>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
+        <translation>Este proxecto ten certificacións asociadas. Non pode modificar o seu cliente. </translation>
+    </message>
+    <message>
+        <source>Debe introducir el CÓDIGO del proyecto</source>
+        <translation>Debe introducir o CÓDIGO do proxecto</translation>
+    </message>
+    <message>
+        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
+        <translation>Debe introducir a DESCRICIÓN do proxecto</translation>
+    </message>
+    <message>
+        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
+        <translation>Os M2 CONSTRUÍDOS non poden ser inferiores a cero</translation>
+    </message>
+    <message>
+        <source>Debe introducir la MONEDA del proyecto</source>
+        <translation>Debe introducir a MOEDA do proxecto</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar el Tipo de Presupuesto</source>
+        <translation>Debe seleccionar o Tipo de Orzamento</translation>
+    </message>
+    <message>
+        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
+        <translation>Debe indicar a propiedade cliente asociada ao proxecto</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Non se puido gardar o proxecto: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
+    </message>
+</context>
+<context>
+    <name>SubcuentasMaestros</name>
+    <message>
+        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode modificar o número de conta dun provedor que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existen facturas asociadas a este provedor. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existen albarás asociados a este provedor. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existen pedidos asociados a este provedor. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe. </source>
+        <translation>O número de conta seleccionado xa existe. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode eliminar un provedor que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
+        <translation>Existen facturas asociadas a este provedor. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Existen albarás asociados a este provedor. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Existen pedidos asociados a este provedor. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode modificar o número de conta dun cliente que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Existen facturas asociadas a este cliente. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Existen proxectos asociados a este cliente. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe.</source>
+        <translation>O número de conta seleccionado xa existe.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode eliminar un cliente que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
+        <translation>Existen facturas asociadas a este cliente. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
+        <translation>Existen proxectos asociados a este cliente. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode modificar o número de conta dun obreiro que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
+        <translation>Existen pagamentos a persoal asociados a este obreiro. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
+        <translation>Non pode eliminar un obreiro que teña fichas de pagamentos a persoal asignadas. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
+        <translation>Non pode eliminar un obreiro que teña fichas de control de presenza asignadas. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
+        <translation>Non pode eliminar un obreiro que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode modificar o número de conta dun banco que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Existen facturas asociadas a este banco. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Existen vencementos asociados a este banco. Non pode modificar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>Non pode eliminar un banco que teña proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
+        <translation>Existen facturas asociadas a este banco. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
+        <translation>Existen vencementos asociados a este banco. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
+        <translation>Non quedan números de conta libres entre %1 e %2. Non se pode crear a ficha.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
+        <translation>Non se puido gardar a ficha: outros usuarios ocuparon cada novo número. Volva intentalo.</translation>
+    </message>
+    <message>
+        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
+        <translation>O número de conta debe ter sete cifras e comezar por %1.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>TConveniMObraRpt</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Convenio</translation>
+    </message>
+    <message>
+        <source>Coste Hora</source>
+        <translation>Custo Hora</translation>
+    </message>
+    <message>
+        <source>PAIS</source>
+        <translation>PAÍS</translation>
+    </message>
+    <message>
+        <source>PROVINCIA</source>
+        <translation>PROVINCIA</translation>
+    </message>
+    <message>
+        <source>CONVENIO</source>
+        <translation>CONVENIO</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
+        <translation>Gastos Directos e Indirectos (G.D. + G.I.)</translation>
+    </message>
+    <message>
+        <source>De 1 a 5..........................  7%</source>
+        <translation>De 1 a 5..........................  7%</translation>
+    </message>
+    <message>
+        <source>De 5 a 10........................  7%</source>
+        <translation>De 5 a 10........................  7%</translation>
+    </message>
+    <message>
+        <source>De 10 a 25.......................  9%</source>
+        <translation>De 10 a 25.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 25 a 50.......................  9%</source>
+        <translation>De 25 a 50.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 50 a 100..................... 10%</source>
+        <translation>De 50 a 100..................... 10%</translation>
+    </message>
+    <message>
+        <source>De 100 a 250................... 12%</source>
+        <translation>De 100 a 250................... 12%</translation>
+    </message>
+    <message>
+        <source>De 250 a 500................... 14%</source>
+        <translation>De 250 a 500................... 14%</translation>
+    </message>
+    <message>
+        <source>De 500 a 750................... 12%</source>
+        <translation>De 500 a 750................... 12%</translation>
+    </message>
+    <message>
+        <source>De 750 a 1000................. 10%</source>
+        <translation>De 750 a 1000................. 10%</translation>
+    </message>
+    <message>
+        <source>USUARIO........................    %</source>
+        <translation>USUARIO........................    %</translation>
+    </message>
+    <message>
+        <source>Repercusión Gastos Variables</source>
+        <translation>Repercusión Gastos Variables</translation>
+    </message>
+    <message>
+        <source>DIETAS (dia)</source>
+        <translation>DIETAS (día)</translation>
+    </message>
+    <message>
+        <source>MEDIA DIETA (dia)</source>
+        <translation>MEDIA DIETA (día)</translation>
+    </message>
+    <message>
+        <source>KILOMETRAJE (dia)</source>
+        <translation>QUILOMETRAXE (día)</translation>
+    </message>
+    <message>
+        <source>ANTIGUEDAD (dia)</source>
+        <translation>ANTIGÜIDADE (día)</translation>
+    </message>
+    <message>
+        <source>Total Hora Coste + Gastos</source>
+        <translation>Total Hora Custo + Gastos</translation>
+    </message>
+    <message>
+        <source>TOTAL GASTOS (hora)</source>
+        <translation>TOTAL GASTOS (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL CONVENIO (hora)</source>
+        <translation>TOTAL CONVENIO (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL G.D.+ G.I. (hora)</source>
+        <translation>TOTAL G.D.+ G.I. (hora)</translation>
+    </message>
+    <message>
+        <source>P.HORA CONVENIO</source>
+        <translation>P.HORA CONVENIO</translation>
+    </message>
+    <message>
+        <source>P.HORA USUARIO</source>
+        <translation>P.HORA USUARIO</translation>
+    </message>
+    <message>
+        <source>NIVEL-TARIFA</source>
+        <translation>NIVEL-TARIFA</translation>
+    </message>
+    <message>
+        <source>HORAS DE PRESENCIA</source>
+        <translation>HORAS DE PRESENZA</translation>
+    </message>
+    <message>
+        <source>S.BASE + P. S/D/FEST.</source>
+        <translation>S.BASE + P. S/D/FEST.</translation>
+    </message>
+    <message>
+        <source>PLUS CONVENIO</source>
+        <translation>PLUS CONVENIO</translation>
+    </message>
+    <message>
+        <source>PLUS ASISTENCIA</source>
+        <translation>PLUS ASISTENCIA</translation>
+    </message>
+    <message>
+        <source>PLUS EXTRA SALARIAL</source>
+        <translation>PLUS EXTRA SALARIAL</translation>
+    </message>
+    <message>
+        <source>PLUS RESP. ESPECIAL</source>
+        <translation>PLUS RESP. ESPECIAL</translation>
+    </message>
+    <message>
+        <source>PAGA JUNIO - NAVIDAD</source>
+        <translation>PAGA XUÑO - NADAL</translation>
+    </message>
+    <message>
+        <source>VACACIONES</source>
+        <translation>VACACIÓNS</translation>
+    </message>
+    <message>
+        <source>1.- TOTAL S.BASE</source>
+        <translation>1.- TOTAL S.BASE</translation>
+    </message>
+    <message>
+        <source>INDEMNIZACIONES</source>
+        <translation>INDEMNIZACIÓNS</translation>
+    </message>
+    <message>
+        <source>PLUS TRANSPORTE</source>
+        <translation>PLUS TRANSPORTE</translation>
+    </message>
+    <message>
+        <source>DESGASTE HERRAMIENTAS</source>
+        <translation>DESGASTE FERRAMENTAS</translation>
+    </message>
+    <message>
+        <source>ROPA DE TRABAJO</source>
+        <translation>ROUPA DE TRABALLO</translation>
+    </message>
+    <message>
+        <source>2.- TOTAL VARIOS</source>
+        <translation>2.- TOTAL VARIOS</translation>
+    </message>
+    <message>
+        <source>SEGURIDAD SOCIAL</source>
+        <translation>SEGURIDADE SOCIAL</translation>
+    </message>
+    <message>
+        <source>SEGURO ACCIDENTE</source>
+        <translation>SEGURO ACCIDENTE</translation>
+    </message>
+    <message>
+        <source>DESEMPLEO</source>
+        <translation>DESEMPREGO</translation>
+    </message>
+    <message>
+        <source>FONDO GARANTIA SOCIAL</source>
+        <translation>FONDO GARANTÍA SOCIAL</translation>
+    </message>
+    <message>
+        <source>FORMACION PROFESIONAL</source>
+        <translation>FORMACIÓN PROFESIONAL</translation>
+    </message>
+    <message>
+        <source>COBERTURA IMPREVISTA</source>
+        <translation>COBERTURA IMPREVISTA</translation>
+    </message>
+    <message>
+        <source>3.- TOTAL COTIZACION</source>
+        <translation>3.- TOTAL COTIZACIÓN</translation>
     </message>
 </context>
 <context>
@@ -251,30 +884,121 @@
     </message>
 </context>
 <context>
-    <name>kuvo::core::TAboutForm</name>
+    <name>TFList_Perfil</name>
     <message>
-        <source>KUVO Construcción 2014v1</source>
-        <translation>KUVO Construción 2014v1</translation>
+        <source>Ficha de Proyecto</source>
+        <translation>Ficha de Proxecto</translation>
     </message>
     <message>
-        <source>Acerca de </source>
-        <translation>Acerca de </translation>
+        <source> PROYECTO</source>
+        <translation> PROXECTO</translation>
     </message>
     <message>
-        <source>Sistema de organización y planificación de obras</source>
-        <translation>Sistema de organización e planificación de obras</translation>
+        <source>PROYECTO</source>
+        <translation>PROXECTO</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
+        <source>Sistema Construcción</source>
+        <translation>Sistema Construción</translation>
     </message>
     <message>
-        <source>(Febrero)</source>
-        <translation>(Febreiro)</translation>
+        <source>Arquitecto</source>
+        <translation>Arquitecto</translation>
     </message>
     <message>
-        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
-        <translation>Este programa está protexido polas leis de propiedade intelectual. Queda prohibida a súa reprodución ou distribución, total ou parcial, sen a autorización do seu fabricante.</translation>
+        <source>Arq. Técnico</source>
+        <translation>Arq. Técnico</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Convenio</translation>
+    </message>
+    <message>
+        <source>M2 CONSTRUIDOS</source>
+        <translation>M2 CONSTRUÍDOS</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Precio Hora/OP</source>
+        <translation>Prezo Hora/OP</translation>
+    </message>
+    <message>
+        <source>Precio Hora/AY</source>
+        <translation>Prezo Hora/AX</translation>
+    </message>
+    <message>
+        <source>Precio Hora/PE</source>
+        <translation>Prezo Hora/PE</translation>
+    </message>
+    <message>
+        <source>DNI/NIF</source>
+        <translation>DNI/NIF</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Tel. Móvil</source>
+        <translation>Tel. Móbil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source> OBRA</source>
+        <translation> OBRA</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source> CLIENTE</source>
+        <translation> CLIENTE</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivos</name>
+    <message>
+        <source>No se puede escribir el archivo </source>
+        <translation>Non se pode escribir o arquivo </translation>
+    </message>
+    <message>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -335,128 +1059,16 @@
         <source>E-mail</source>
         <translation>Correo-e</translation>
     </message>
-    <message>
-        <source>Archivo de Clientes. Todos los Clientes. </source>
-        <translation>Arquivo de Clientes. Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para consultar.</source>
-        <translation>Debe seleccionar unha ficha de cliente para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para modificar.</source>
-        <translation>Debe seleccionar unha ficha de cliente para modificar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
-        <translation>Debe seleccionar unha ficha de cliente para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
-        <translation>Non hai ningún enderezo de correo na lista de clientes seleccionados. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes</source>
-        <translation>Todos os clientes</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Todos los clientes. </source>
-        <translation>Arquivo de Clientes. Todos os clientes. </translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Tipo: </source>
-        <translation>Arquivo de Clientes. Tipo: </translation>
-    </message>
 </context>
 <context>
-    <name>TFormArchivosProveedores</name>
+    <name>TFormArchivosFicha</name>
     <message>
-        <source>Ref.</source>
-        <translation>Ref.</translation>
+        <source>Debidos</source>
+        <translation>Debidos</translation>
     </message>
     <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Persona de Contacto</source>
-        <translation>Persoa de Contacto</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Provincia</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Tel.Movil</source>
-        <translation>Tel.Movil</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los Proveedores. </source>
-        <translation>Arquivo de Provedores. Todos os Provedores. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
-        <translation>Debe seleccionar unha ficha de provedor para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
-        <translation>Debe seleccionar unha ficha de provedor para modificar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
-        <translation>Debe seleccionar unha ficha de provedor para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
-        <translation>Non hai ningún enderezo de correo na lista de provedores seleccionados. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores</source>
-        <translation>Todos os provedores</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los proveedores. </source>
-        <translation>Arquivo de Provedores. Todos os provedores. </translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Tipo: </source>
-        <translation>Arquivo de Provedores. Tipo: </translation>
+        <source>Pagados</source>
+        <translation>Pagados</translation>
     </message>
 </context>
 <context>
@@ -517,49 +1129,250 @@
         <source>E-mail</source>
         <translation>Correo-e</translation>
     </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
     <message>
-        <source>Archivo de Obreros. Todos los Obreros. </source>
-        <translation>Arquivo de Obreiros. Todos os Obreiros. </translation>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para consultar.</source>
-        <translation>Debe seleccionar unha ficha de obreiro para consultar.</translation>
+        <source>Nombre</source>
+        <translation>Nome</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para modificar.</source>
-        <translation>Debe seleccionar unha ficha de obreiro para modificar.</translation>
+        <source>Persona de Contacto</source>
+        <translation>Persoa de Contacto</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
-        <translation>Debe seleccionar unha ficha de obreiro para eliminar.</translation>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
     </message>
     <message>
-        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
-        <translation>Non hai ningún enderezo de correo na lista de obreiros seleccionados. </translation>
+        <source>Población</source>
+        <translation>Poboación</translation>
     </message>
     <message>
-        <source>Todos los obreros</source>
-        <translation>Todos os obreiros</translation>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
     </message>
     <message>
-        <source>Operarios</source>
-        <translation>Operarios</translation>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
     </message>
     <message>
-        <source>Ayudantes</source>
-        <translation>Axudantes</translation>
+        <source>Tel.Movil</source>
+        <translation>Tel.Movil</translation>
     </message>
     <message>
-        <source>Peones</source>
-        <translation>Peóns</translation>
+        <source>Nº</source>
+        <translation>N.º</translation>
     </message>
     <message>
-        <source>Otros</source>
-        <translation>Outros</translation>
+        <source>NIF</source>
+        <translation>NIF</translation>
     </message>
     <message>
-        <source>Inactivos</source>
-        <translation>Inactivos</translation>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo-e</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivos</name>
+    <message>
+        <source>Ficha:</source>
+        <translation>Ficha:</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Pers.Contacto</source>
+        <translation>Pers.Contacto</translation>
+    </message>
+    <message>
+        <source>Teléfonos</source>
+        <translation>Teléfonos</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Banco/Caja</source>
+        <translation>Banco/Caixa</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envío</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de Pagamento</translation>
+    </message>
+    <message>
+        <source>Datos Entrega:</source>
+        <translation>Datos Entrega:</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Sector: __________</source>
+        <translation>Sector: __________</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Nº S.S:</source>
+        <translation>N.º S.S:</translation>
+    </message>
+    <message>
+        <source>Salario + Pluses</source>
+        <translation>Salario + Pluses</translation>
+    </message>
+    <message>
+        <source>Seg. Social</source>
+        <translation>Seg. Social</translation>
+    </message>
+    <message>
+        <source>IRPF</source>
+        <translation>IRPF</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Nómina</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Prezo Hora</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día laborable</source>
+        <translation>P.H. Extra. Día laborable</translation>
+    </message>
+    <message>
+        <source>Doc. de pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día festivo</source>
+        <translation>P.H. Extra. Día festivo</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Provincia</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancos</name>
+    <message>
+        <source>Bancos</source>
+        <translation>Bancos</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancosFicha</name>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Ficha de Banco</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientes</name>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientesFicha</name>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Ficha de Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObreros</name>
+    <message>
+        <source>Fichas de Obreros</source>
+        <translation>Fichas de Obreiros</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha de Obrero</source>
+        <translation>Ficha de Obreiro</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedores</name>
+    <message>
+        <source>Proveedores</source>
+        <translation>Provedores</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Ficha de Provedor</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListDirecciones</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -574,240 +1387,204 @@
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <name>TFormListFichaProyectoBuscar</name>
     <message>
-        <source>No se ha podido añadir un tipo de cliente.</source>
-        <translation>Non se puido engadir un tipo de cliente.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
-    </message>
-    <message>
-        <source>Tipos de Cliente</source>
-        <translation>Tipos de Cliente</translation>
-    </message>
-    <message>
-        <source>Introducción de Tipos de Cliente</source>
-        <translation>Introdución de Tipos de Cliente</translation>
+        <source>Fecha</source>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
+        <source>Proyectos</source>
+        <translation>Proxectos</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Propiedade</translation>
+    </message>
+    <message>
+        <source>Presupuestado</source>
+        <translation>Orzado</translation>
+    </message>
+    <message>
+        <source>Aceptado</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>En Ejecución</source>
+        <translation>En Execución</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Criterios de selección: </source>
+        <translation>Criterios de selección: </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos </source>
+        <translation>Todos os Proxectos </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados. </source>
+        <translation>Proxectos Aceptados. </translation>
+    </message>
+    <message>
+        <source>Proyectos En Ejecución. </source>
+        <translation>Proxectos En Execución. </translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados. </source>
+        <translation>Proxectos Finalizados. </translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados. </source>
+        <translation>Proxectos Orzados. </translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Menu</name>
+    <message>
+        <source>No hay proyectos Kuvo definidos</source>
+        <translation>Non hai proxectos Kuvo definidos</translation>
+    </message>
+    <message>
+        <source>No hay proyectos Rápidos definidos</source>
+        <translation>Non hai proxectos Rápidos definidos</translation>
+    </message>
+    <message>
+        <source>No hay proyectos FIEBDC definidos</source>
+        <translation>Non hai proxectos FIEBDC definidos</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterialsFormInforme</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
         <source>Descripción</source>
         <translation>Descrición</translation>
     </message>
     <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
+    <message>
+        <source>Total Proyecto</source>
+        <translation>Total Proxecto</translation>
+    </message>
+</context>
+<context>
+    <name>TfSendFax</name>
+    <message>
+        <source>No se puede imprimir en la impresora seleccionada.</source>
+        <translation>Non se pode imprimir na impresora seleccionada.</translation>
+    </message>
+    <message>
+        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
+        <translation>Non hai ningún programa de fax configurado. Indíqueo no arquivo «Fax.ini» do cartafol do programa e escóllao con «Configurar FaxModem».</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Seleccione el programa con el que se envían los faxes:</source>
+        <translation>Seleccione o programa co que se envían os faxes:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TraspasoPreciosHora</name>
+    <message>
+        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
+        <translation>Non se puideron asignar os novos prezos ás partidas do proxecto; non se cambiou ningunha.</translation>
+    </message>
+    <message>
+        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
+        <translation>As partidas deste tipo de orzamento aínda non se poden modificar; non se cambiou ningunha. Os novos prezos hora quedan gardados no proxecto.</translation>
+    </message>
+    <message>
+        <source>Ha modificado los precios de Mano de Obra. </source>
+        <translation>Modificou os prezos de Man de Obra. </translation>
+    </message>
+    <message>
+        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
+        <translation>¿Quere asignar estes prezos ás partidas do proxecto?</translation>
+    </message>
+    <message>
+        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
+        <translation>Só se modificarán as partidas cuxos prezos coincidan cos do perfil orixinal.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Dialogos</name>
     <message>
         <source>Eliminar</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Pechar</translation>
-    </message>
-    <message>
-        <source>Nuevo...</source>
-        <translation>Novo...</translation>
-    </message>
-    <message>
-        <source>El código ya existe. Introduzca un código distinto.</source>
-        <translation>O código xa existe. Introduza un código distinto.</translation>
-    </message>
-    <message>
-        <source>Debe indicar el código del tipo de cliente.</source>
-        <translation>Debe indicar o código do tipo de cliente.</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
-        <translation>Non se poden borrar os Tipos que teñen Clientes asignados</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
-        <translation>¿Confirma que desexa eliminar o tipo de cliente actual?</translation>
-    </message>
 </context>
 <context>
-    <name>kuvo::report::Expression</name>
+    <name>kuvo::core::Funciones</name>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>a expresión é longa de máis (máis de %1 caracteres)</translation>
+        <source>«%1» no es un valor numérico válido.</source>
+        <translation>«%1» non é un valor numérico válido.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>a expresión aniña máis de %1 niveis</translation>
-    </message>
-    <message>
-        <source>campo desconocido «%1»</source>
-        <translation>campo descoñecido «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaFormato</name>
-    <message>
-        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
-        <translation>A copia do proxecto está danada: o seu ficheiro de datos non coincide coa suma de comprobación do seu índice.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de proyecto válida.</source>
-        <translation>O arquivo non é unha copia de proxecto válida.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
-        <translation>A copia do proxecto está incompleta ou danada: o arquivo de datos non ten o tamaño que indica o seu índice.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
-        <translation>A copia do proxecto está no formato antigo de táboas .adt, que esta versión non pode restaurar.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto es mayor de lo admitido.</source>
-        <translation>A copia do proxecto é maior do admitido.</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaTabla</name>
-    <message>
-        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
-        <translation>A copia do proxecto ten un número infinito ou indefinido, que ningún campo pode gardar, na columna %1 da táboa %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
-        <translation>A copia do proxecto ten un texto que non é UTF-8 válido na columna %1 da táboa %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
-        <translation>A copia do proxecto ten un valor non válido na columna %1 da táboa %2.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
-        <translation>Non se puido escribir a copia do proxecto (táboa %1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está dañada (%1).</source>
-        <translation>A copia do proxecto está danada (%1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
-        <translation>A copia do proxecto contén o que unha copia non ten (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Copiar</name>
-    <message>
-        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
-        <translation>Non hai memoria suficiente para completar a operación coa copia do proxecto. Non se modificou nada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto.</source>
-        <translation>Non se puido completar a operación coa copia do proxecto.</translation>
-    </message>
-    <message>
-        <source>No se puede generar la contraseña de las copias.</source>
-        <translation>Non se pode xerar o contrasinal das copias.</translation>
-    </message>
-    <message>
-        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
-        <translation>Esta copia do proxecto fíxose cunha versión anterior do programa e non leva suma de comprobación: non se pode comprobar que o seu ficheiro de datos estea intacto.</translation>
-    </message>
-    <message>
-        <source>¿Desea restaurarla de todos modos?</source>
-        <translation>Desexa restaurala de todos os xeitos?</translation>
-    </message>
-    <message>
-        <source>No se puede crear la carpeta de trabajo de la copia.</source>
-        <translation>Non se pode crear o cartafol de traballo da copia.</translation>
-    </message>
-    <message>
-        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
-        <translation>Non hai espazo libre abondo no disco para restaurar a copia.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir en la carpeta %1.</source>
-        <translation>Non se pode escribir no cartafol %1.</translation>
-    </message>
-    <message>
-        <source>Restaurar copia del proyecto</source>
-        <translation>Restaurar copia do proxecto</translation>
-    </message>
-    <message>
-        <source>La contraseña de copias de esta instalación no abre la copia.
-Contraseña de la copia:</source>
-        <translation>O contrasinal de copias desta instalación non abre a copia.
-Contrasinal da copia:</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
-        <translation>Non se puido completar a operación coa copia do proxecto: %1</translation>
-    </message>
-    <message>
-        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
-        <translation>A copia anterior non se modificou; a nova está en: %1</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Non hai ningún proxecto seleccionado.</translation>
-    </message>
-    <message>
-        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
-        <translation>Non se pode ler nin gardar o contrasinal das copias no arquivo de claves.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto.</source>
-        <translation>Non se puido escribir a copia do proxecto.</translation>
-    </message>
-    <message>
-        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
-        <translation>Copia de Proxecto non válida. Erro ao Comprimir. </translation>
-    </message>
-    <message>
-        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
-        <translation>O arquivo de datos e o de índice da copia deben ser distintos.</translation>
-    </message>
-    <message>
-        <source>COPIA DEL PROYECTO FINALIZADA</source>
-        <translation>COPIA DO PROXECTO FINALIZADA</translation>
-    </message>
-    <message>
-        <source>No se pueden leer los archivos de la copia.</source>
-        <translation>Non se poden ler os arquivos da copia.</translation>
-    </message>
-    <message>
-        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
-        <translation>O PROXECTO QUE VAI RESTAURAR XA EXISTE.</translation>
-    </message>
-    <message>
-        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
-        <translation>Restaurarase unha copia del, só cos datos de orzamento.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea restaurarlo?</source>
-        <translation>¿Confirma que desexa restauralo?</translation>
-    </message>
-    <message>
-        <source>Proyecto Restaurado.</source>
-        <translation>Proxecto Restaurado.</translation>
-    </message>
-    <message>
-        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
-        <translation>A copia contén arquivos que non son dunha copia de proxecto.</translation>
-    </message>
-    <message>
-        <source>La contraseña no abre la copia del proyecto.</source>
-        <translation>O contrasinal non abre a copia do proxecto.</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Non hai conexión coa base de datos.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>Non se pode ler o ficheiro da copia.</translation>
+        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation>A clave «ClaveDatosEntregados» de «%1» non é un código de 1 a 31.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1596,1235 @@ Contrasinal da copia:</translation>
     <message>
         <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
         <translation>O arquivo gardouse en «%1», pero non se puido abrir co programa que o escritorio lle asocia.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construción 2014v1</translation>
+    </message>
+    <message>
+        <source>Acerca de </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Sistema de organización y planificación de obras</source>
+        <translation>Sistema de organización e planificación de obras</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>(Febrero)</source>
+        <translation>(Febreiro)</translation>
+    </message>
+    <message>
+        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
+        <translation>Este programa está protexido polas leis de propiedade intelectual. Queda prohibida a súa reprodución ou distribución, total ou parcial, sen a autorización do seu fabricante.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>Non se puido gardar o bloqueo da parte do programa en %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>Non se puido gardar o pé de páxina na base de datos; as listaxes seguen co anterior.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>O programa arrinca coa orixe de datos predeterminada (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TEscollirForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Clave mestra</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>Aínda non hai clave mestra.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>A clave mestra abre calquera parte desactivada, aínda que se esqueza o seu contrasinal. Escríbaa dúas veces.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>A clave mestra non pode quedar baleira.</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del programa</source>
+        <translation>Desactivar partes do programa</translation>
+    </message>
+    <message>
+        <source>Seleccione las partes del programa que desea desactivar.</source>
+        <translation>Seleccione as partes do programa que desexa desactivar.</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Contrasinal</translation>
+    </message>
+    <message>
+        <source>Repita</source>
+        <translation>Repita</translation>
+    </message>
+    <message>
+        <source>Certificaciones</source>
+        <translation>Certificacións</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Almacéns</translation>
+    </message>
+    <message>
+        <source>Seguimiento de Obras</source>
+        <translation>Seguimento de Obras</translation>
+    </message>
+    <message>
+        <source>Seguimiento Económico</source>
+        <translation>Seguimento Económico</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Compruebe la Contraseña</source>
+        <translation>Comprobe o Contrasinal</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormImpresionConfig</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Páxinas</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páxinas:</translation>
+    </message>
+    <message>
+        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
+        <translation>Introduza n.º de páxina ou un intervalo de páxinas (p. ex. 3-10)</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Nº de copias:</source>
+        <translation>N.º de copias:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El rango de páginas introducido no es correcto. </source>
+        <translation>O intervalo de páxinas introducido non é correcto. </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propiedades</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrmSetDirBD</name>
+    <message>
+        <source>Configurar Multiusuario</source>
+        <translation>Configurar Multiusuario</translation>
+    </message>
+    <message>
+        <source>Configure el programa para un entorno Multiusuario.</source>
+        <translation>Configure o programa para un contorno Multiusuario.</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
+        <translation>Seleccione a Orixe de Datos (Kuvodic.add)</translation>
+    </message>
+    <message>
+        <source>Cambiar el directorio de datos</source>
+        <translation>Cambiar o directorio de datos</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos</source>
+        <translation>Seleccione a Orixe de Datos</translation>
+    </message>
+    <message>
+        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
+        <translation>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
+        <translation>A orixe de datos é o ficheiro KUVODIC.sqlite do cartafol de datos.</translation>
+    </message>
+    <message>
+        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
+        <translation>A base de datos non pode estar nun cartafol de rede. Para traballar entre varios postos, use un servidor PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
+        <translation>Non se puido gardar a orixe de datos en ADS.INI.</translation>
+    </message>
+    <message>
+        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
+        <translation>A nova orixe de datos usarase a próxima vez que se inicie o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Acero</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor numérico válido</source>
+        <translation>&apos;%1&apos; non é un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; non é un valor enteiro válido</translation>
+    </message>
+    <message>
+        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
+        <translation>SECCIÓN ÚTIL DE ACEIRO  (Segundo n.º de Barras en cm2)</translation>
+    </message>
+    <message>
+        <source>Sec. cm2</source>
+        <translation>Sec. cm2</translation>
+    </message>
+    <message>
+        <source>Nº Barras</source>
+        <translation>N.º Barras</translation>
+    </message>
+    <message>
+        <source>Diam.mm</source>
+        <translation>Diám.mm</translation>
+    </message>
+    <message>
+        <source>Acero:</source>
+        <translation>Aceiro:</translation>
+    </message>
+    <message>
+        <source>ML+Esperas</source>
+        <translation>ML+Esperas</translation>
+    </message>
+    <message>
+        <source>%Despunte</source>
+        <translation>%Despunte</translation>
+    </message>
+    <message>
+        <source>Total ML</source>
+        <translation>Total ML</translation>
+    </message>
+    <message>
+        <source>Total Kg/Ud .</source>
+        <translation>Total Kg/Ud .</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Barras 6 m.</source>
+        <translation>Barras 6 m.</translation>
+    </message>
+    <message>
+        <source>Total Kgs.</source>
+        <translation>Total Kgs.</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <comment>IDS_0</comment>
+        <translation>Diám.</translation>
+    </message>
+    <message>
+        <source>K/Ml</source>
+        <translation>K/Ml</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Introduzca la longitud de las barras (ML)</source>
+        <comment>IDS_62</comment>
+        <translation>Introduza a lonxitude das barras (ML)</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_63</comment>
+        <translation>KUVO Construción</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Fuentes</name>
+    <message>
+        <source>No se encuentra %1.
+Haga doble clic para elegir una imagen JPG.</source>
+        <translation>Non se atopa %1.
+Faga dobre clic para escoller unha imaxe JPG.</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
+        <translation>&lt;Escriba aquí o pé de páxina para as listaxes. Liña 1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
+        <translation>&lt;Escriba aquí o pé de páxina para as listaxes. Liña 2&gt;</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
+        <translation>Configurar Pé de Páxina, Logo de Empresa e  Logo de Recibo</translation>
+    </message>
+    <message>
+        <source>Logo de Empresa y Pie de página</source>
+        <translation>Logo de Empresa e Pé de páxina</translation>
+    </message>
+    <message>
+        <source>Logo de Recibo</source>
+        <translation>Logo de Recibo</translation>
+    </message>
+    <message>
+        <source>Márgenes</source>
+        <translation>Marxes</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 250x150 píxeles.</source>
+        <translation>Faga dobre clic sobre o logo para escoller un arquivo JPG.
+
+O logo debe medir 250x150 píxeles.</translation>
+    </message>
+    <message>
+        <source>Escriba aqui el pie de página para todos los listados:</source>
+        <translation>Escriba aquí o pé de páxina para todas as listaxes:</translation>
+    </message>
+    <message>
+        <source>Línea 1</source>
+        <translation>Liña 1</translation>
+    </message>
+    <message>
+        <source>Línea 2</source>
+        <translation>Liña 2</translation>
+    </message>
+    <message>
+        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
+        <translation>Desactivar Logo Empresa, Recibo e Pé de Páxina</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 100x300 píxeles.</source>
+        <translation>Faga dobre clic sobre o logo para escoller un arquivo JPG.
+
+O logo debe medir 100x300 píxeles.</translation>
+    </message>
+    <message>
+        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
+        <translation>Introduza as marxes que desexa para a impresión de orzamentos e certificacións.</translation>
+    </message>
+    <message>
+        <source>Margen Superior (mm)</source>
+        <translation>Marxe Superior (mm)</translation>
+    </message>
+    <message>
+        <source>Margen Inferior (mm)</source>
+        <translation>Marxe Inferior (mm)</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para elegir el logo de la empresa.</source>
+        <translation>Faga dobre clic para escoller o logo da empresa.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los márgenes.</source>
+        <translation>Non se puideron gardar as marxes.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Abrir imagen</source>
+        <translation>Abrir imaxe</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imaxe JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>No se puede leer la imagen %1.</source>
+        <translation>Non se pode ler a imaxe %1.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el logo en %1.</source>
+        <translation>Non se pode gardar o logo en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Menu</name>
+    <message>
+        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
+        <translation>Non se atopa o arquivo LogoEmpresa.jpg</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo LogoRecibo.jpg</source>
+        <translation>Non se atopa o arquivo LogoRecibo.jpg</translation>
+    </message>
+    <message>
+        <source>Impreso de Personal</source>
+        <translation>Impreso de Persoal</translation>
+    </message>
+    <message>
+        <source>Archivo de Perfil de Proyectos Vacio</source>
+        <translation>Arquivo de Perfil de Proxectos Baleiro</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
+    </message>
+    <message>
+        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
+        <translation>Non existe un diagrama de Gantt para o proxecto actual. Debe xeralo primeiro. </translation>
+    </message>
+    <message>
+        <source>Configurar Impresora</source>
+        <translation>Configurar Impresora</translation>
+    </message>
+    <message>
+        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
+        <translation>Non se seleccionou ningún módem ou non se atopou ningún módem </translation>
+    </message>
+    <message>
+        <source> compatible con la norma 1, 2 o 2.0</source>
+        <translation> compatible coa norma 1, 2 ou 2.0</translation>
+    </message>
+    <message>
+        <source>El manual no está disponible. Puede descargarlo en </source>
+        <translation>O manual non está dispoñible. Pode descargalo en </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado el archivo </source>
+        <translation>Non se atopou o arquivo </translation>
+    </message>
+    <message>
+        <source>Debe rellenar todos los datos del campo.</source>
+        <translation>Debe encher todos os datos do campo.</translation>
+    </message>
+    <message>
+        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
+        <translation>O valor introducido é inferior ao mínimo previsto ou superior ao máximo previsto.</translation>
+    </message>
+    <message>
+        <source>El valor introducido no es una fecha válida.</source>
+        <translation>O valor introducido non é unha data válida.</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad ...</source>
+        <translation>Gardar Copia de Seguranza ...</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad ...</source>
+        <translation>Restaurar Copia de Seguranza ...</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros</source>
+        <translation>Arquivo de Obreiros</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes</source>
+        <translation>Arquivo de Clientes</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores</source>
+        <translation>Arquivo de Provedores</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos</source>
+        <translation>Arquivo de Bancos</translation>
+    </message>
+    <message>
+        <source>Salir de Kuvo</source>
+        <translation>Saír de Kuvo</translation>
+    </message>
+    <message>
+        <source>Ficha de Proyecto</source>
+        <translation>Ficha de Proxecto</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Orzamento KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orzamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Presupuesto RÁPIDO</source>
+        <translation>Orzamento RÁPIDO</translation>
+    </message>
+    <message>
+        <source>Certificaciones de Proyectos</source>
+        <translation>Certificacións de Proxectos</translation>
+    </message>
+    <message>
+        <source>Resumen de Facturas</source>
+        <translation>Resumo de Facturas</translation>
+    </message>
+    <message>
+        <source>Previsión y Propuesta de Compras</source>
+        <translation>Previsión e Proposta de Compras</translation>
+    </message>
+    <message>
+        <source>Pedidos a Proveedores</source>
+        <translation>Pedidos a Provedores</translation>
+    </message>
+    <message>
+        <source>Albaranes de Proveedores</source>
+        <translation>Albarás de Provedores</translation>
+    </message>
+    <message>
+        <source>Facturas de Proveedores</source>
+        <translation>Facturas de Provedores</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Almacéns</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén</source>
+        <translation>Movementos de Almacén</translation>
+    </message>
+    <message>
+        <source>Stocks en Obra o Almacén</source>
+        <translation>Existencias en Obra ou Almacén</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Control de Presenza</translation>
+    </message>
+    <message>
+        <source>Impreso Presencia Personal</source>
+        <translation>Impreso Presenza Persoal</translation>
+    </message>
+    <message>
+        <source>Control de Planning</source>
+        <translation>Control de Planificación</translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control de Incentivos</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Comparativo de Materiales</source>
+        <translation>Comparativo de Materiais</translation>
+    </message>
+    <message>
+        <source>Comparativo Económico</source>
+        <translation>Comparativo Económico</translation>
+    </message>
+    <message>
+        <source>Control de Vencimientos</source>
+        <translation>Control de Vencementos</translation>
+    </message>
+    <message>
+        <source>Control de Pagos a Personal</source>
+        <translation>Control de Pagamentos a Persoal</translation>
+    </message>
+    <message>
+        <source>Cuenta de Resultados</source>
+        <translation>Conta de Resultados</translation>
+    </message>
+    <message>
+        <source>Cuentas Corrientes</source>
+        <translation>Contas Correntes</translation>
+    </message>
+    <message>
+        <source>Cuentas IVA e IRPF</source>
+        <translation>Contas IVE e IRPF</translation>
+    </message>
+    <message>
+        <source>Contrato de CompraVenta</source>
+        <translation>Contrato de Compravenda</translation>
+    </message>
+    <message>
+        <source>Contrato de Construcción</source>
+        <translation>Contrato de Construción</translation>
+    </message>
+    <message>
+        <source>Contrato de Cooperativa</source>
+        <translation>Contrato de Cooperativa</translation>
+    </message>
+    <message>
+        <source>Ley de Colegios Profesionales</source>
+        <translation>Lei de Colexios Profesionais</translation>
+    </message>
+    <message>
+        <source>Ley de Contratación</source>
+        <translation>Lei de Contratación</translation>
+    </message>
+    <message>
+        <source>Ley Ordenación de la Edificación</source>
+        <translation>Lei de Ordenación da Edificación</translation>
+    </message>
+    <message>
+        <source>Ley Seguridad y Salud</source>
+        <translation>Lei de Seguridade e Saúde</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Generales</source>
+        <translation>Prego de Condicións Xerais</translation>
+    </message>
+    <message>
+        <source>Modelo Pliego de Condiciones</source>
+        <translation>Modelo de Prego de Condicións</translation>
+    </message>
+    <message>
+        <source>Modelo Seguridad y Salud</source>
+        <translation>Modelo de Seguridade e Saúde</translation>
+    </message>
+    <message>
+        <source>Tabla de Acero</source>
+        <translation>Táboa de Aceiro</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página y Logos</source>
+        <translation>Configurar Pé de Páxina e Logotipos</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Configurar País, Moneda y Precios...</source>
+        <translation>Configurar País, Moeda e Prezos...</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Castelán</translation>
+    </message>
+    <message>
+        <source>Catalán</source>
+        <translation>Catalán</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Éuscaro</translation>
+    </message>
+    <message>
+        <source>Gallego</source>
+        <translation>Galego</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Configurar Multiusuario...</source>
+        <translation>Configurar Multiusuario...</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del Programa...</source>
+        <translation>Desactivar partes do Programa...</translation>
+    </message>
+    <message>
+        <source>Importación Bases de Datos (.bc3)</source>
+        <translation>Importación Bases de Datos (.bc3)</translation>
+    </message>
+    <message>
+        <source>Restaurar Datos Versión Anterior...</source>
+        <translation>Restaurar Datos Versión Anterior...</translation>
+    </message>
+    <message>
+        <source>Manual de Usuario</source>
+        <translation>Manual de Usuario</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Sabía que...</translation>
+    </message>
+    <message>
+        <source>Acerca de KUVO ...</source>
+        <translation>Acerca de KUVO ...</translation>
+    </message>
+    <message>
+        <source>&amp;Archivos</source>
+        <translation>&amp;Arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Cálculo Presupuestario</source>
+        <translation>&amp;Cálculo Orzamentario</translation>
+    </message>
+    <message>
+        <source>C&amp;ertificaciones</source>
+        <translation>C&amp;ertificacións</translation>
+    </message>
+    <message>
+        <source>C&amp;ompras</source>
+        <translation>C&amp;ompras</translation>
+    </message>
+    <message>
+        <source>A&amp;lmacenes</source>
+        <translation>A&amp;lmacéns</translation>
+    </message>
+    <message>
+        <source>&amp;Seguimiento de Obra</source>
+        <translation>&amp;Seguimento de Obra</translation>
+    </message>
+    <message>
+        <source>Se&amp;guimiento Económico</source>
+        <translation>Se&amp;guimento Económico</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Con&amp;tratos</source>
+        <translation>Con&amp;tratos</translation>
+    </message>
+    <message>
+        <source>&amp;Leyes y Normativas</source>
+        <translation>&amp;Leis e Normativas</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;Idioma</source>
+        <translation>Configurar &amp;Idioma</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;xuda</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Preview</name>
+    <message>
+        <source>Vista Preliminar</source>
+        <translation>Vista Preliminar</translation>
+    </message>
+    <message>
+        <source>Primera página del listado</source>
+        <translation>Primeira páxina da listaxe</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Páxina anterior</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Páxina seguinte</translation>
+    </message>
+    <message>
+        <source>Ultima página del listado</source>
+        <translation>Última páxina da listaxe</translation>
+    </message>
+    <message>
+        <source>Zoom para aumentar</source>
+        <translation>Zoom para aumentar</translation>
+    </message>
+    <message>
+        <source>Zoom para alejar</source>
+        <translation>Zoom para afastar</translation>
+    </message>
+    <message>
+        <source>Página Completa</source>
+        <translation>Páxina Completa</translation>
+    </message>
+    <message>
+        <source>Zoom al 100%</source>
+        <translation>Zoom ao 100%</translation>
+    </message>
+    <message>
+        <source>Ancho de ventana</source>
+        <translation>Largura da xanela</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Listado</source>
+        <translation>Imprimir Listaxe</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por email</source>
+        <translation>Enviar Listaxe por correo-e</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por Fax</source>
+        <translation>Enviar Listaxe por Fax</translation>
+    </message>
+    <message>
+        <source>Exportar a Pdf</source>
+        <translation>Exportar a Pdf</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Exportar a Texto</source>
+        <translation>Exportar a Texto</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Guardar listado</source>
+        <translation>Gardar listaxe</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Fax</source>
+        <translation>Gardar Ficheiro Fax</translation>
+    </message>
+    <message>
+        <source>Guarda el Fax para adjuntar a otro envío</source>
+        <translation>Garda o Fax para anexalo a outro envío</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Pdf</source>
+        <translation>Gardar Ficheiro Pdf</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Excel</source>
+        <translation>Gardar Ficheiro Excel</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Html</source>
+        <translation>Gardar Ficheiro Html</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Texto</source>
+        <translation>Gardar Ficheiro Texto</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Salir Vista Preliminar</source>
+        <translation>Saír da Vista Preliminar</translation>
+    </message>
+    <message>
+        <source>Generando Informe, Espere por favor...</source>
+        <translation>Xerando Informe, Agarde por favor...</translation>
+    </message>
+    <message>
+        <source>Página: </source>
+        <translation>Páxina: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Impresión </source>
+        <translation>Impresión </translation>
+    </message>
+    <message>
+        <source>Vista: +Zoom Página</source>
+        <translation>Vista: +Zoom Páxina</translation>
+    </message>
+    <message>
+        <source>Vista: -Zoom Página</source>
+        <translation>Vista: -Zoom Páxina</translation>
+    </message>
+    <message>
+        <source>Vista: Página Completa</source>
+        <translation>Vista: Páxina Completa</translation>
+    </message>
+    <message>
+        <source>Vista: Página 100%</source>
+        <translation>Vista: Páxina 100%</translation>
+    </message>
+    <message>
+        <source>Vista: Ancho de Ventana</source>
+        <translation>Vista: Largura da Xanela</translation>
+    </message>
+    <message>
+        <source>Imprimiendo el listado...</source>
+        <translation>Imprimindo a listaxe...</translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>Non se atopou ningún servizo de correo instalado no sistema.</translation>
+    </message>
+    <message>
+        <source>Fichero adjunto en formato Pdf. </source>
+        <translation>Ficheiro anexo en formato Pdf. </translation>
+    </message>
+    <message>
+        <source>Puede descargar el visor gratuitamente en </source>
+        <translation>Pode descargar o visor de balde en </translation>
+    </message>
+    <message>
+        <source>Exportando el listado...</source>
+        <translation>Exportando a listaxe...</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Gardar como</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
+        <translation>Non se pode gardar a listaxe como documento de fax: o servizo de fax non está dispoñible nesta instalación.</translation>
+    </message>
+    <message>
+        <source>Documentos Acrobat Reader (pdf)</source>
+        <translation>Documentos Acrobat Reader (pdf)</translation>
+    </message>
+    <message>
+        <source>Documentos HTML</source>
+        <translation>Documentos HTML</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel</source>
+        <translation>Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Imagen JPEG</source>
+        <translation>Imaxe JPEG</translation>
+    </message>
+    <message>
+        <source>Metafile</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows Metafile</translation>
+    </message>
+    <message>
+        <source>Documento de texto</source>
+        <translation>Documento de texto</translation>
+    </message>
+    <message>
+        <source>Imagen BMP</source>
+        <translation>Imaxe BMP</translation>
+    </message>
+    <message>
+        <source>Documento de Fax </source>
+        <translation>Documento de Fax </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TTipForm</name>
+    <message>
+        <source>Sabia que ...</source>
+        <translation>Sabía que ...</translation>
+    </message>
+    <message>
+        <source>   Sabia que ...</source>
+        <translation>   Sabía que ...</translation>
+    </message>
+    <message>
+        <source>No mostrar más ayudas al iniciar el programa</source>
+        <translation>Non mostrar máis axudas ao iniciar o programa</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene los campos id y Texto.</source>
+        <translation>«%1» non ten os campos id e Texto.</translation>
+    </message>
+    <message>
+        <source>No se pueden mostrar las ayudas.</source>
+        <translation>Non se poden mostrar as axudas.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfProgressDialog</name>
+    <message>
+        <source>Procesando...</source>
+        <translation>Procesando...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfSendFax</name>
+    <message>
+        <source>Introduzca los datos necesarios para el envio del fax</source>
+        <translation>Introduza os datos necesarios para o envío do fax</translation>
+    </message>
+    <message>
+        <source>Comunicado:</source>
+        <translation>Comunicado:</translation>
+    </message>
+    <message>
+        <source>Enviar Fax</source>
+        <translation>Enviar Fax</translation>
+    </message>
+    <message>
+        <source>Datos Fax</source>
+        <translation>Datos Fax</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Adjuntar</source>
+        <translation>Anexar</translation>
+    </message>
+    <message>
+        <source>Adjuntar Fax</source>
+        <translation>Anexar Fax</translation>
+    </message>
+    <message>
+        <source>Utilizar portada en el fax</source>
+        <translation>Utilizar portada no fax</translation>
+    </message>
+    <message>
+        <source>Imprimir resguardo de fax</source>
+        <translation>Imprimir resgardo de fax</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urxente</translation>
+    </message>
+    <message>
+        <source>Para Revisar</source>
+        <translation>Para Revisar</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Responder</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Reciclar</source>
+        <translation>Reciclar</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Portada</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Guardar fax para envio posterior</source>
+        <translation>Gardar fax para envío posterior</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Para:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>de:</source>
+        <translation>de:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páxinas:</translation>
+    </message>
+    <message>
+        <source>Teléfono:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Informe actividad</source>
+        <translation>Informe actividade</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>No ha introducido el numero de fax.</source>
+        <comment>IDS_31</comment>
+        <translation>Non introduciu o número de fax.</translation>
+    </message>
+    <message>
+        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
+        <comment>IDS_32</comment>
+        <translation>O número de fax só pode conter os caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>Finalizado: </source>
+        <comment>IDS_18</comment>
+        <translation>Finalizado: </translation>
+    </message>
+    <message>
+        <source>El fax se envío correctamente.</source>
+        <comment>IDS_17</comment>
+        <translation>O fax enviouse correctamente.</translation>
+    </message>
+    <message>
+        <source>Guardar Fax</source>
+        <translation>Gardar Fax</translation>
+    </message>
+    <message>
+        <source>Archivos Fax (*.tif)</source>
+        <translation>Arquivos Fax (*.tif)</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <comment>IDS_41</comment>
+        <translation>Páxina </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_42</comment>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>Telf:</source>
+        <translation>Tfno.:</translation>
+    </message>
+    <message>
+        <source>Para revisar</source>
+        <translation>Para revisar</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Hojas</source>
+        <translation>Follas</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identificación</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>«%1» non é unha parte do programa.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>Non existe o ficheiro %1.</translation>
     </message>
 </context>
 <context>
@@ -997,107 +3003,2121 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TDBKUVO</name>
+    <name>kuvo::i18n::Language</name>
     <message>
-        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
-        <translation>Non se puido gardar o bloqueo da parte do programa en %1.</translation>
+        <source>Castellano</source>
+        <translation>Castelán</translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Non hai conexión coa base de datos.</translation>
+        <source>Catalán</source>
+        <translation>Catalán</translation>
     </message>
     <message>
-        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
-        <translation>Non se puido gardar o pé de páxina na base de datos; as listaxes seguen co anterior.</translation>
+        <source>Gallego</source>
+        <translation>Galego</translation>
     </message>
     <message>
-        <source>El programa arranca con el origen de datos por defecto (%1).</source>
-        <translation>O programa arrinca coa orixe de datos predeterminada (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::ToolsFile</name>
-    <message>
-        <source>«%1» no es una parte del programa.</source>
-        <translation>«%1» non é unha parte do programa.</translation>
+        <source>Euskera</source>
+        <translation>Éuscaro</translation>
     </message>
     <message>
-        <source>No existe el fichero %1.</source>
-        <translation>Non existe o ficheiro %1.</translation>
+        <source>Portugués</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Inglés</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <name>kuvo::office::DataPacket</name>
     <message>
-        <source>Clave maestra</source>
-        <translation>Clave mestra</translation>
+        <source>está vacío</source>
+        <translation>está baleiro</translation>
     </message>
     <message>
-        <source>Todavía no hay clave maestra.</source>
-        <translation>Aínda non hai clave mestra.</translation>
+        <source>no contiene ningún elemento</source>
+        <translation>non contén ningún elemento</translation>
     </message>
     <message>
-        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
-        <translation>A clave mestra abre calquera parte desactivada, aínda que se esqueza o seu contrasinal. Escríbaa dúas veces.</translation>
+        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
+        <translation>non é un paquete de datos (o elemento raíz é «%1»)</translation>
     </message>
     <message>
-        <source>La clave maestra no puede quedar vacía.</source>
-        <translation>A clave mestra non pode quedar baleira.</translation>
+        <source>las filas llegan antes que la lista de campos</source>
+        <translation>as filas chegan antes que a lista de campos</translation>
     </message>
     <message>
-        <source>Desactivar partes del programa</source>
-        <translation>Desactivar partes do programa</translation>
+        <source>no tiene la sección METADATA con la lista de campos</source>
+        <translation>non ten a sección METADATA coa lista de campos</translation>
     </message>
     <message>
-        <source>Seleccione las partes del programa que desea desactivar.</source>
-        <translation>Seleccione as partes do programa que desexa desactivar.</translation>
+        <source>El paquete de datos</source>
+        <translation>O paquete de datos</translation>
     </message>
     <message>
-        <source>Contraseña</source>
-        <translation>Contrasinal</translation>
+        <source>, línea %1</source>
+        <translation>, liña %1</translation>
     </message>
     <message>
-        <source>Repita</source>
-        <translation>Repita</translation>
+        <source>un campo no tiene nombre (attrname)</source>
+        <translation>un campo non ten nome (attrname)</translation>
     </message>
     <message>
-        <source>Certificaciones</source>
-        <translation>Certificacións</translation>
+        <source>la lista de campos está vacía</source>
+        <translation>a lista de campos está baleira</translation>
     </message>
     <message>
-        <source>Compras</source>
-        <translation>Compras</translation>
+        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
+        <translation>fila %1, campo «%2»: «%3» non é un valor de tipo %4</translation>
     </message>
     <message>
-        <source>Almacenes</source>
-        <translation>Almacéns</translation>
+        <source>No se encuentra el archivo «%1».</source>
+        <translation>Non se atopa o arquivo «%1».</translation>
     </message>
     <message>
-        <source>Seguimiento de Obras</source>
-        <translation>Seguimento de Obras</translation>
+        <source>No se puede abrir el archivo «%1»: %2.</source>
+        <translation>Non se pode abrir o arquivo «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivos</name>
+    <message>
+        <source>Datos principales de contacto</source>
+        <translation>Datos principais de contacto</translation>
     </message>
     <message>
-        <source>Seguimiento Económico</source>
-        <translation>Seguimento Económico</translation>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Persona de contacto</source>
+        <translation>Persoa de contacto</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Datos de Localización</source>
+        <translation>Datos de Localización</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Provincia / País</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Provincia / País</translation>
+    </message>
+    <message>
+        <source>Otros datos de contacto</source>
+        <translation>Outros datos de contacto</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Teléfono 2</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Envíos</source>
+        <translation>Envíos</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>Combinar</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Combinar Carta Muestra</source>
+        <translation>Combinar Carta Mostra</translation>
+    </message>
+    <message>
+        <source>Combinar Fax Muestra</source>
+        <translation>Combinar Fax Mostra</translation>
+    </message>
+    <message>
+        <source>Combinar Etiquetas</source>
+        <translation>Combinar Etiquetas</translation>
+    </message>
+    <message>
+        <source>Combinar Documento Personalizado ...</source>
+        <translation>Combinar Documento Personalizado ...</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel...</source>
+        <translation>Exportar a Excel...</translation>
+    </message>
+    <message>
+        <source>Exportar a HTML...</source>
+        <translation>Exportar a HTML...</translation>
+    </message>
+    <message>
+        <source>Hacer e-mailing...</source>
+        <translation>Facer envío masivo por correo-e...</translation>
+    </message>
+    <message>
+        <source>Registros seleccionados: </source>
+        <translation>Rexistros seleccionados: </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
+        <translation>¿Seguro que quere eliminar a ficha seleccionada? </translation>
+    </message>
+    <message>
+        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
+        <translation>A lista de selección está baleira. Non hai nada que imprimir. </translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>Non se atopou ningún servizo de correo instalado no sistema.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancos</name>
+    <message>
+        <source>Archivo de Bancos. Todos los Bancos. </source>
+        <translation>Arquivo de Bancos. Todos os Bancos. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para consultar.</source>
+        <translation>Debe seleccionar unha ficha de banco para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para modificar.</source>
+        <translation>Debe seleccionar unha ficha de banco para modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para eliminar.</source>
+        <translation>Debe seleccionar unha ficha de banco para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
+        <translation>Non hai ningún enderezo de correo na lista de bancos seleccionados. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosBuscar</name>
+    <message>
+        <source>Selección de Bancos</source>
+        <translation>Selección de Bancos</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos. </source>
+        <translation>Arquivo de Bancos. </translation>
+    </message>
+    <message>
+        <source>Bancos que contienen </source>
+        <translation>Bancos que conteñen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na poboación. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Xeral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del banco...</source>
+        <translation>Escriba aquí a información sobre a ficha do banco...</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacto</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Provincia / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las notas referentes al banco...</source>
+        <translation>Escriba aquí as notas referentes ao banco...</translation>
+    </message>
+    <message>
+        <source>Ficha de banco creada</source>
+        <translation>Ficha de banco creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Ficha de Banco</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de banco... </source>
+        <translation>Consultando ficha de banco... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de banco... </source>
+        <translation>Editando ficha de banco... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de bancos... </source>
+        <translation>Creando fichas de bancos... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del banco. </source>
+        <translation>Debe indicar o nome do banco. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosListados</name>
+    <message>
+        <source>Listados de Bancos</source>
+        <translation>Listaxes de Bancos</translation>
+    </message>
+    <message>
+        <source>Ficha del Banco Seleccionado</source>
+        <translation>Ficha do Banco Seleccionado</translation>
+    </message>
+    <message>
+        <source>Relación de Bancos Seleccionados</source>
+        <translation>Relación de Bancos Seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBuscar</name>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aquí os criterios de selección que desexe.</translation>
+    </message>
+    <message>
+        <source>Buscar por:</source>
+        <translation>Buscar por:</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Descrición:</translation>
+    </message>
+    <message>
+        <source>Introduzca un fragmento de texto a localizar</source>
+        <translation>Introduza un fragmento de texto para localizar</translation>
+    </message>
+    <message>
+        <source>Tipo: </source>
+        <translation>Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientes</name>
+    <message>
+        <source>Archivo de Clientes. Todos los Clientes. </source>
+        <translation>Arquivo de Clientes. Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para consultar.</source>
+        <translation>Debe seleccionar unha ficha de cliente para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para modificar.</source>
+        <translation>Debe seleccionar unha ficha de cliente para modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
+        <translation>Debe seleccionar unha ficha de cliente para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
+        <translation>Non hai ningún enderezo de correo na lista de clientes seleccionados. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes</source>
+        <translation>Todos os clientes</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Todos los clientes. </source>
+        <translation>Arquivo de Clientes. Todos os clientes. </translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Tipo: </source>
+        <translation>Arquivo de Clientes. Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesBuscar</name>
+    <message>
+        <source>Selección de Clientes</source>
+        <translation>Selección de Clientes</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. </source>
+        <translation>Arquivo de Clientes. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes. </source>
+        <translation>Todos os clientes. </translation>
+    </message>
+    <message>
+        <source>Clientes que contienen </source>
+        <translation>Clientes que conteñen </translation>
+    </message>
+    <message>
+        <source>clientes que contienen </source>
+        <translation>clientes que conteñen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na poboación. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Xeral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de cliente</source>
+        <translation>Escriba aquí a información sobre a ficha de cliente</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacto</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Provincia / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Datos de Facturación</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del cliente</source>
+        <translation>Escriba aquí os datos de facturación do cliente</translation>
+    </message>
+    <message>
+        <source>% Dto Cliente</source>
+        <translation>% Dto Cliente</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>% R. E.</source>
+        <translation>% R. E.</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envío</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este cliente.</source>
+        <translation>Escriba aquí a información do historial para este cliente.</translation>
+    </message>
+    <message>
+        <source>Ficha de cliente creada</source>
+        <translation>Ficha de cliente creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Ficha de Cliente</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sen clasificar &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de cliente... </source>
+        <translation>Consultando ficha de cliente... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de cliente... </source>
+        <translation>Editando ficha de cliente... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de clientes... </source>
+        <translation>Creando fichas de clientes... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del cliente. </source>
+        <translation>Debe indicar o nome do cliente. </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesListados</name>
+    <message>
+        <source>Listados de Clientes</source>
+        <translation>Listaxes de Clientes</translation>
+    </message>
+    <message>
+        <source>Ficha del Cliente Seleccionado</source>
+        <translation>Ficha do Cliente Seleccionado</translation>
+    </message>
+    <message>
+        <source>Relación de Clientes Seleccionados</source>
+        <translation>Relación de Clientes Seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>Non se puido engadir un tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
+    </message>
+    <message>
+        <source>Tipos de Cliente</source>
+        <translation>Tipos de Cliente</translation>
+    </message>
+    <message>
+        <source>Introducción de Tipos de Cliente</source>
+        <translation>Introdución de Tipos de Cliente</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>Nuevo...</source>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>El código ya existe. Introduzca un código distinto.</source>
+        <translation>O código xa existe. Introduza un código distinto.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el código del tipo de cliente.</source>
+        <translation>Debe indicar o código do tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
+        <translation>Non se poden borrar os Tipos que teñen Clientes asignados</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
+        <translation>¿Confirma que desexa eliminar o tipo de cliente actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosDialogo</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosFicha</name>
+    <message>
+        <source>Ficha...</source>
+        <translation>Ficha...</translation>
     </message>
     <message>
         <source>Aceptar</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Compruebe la Contraseña</source>
-        <translation>Comprobe o Contrasinal</translation>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
+        <translation>A ficha á que intenta acceder foi eliminada ou modificada por outro usuario. Probe de novo. </translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report::Printing</name>
+    <name>kuvo::projects::TFormArchivosListados</name>
     <message>
-        <source>No hay ninguna impresora instalada.</source>
-        <translation>Non hai ningunha impresora instalada.</translation>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObreros</name>
+    <message>
+        <source>Archivo de Obreros. Todos los obreros </source>
+        <translation>Arquivo de Obreiros. Todos os obreiros </translation>
     </message>
     <message>
-        <source>No se puede imprimir en la impresora «%1».</source>
-        <translation>Non se pode imprimir na impresora «%1».</translation>
+        <source>Archivo de Obreros. Sólo Operarios </source>
+        <translation>Arquivo de Obreiros. Só Operarios </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Ayudantes </source>
+        <translation>Arquivo de Obreiros. Só Axudantes </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Peones </source>
+        <translation>Arquivo de Obreiros. Só Peóns </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Otros </source>
+        <translation>Arquivo de Obreiros. Só Outros </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Inactivos</source>
+        <translation>Arquivo de Obreiros. Só Inactivos</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Todos los Obreros. </source>
+        <translation>Arquivo de Obreiros. Todos os Obreiros. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para consultar.</source>
+        <translation>Debe seleccionar unha ficha de obreiro para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para modificar.</source>
+        <translation>Debe seleccionar unha ficha de obreiro para modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
+        <translation>Debe seleccionar unha ficha de obreiro para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
+        <translation>Non hai ningún enderezo de correo na lista de obreiros seleccionados. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Todos os obreiros</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operarios</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Axudantes</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Peóns</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Inactivos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosBuscar</name>
+    <message>
+        <source>Selección de Obreros</source>
+        <translation>Selección de Obreiros</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Todos os obreiros &gt;</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Operarios</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Axudantes</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Peóns</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>N.º Seg. Social</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. </source>
+        <translation>Arquivo de Obreiros. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros </source>
+        <translation>Todos os obreiros </translation>
+    </message>
+    <message>
+        <source>Sólo Operarios </source>
+        <translation>Só Operarios </translation>
+    </message>
+    <message>
+        <source>Sólo Ayudantes </source>
+        <translation>Só Axudantes </translation>
+    </message>
+    <message>
+        <source>Sólo Peones </source>
+        <translation>Só Peóns </translation>
+    </message>
+    <message>
+        <source>Sólo Otros </source>
+        <translation>Só Outros </translation>
+    </message>
+    <message>
+        <source>que contienen </source>
+        <translation>que conteñen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na poboación. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+    <message>
+        <source> en el Nº Seg. Social. </source>
+        <translation> no N.º Seg. Social. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Xeral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del obrero</source>
+        <translation>Escriba aquí a información sobre a ficha do obreiro</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>N.º Seg. Social</translation>
+    </message>
+    <message>
+        <source>Provincia </source>
+        <translation>Provincia </translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información de coste para este obrero</source>
+        <translation>Escriba aquí a información de custo para este obreiro</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Salario Base</source>
+        <translation>Salario Base</translation>
+    </message>
+    <message>
+        <source>Plus Convenio</source>
+        <translation>Plus Convenio</translation>
+    </message>
+    <message>
+        <source>Pluses</source>
+        <translation>Pluses</translation>
+    </message>
+    <message>
+        <source>Plus D.TR &gt; 20% SMI</source>
+        <translation>Plus D.TR &gt; 20% SMI</translation>
+    </message>
+    <message>
+        <source>Prorrata Extras</source>
+        <translation>Prorrata Extras</translation>
+    </message>
+    <message>
+        <source>% S.S.</source>
+        <translation>% S.S.</translation>
+    </message>
+    <message>
+        <source>% IRPF.</source>
+        <translation>% IRPF.</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Nómina</translation>
+    </message>
+    <message>
+        <source>S.S. Empresa</source>
+        <translation>S.S. Empresa</translation>
+    </message>
+    <message>
+        <source>Total Coste Empresa</source>
+        <translation>Total Custo Empresa</translation>
+    </message>
+    <message>
+        <source>Precio Hora Laborable Diurna</source>
+        <translation>Prezo Hora Laborable Diúrna</translation>
+    </message>
+    <message>
+        <source>Nocturna</source>
+        <translation>Nocturna</translation>
+    </message>
+    <message>
+        <source>Precio Hora Extra Día Laborable</source>
+        <translation>Prezo Hora Extra Día Laborable</translation>
+    </message>
+    <message>
+        <source>Festivo</source>
+        <translation>Festivo</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este obrero</source>
+        <translation>Escriba aquí a información do historial para este obreiro</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero creada</source>
+        <translation>Ficha de obreiro creada</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero</source>
+        <translation>Ficha de obreiro</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de obrero... </source>
+        <translation>Consultando ficha de obreiro... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de obrero... </source>
+        <translation>Editando ficha de obreiro... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de obreros... </source>
+        <translation>Creando fichas de obreiros... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del obrero y el NIF.</source>
+        <translation>Debe indicar o nome do obreiro e o NIF.</translation>
+    </message>
+    <message>
+        <source>El salario base debe ser superior a cero. </source>
+        <translation>O salario base debe ser superior a cero. </translation>
+    </message>
+    <message>
+        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
+        <translation>Os datos de pluses, custo seg. social, irpf e prezos hora extra non poden ser inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosListados</name>
+    <message>
+        <source>Listados de Obreros</source>
+        <translation>Listaxes de Obreiros</translation>
+    </message>
+    <message>
+        <source>Ficha del Obrero Seleccionado</source>
+        <translation>Ficha do Obreiro Seleccionado</translation>
+    </message>
+    <message>
+        <source>Relación de Obreros Seleccionados</source>
+        <translation>Relación de Obreiros Seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedores</name>
+    <message>
+        <source>Archivo de Proveedores. Todos los Proveedores. </source>
+        <translation>Arquivo de Provedores. Todos os Provedores. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
+        <translation>Debe seleccionar unha ficha de provedor para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
+        <translation>Debe seleccionar unha ficha de provedor para modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
+        <translation>Debe seleccionar unha ficha de provedor para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
+        <translation>Non hai ningún enderezo de correo na lista de provedores seleccionados. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores</source>
+        <translation>Todos os provedores</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Todos los proveedores. </source>
+        <translation>Arquivo de Provedores. Todos os provedores. </translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Tipo: </source>
+        <translation>Arquivo de Provedores. Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresBuscar</name>
+    <message>
+        <source>Selección de Proveedores</source>
+        <translation>Selección de Provedores</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os provedores &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. </source>
+        <translation>Arquivo de Provedores. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores. </source>
+        <translation>Todos os provedores. </translation>
+    </message>
+    <message>
+        <source>Proveedores que contienen </source>
+        <translation>Provedores que conteñen </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na poboación. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Xeral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escriba aquí a información sobre a ficha da factura de provedor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pers. Contacto</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Provincia / País</translation>
+    </message>
+    <message>
+        <source>Contacto</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Teléfono 2</translation>
+    </message>
+    <message>
+        <source>Teléfono 3</source>
+        <translation>Teléfono 3</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo-e</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Datos de Facturación</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del proveedor</source>
+        <translation>Escriba aquí os datos de facturación do provedor</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envío</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este proveedor.</source>
+        <translation>Escriba aquí a información do historial para este provedor.</translation>
+    </message>
+    <message>
+        <source>Ficha de proveedor creada</source>
+        <translation>Ficha de provedor creada</translation>
+    </message>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Ficha de Provedor</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sen clasificar &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de proveedor... </source>
+        <translation>Consultando ficha de provedor... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de proveedor... </source>
+        <translation>Editando ficha de provedor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de proveedores... </source>
+        <translation>Creando fichas de provedores... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del proveedor. </source>
+        <translation>Debe indicar o nome do provedor. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>Poboación</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresListados</name>
+    <message>
+        <source>Listados de Proveedores</source>
+        <translation>Listaxes de Provedores</translation>
+    </message>
+    <message>
+        <source>Ficha del Proveedor Seleccionado</source>
+        <translation>Ficha do Provedor Seleccionado</translation>
+    </message>
+    <message>
+        <source>Relación de Proveedores Seleccionados</source>
+        <translation>Relación de Provedores Seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
+    <message>
+        <source>Tipos de Proveedores</source>
+        <translation>Tipos de Provedores</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Introducción de </source>
+        <translation>Introdución de </translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
+        <translation>Non se poden borrar os Tipos que teñen Provedores asignados</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
+        <translation>¿Confirma que desexa eliminar o dato seleccionado?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está editando un rexistro. ¿Quere gardar os cambios no rexistro actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Proyectos</source>
+        <translation>Selección de Proxectos</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aquí os criterios de selección que desexe.</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
+        <translation>Seleccionar os Proxectos con Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Seleccione un cliente concreto</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccione un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Debe escoller un criterio de selección como mínimo. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
+    <message>
+        <source>Configuración de país, moneda y bancos de precios</source>
+        <translation>Configuración de país, moeda e bancos de prezos</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
+        <translation>Esta pantalla permite configurar o país, a moeda de orixe e os bancos de prezos para os seus próximos proxectos.</translation>
+    </message>
+    <message>
+        <source>País Principal:</source>
+        <translation>País Principal:</translation>
+    </message>
+    <message>
+        <source>Moneda Referencia:</source>
+        <translation>Moeda Referencia:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Cambio (Paridade):</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de M.Obra:</source>
+        <translation>% Reg. Prezos de M.Obra:</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de Materiales:</source>
+        <translation>% Reg. Prezos de Materiais:</translation>
+    </message>
+    <message>
+        <source>Seleccionar país y moneda</source>
+        <translation>Seleccionar país e moeda</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de los precios</source>
+        <translation>Debe introducir o valor de cambio dos prezos</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de m.obra?</source>
+        <translation>¿Confirma que desexa regular os prezos de m.obra?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de materiales?</source>
+        <translation>¿Confirma que desexa regular os prezos de materiais?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionBanco</name>
+    <message>
+        <source>Selección de Banco</source>
+        <translation>Selección de Banco</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta de banco o caja que desee con doble click</source>
+        <translation>Seleccione a conta de banco ou caixa que desexe con dobre clic</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionCliente</name>
+    <message>
+        <source>Selección de Cliente</source>
+        <translation>Selección de Cliente</translation>
+    </message>
+    <message>
+        <source>Seleccione el cliente que desee con doble click</source>
+        <translation>Seleccione o cliente que desexe con dobre clic</translation>
+    </message>
+    <message>
+        <source>Mostrar clientes cuyo nombre contenga...</source>
+        <translation>Mostrar clientes cuxo nome conteña...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionMaestro</name>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionObrero</name>
+    <message>
+        <source>Selección de Obrero</source>
+        <translation>Selección de Obreiro</translation>
+    </message>
+    <message>
+        <source>Seleccione el obrero que desee</source>
+        <translation>Seleccione o obreiro que desexe</translation>
+    </message>
+    <message>
+        <source>Mostrar obreros cuyo nombre contenga...</source>
+        <translation>Mostrar obreiros cuxo nome conteña...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProveedor</name>
+    <message>
+        <source>Selección de Proveedor</source>
+        <translation>Selección de Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el proveedor que desee con doble click</source>
+        <translation>Seleccione o provedor que desexe con dobre clic</translation>
+    </message>
+    <message>
+        <source>Mostrar proveedores cuyo nombre contenga...</source>
+        <translation>Mostrar provedores cuxo nome conteña...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contable</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProyecto</name>
+    <message>
+        <source>Selección de proyecto </source>
+        <translation>Selección de proxecto </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO </source>
+        <translation>Selección de proxecto KUVO </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto RÁPIDO </source>
+        <translation>Selección de proxecto RÁPIDO </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto FIEBDC </source>
+        <translation>Selección de proxecto FIEBDC </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO o FIEBDC</source>
+        <translation>Selección de proxecto KUVO ou FIEBDC</translation>
+    </message>
+    <message>
+        <source>Selección de Proyecto</source>
+        <translation>Selección de Proxecto</translation>
+    </message>
+    <message>
+        <source>Seleccione el proyecto que desee con doble click</source>
+        <translation>Seleccione o proxecto que desexe con dobre clic</translation>
+    </message>
+    <message>
+        <source>Mostrar proyectos cuya descripción contenga...</source>
+        <translation>Mostrar proxectos cuxa descrición conteña...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>¡¡ Este proyecto está en uso !!</source>
+        <translation>¡¡ Este proxecto está en uso !!</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
+    <message>
+        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
+        <translation>Seleccione a referencia do proxecto, segundo o Diagrama de</translation>
+    </message>
+    <message>
+        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
+        <translation>Gantt xerado (Capítulos, Unidades de Obra e Operacións)</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selección de Referencia. </source>
+        <translation>Selección de Referencia. </translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no existe. </source>
+        <translation>O proxecto seleccionado non existe. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
+        <translation>O Diagrama de Gantt do proxecto non ten capítulos. </translation>
+    </message>
+    <message>
+        <source>El nivel de referencia pedido no es válido. </source>
+        <translation>O nivel de referencia pedido non é válido. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
+        <translation>Só pode imputar materiais consumidos ás Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
+        <translation>Só pode imputar horas de traballo ás Unidades de Obra. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Partidas</source>
+        <translation>Só pode imputar materiais consumidos ás Partidas</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
+        <translation>Só pode imputar horas de traballo ás Operacións. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Unidades de Obra</source>
+        <translation>Só pode seleccionar Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Operaciones</source>
+        <translation>Só pode seleccionar Operacións</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>Non hai memoria suficiente para completar a operación coa copia do proxecto. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>Non se puido completar a operación coa copia do proxecto.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>Non se pode xerar o contrasinal das copias.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Esta copia do proxecto fíxose cunha versión anterior do programa e non leva suma de comprobación: non se pode comprobar que o seu ficheiro de datos estea intacto.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Desexa restaurala de todos os xeitos?</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta de trabajo de la copia.</source>
+        <translation>Non se pode crear o cartafol de traballo da copia.</translation>
+    </message>
+    <message>
+        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
+        <translation>Non hai espazo libre abondo no disco para restaurar a copia.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta %1.</source>
+        <translation>Non se pode escribir no cartafol %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar copia del proyecto</source>
+        <translation>Restaurar copia do proxecto</translation>
+    </message>
+    <message>
+        <source>La contraseña de copias de esta instalación no abre la copia.
+Contraseña de la copia:</source>
+        <translation>O contrasinal de copias desta instalación non abre a copia.
+Contrasinal da copia:</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
+        <translation>Non se puido completar a operación coa copia do proxecto: %1</translation>
+    </message>
+    <message>
+        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
+        <translation>A copia anterior non se modificou; a nova está en: %1</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Non hai ningún proxecto seleccionado.</translation>
+    </message>
+    <message>
+        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
+        <translation>Non se pode ler nin gardar o contrasinal das copias no arquivo de claves.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto.</source>
+        <translation>Non se puido escribir a copia do proxecto.</translation>
+    </message>
+    <message>
+        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
+        <translation>Copia de Proxecto non válida. Erro ao Comprimir. </translation>
+    </message>
+    <message>
+        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
+        <translation>O arquivo de datos e o de índice da copia deben ser distintos.</translation>
+    </message>
+    <message>
+        <source>COPIA DEL PROYECTO FINALIZADA</source>
+        <translation>COPIA DO PROXECTO FINALIZADA</translation>
+    </message>
+    <message>
+        <source>No se pueden leer los archivos de la copia.</source>
+        <translation>Non se poden ler os arquivos da copia.</translation>
+    </message>
+    <message>
+        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
+        <translation>O PROXECTO QUE VAI RESTAURAR XA EXISTE.</translation>
+    </message>
+    <message>
+        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
+        <translation>Restaurarase unha copia del, só cos datos de orzamento.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea restaurarlo?</source>
+        <translation>¿Confirma que desexa restauralo?</translation>
+    </message>
+    <message>
+        <source>Proyecto Restaurado.</source>
+        <translation>Proxecto Restaurado.</translation>
+    </message>
+    <message>
+        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
+        <translation>A copia contén arquivos que non son dunha copia de proxecto.</translation>
+    </message>
+    <message>
+        <source>La contraseña no abre la copia del proyecto.</source>
+        <translation>O contrasinal non abre a copia do proxecto.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Non hai conexión coa base de datos.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>Non se pode ler o ficheiro da copia.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Fases</name>
+    <message>
+        <source>Duplicar Proyecto/Fases</source>
+        <translation>Duplicar Proxecto/Fases</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
+        <translation>Esta pantalla permite duplicar o proxecto actual para crear unha nova fase.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Novo Código:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Novo Proxecto:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto y la descripción</source>
+        <translation>Debe introducir o proxecto e a descrición</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Non hai ningún proxecto seleccionado.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>O código do proxecto introducido xa existe.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
+        <translation>¿Confirma que desexa realizar a duplicación do proxecto?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Imprimir</name>
+    <message>
+        <source>Preparando Listado, Espere por favor...</source>
+        <translation>Preparando Listaxe, Agarde por favor...</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <translation>KUVO Construción</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Monedas</name>
+    <message>
+        <source>Cambio de Monedas</source>
+        <translation>Cambio de Moedas</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
+        <translation>Esta pantalla permite duplicar o proxecto actual co cambio de moeda que teña seleccionado.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Novo Código:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Novo Proxecto:</translation>
+    </message>
+    <message>
+        <source>Moneda de Cambio:</source>
+        <translation>Moeda de Cambio:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Cambio (Paridade):</translation>
+    </message>
+    <message>
+        <source>% Seguro de Cambio:</source>
+        <translation>% Seguro de Cambio:</translation>
+    </message>
+    <message>
+        <source>Equivalencia Monedas</source>
+        <translation>Equivalencia Moedas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> unidades de </source>
+        <translation> unidades de </translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
+        <translation>Debe introducir o proxecto, descrición, moeda, valor e seguro de cambio</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de la moneda</source>
+        <translation>Debe introducir o valor de cambio da moeda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
+        <translation>Debe introducir un valor positivo no cambio da moeda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el seguro de cambio</source>
+        <translation>Debe introducir un valor positivo no seguro de cambio</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Non hai ningún proxecto seleccionado.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>O código do proxecto introducido xa existe.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
+        <translation>¿Confirma que desexa realizar o cambio de moeda do proxecto?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Observaciones</name>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacións</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las observaciones del presupuesto. </source>
+        <translation>Escriba aquí as observacións do orzamento. </translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Paises</name>
+    <message>
+        <source>Paises y Monedas Internacionales</source>
+        <translation>Países e Moedas Internacionais</translation>
+    </message>
+    <message>
+        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
+        <translation>Seleccione o país e o seu valor de cambio coa moeda de referencia.</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Cambio Actual</source>
+        <translation>Cambio Actual</translation>
+    </message>
+    <message>
+        <source>Seguro Cambio</source>
+        <translation>Seguro Cambio</translation>
+    </message>
+    <message>
+        <source>país...</source>
+        <translation>país...</translation>
+    </message>
+    <message>
+        <source>moneda...</source>
+        <translation>moeda...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una pais del archivo general</source>
+        <translation>Non pode eliminar un país do arquivo xeral</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el pais actual?</source>
+        <translation>¿Confirma que desexa eliminar o país actual?</translation>
     </message>
 </context>
 <context>
@@ -1928,1266 +5948,67 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>EliminarProyecto</name>
+    <name>kuvo::projects::TFrm_Precios</name>
     <message>
-        <source>... y %1 más</source>
-        <translation>... e %1 máis</translation>
+        <source>Convertir</source>
+        <translation>Converter</translation>
     </message>
     <message>
-        <source>Proyectos eliminados: %1</source>
-        <translation>Proxectos eliminados: %1</translation>
+        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
+        <translation>Prema o botón converter se desexa gravar os novos prezos no arquivo principal.</translation>
     </message>
     <message>
-        <source>Proyectos no eliminados: %1</source>
-        <translation>Proxectos non eliminados: %1</translation>
+        <source>Regular Precios M.Obra...</source>
+        <translation>Regular Prezos M.Obra...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
-        <translation>Este proxecto ten certificacións asociadas. Non pode eliminalo. </translation>
+        <source> Provincias en Archivo</source>
+        <translation> Provincias en Arquivo</translation>
     </message>
     <message>
-        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
-        <translation>Este proxecto ten pedidos a provedor asociados. Non pode eliminalo. </translation>
+        <source>Regular Precios Materiales...</source>
+        <translation>Regular Prezos Materiais...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
-        <translation>Este proxecto ten existencias asociadas. Non pode eliminalo. </translation>
+        <source> Materiales en Archivo</source>
+        <translation> Materiais en Arquivo</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
-        <translation>Este proxecto ten facturas a cliente asociadas. Non pode eliminalo. </translation>
+        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
+        <translation>¿Confirma gardar os novos prezos de m.obra?</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
-        <translation>Este proxecto ten facturas de provedores asociadas. Non pode eliminalo. </translation>
+        <source>Recálculo de precios de convenio realizado. </source>
+        <translation>Recálculo de prezos de convenio realizado. </translation>
     </message>
     <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Non hai ningún proxecto seleccionado.</translation>
+        <source>¿Confirma guardar los nuevos precios de materiales?</source>
+        <translation>¿Confirma gardar os novos prezos de materiais?</translation>
     </message>
     <message>
-        <source>Este proyecto está siendo utilizado por otro usuario.</source>
-        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
+        <source>Recálculo de precios de materiales realizado. </source>
+        <translation>Recálculo de prezos de materiais realizado. </translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Non hai conexión coa base de datos.</translation>
+        <source> Realizando el Cambio de Precio de M.Obra...</source>
+        <translation> Realizando o Cambio de Prezo de M.Obra...</translation>
     </message>
-</context>
-<context>
-    <name>BotonesEdicion</name>
     <message>
-        <source>Nueva</source>
-        <translation>Nova</translation>
+        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
+        <translation> Proceso Finalizado, Prezos de M.Obra Actualizados.</translation>
     </message>
     <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
+        <source> Realizando el Cambio de Precio de Materiales...</source>
+        <translation> Realizando o Cambio de Prezo de Materiais...</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CriteriosListado</name>
-    <message>
-        <source>Fichas. </source>
-        <translation>Fichas. </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos. </source>
-        <translation>Todos os Proxectos. </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados.</source>
-        <translation>Proxectos Aceptados.</translation>
-    </message>
-    <message>
-        <source>Proyectos En ejecución.</source>
-        <translation>Proxectos En execución.</translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados.</source>
-        <translation>Proxectos Finalizados.</translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados.</source>
-        <translation>Proxectos Orzados.</translation>
-    </message>
-    <message>
-        <source> De </source>
-        <translation> De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Cliente: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-</context>
-<context>
-    <name>DuplicarProyecto</name>
-    <message>
-        <source>El proyecto que desea duplicar no existe.</source>
-        <translation>O proxecto que desexa duplicar non existe.</translation>
-    </message>
-    <message>
-        <source>Duplicando archivos del proyecto...</source>
-        <translation>Duplicando arquivos do proxecto...</translation>
-    </message>
-    <message>
-        <source>Duplicando proyecto (cambio de moneda)...</source>
-        <translation>Duplicando proxecto (cambio de moeda)...</translation>
-    </message>
-</context>
-<context>
-    <name>ReglasProyecto</name>
-    <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
-        <translation>Este proxecto ten certificacións asociadas. Non pode modificar o seu cliente. </translation>
-    </message>
-    <message>
-        <source>Debe introducir el CÓDIGO del proyecto</source>
-        <translation>Debe introducir o CÓDIGO do proxecto</translation>
-    </message>
-    <message>
-        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
-        <translation>Debe introducir a DESCRICIÓN do proxecto</translation>
-    </message>
-    <message>
-        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
-        <translation>Os M2 CONSTRUÍDOS non poden ser inferiores a cero</translation>
-    </message>
-    <message>
-        <source>Debe introducir la MONEDA del proyecto</source>
-        <translation>Debe introducir a MOEDA do proxecto</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar el Tipo de Presupuesto</source>
-        <translation>Debe seleccionar o Tipo de Orzamento</translation>
-    </message>
-    <message>
-        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
-        <translation>Debe indicar a propiedade cliente asociada ao proxecto</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>Non se puido gardar o proxecto: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
-    </message>
-</context>
-<context>
-    <name>SubcuentasMaestros</name>
-    <message>
-        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode modificar o número de conta dun provedor que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existen facturas asociadas a este provedor. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existen albarás asociados a este provedor. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existen pedidos asociados a este provedor. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe. </source>
-        <translation>O número de conta seleccionado xa existe. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode eliminar un provedor que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
-        <translation>Existen facturas asociadas a este provedor. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Existen albarás asociados a este provedor. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Existen pedidos asociados a este provedor. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode modificar o número de conta dun cliente que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Existen facturas asociadas a este cliente. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Existen proxectos asociados a este cliente. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe.</source>
-        <translation>O número de conta seleccionado xa existe.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode eliminar un cliente que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
-        <translation>Existen facturas asociadas a este cliente. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
-        <translation>Existen proxectos asociados a este cliente. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode modificar o número de conta dun obreiro que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
-        <translation>Existen pagamentos a persoal asociados a este obreiro. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
-        <translation>Non pode eliminar un obreiro que teña fichas de pagamentos a persoal asignadas. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
-        <translation>Non pode eliminar un obreiro que teña fichas de control de presenza asignadas. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
-        <translation>Non pode eliminar un obreiro que pertenza a proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode modificar o número de conta dun banco que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Existen facturas asociadas a este banco. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Existen vencementos asociados a este banco. Non pode modificar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>Non pode eliminar un banco que teña proxectos gardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
-        <translation>Existen facturas asociadas a este banco. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
-        <translation>Existen vencementos asociados a este banco. Non pode eliminalo. </translation>
-    </message>
-    <message>
-        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
-        <translation>Non quedan números de conta libres entre %1 e %2. Non se pode crear a ficha.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
-        <translation>Non se puido gardar a ficha: outros usuarios ocuparon cada novo número. Volva intentalo.</translation>
-    </message>
-    <message>
-        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
-        <translation>O número de conta debe ter sete cifras e comezar por %1.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>TConveniMObraRpt</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Convenio</translation>
-    </message>
-    <message>
-        <source>Coste Hora</source>
-        <translation>Custo Hora</translation>
-    </message>
-    <message>
-        <source>PAIS</source>
-        <translation>PAÍS</translation>
-    </message>
-    <message>
-        <source>PROVINCIA</source>
-        <translation>PROVINCIA</translation>
-    </message>
-    <message>
-        <source>CONVENIO</source>
-        <translation>CONVENIO</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
-        <translation>Gastos Directos e Indirectos (G.D. + G.I.)</translation>
-    </message>
-    <message>
-        <source>De 1 a 5..........................  7%</source>
-        <translation>De 1 a 5..........................  7%</translation>
-    </message>
-    <message>
-        <source>De 5 a 10........................  7%</source>
-        <translation>De 5 a 10........................  7%</translation>
-    </message>
-    <message>
-        <source>De 10 a 25.......................  9%</source>
-        <translation>De 10 a 25.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 25 a 50.......................  9%</source>
-        <translation>De 25 a 50.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 50 a 100..................... 10%</source>
-        <translation>De 50 a 100..................... 10%</translation>
-    </message>
-    <message>
-        <source>De 100 a 250................... 12%</source>
-        <translation>De 100 a 250................... 12%</translation>
-    </message>
-    <message>
-        <source>De 250 a 500................... 14%</source>
-        <translation>De 250 a 500................... 14%</translation>
-    </message>
-    <message>
-        <source>De 500 a 750................... 12%</source>
-        <translation>De 500 a 750................... 12%</translation>
-    </message>
-    <message>
-        <source>De 750 a 1000................. 10%</source>
-        <translation>De 750 a 1000................. 10%</translation>
-    </message>
-    <message>
-        <source>USUARIO........................    %</source>
-        <translation>USUARIO........................    %</translation>
-    </message>
-    <message>
-        <source>Repercusión Gastos Variables</source>
-        <translation>Repercusión Gastos Variables</translation>
-    </message>
-    <message>
-        <source>DIETAS (dia)</source>
-        <translation>DIETAS (día)</translation>
-    </message>
-    <message>
-        <source>MEDIA DIETA (dia)</source>
-        <translation>MEDIA DIETA (día)</translation>
-    </message>
-    <message>
-        <source>KILOMETRAJE (dia)</source>
-        <translation>QUILOMETRAXE (día)</translation>
-    </message>
-    <message>
-        <source>ANTIGUEDAD (dia)</source>
-        <translation>ANTIGÜIDADE (día)</translation>
-    </message>
-    <message>
-        <source>Total Hora Coste + Gastos</source>
-        <translation>Total Hora Custo + Gastos</translation>
-    </message>
-    <message>
-        <source>TOTAL GASTOS (hora)</source>
-        <translation>TOTAL GASTOS (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL CONVENIO (hora)</source>
-        <translation>TOTAL CONVENIO (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL G.D.+ G.I. (hora)</source>
-        <translation>TOTAL G.D.+ G.I. (hora)</translation>
-    </message>
-    <message>
-        <source>P.HORA CONVENIO</source>
-        <translation>P.HORA CONVENIO</translation>
-    </message>
-    <message>
-        <source>P.HORA USUARIO</source>
-        <translation>P.HORA USUARIO</translation>
-    </message>
-    <message>
-        <source>NIVEL-TARIFA</source>
-        <translation>NIVEL-TARIFA</translation>
-    </message>
-    <message>
-        <source>HORAS DE PRESENCIA</source>
-        <translation>HORAS DE PRESENZA</translation>
-    </message>
-    <message>
-        <source>S.BASE + P. S/D/FEST.</source>
-        <translation>S.BASE + P. S/D/FEST.</translation>
-    </message>
-    <message>
-        <source>PLUS CONVENIO</source>
-        <translation>PLUS CONVENIO</translation>
-    </message>
-    <message>
-        <source>PLUS ASISTENCIA</source>
-        <translation>PLUS ASISTENCIA</translation>
-    </message>
-    <message>
-        <source>PLUS EXTRA SALARIAL</source>
-        <translation>PLUS EXTRA SALARIAL</translation>
-    </message>
-    <message>
-        <source>PLUS RESP. ESPECIAL</source>
-        <translation>PLUS RESP. ESPECIAL</translation>
-    </message>
-    <message>
-        <source>PAGA JUNIO - NAVIDAD</source>
-        <translation>PAGA XUÑO - NADAL</translation>
-    </message>
-    <message>
-        <source>VACACIONES</source>
-        <translation>VACACIÓNS</translation>
-    </message>
-    <message>
-        <source>1.- TOTAL S.BASE</source>
-        <translation>1.- TOTAL S.BASE</translation>
-    </message>
-    <message>
-        <source>INDEMNIZACIONES</source>
-        <translation>INDEMNIZACIÓNS</translation>
-    </message>
-    <message>
-        <source>PLUS TRANSPORTE</source>
-        <translation>PLUS TRANSPORTE</translation>
-    </message>
-    <message>
-        <source>DESGASTE HERRAMIENTAS</source>
-        <translation>DESGASTE FERRAMENTAS</translation>
-    </message>
-    <message>
-        <source>ROPA DE TRABAJO</source>
-        <translation>ROUPA DE TRABALLO</translation>
-    </message>
-    <message>
-        <source>2.- TOTAL VARIOS</source>
-        <translation>2.- TOTAL VARIOS</translation>
-    </message>
-    <message>
-        <source>SEGURIDAD SOCIAL</source>
-        <translation>SEGURIDADE SOCIAL</translation>
-    </message>
-    <message>
-        <source>SEGURO ACCIDENTE</source>
-        <translation>SEGURO ACCIDENTE</translation>
-    </message>
-    <message>
-        <source>DESEMPLEO</source>
-        <translation>DESEMPREGO</translation>
-    </message>
-    <message>
-        <source>FONDO GARANTIA SOCIAL</source>
-        <translation>FONDO GARANTÍA SOCIAL</translation>
-    </message>
-    <message>
-        <source>FORMACION PROFESIONAL</source>
-        <translation>FORMACIÓN PROFESIONAL</translation>
-    </message>
-    <message>
-        <source>COBERTURA IMPREVISTA</source>
-        <translation>COBERTURA IMPREVISTA</translation>
-    </message>
-    <message>
-        <source>3.- TOTAL COTIZACION</source>
-        <translation>3.- TOTAL COTIZACIÓN</translation>
-    </message>
-</context>
-<context>
-    <name>TFList_Perfil</name>
-    <message>
-        <source>Ficha de Proyecto</source>
-        <translation>Ficha de Proxecto</translation>
-    </message>
-    <message>
-        <source> PROYECTO</source>
-        <translation> PROXECTO</translation>
-    </message>
-    <message>
-        <source>PROYECTO</source>
-        <translation>PROXECTO</translation>
-    </message>
-    <message>
-        <source>Sistema Construcción</source>
-        <translation>Sistema Construción</translation>
-    </message>
-    <message>
-        <source>Arquitecto</source>
-        <translation>Arquitecto</translation>
-    </message>
-    <message>
-        <source>Arq. Técnico</source>
-        <translation>Arq. Técnico</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Convenio</translation>
-    </message>
-    <message>
-        <source>M2 CONSTRUIDOS</source>
-        <translation>M2 CONSTRUÍDOS</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Precio Hora/OP</source>
-        <translation>Prezo Hora/OP</translation>
-    </message>
-    <message>
-        <source>Precio Hora/AY</source>
-        <translation>Prezo Hora/AX</translation>
-    </message>
-    <message>
-        <source>Precio Hora/PE</source>
-        <translation>Prezo Hora/PE</translation>
-    </message>
-    <message>
-        <source>DNI/NIF</source>
-        <translation>DNI/NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Tel. Móvil</source>
-        <translation>Tel. Móbil</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source> OBRA</source>
-        <translation> OBRA</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source> CLIENTE</source>
-        <translation> CLIENTE</translation>
-    </message>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENTE</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
+        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
+        <translation> Proceso Finalizado, Prezos de Materiais Actualizados.</translation>
     </message>
     <message>
         <source>Provincia</source>
         <translation>Provincia</translation>
     </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivos</name>
-    <message>
-        <source>No se puede escribir el archivo </source>
-        <translation>Non se pode escribir o arquivo </translation>
-    </message>
-    <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
-    </message>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Datos principais de contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Outros datos de contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Teléfono 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancos</name>
-    <message>
-        <source>Archivo de Bancos. Todos los Bancos. </source>
-        <translation>Arquivo de Bancos. Todos os Bancos. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para consultar.</source>
-        <translation>Debe seleccionar unha ficha de banco para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para modificar.</source>
-        <translation>Debe seleccionar unha ficha de banco para modificar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para eliminar.</source>
-        <translation>Debe seleccionar unha ficha de banco para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
-        <translation>Non hai ningún enderezo de correo na lista de bancos seleccionados. </translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosBuscar</name>
-    <message>
-        <source>Selección de Bancos</source>
-        <translation>Selección de Bancos</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Bancos. </source>
-        <translation>Arquivo de Bancos. </translation>
-    </message>
-    <message>
-        <source>Bancos que contienen </source>
-        <translation>Bancos que conteñen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na poboación. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosListados</name>
-    <message>
-        <source>Listados de Bancos</source>
-        <translation>Listaxes de Bancos</translation>
-    </message>
-    <message>
-        <source>Ficha del Banco Seleccionado</source>
-        <translation>Ficha do Banco Seleccionado</translation>
-    </message>
-    <message>
-        <source>Relación de Bancos Seleccionados</source>
-        <translation>Relación de Bancos Seleccionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesBuscar</name>
-    <message>
-        <source>Selección de Clientes</source>
-        <translation>Selección de Clientes</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Todos os clientes &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. </source>
-        <translation>Arquivo de Clientes. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes. </source>
-        <translation>Todos os clientes. </translation>
-    </message>
-    <message>
-        <source>Clientes que contienen </source>
-        <translation>Clientes que conteñen </translation>
-    </message>
-    <message>
-        <source>clientes que contienen </source>
-        <translation>clientes que conteñen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na poboación. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesListados</name>
-    <message>
-        <source>Listados de Clientes</source>
-        <translation>Listaxes de Clientes</translation>
-    </message>
-    <message>
-        <source>Ficha del Cliente Seleccionado</source>
-        <translation>Ficha do Cliente Seleccionado</translation>
-    </message>
-    <message>
-        <source>Relación de Clientes Seleccionados</source>
-        <translation>Relación de Clientes Seleccionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosFicha</name>
-    <message>
-        <source>Debidos</source>
-        <translation>Debidos</translation>
-    </message>
-    <message>
-        <source>Pagados</source>
-        <translation>Pagados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosBuscar</name>
-    <message>
-        <source>Selección de Obreros</source>
-        <translation>Selección de Obreiros</translation>
-    </message>
-    <message>
-        <source>Categoría:</source>
-        <translation>Categoría:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los obreros &gt;</source>
-        <translation>&lt; Todos os obreiros &gt;</translation>
-    </message>
-    <message>
-        <source>Operarios</source>
-        <translation>Operarios</translation>
-    </message>
-    <message>
-        <source>Ayudantes</source>
-        <translation>Axudantes</translation>
-    </message>
-    <message>
-        <source>Peones</source>
-        <translation>Peóns</translation>
-    </message>
-    <message>
-        <source>Otros</source>
-        <translation>Outros</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>N.º Seg. Social</translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. </source>
-        <translation>Arquivo de Obreiros. </translation>
-    </message>
-    <message>
-        <source>Todos los obreros </source>
-        <translation>Todos os obreiros </translation>
-    </message>
-    <message>
-        <source>Sólo Operarios </source>
-        <translation>Só Operarios </translation>
-    </message>
-    <message>
-        <source>Sólo Ayudantes </source>
-        <translation>Só Axudantes </translation>
-    </message>
-    <message>
-        <source>Sólo Peones </source>
-        <translation>Só Peóns </translation>
-    </message>
-    <message>
-        <source>Sólo Otros </source>
-        <translation>Só Outros </translation>
-    </message>
-    <message>
-        <source>que contienen </source>
-        <translation>que conteñen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na poboación. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source> en el Nº Seg. Social. </source>
-        <translation> no N.º Seg. Social. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosListados</name>
-    <message>
-        <source>Listados de Obreros</source>
-        <translation>Listaxes de Obreiros</translation>
-    </message>
-    <message>
-        <source>Ficha del Obrero Seleccionado</source>
-        <translation>Ficha do Obreiro Seleccionado</translation>
-    </message>
-    <message>
-        <source>Relación de Obreros Seleccionados</source>
-        <translation>Relación de Obreiros Seleccionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresBuscar</name>
-    <message>
-        <source>Selección de Proveedores</source>
-        <translation>Selección de Provedores</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los proveedores &gt;</source>
-        <translation>&lt; Todos os provedores &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. </source>
-        <translation>Arquivo de Provedores. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores. </source>
-        <translation>Todos os provedores. </translation>
-    </message>
-    <message>
-        <source>Proveedores que contienen </source>
-        <translation>Provedores que conteñen </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na poboación. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresListados</name>
-    <message>
-        <source>Listados de Proveedores</source>
-        <translation>Listaxes de Provedores</translation>
-    </message>
-    <message>
-        <source>Ficha del Proveedor Seleccionado</source>
-        <translation>Ficha do Provedor Seleccionado</translation>
-    </message>
-    <message>
-        <source>Relación de Proveedores Seleccionados</source>
-        <translation>Relación de Provedores Seleccionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivos</name>
-    <message>
-        <source>Ficha:</source>
-        <translation>Ficha:</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Pers.Contacto</source>
-        <translation>Pers.Contacto</translation>
-    </message>
-    <message>
-        <source>Teléfonos</source>
-        <translation>Teléfonos</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Banco/Caja</source>
-        <translation>Banco/Caixa</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envío</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Portes</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago</source>
-        <translation>Doc. de Pagamento</translation>
-    </message>
-    <message>
-        <source>Datos Entrega:</source>
-        <translation>Datos Entrega:</translation>
-    </message>
-    <message>
-        <source>Historial</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Sector: __________</source>
-        <translation>Sector: __________</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contable</translation>
-    </message>
-    <message>
-        <source>Nº S.S:</source>
-        <translation>N.º S.S:</translation>
-    </message>
-    <message>
-        <source>Salario + Pluses</source>
-        <translation>Salario + Pluses</translation>
-    </message>
-    <message>
-        <source>Seg. Social</source>
-        <translation>Seg. Social</translation>
-    </message>
-    <message>
-        <source>IRPF</source>
-        <translation>IRPF</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Nómina</translation>
-    </message>
-    <message>
-        <source>Precio Hora</source>
-        <translation>Prezo Hora</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día laborable</source>
-        <translation>P.H. Extra. Día laborable</translation>
-    </message>
-    <message>
-        <source>Doc. de pago</source>
-        <translation>Doc. de pagamento</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día festivo</source>
-        <translation>P.H. Extra. Día festivo</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Provincia</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancos</name>
-    <message>
-        <source>Bancos</source>
-        <translation>Bancos</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancosFicha</name>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Ficha de Banco</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientes</name>
-    <message>
-        <source>Clientes</source>
-        <translation>Clientes</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientesFicha</name>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Ficha de Cliente</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObreros</name>
-    <message>
-        <source>Fichas de Obreros</source>
-        <translation>Fichas de Obreiros</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha de Obrero</source>
-        <translation>Ficha de Obreiro</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedores</name>
-    <message>
-        <source>Proveedores</source>
-        <translation>Provedores</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Ficha de Provedor</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListFichaProyectoBuscar</name>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Proyectos</source>
-        <translation>Proxectos</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Propiedad</source>
-        <translation>Propiedade</translation>
-    </message>
-    <message>
-        <source>Presupuestado</source>
-        <translation>Orzado</translation>
-    </message>
-    <message>
-        <source>Aceptado</source>
-        <translation>Aceptado</translation>
-    </message>
-    <message>
-        <source>En Ejecución</source>
-        <translation>En Execución</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Finalizado</translation>
-    </message>
-    <message>
-        <source>Criterios de selección: </source>
-        <translation>Criterios de selección: </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos </source>
-        <translation>Todos os Proxectos </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados. </source>
-        <translation>Proxectos Aceptados. </translation>
-    </message>
-    <message>
-        <source>Proyectos En Ejecución. </source>
-        <translation>Proxectos En Execución. </translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados. </source>
-        <translation>Proxectos Finalizados. </translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados. </source>
-        <translation>Proxectos Orzados. </translation>
-    </message>
-    <message>
-        <source>De </source>
-        <translation>De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Cliente: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>TFrm_Precios</name>
     <message>
         <source>Precio OP</source>
         <translation>Prezo OP</translation>
@@ -3236,13 +6057,49 @@ Contrasinal da copia:</translation>
         <source>Precio Cambio</source>
         <translation>Prezo Cambio</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Zonas</name>
+    <message>
+        <source>Configuración M.Obra</source>
+        <translation>Configuración M.Obra</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Convenio</translation>
+    </message>
+    <message>
+        <source>Provincias</source>
+        <translation>Provincias</translation>
+    </message>
+    <message>
+        <source>Nueva...</source>
+        <translation>Nova...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una provincia del archivo general</source>
+        <translation>Non pode eliminar unha provincia do arquivo xeral</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
+        <translation>¿Confirma que desexa eliminar a provincia e o convenio actual?</translation>
+    </message>
     <message>
         <source>Provincia</source>
         <translation>Provincia</translation>
     </message>
-</context>
-<context>
-    <name>TFrm_Zonas</name>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
+    </message>
     <message>
         <source>Nivel - Tarifa</source>
         <translation>Nivel - Tarifa</translation>
@@ -3334,2425 +6191,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Total Convenio</source>
         <translation>Total Convenio</translation>
-    </message>
-</context>
-<context>
-    <name>TraspasoPreciosHora</name>
-    <message>
-        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
-        <translation>Non se puideron asignar os novos prezos ás partidas do proxecto; non se cambiou ningunha.</translation>
-    </message>
-    <message>
-        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
-        <translation>As partidas deste tipo de orzamento aínda non se poden modificar; non se cambiou ningunha. Os novos prezos hora quedan gardados no proxecto.</translation>
-    </message>
-    <message>
-        <source>Ha modificado los precios de Mano de Obra. </source>
-        <translation>Modificou os prezos de Man de Obra. </translation>
-    </message>
-    <message>
-        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
-        <translation>¿Quere asignar estes prezos ás partidas do proxecto?</translation>
-    </message>
-    <message>
-        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
-        <translation>Só se modificarán as partidas cuxos prezos coincidan cos do perfil orixinal.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core</name>
-    <message>
-        <source>No se han podido guardar los datos del usuario en la configuración.</source>
-        <translation>Non se puideron gardar os datos do usuario na configuración.</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
-        <translation>Non se puideron gardar os datos da empresa na base de datos; os demais postos seguirán vendo os anteriores.</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.sqlite)</source>
-        <translation>Copia de seguranza (*.sqlite)</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.dump)</source>
-        <translation>Copia de seguranza (*.dump)</translation>
-    </message>
-    <message>
-        <source>Todos los ficheros (*)</source>
-        <translation>Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
-        <translation>As copias de seguranza só se poden gardar e restaurar no equipo que garda os datos.</translation>
-    </message>
-    <message>
-        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
-        <translation>Hai outros usuarios conectados á base de datos. Para restaurar unha copia todos os demais deben saír do programa.</translation>
-    </message>
-    <message>
-        <source>Restaurando la copia de seguridad...</source>
-        <translation>Restaurando a copia de seguranza...</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
-        <translation>Non se puido restaurar a copia de seguranza; os datos non cambiaron.</translation>
-    </message>
-    <message>
-        <source>Comprobando la copia de seguridad...</source>
-        <translation>Comprobando a copia de seguranza...</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
-        <translation>O arquivo non é unha copia de seguranza válida dos datos do programa:</translation>
-    </message>
-    <message>
-        <source>Guardar Copia de Seguridad</source>
-        <translation>Gardar Copia de Seguranza</translation>
-    </message>
-    <message>
-        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
-        <translation>A copia non se pode gardar sobre os arquivos da propia base de datos.</translation>
-    </message>
-    <message>
-        <source>Guardando la copia de seguridad...</source>
-        <translation>Gardando a copia de seguranza...</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la copia de seguridad.</source>
-        <translation>Non se puido gardar a copia de seguranza.</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha guardado en:</source>
-        <translation>A copia de seguranza gardouse en:</translation>
-    </message>
-    <message>
-        <source>Restaurar Copia de Seguridad</source>
-        <translation>Restaurar Copia de Seguranza</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
-        <translation>Substituiranse todos os datos actuais polos da copia:</translation>
-    </message>
-    <message>
-        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Os cambios feitos despois de gardala perderanse e pecharanse os módulos abertos. ¿Desexa continuar?</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
-        <translation>A copia de seguranza restaurouse. Pecháronse os módulos abertos.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna copia de los datos de una versión anterior.</source>
-        <translation>Non hai ningunha copia dos datos dunha versión anterior.</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Substituiranse todos os datos actuais pola copia gardada o %1, antes de actualizar os datos á versión %2. Os cambios feitos despois perderanse e pecharanse os módulos abertos. ¿Desexa continuar?</translation>
-    </message>
-    <message>
-        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
-        <translation>Restauráronse os datos do %1. Saia do programa e volva inicialo: ao iniciarse poñerá estes datos ao día con esta versión.</translation>
-    </message>
-    <message>
-        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
-        <translation>Estes enderezos non son enderezos de correo válidos e non se inclúen na mensaxe:</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Kuvo definidos</source>
-        <translation>Non hai proxectos Kuvo definidos</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Rápidos definidos</source>
-        <translation>Non hai proxectos Rápidos definidos</translation>
-    </message>
-    <message>
-        <source>No hay proyectos FIEBDC definidos</source>
-        <translation>Non hai proxectos FIEBDC definidos</translation>
-    </message>
-    <message>
-        <source>No se puede imprimir en la impresora seleccionada.</source>
-        <translation>Non se pode imprimir na impresora seleccionada.</translation>
-    </message>
-    <message>
-        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
-        <translation>Non hai ningún programa de fax configurado. Indíqueo no arquivo «Fax.ini» do cartafol do programa e escóllao con «Configurar FaxModem».</translation>
-    </message>
-    <message>
-        <source>Configurar FaxModem</source>
-        <translation>Configurar FaxModem</translation>
-    </message>
-    <message>
-        <source>Seleccione el programa con el que se envían los faxes:</source>
-        <translation>Seleccione o programa co que se envían os faxes:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Non hai conexión coa base de datos.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Dialogos</name>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Funciones</name>
-    <message>
-        <source>«%1» no es un valor numérico válido.</source>
-        <translation>«%1» non é un valor numérico válido.</translation>
-    </message>
-    <message>
-        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
-        <translation>A clave «ClaveDatosEntregados» de «%1» non é un código de 1 a 31.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TEscollirForm</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFormImpresionConfig</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impresora</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propiedades</translation>
-    </message>
-    <message>
-        <source>Páginas</source>
-        <translation>Páxinas</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páxinas:</translation>
-    </message>
-    <message>
-        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
-        <translation>Introduza n.º de páxina ou un intervalo de páxinas (p. ex. 3-10)</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Copias</translation>
-    </message>
-    <message>
-        <source>Nº de copias:</source>
-        <translation>N.º de copias:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El rango de páginas introducido no es correcto. </source>
-        <translation>O intervalo de páxinas introducido non é correcto. </translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propiedades</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrmSetDirBD</name>
-    <message>
-        <source>Configurar Multiusuario</source>
-        <translation>Configurar Multiusuario</translation>
-    </message>
-    <message>
-        <source>Configure el programa para un entorno Multiusuario.</source>
-        <translation>Configure o programa para un contorno Multiusuario.</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
-        <translation>Seleccione a Orixe de Datos (Kuvodic.add)</translation>
-    </message>
-    <message>
-        <source>Cambiar el directorio de datos</source>
-        <translation>Cambiar o directorio de datos</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos</source>
-        <translation>Seleccione a Orixe de Datos</translation>
-    </message>
-    <message>
-        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
-        <translation>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
-        <translation>A orixe de datos é o ficheiro KUVODIC.sqlite do cartafol de datos.</translation>
-    </message>
-    <message>
-        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
-        <translation>A base de datos non pode estar nun cartafol de rede. Para traballar entre varios postos, use un servidor PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
-        <translation>Non se puido gardar a orixe de datos en ADS.INI.</translation>
-    </message>
-    <message>
-        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
-        <translation>A nova orixe de datos usarase a próxima vez que se inicie o programa.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Acero</name>
-    <message>
-        <source>&apos;%1&apos; no es un valor numérico válido</source>
-        <translation>&apos;%1&apos; non é un valor numérico válido</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; no es un valor entero válido</source>
-        <translation>&apos;%1&apos; non é un valor enteiro válido</translation>
-    </message>
-    <message>
-        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
-        <translation>SECCIÓN ÚTIL DE ACEIRO  (Segundo n.º de Barras en cm2)</translation>
-    </message>
-    <message>
-        <source>Sec. cm2</source>
-        <translation>Sec. cm2</translation>
-    </message>
-    <message>
-        <source>Nº Barras</source>
-        <translation>N.º Barras</translation>
-    </message>
-    <message>
-        <source>Diam.mm</source>
-        <translation>Diám.mm</translation>
-    </message>
-    <message>
-        <source>Acero:</source>
-        <translation>Aceiro:</translation>
-    </message>
-    <message>
-        <source>ML+Esperas</source>
-        <translation>ML+Esperas</translation>
-    </message>
-    <message>
-        <source>%Despunte</source>
-        <translation>%Despunte</translation>
-    </message>
-    <message>
-        <source>Total ML</source>
-        <translation>Total ML</translation>
-    </message>
-    <message>
-        <source>Total Kg/Ud .</source>
-        <translation>Total Kg/Ud .</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Barras 6 m.</source>
-        <translation>Barras 6 m.</translation>
-    </message>
-    <message>
-        <source>Total Kgs.</source>
-        <translation>Total Kgs.</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <comment>IDS_0</comment>
-        <translation>Diám.</translation>
-    </message>
-    <message>
-        <source>K/Ml</source>
-        <translation>K/Ml</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Introduzca la longitud de las barras (ML)</source>
-        <comment>IDS_62</comment>
-        <translation>Introduza a lonxitude das barras (ML)</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <comment>IDS_63</comment>
-        <translation>KUVO Construción</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Fuentes</name>
-    <message>
-        <source>No se encuentra %1.
-Haga doble clic para elegir una imagen JPG.</source>
-        <translation>Non se atopa %1.
-Faga dobre clic para escoller unha imaxe JPG.</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
-        <translation>&lt;Escriba aquí o pé de páxina para as listaxes. Liña 1&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
-        <translation>&lt;Escriba aquí o pé de páxina para as listaxes. Liña 2&gt;</translation>
-    </message>
-    <message>
-        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
-        <translation>Configurar Pé de Páxina, Logo de Empresa e  Logo de Recibo</translation>
-    </message>
-    <message>
-        <source>Logo de Empresa y Pie de página</source>
-        <translation>Logo de Empresa e Pé de páxina</translation>
-    </message>
-    <message>
-        <source>Logo de Recibo</source>
-        <translation>Logo de Recibo</translation>
-    </message>
-    <message>
-        <source>Márgenes</source>
-        <translation>Marxes</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 250x150 píxeles.</source>
-        <translation>Faga dobre clic sobre o logo para escoller un arquivo JPG.
-
-O logo debe medir 250x150 píxeles.</translation>
-    </message>
-    <message>
-        <source>Escriba aqui el pie de página para todos los listados:</source>
-        <translation>Escriba aquí o pé de páxina para todas as listaxes:</translation>
-    </message>
-    <message>
-        <source>Línea 1</source>
-        <translation>Liña 1</translation>
-    </message>
-    <message>
-        <source>Línea 2</source>
-        <translation>Liña 2</translation>
-    </message>
-    <message>
-        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
-        <translation>Desactivar Logo Empresa, Recibo e Pé de Páxina</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 100x300 píxeles.</source>
-        <translation>Faga dobre clic sobre o logo para escoller un arquivo JPG.
-
-O logo debe medir 100x300 píxeles.</translation>
-    </message>
-    <message>
-        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
-        <translation>Introduza as marxes que desexa para a impresión de orzamentos e certificacións.</translation>
-    </message>
-    <message>
-        <source>Margen Superior (mm)</source>
-        <translation>Marxe Superior (mm)</translation>
-    </message>
-    <message>
-        <source>Margen Inferior (mm)</source>
-        <translation>Marxe Inferior (mm)</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para elegir el logo de la empresa.</source>
-        <translation>Faga dobre clic para escoller o logo da empresa.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los márgenes.</source>
-        <translation>Non se puideron gardar as marxes.</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>Abrir imagen</source>
-        <translation>Abrir imaxe</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imaxe JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>No se puede leer la imagen %1.</source>
-        <translation>Non se pode ler a imaxe %1.</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el logo en %1.</source>
-        <translation>Non se pode gardar o logo en %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Menu</name>
-    <message>
-        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
-        <translation>Non se atopa o arquivo LogoEmpresa.jpg</translation>
-    </message>
-    <message>
-        <source>No se encuentra el archivo LogoRecibo.jpg</source>
-        <translation>Non se atopa o arquivo LogoRecibo.jpg</translation>
-    </message>
-    <message>
-        <source>Impreso de Personal</source>
-        <translation>Impreso de Persoal</translation>
-    </message>
-    <message>
-        <source>Archivo de Perfil de Proyectos Vacio</source>
-        <translation>Arquivo de Perfil de Proxectos Baleiro</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
-    </message>
-    <message>
-        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
-        <translation>Non existe un diagrama de Gantt para o proxecto actual. Debe xeralo primeiro. </translation>
-    </message>
-    <message>
-        <source>Configurar Impresora</source>
-        <translation>Configurar Impresora</translation>
-    </message>
-    <message>
-        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
-        <translation>Non se seleccionou ningún módem ou non se atopou ningún módem </translation>
-    </message>
-    <message>
-        <source> compatible con la norma 1, 2 o 2.0</source>
-        <translation> compatible coa norma 1, 2 ou 2.0</translation>
-    </message>
-    <message>
-        <source>El manual no está disponible. Puede descargarlo en </source>
-        <translation>O manual non está dispoñible. Pode descargalo en </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado el archivo </source>
-        <translation>Non se atopou o arquivo </translation>
-    </message>
-    <message>
-        <source>Debe rellenar todos los datos del campo.</source>
-        <translation>Debe encher todos os datos do campo.</translation>
-    </message>
-    <message>
-        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
-        <translation>O valor introducido é inferior ao mínimo previsto ou superior ao máximo previsto.</translation>
-    </message>
-    <message>
-        <source>El valor introducido no es una fecha válida.</source>
-        <translation>O valor introducido non é unha data válida.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Preview</name>
-    <message>
-        <source>Vista Preliminar</source>
-        <translation>Vista Preliminar</translation>
-    </message>
-    <message>
-        <source>Primera página del listado</source>
-        <translation>Primeira páxina da listaxe</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Páxina anterior</translation>
-    </message>
-    <message>
-        <source>Página siguiente</source>
-        <translation>Páxina seguinte</translation>
-    </message>
-    <message>
-        <source>Ultima página del listado</source>
-        <translation>Última páxina da listaxe</translation>
-    </message>
-    <message>
-        <source>Zoom para aumentar</source>
-        <translation>Zoom para aumentar</translation>
-    </message>
-    <message>
-        <source>Zoom para alejar</source>
-        <translation>Zoom para afastar</translation>
-    </message>
-    <message>
-        <source>Página Completa</source>
-        <translation>Páxina Completa</translation>
-    </message>
-    <message>
-        <source>Zoom al 100%</source>
-        <translation>Zoom ao 100%</translation>
-    </message>
-    <message>
-        <source>Ancho de ventana</source>
-        <translation>Largura da xanela</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Imprimir Listado</source>
-        <translation>Imprimir Listaxe</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por email</source>
-        <translation>Enviar Listaxe por correo-e</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por Fax</source>
-        <translation>Enviar Listaxe por Fax</translation>
-    </message>
-    <message>
-        <source>Exportar a Pdf</source>
-        <translation>Exportar a Pdf</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Exportar a Texto</source>
-        <translation>Exportar a Texto</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Guardar listado</source>
-        <translation>Gardar listaxe</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Fax</source>
-        <translation>Gardar Ficheiro Fax</translation>
-    </message>
-    <message>
-        <source>Guarda el Fax para adjuntar a otro envío</source>
-        <translation>Garda o Fax para anexalo a outro envío</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Pdf</source>
-        <translation>Gardar Ficheiro Pdf</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Excel</source>
-        <translation>Gardar Ficheiro Excel</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Html</source>
-        <translation>Gardar Ficheiro Html</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Texto</source>
-        <translation>Gardar Ficheiro Texto</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Gardar</translation>
-    </message>
-    <message>
-        <source>Salir</source>
-        <translation>Saír</translation>
-    </message>
-    <message>
-        <source>Salir Vista Preliminar</source>
-        <translation>Saír da Vista Preliminar</translation>
-    </message>
-    <message>
-        <source>Generando Informe, Espere por favor...</source>
-        <translation>Xerando Informe, Agarde por favor...</translation>
-    </message>
-    <message>
-        <source>Página: </source>
-        <translation>Páxina: </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source>Impresión </source>
-        <translation>Impresión </translation>
-    </message>
-    <message>
-        <source>Vista: +Zoom Página</source>
-        <translation>Vista: +Zoom Páxina</translation>
-    </message>
-    <message>
-        <source>Vista: -Zoom Página</source>
-        <translation>Vista: -Zoom Páxina</translation>
-    </message>
-    <message>
-        <source>Vista: Página Completa</source>
-        <translation>Vista: Páxina Completa</translation>
-    </message>
-    <message>
-        <source>Vista: Página 100%</source>
-        <translation>Vista: Páxina 100%</translation>
-    </message>
-    <message>
-        <source>Vista: Ancho de Ventana</source>
-        <translation>Vista: Largura da Xanela</translation>
-    </message>
-    <message>
-        <source>Imprimiendo el listado...</source>
-        <translation>Imprimindo a listaxe...</translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>Non se atopou ningún servizo de correo instalado no sistema.</translation>
-    </message>
-    <message>
-        <source>Fichero adjunto en formato Pdf. </source>
-        <translation>Ficheiro anexo en formato Pdf. </translation>
-    </message>
-    <message>
-        <source>Puede descargar el visor gratuitamente en </source>
-        <translation>Pode descargar o visor de balde en </translation>
-    </message>
-    <message>
-        <source>Exportando el listado...</source>
-        <translation>Exportando a listaxe...</translation>
-    </message>
-    <message>
-        <source>Guardar como</source>
-        <translation>Gardar como</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
-        <translation>Non se pode gardar a listaxe como documento de fax: o servizo de fax non está dispoñible nesta instalación.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TTipForm</name>
-    <message>
-        <source>Sabia que ...</source>
-        <translation>Sabía que ...</translation>
-    </message>
-    <message>
-        <source>   Sabia que ...</source>
-        <translation>   Sabía que ...</translation>
-    </message>
-    <message>
-        <source>No mostrar más ayudas al iniciar el programa</source>
-        <translation>Non mostrar máis axudas ao iniciar o programa</translation>
-    </message>
-    <message>
-        <source>Siguiente</source>
-        <translation>Seguinte</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Pechar</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene los campos id y Texto.</source>
-        <translation>«%1» non ten os campos id e Texto.</translation>
-    </message>
-    <message>
-        <source>No se pueden mostrar las ayudas.</source>
-        <translation>Non se poden mostrar as axudas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfProgressDialog</name>
-    <message>
-        <source>Procesando...</source>
-        <translation>Procesando...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfSendFax</name>
-    <message>
-        <source>Introduzca los datos necesarios para el envio del fax</source>
-        <translation>Introduza os datos necesarios para o envío do fax</translation>
-    </message>
-    <message>
-        <source>Comunicado:</source>
-        <translation>Comunicado:</translation>
-    </message>
-    <message>
-        <source>Enviar Fax</source>
-        <translation>Enviar Fax</translation>
-    </message>
-    <message>
-        <source>Datos Fax</source>
-        <translation>Datos Fax</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Vista Previa</translation>
-    </message>
-    <message>
-        <source>Adjuntar</source>
-        <translation>Anexar</translation>
-    </message>
-    <message>
-        <source>Adjuntar Fax</source>
-        <translation>Anexar Fax</translation>
-    </message>
-    <message>
-        <source>Utilizar portada en el fax</source>
-        <translation>Utilizar portada no fax</translation>
-    </message>
-    <message>
-        <source>Imprimir resguardo de fax</source>
-        <translation>Imprimir resgardo de fax</translation>
-    </message>
-    <message>
-        <source>Urgente</source>
-        <translation>Urxente</translation>
-    </message>
-    <message>
-        <source>Para Revisar</source>
-        <translation>Para Revisar</translation>
-    </message>
-    <message>
-        <source>Comentarios</source>
-        <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>Responder</source>
-        <translation>Responder</translation>
-    </message>
-    <message>
-        <source>Reciclar</source>
-        <translation>Reciclar</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Portada</source>
-        <translation>Portada</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Gardar</translation>
-    </message>
-    <message>
-        <source>Guardar fax para envio posterior</source>
-        <translation>Gardar fax para envío posterior</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Para:</source>
-        <translation>Para:</translation>
-    </message>
-    <message>
-        <source>de:</source>
-        <translation>de:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páxinas:</translation>
-    </message>
-    <message>
-        <source>Teléfono:</source>
-        <translation>Teléfono:</translation>
-    </message>
-    <message>
-        <source>Fecha:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Asunto:</source>
-        <translation>Asunto:</translation>
-    </message>
-    <message>
-        <source>Informe actividad</source>
-        <translation>Informe actividade</translation>
-    </message>
-    <message>
-        <source>Hora:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>No ha introducido el numero de fax.</source>
-        <comment>IDS_31</comment>
-        <translation>Non introduciu o número de fax.</translation>
-    </message>
-    <message>
-        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
-        <comment>IDS_32</comment>
-        <translation>O número de fax só pode conter os caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
-    </message>
-    <message>
-        <source>Finalizado: </source>
-        <comment>IDS_18</comment>
-        <translation>Finalizado: </translation>
-    </message>
-    <message>
-        <source>El fax se envío correctamente.</source>
-        <comment>IDS_17</comment>
-        <translation>O fax enviouse correctamente.</translation>
-    </message>
-    <message>
-        <source>Guardar Fax</source>
-        <translation>Gardar Fax</translation>
-    </message>
-    <message>
-        <source>Archivos Fax (*.tif)</source>
-        <translation>Arquivos Fax (*.tif)</translation>
-    </message>
-    <message>
-        <source>Página </source>
-        <comment>IDS_41</comment>
-        <translation>Páxina </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <comment>IDS_42</comment>
-        <translation> de </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office</name>
-    <message>
-        <source>No se encuentra el archivo «%1».</source>
-        <translation>Non se atopa o arquivo «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el archivo «%1»: %2.</source>
-        <translation>Non se pode abrir o arquivo «%1»: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office::Reader</name>
-    <message>
-        <source>está vacío</source>
-        <translation>está baleiro</translation>
-    </message>
-    <message>
-        <source>no contiene ningún elemento</source>
-        <translation>non contén ningún elemento</translation>
-    </message>
-    <message>
-        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
-        <translation>non é un paquete de datos (o elemento raíz é «%1»)</translation>
-    </message>
-    <message>
-        <source>las filas llegan antes que la lista de campos</source>
-        <translation>as filas chegan antes que a lista de campos</translation>
-    </message>
-    <message>
-        <source>no tiene la sección METADATA con la lista de campos</source>
-        <translation>non ten a sección METADATA coa lista de campos</translation>
-    </message>
-    <message>
-        <source>El paquete de datos</source>
-        <translation>O paquete de datos</translation>
-    </message>
-    <message>
-        <source>, línea %1</source>
-        <translation>, liña %1</translation>
-    </message>
-    <message>
-        <source>un campo no tiene nombre (attrname)</source>
-        <translation>un campo non ten nome (attrname)</translation>
-    </message>
-    <message>
-        <source>la lista de campos está vacía</source>
-        <translation>a lista de campos está baleira</translation>
-    </message>
-    <message>
-        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
-        <translation>fila %1, campo «%2»: «%3» non é un valor de tipo %4</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivos</name>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Datos principais de contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Persona de contacto</source>
-        <translation>Persoa de contacto</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Datos de Localización</source>
-        <translation>Datos de Localización</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Provincia / País</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Provincia / País</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Outros datos de contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Teléfono 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Ver</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Envíos</source>
-        <translation>Envíos</translation>
-    </message>
-    <message>
-        <source>Tipos</source>
-        <translation>Tipos</translation>
-    </message>
-    <message>
-        <source>Combinar</source>
-        <translation>Combinar</translation>
-    </message>
-    <message>
-        <source>Combinar Carta Muestra</source>
-        <translation>Combinar Carta Mostra</translation>
-    </message>
-    <message>
-        <source>Combinar Fax Muestra</source>
-        <translation>Combinar Fax Mostra</translation>
-    </message>
-    <message>
-        <source>Combinar Etiquetas</source>
-        <translation>Combinar Etiquetas</translation>
-    </message>
-    <message>
-        <source>Combinar Documento Personalizado ...</source>
-        <translation>Combinar Documento Personalizado ...</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel...</source>
-        <translation>Exportar a Excel...</translation>
-    </message>
-    <message>
-        <source>Exportar a HTML...</source>
-        <translation>Exportar a HTML...</translation>
-    </message>
-    <message>
-        <source>Hacer e-mailing...</source>
-        <translation>Facer envío masivo por correo-e...</translation>
-    </message>
-    <message>
-        <source>Registros seleccionados: </source>
-        <translation>Rexistros seleccionados: </translation>
-    </message>
-    <message>
-        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
-        <translation>¿Seguro que quere eliminar a ficha seleccionada? </translation>
-    </message>
-    <message>
-        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
-        <translation>A lista de selección está baleira. Non hai nada que imprimir. </translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>Non se atopou ningún servizo de correo instalado no sistema.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBancosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Xeral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del banco...</source>
-        <translation>Escriba aquí a información sobre a ficha do banco...</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Provincia / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las notas referentes al banco...</source>
-        <translation>Escriba aquí as notas referentes ao banco...</translation>
-    </message>
-    <message>
-        <source>Ficha de banco creada</source>
-        <translation>Ficha de banco creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Ficha de Banco</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de banco... </source>
-        <translation>Consultando ficha de banco... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de banco... </source>
-        <translation>Editando ficha de banco... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de bancos... </source>
-        <translation>Creando fichas de bancos... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del banco. </source>
-        <translation>Debe indicar o nome do banco. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBuscar</name>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduza aquí os criterios de selección que desexe.</translation>
-    </message>
-    <message>
-        <source>Buscar por:</source>
-        <translation>Buscar por:</translation>
-    </message>
-    <message>
-        <source>Descripción:</source>
-        <translation>Descrición:</translation>
-    </message>
-    <message>
-        <source>Introduzca un fragmento de texto a localizar</source>
-        <translation>Introduza un fragmento de texto para localizar</translation>
-    </message>
-    <message>
-        <source>Tipo: </source>
-        <translation>Tipo: </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosClientesFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Xeral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de cliente</source>
-        <translation>Escriba aquí a información sobre a ficha de cliente</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacto</translation>
-    </message>
-    <message>
-        <source>Plano</source>
-        <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Provincia / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Datos de Facturación</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del cliente</source>
-        <translation>Escriba aquí os datos de facturación do cliente</translation>
-    </message>
-    <message>
-        <source>% Dto Cliente</source>
-        <translation>% Dto Cliente</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVE/IGIC</translation>
-    </message>
-    <message>
-        <source>% R. E.</source>
-        <translation>% R. E.</translation>
-    </message>
-    <message>
-        <source>% IRPF</source>
-        <translation>% IRPF</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envío</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este cliente.</source>
-        <translation>Escriba aquí a información do historial para este cliente.</translation>
-    </message>
-    <message>
-        <source>Ficha de cliente creada</source>
-        <translation>Ficha de cliente creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Ficha de Cliente</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sen clasificar &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de cliente... </source>
-        <translation>Consultando ficha de cliente... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de cliente... </source>
-        <translation>Editando ficha de cliente... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de clientes... </source>
-        <translation>Creando fichas de clientes... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del cliente. </source>
-        <translation>Debe indicar o nome do cliente. </translation>
-    </message>
-    <message>
-        <source>Ref.</source>
-        <translation>Ref.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosDialogo</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosFicha</name>
-    <message>
-        <source>Ficha...</source>
-        <translation>Ficha...</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Portes</translation>
-    </message>
-    <message>
-        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
-        <translation>A ficha á que intenta acceder foi eliminada ou modificada por outro usuario. Probe de novo. </translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosListados</name>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Seleccione a listaxe que desexe visualizar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObreros</name>
-    <message>
-        <source>Archivo de Obreros. Todos los obreros </source>
-        <translation>Arquivo de Obreiros. Todos os obreiros </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Operarios </source>
-        <translation>Arquivo de Obreiros. Só Operarios </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Ayudantes </source>
-        <translation>Arquivo de Obreiros. Só Axudantes </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Peones </source>
-        <translation>Arquivo de Obreiros. Só Peóns </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Otros </source>
-        <translation>Arquivo de Obreiros. Só Outros </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Inactivos</source>
-        <translation>Arquivo de Obreiros. Só Inactivos</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Xeral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del obrero</source>
-        <translation>Escriba aquí a información sobre a ficha do obreiro</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contable</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>N.º Seg. Social</translation>
-    </message>
-    <message>
-        <source>Provincia </source>
-        <translation>Provincia </translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información de coste para este obrero</source>
-        <translation>Escriba aquí a información de custo para este obreiro</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Salario Base</source>
-        <translation>Salario Base</translation>
-    </message>
-    <message>
-        <source>Plus Convenio</source>
-        <translation>Plus Convenio</translation>
-    </message>
-    <message>
-        <source>Pluses</source>
-        <translation>Pluses</translation>
-    </message>
-    <message>
-        <source>Plus D.TR &gt; 20% SMI</source>
-        <translation>Plus D.TR &gt; 20% SMI</translation>
-    </message>
-    <message>
-        <source>Prorrata Extras</source>
-        <translation>Prorrata Extras</translation>
-    </message>
-    <message>
-        <source>% S.S.</source>
-        <translation>% S.S.</translation>
-    </message>
-    <message>
-        <source>% IRPF.</source>
-        <translation>% IRPF.</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Nómina</translation>
-    </message>
-    <message>
-        <source>S.S. Empresa</source>
-        <translation>S.S. Empresa</translation>
-    </message>
-    <message>
-        <source>Total Coste Empresa</source>
-        <translation>Total Custo Empresa</translation>
-    </message>
-    <message>
-        <source>Precio Hora Laborable Diurna</source>
-        <translation>Prezo Hora Laborable Diúrna</translation>
-    </message>
-    <message>
-        <source>Nocturna</source>
-        <translation>Nocturna</translation>
-    </message>
-    <message>
-        <source>Precio Hora Extra Día Laborable</source>
-        <translation>Prezo Hora Extra Día Laborable</translation>
-    </message>
-    <message>
-        <source>Festivo</source>
-        <translation>Festivo</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este obrero</source>
-        <translation>Escriba aquí a información do historial para este obreiro</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero creada</source>
-        <translation>Ficha de obreiro creada</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero</source>
-        <translation>Ficha de obreiro</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de obrero... </source>
-        <translation>Consultando ficha de obreiro... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de obrero... </source>
-        <translation>Editando ficha de obreiro... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de obreros... </source>
-        <translation>Creando fichas de obreiros... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del obrero y el NIF.</source>
-        <translation>Debe indicar o nome do obreiro e o NIF.</translation>
-    </message>
-    <message>
-        <source>El salario base debe ser superior a cero. </source>
-        <translation>O salario base debe ser superior a cero. </translation>
-    </message>
-    <message>
-        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
-        <translation>Os datos de pluses, custo seg. social, irpf e prezos hora extra non poden ser inferiores a cero. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Días</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Xeral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
-        <translation>Escriba aquí a información sobre a ficha da factura de provedor</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contable</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pers. Contacto</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Provincia / País</translation>
-    </message>
-    <message>
-        <source>Contacto</source>
-        <translation>Contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Teléfono 2</translation>
-    </message>
-    <message>
-        <source>Teléfono 3</source>
-        <translation>Teléfono 3</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo-e</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Datos de Facturación</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del proveedor</source>
-        <translation>Escriba aquí os datos de facturación do provedor</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envío</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este proveedor.</source>
-        <translation>Escriba aquí a información do historial para este provedor.</translation>
-    </message>
-    <message>
-        <source>Ficha de proveedor creada</source>
-        <translation>Ficha de provedor creada</translation>
-    </message>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Ficha de Provedor</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sen clasificar &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de proveedor... </source>
-        <translation>Consultando ficha de provedor... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de proveedor... </source>
-        <translation>Editando ficha de provedor... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de proveedores... </source>
-        <translation>Creando fichas de provedores... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del proveedor. </source>
-        <translation>Debe indicar o nome do provedor. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>Poboación</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Teléfono</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
-    <message>
-        <source>Tipos de Proveedores</source>
-        <translation>Tipos de Provedores</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Introducción de </source>
-        <translation>Introdución de </translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
-        <translation>Non se poden borrar os Tipos que teñen Provedores asignados</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
-        <translation>¿Confirma que desexa eliminar o dato seleccionado?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Está editando un rexistro. ¿Quere gardar os cambios no rexistro actual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Todos os clientes &gt;</translation>
-    </message>
-    <message>
-        <source>&lt; Todas las obras &gt;</source>
-        <translation>&lt; Todas as obras &gt;</translation>
-    </message>
-    <message>
-        <source>Selección de Proyectos</source>
-        <translation>Selección de Proxectos</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduza aquí os criterios de selección que desexe.</translation>
-    </message>
-    <message>
-        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
-        <translation>Seleccionar os Proxectos con Data no Intervalo...</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Cliente:</translation>
-    </message>
-    <message>
-        <source>Seleccione un cliente concreto</source>
-        <translation>Seleccione un cliente concreto</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Proxecto:</translation>
-    </message>
-    <message>
-        <source>Seleccione un proyecto concreto</source>
-        <translation>Seleccione un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe escoger un criterio de selección como mínimo. </source>
-        <translation>Debe escoller un criterio de selección como mínimo. </translation>
-    </message>
-    <message>
-        <source>El intervalo de fechas no es correcto.</source>
-        <translation>O intervalo de datas non é correcto.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormListEtiquetas</name>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetas</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
-    <message>
-        <source>Configuración de país, moneda y bancos de precios</source>
-        <translation>Configuración de país, moeda e bancos de prezos</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
-        <translation>Esta pantalla permite configurar o país, a moeda de orixe e os bancos de prezos para os seus próximos proxectos.</translation>
-    </message>
-    <message>
-        <source>País Principal:</source>
-        <translation>País Principal:</translation>
-    </message>
-    <message>
-        <source>Moneda Referencia:</source>
-        <translation>Moeda Referencia:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Cambio (Paridade):</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de M.Obra:</source>
-        <translation>% Reg. Prezos de M.Obra:</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de Materiales:</source>
-        <translation>% Reg. Prezos de Materiais:</translation>
-    </message>
-    <message>
-        <source>Seleccionar país y moneda</source>
-        <translation>Seleccionar país e moeda</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de los precios</source>
-        <translation>Debe introducir o valor de cambio dos prezos</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de m.obra?</source>
-        <translation>¿Confirma que desexa regular os prezos de m.obra?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de materiales?</source>
-        <translation>¿Confirma que desexa regular os prezos de materiais?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionMaestro</name>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionProyecto</name>
-    <message>
-        <source>Selección de proyecto </source>
-        <translation>Selección de proxecto </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO </source>
-        <translation>Selección de proxecto KUVO </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto RÁPIDO </source>
-        <translation>Selección de proxecto RÁPIDO </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto FIEBDC </source>
-        <translation>Selección de proxecto FIEBDC </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO o FIEBDC</source>
-        <translation>Selección de proxecto KUVO ou FIEBDC</translation>
-    </message>
-    <message>
-        <source>Selección de Proyecto</source>
-        <translation>Selección de Proxecto</translation>
-    </message>
-    <message>
-        <source>Seleccione el proyecto que desee con doble click</source>
-        <translation>Seleccione o proxecto que desexe con dobre clic</translation>
-    </message>
-    <message>
-        <source>Mostrar proyectos cuya descripción contenga...</source>
-        <translation>Mostrar proxectos cuxa descrición conteña...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Proxecto</translation>
-    </message>
-    <message>
-        <source>¡¡ Este proyecto está en uso !!</source>
-        <translation>¡¡ Este proxecto está en uso !!</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Este proxecto está a ser utilizado por outro usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
-    <message>
-        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
-        <translation>Seleccione a referencia do proxecto, segundo o Diagrama de</translation>
-    </message>
-    <message>
-        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
-        <translation>Gantt xerado (Capítulos, Unidades de Obra e Operacións)</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referencia</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Selección de Referencia. </source>
-        <translation>Selección de Referencia. </translation>
-    </message>
-    <message>
-        <source>El proyecto seleccionado no existe. </source>
-        <translation>O proxecto seleccionado non existe. </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
-        <translation>O Diagrama de Gantt do proxecto non ten capítulos. </translation>
-    </message>
-    <message>
-        <source>El nivel de referencia pedido no es válido. </source>
-        <translation>O nivel de referencia pedido non é válido. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
-        <translation>Só pode imputar materiais consumidos ás Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
-        <translation>Só pode imputar horas de traballo ás Unidades de Obra. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Partidas</source>
-        <translation>Só pode imputar materiais consumidos ás Partidas</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
-        <translation>Só pode imputar horas de traballo ás Operacións. </translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Unidades de Obra</source>
-        <translation>Só pode seleccionar Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Operaciones</source>
-        <translation>Só pode seleccionar Operacións</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Fases</name>
-    <message>
-        <source>Duplicar Proyecto/Fases</source>
-        <translation>Duplicar Proxecto/Fases</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
-        <translation>Esta pantalla permite duplicar o proxecto actual para crear unha nova fase.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Novo Código:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Novo Proxecto:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto y la descripción</source>
-        <translation>Debe introducir o proxecto e a descrición</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Non hai ningún proxecto seleccionado.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>O código do proxecto introducido xa existe.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
-        <translation>¿Confirma que desexa realizar a duplicación do proxecto?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Imprimir</name>
-    <message>
-        <source>Preparando Listado, Espere por favor...</source>
-        <translation>Preparando Listaxe, Agarde por favor...</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <translation>KUVO Construción</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Monedas</name>
-    <message>
-        <source>Cambio de Monedas</source>
-        <translation>Cambio de Moedas</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
-        <translation>Esta pantalla permite duplicar o proxecto actual co cambio de moeda que teña seleccionado.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Novo Código:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Novo Proxecto:</translation>
-    </message>
-    <message>
-        <source>Moneda de Cambio:</source>
-        <translation>Moeda de Cambio:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Cambio (Paridade):</translation>
-    </message>
-    <message>
-        <source>% Seguro de Cambio:</source>
-        <translation>% Seguro de Cambio:</translation>
-    </message>
-    <message>
-        <source>Equivalencia Monedas</source>
-        <translation>Equivalencia Moedas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source> unidades de </source>
-        <translation> unidades de </translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
-        <translation>Debe introducir o proxecto, descrición, moeda, valor e seguro de cambio</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de la moneda</source>
-        <translation>Debe introducir o valor de cambio da moeda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
-        <translation>Debe introducir un valor positivo no cambio da moeda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el seguro de cambio</source>
-        <translation>Debe introducir un valor positivo no seguro de cambio</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Non hai ningún proxecto seleccionado.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>O código do proxecto introducido xa existe.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
-        <translation>¿Confirma que desexa realizar o cambio de moeda do proxecto?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Observaciones</name>
-    <message>
-        <source>Observaciones</source>
-        <translation>Observacións</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las observaciones del presupuesto. </source>
-        <translation>Escriba aquí as observacións do orzamento. </translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Paises</name>
-    <message>
-        <source>Paises y Monedas Internacionales</source>
-        <translation>Países e Moedas Internacionais</translation>
-    </message>
-    <message>
-        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
-        <translation>Seleccione o país e o seu valor de cambio coa moeda de referencia.</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Cambio Actual</source>
-        <translation>Cambio Actual</translation>
-    </message>
-    <message>
-        <source>Seguro Cambio</source>
-        <translation>Seguro Cambio</translation>
-    </message>
-    <message>
-        <source>país...</source>
-        <translation>país...</translation>
-    </message>
-    <message>
-        <source>moneda...</source>
-        <translation>moeda...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una pais del archivo general</source>
-        <translation>Non pode eliminar un país do arquivo xeral</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el pais actual?</source>
-        <translation>¿Confirma que desexa eliminar o país actual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Precios</name>
-    <message>
-        <source>Convertir</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
-        <translation>Prema o botón converter se desexa gravar os novos prezos no arquivo principal.</translation>
-    </message>
-    <message>
-        <source>Regular Precios M.Obra...</source>
-        <translation>Regular Prezos M.Obra...</translation>
-    </message>
-    <message>
-        <source> Provincias en Archivo</source>
-        <translation> Provincias en Arquivo</translation>
-    </message>
-    <message>
-        <source>Regular Precios Materiales...</source>
-        <translation>Regular Prezos Materiais...</translation>
-    </message>
-    <message>
-        <source> Materiales en Archivo</source>
-        <translation> Materiais en Arquivo</translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
-        <translation>¿Confirma gardar os novos prezos de m.obra?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de convenio realizado. </source>
-        <translation>Recálculo de prezos de convenio realizado. </translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de materiales?</source>
-        <translation>¿Confirma gardar os novos prezos de materiais?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de materiales realizado. </source>
-        <translation>Recálculo de prezos de materiais realizado. </translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de M.Obra...</source>
-        <translation> Realizando o Cambio de Prezo de M.Obra...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
-        <translation> Proceso Finalizado, Prezos de M.Obra Actualizados.</translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de Materiales...</source>
-        <translation> Realizando o Cambio de Prezo de Materiais...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
-        <translation> Proceso Finalizado, Prezos de Materiais Actualizados.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Zonas</name>
-    <message>
-        <source>Configuración M.Obra</source>
-        <translation>Configuración M.Obra</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Convenio</translation>
-    </message>
-    <message>
-        <source>Provincias</source>
-        <translation>Provincias</translation>
-    </message>
-    <message>
-        <source>Nueva...</source>
-        <translation>Nova...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una provincia del archivo general</source>
-        <translation>Non pode eliminar unha provincia do arquivo xeral</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
-        <translation>¿Confirma que desexa eliminar a provincia e o convenio actual?</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Provincia</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este rexistro está a ser modificado por outro usuario.</translation>
     </message>
 </context>
 <context>
@@ -6014,29 +6452,6 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TMaterialsFormInforme</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>N.º </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Total Proyecto</source>
-        <translation>Total Proxecto</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::projects::TablaSinClave</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
@@ -6044,7 +6459,7 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report</name>
+    <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
         <translation>Non se pode escribir o ficheiro «%1»: o cartafol «%2» non existe.</translation>
@@ -6069,47 +6484,33 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>No se ha indicado el fichero al que exportar el listado.</source>
         <translation>Non se indicou o ficheiro ao que exportar a listaxe.</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::report::Expression</name>
     <message>
-        <source>campo sin enlazar «%1»</source>
-        <translation>campo sen ligar «%1»</translation>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>a expresión é longa de máis (máis de %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>a expresión aniña máis de %1 niveis</translation>
     </message>
     <message>
         <source>campo desconocido «%1»</source>
         <translation>campo descoñecido «%1»</translation>
     </message>
     <message>
-        <source>se esperaba un número</source>
-        <translation>agardábase un número</translation>
-    </message>
-    <message>
-        <source>se esperaba una condición</source>
-        <translation>agardábase unha condición</translation>
-    </message>
-    <message>
-        <source>no se puede comparar un número con un texto</source>
-        <translation>non se pode comparar un número cun texto</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::ExpressionError</name>
-    <message>
         <source>Expresión «%1», posición %2: %3</source>
         <translation>Expresión «%1», posición %2: %3</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Layouter</name>
     <message>
-        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
-        <translation>O elemento «%1» mostra o campo «%2», que o seu conxunto de datos non ten.</translation>
+        <source>Verdadero</source>
+        <translation>Verdadeiro</translation>
     </message>
     <message>
-        <source>El conjunto de datos del informe no está abierto.</source>
-        <translation>O conxunto de datos do informe non está aberto.</translation>
+        <source>Falso</source>
+        <translation>Falso</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Parser</name>
     <message>
         <source>la expresión está vacía</source>
         <translation>a expresión está baleira</translation>
@@ -6195,12 +6596,30 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>falta «(» despois de %1</translation>
     </message>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>a expresión é longa de máis (máis de %1 caracteres)</translation>
+        <source>campo sin enlazar «%1»</source>
+        <translation>campo sen ligar «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Layout</name>
+    <message>
+        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
+        <translation>O elemento «%1» mostra o campo «%2», que o seu conxunto de datos non ten.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>a expresión aniña máis de %1 niveis</translation>
+        <source>El conjunto de datos del informe no está abierto.</source>
+        <translation>O conxunto de datos do informe non está aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>Non hai ningunha impresora instalada.</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora «%1».</source>
+        <translation>Non se pode imprimir na impresora «%1».</translation>
     </message>
 </context>
 <context>
@@ -6208,32 +6627,6 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda.</source>
         <translation>As bandas de grupo, de subdetalle e fillas créanse co seu grupo, o seu subdetalle ou a súa banda.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::Value</name>
-    <message>
-        <source>Verdadero</source>
-        <translation>Verdadeiro</translation>
-    </message>
-    <message>
-        <source>Falso</source>
-        <translation>Falso</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::sys</name>
-    <message>
-        <source>No se puede leer el fichero de claves «%1».</source>
-        <translation>Non se pode ler o ficheiro de claves «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el fichero de claves «%1».</source>
-        <translation>Non se pode escribir o ficheiro de claves «%1».</translation>
-    </message>
-    <message>
-        <source>El nombre de valor «%1» de la configuración no es válido.</source>
-        <translation>O nome de valor «%1» da configuración non é válido.</translation>
     </message>
 </context>
 <context>
@@ -6272,6 +6665,14 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>La clave «%1» no puede contener saltos de línea.</source>
         <translation>A clave «%1» non pode conter saltos de liña.</translation>
     </message>
+    <message>
+        <source>No se puede leer el fichero de claves «%1».</source>
+        <translation>Non se pode ler o ficheiro de claves «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero de claves «%1».</source>
+        <translation>Non se pode escribir o ficheiro de claves «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::sys::Settings</name>
@@ -6291,160 +6692,16 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>No se puede guardar la configuración en «%1».</source>
         <translation>Non se pode gardar a configuración en «%1».</translation>
     </message>
+    <message>
+        <source>El nombre de valor «%1» de la configuración no es válido.</source>
+        <translation>O nome de valor «%1» da configuración non é válido.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::ui::DataGrid</name>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>¿Desexa eliminar o rexistro?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db</name>
-    <message>
-        <source>No se encuentra el archivo de la copia.</source>
-        <translation>Non se atopa o ficheiro da copia.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>Non se pode ler o ficheiro da copia.</translation>
-    </message>
-    <message>
-        <source>El archivo de la copia no se puede abrir como base de datos.</source>
-        <translation>O ficheiro da copia non se pode abrir como base de datos.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de la base de datos.</source>
-        <translation>O ficheiro non é unha copia da base de datos.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está dañada.</source>
-        <translation>A copia da base de datos está danada.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta.</source>
-        <translation>A copia da base de datos está incompleta.</translation>
-    </message>
-    <message>
-        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
-        <translation>O ficheiro é unha base de datos, pero non unha copia dos datos deste programa.</translation>
-    </message>
-    <message>
-        <source>vista %1</source>
-        <translation>vista %1</translation>
-    </message>
-    <message>
-        <source>disparador %1</source>
-        <translation>disparador %1</translation>
-    </message>
-    <message>
-        <source>tabla virtual %1</source>
-        <translation>táboa virtual %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>columna non declarada %1</translation>
-    </message>
-    <message>
-        <source>tabla no declarada %1</source>
-        <translation>táboa non declarada %1</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar.</source>
-        <translation>A base de datos non se pode restaurar.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la restauración.</source>
-        <translation>Non hai un cartafol privado para a restauración.</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la base de datos: %1</source>
-        <translation>Non se puido restaurar a base de datos: %1</translation>
-    </message>
-    <message>
-        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
-        <translation>A base de datos está en uso e agora non se pode restaurar.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>A copia da base de datos está incompleta ou danada.</translation>
-    </message>
-    <message>
-        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
-        <translation>O ficheiro é unha copia dunha base de datos, pero non dos datos deste programa.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede copiar.</source>
-        <translation>A base de datos non se pode copiar.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir la copia de la base de datos.</source>
-        <translation>Non se pode escribir a copia da base de datos.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la copia de la base de datos.</source>
-        <translation>Non se puido completar a copia da base de datos.</translation>
-    </message>
-    <message>
-        <source>pg_dump ha fallado: %1</source>
-        <translation>pg_dump fallou: %1</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos no se puede poner en su sitio.</source>
-        <translation>A copia da base de datos non se pode pór no seu sitio.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la comprobación.</source>
-        <translation>Non hai un cartafol privado para a comprobación.</translation>
-    </message>
-    <message>
-        <source>La base de datos no está conectada.</source>
-        <translation>A base de datos non está conectada.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
-        <translation>A base de datos non se pode restaurar dentro dunha transacción.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::Foreign</name>
-    <message>
-        <source> y %1 más</source>
-        <translation> e %1 máis</translation>
-    </message>
-    <message>
-        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
-        <translation>A copia contén elementos que os datos deste programa nunca teñen: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::PgClient</name>
-    <message>
-        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
-        <translation>Non hai un cartafol privado para as ferramentas da base de datos.</translation>
-    </message>
-    <message>
-        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
-        <translation>Non hai un ficheiro privado de contrasinal para as ferramentas da base de datos.</translation>
-    </message>
-    <message>
-        <source>%1 no se puede iniciar.</source>
-        <translation>%1 non se pode iniciar.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::RestoreScript</name>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>A copia da base de datos está incompleta ou danada.</translation>
-    </message>
-    <message>
-        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
-        <translation>A copia contén unha instrución que os datos deste programa nunca teñen: %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>columna non declarada %1</translation>
     </message>
 </context>
 </TS>

@@ -2,30 +2,663 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="es_ES">
 <context>
-    <name>kuvo::i18n::Language</name>
+    <name>BotonesEdicion</name>
     <message>
-        <source>Castellano</source>
-        <translation>Castelhano</translation>
+        <source>Nueva</source>
+        <translation>Nova</translation>
     </message>
     <message>
-        <source>Catalán</source>
-        <translation>Catalão</translation>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Gallego</source>
-        <translation>Galego</translation>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
     </message>
     <message>
-        <source>Euskera</source>
-        <translation>Basco</translation>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaFormato</name>
+    <message>
+        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
+        <translation>A cópia do projeto está danificada: o seu ficheiro de dados não coincide com a soma de verificação do seu índice.</translation>
     </message>
     <message>
-        <source>Portugués</source>
-        <translation>Português</translation>
+        <source>El archivo no es una copia de proyecto válida.</source>
+        <translation>O ficheiro não é uma cópia de projeto válida.</translation>
     </message>
     <message>
-        <source>Inglés</source>
-        <translation>Inglês</translation>
+        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
+        <translation>A cópia do projeto está incompleta ou danificada: o ficheiro de dados não tem o tamanho indicado no seu índice.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
+        <translation>A cópia do projeto está no formato antigo de tabelas .adt, que esta versão não consegue restaurar.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto es mayor de lo admitido.</source>
+        <translation>A cópia do projeto é maior do que o admitido.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguridad</name>
+    <message>
+        <source>Copia de seguridad (*.sqlite)</source>
+        <translation>Cópia de segurança (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Copia de seguridad (*.dump)</source>
+        <translation>Cópia de segurança (*.dump)</translation>
+    </message>
+    <message>
+        <source>Todos los ficheros (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Não há ligação à base de dados.</translation>
+    </message>
+    <message>
+        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
+        <translation>As cópias de segurança só podem ser guardadas e restauradas no computador que guarda os dados.</translation>
+    </message>
+    <message>
+        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
+        <translation>Há outros utilizadores ligados à base de dados. Para restaurar uma cópia, todos os outros devem sair do programa.</translation>
+    </message>
+    <message>
+        <source>Restaurando la copia de seguridad...</source>
+        <translation>A restaurar a cópia de segurança...</translation>
+    </message>
+    <message>
+        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
+        <translation>Não foi possível restaurar a cópia de segurança; os dados não foram alterados.</translation>
+    </message>
+    <message>
+        <source>Comprobando la copia de seguridad...</source>
+        <translation>A verificar a cópia de segurança...</translation>
+    </message>
+    <message>
+        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
+        <translation>O ficheiro não é uma cópia de segurança válida dos dados do programa:</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad</source>
+        <translation>Guardar Cópia de Segurança</translation>
+    </message>
+    <message>
+        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
+        <translation>A cópia não pode ser guardada sobre os ficheiros da própria base de dados.</translation>
+    </message>
+    <message>
+        <source>Guardando la copia de seguridad...</source>
+        <translation>A guardar a cópia de segurança...</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la copia de seguridad.</source>
+        <translation>Não foi possível guardar a cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha guardado en:</source>
+        <translation>A cópia de segurança foi guardada em:</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad</source>
+        <translation>Restaurar Cópia de Segurança</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
+        <translation>Todos os dados atuais serão substituídos pelos da cópia:</translation>
+    </message>
+    <message>
+        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>As alterações feitas depois de a guardar vão perder-se e os módulos abertos serão fechados. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
+        <translation>A cópia de segurança foi restaurada. Os módulos abertos foram fechados.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna copia de los datos de una versión anterior.</source>
+        <translation>Não há nenhuma cópia dos dados de uma versão anterior.</translation>
+    </message>
+    <message>
+        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
+        <translation>Todos os dados atuais serão substituídos pela cópia guardada em %1, antes de atualizar os dados para a versão %2. As alterações feitas depois vão perder-se e os módulos abertos serão fechados. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
+        <translation>Foram restaurados os dados de %1. Saia do programa e volte a iniciá-lo: ao iniciar, atualizará estes dados para esta versão.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaTabla</name>
+    <message>
+        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um número infinito ou indefinido, que nenhum campo pode guardar, na coluna %1 da tabela %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um texto que não é UTF-8 válido na coluna %1 da tabela %2.</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
+        <translation>A cópia do projeto tem um valor inválido na coluna %1 da tabela %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
+        <translation>Não foi possível escrever a cópia do projeto (tabela %1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto está dañada (%1).</source>
+        <translation>A cópia do projeto está danificada (%1).</translation>
+    </message>
+    <message>
+        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
+        <translation>A cópia do projeto contém o que uma cópia não tem (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CriteriosListado</name>
+    <message>
+        <source>Fichas. </source>
+        <translation>Fichas. </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos. </source>
+        <translation>Todos os Projetos. </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados.</source>
+        <translation>Projetos Aceites.</translation>
+    </message>
+    <message>
+        <source>Proyectos En ejecución.</source>
+        <translation>Projetos Em execução.</translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados.</source>
+        <translation>Projetos Concluídos.</translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados.</source>
+        <translation>Projetos Orçamentados.</translation>
+    </message>
+    <message>
+        <source> De </source>
+        <translation> De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+</context>
+<context>
+    <name>DuplicarProyecto</name>
+    <message>
+        <source>El proyecto que desea duplicar no existe.</source>
+        <translation>O projeto que pretende duplicar não existe.</translation>
+    </message>
+    <message>
+        <source>Duplicando archivos del proyecto...</source>
+        <translation>A duplicar ficheiros do projeto...</translation>
+    </message>
+    <message>
+        <source>Duplicando proyecto (cambio de moneda)...</source>
+        <translation>A duplicar projeto (mudança de moeda)...</translation>
+    </message>
+</context>
+<context>
+    <name>EditarDatosEmpresa</name>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Não há ligação à base de dados.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos del usuario en la configuración.</source>
+        <translation>Não foi possível guardar os dados do utilizador na configuração.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
+        <translation>Não foi possível guardar os dados da empresa na base de dados; os restantes postos continuarão a ver os anteriores.</translation>
+    </message>
+</context>
+<context>
+    <name>EliminarProyecto</name>
+    <message>
+        <source>... y %1 más</source>
+        <translation>... e mais %1</translation>
+    </message>
+    <message>
+        <source>Proyectos eliminados: %1</source>
+        <translation>Projetos eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Proyectos no eliminados: %1</source>
+        <translation>Projetos não eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
+        <translation>Este projeto tem autos de medição associados. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
+        <translation>Este projeto tem encomendas a fornecedor associadas. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
+        <translation>Este projeto tem stocks associados. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
+        <translation>Este projeto tem faturas a cliente associadas. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
+        <translation>Este projeto tem faturas de fornecedores associadas. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Não há nenhum projeto selecionado.</translation>
+    </message>
+    <message>
+        <source>Este proyecto está siendo utilizado por otro usuario.</source>
+        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Não há ligação à base de dados.</translation>
+    </message>
+</context>
+<context>
+    <name>EnviarCorreo</name>
+    <message>
+        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
+        <translation>Estes endereços não são endereços de correio eletrónico válidos e não são incluídos na mensagem:</translation>
+    </message>
+</context>
+<context>
+    <name>ReglasProyecto</name>
+    <message>
+        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
+        <translation>Este projeto tem autos de medição associados. Não pode alterar o respetivo cliente. </translation>
+    </message>
+    <message>
+        <source>Debe introducir el CÓDIGO del proyecto</source>
+        <translation>Deve introduzir o CÓDIGO do projeto</translation>
+    </message>
+    <message>
+        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
+        <translation>Deve introduzir a DESCRIÇÃO do projeto</translation>
+    </message>
+    <message>
+        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
+        <translation>Os M2 CONSTRUÍDOS não podem ser inferiores a zero</translation>
+    </message>
+    <message>
+        <source>Debe introducir la MONEDA del proyecto</source>
+        <translation>Deve introduzir a MOEDA do projeto</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar el Tipo de Presupuesto</source>
+        <translation>Deve selecionar o Tipo de Orçamento</translation>
+    </message>
+    <message>
+        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
+        <translation>Deve indicar o dono de obra (cliente) associado ao projeto</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Não foi possível guardar o projeto: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
+    </message>
+</context>
+<context>
+    <name>SubcuentasMaestros</name>
+    <message>
+        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode alterar o número de conta de um fornecedor que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existem faturas associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existem guias de remessa associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
+        <translation>Existem encomendas associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe. </source>
+        <translation>O número de conta selecionado já existe. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode eliminar um fornecedor que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
+        <translation>Existem faturas associadas a este fornecedor. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Existem guias de remessa associadas a este fornecedor. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
+        <translation>Existem encomendas associadas a este fornecedor. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode alterar o número de conta de um cliente que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Existem faturas associadas a este cliente. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
+        <translation>Existem projetos associados a este cliente. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>El número de cuenta seleccionado ya existe.</source>
+        <translation>O número de conta selecionado já existe.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode eliminar um cliente que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
+        <translation>Existem faturas associadas a este cliente. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
+        <translation>Existem projetos associados a este cliente. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode alterar o número de conta de um trabalhador que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
+        <translation>Existem pagamentos ao pessoal associados a este trabalhador. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
+        <translation>Não pode eliminar um trabalhador que tenha fichas de pagamentos ao pessoal atribuídas. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
+        <translation>Não pode eliminar um trabalhador que tenha fichas de controlo de presenças atribuídas. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
+        <translation>Não pode eliminar um trabalhador que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode alterar o número de conta de um banco que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Existem faturas associadas a este banco. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
+        <translation>Existem vencimentos associados a este banco. Não pode alterar o seu número de conta. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
+        <translation>Não pode eliminar um banco que tenha projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
+        <translation>Existem faturas associadas a este banco. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
+        <translation>Existem vencimentos associados a este banco. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
+        <translation>Não há números de conta livres entre %1 e %2. Não é possível criar a ficha.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
+        <translation>Não foi possível guardar a ficha: outros utilizadores ocuparam todos os novos números. Volte a tentar.</translation>
+    </message>
+    <message>
+        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
+        <translation>O número de conta deve ter sete algarismos e começar por %1.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
+    </message>
+</context>
+<context>
+    <name>TConveniMObraRpt</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Contrato Coletivo</translation>
+    </message>
+    <message>
+        <source>Coste Hora</source>
+        <translation>Custo Hora</translation>
+    </message>
+    <message>
+        <source>PAIS</source>
+        <translation>PAÍS</translation>
+    </message>
+    <message>
+        <source>PROVINCIA</source>
+        <translation>DISTRITO</translation>
+    </message>
+    <message>
+        <source>CONVENIO</source>
+        <translation>CONTRATO COLETIVO</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
+        <translation>Despesas Diretas e Indiretas (D.D. + D.I.)</translation>
+    </message>
+    <message>
+        <source>De 1 a 5..........................  7%</source>
+        <translation>De 1 a 5..........................  7%</translation>
+    </message>
+    <message>
+        <source>De 5 a 10........................  7%</source>
+        <translation>De 5 a 10........................  7%</translation>
+    </message>
+    <message>
+        <source>De 10 a 25.......................  9%</source>
+        <translation>De 10 a 25.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 25 a 50.......................  9%</source>
+        <translation>De 25 a 50.......................  9%</translation>
+    </message>
+    <message>
+        <source>De 50 a 100..................... 10%</source>
+        <translation>De 50 a 100..................... 10%</translation>
+    </message>
+    <message>
+        <source>De 100 a 250................... 12%</source>
+        <translation>De 100 a 250................... 12%</translation>
+    </message>
+    <message>
+        <source>De 250 a 500................... 14%</source>
+        <translation>De 250 a 500................... 14%</translation>
+    </message>
+    <message>
+        <source>De 500 a 750................... 12%</source>
+        <translation>De 500 a 750................... 12%</translation>
+    </message>
+    <message>
+        <source>De 750 a 1000................. 10%</source>
+        <translation>De 750 a 1000................. 10%</translation>
+    </message>
+    <message>
+        <source>USUARIO........................    %</source>
+        <translation>UTILIZADOR.....................    %</translation>
+    </message>
+    <message>
+        <source>Repercusión Gastos Variables</source>
+        <translation>Repercussão das Despesas Variáveis</translation>
+    </message>
+    <message>
+        <source>DIETAS (dia)</source>
+        <translation>AJUDAS DE CUSTO (dia)</translation>
+    </message>
+    <message>
+        <source>MEDIA DIETA (dia)</source>
+        <translation>MEIA AJUDA DE CUSTO (dia)</translation>
+    </message>
+    <message>
+        <source>KILOMETRAJE (dia)</source>
+        <translation>QUILOMETRAGEM (dia)</translation>
+    </message>
+    <message>
+        <source>ANTIGUEDAD (dia)</source>
+        <translation>DIUTURNIDADES (dia)</translation>
+    </message>
+    <message>
+        <source>Total Hora Coste + Gastos</source>
+        <translation>Total Hora Custo + Despesas</translation>
+    </message>
+    <message>
+        <source>TOTAL GASTOS (hora)</source>
+        <translation>TOTAL DESPESAS (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL CONVENIO (hora)</source>
+        <translation>TOTAL CCT (hora)</translation>
+    </message>
+    <message>
+        <source>TOTAL G.D.+ G.I. (hora)</source>
+        <translation>TOTAL D.D.+ D.I. (hora)</translation>
+    </message>
+    <message>
+        <source>P.HORA CONVENIO</source>
+        <translation>P.HORA CCT</translation>
+    </message>
+    <message>
+        <source>P.HORA USUARIO</source>
+        <translation>P.HORA UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>NIVEL-TARIFA</source>
+        <translation>NÍVEL-TABELA</translation>
+    </message>
+    <message>
+        <source>HORAS DE PRESENCIA</source>
+        <translation>HORAS DE PRESENÇA</translation>
+    </message>
+    <message>
+        <source>S.BASE + P. S/D/FEST.</source>
+        <translation>S.BASE + P. S/D/FER.</translation>
+    </message>
+    <message>
+        <source>PLUS CONVENIO</source>
+        <translation>SUBSÍDIO CCT</translation>
+    </message>
+    <message>
+        <source>PLUS ASISTENCIA</source>
+        <translation>SUBSÍDIO ASSIDUIDADE</translation>
+    </message>
+    <message>
+        <source>PLUS EXTRA SALARIAL</source>
+        <translation>SUBSÍDIO EXTRASSALARIAL</translation>
+    </message>
+    <message>
+        <source>PLUS RESP. ESPECIAL</source>
+        <translation>SUBSÍDIO RESP. ESPECIAL</translation>
+    </message>
+    <message>
+        <source>PAGA JUNIO - NAVIDAD</source>
+        <translation>SUBSÍDIO JUNHO - NATAL</translation>
+    </message>
+    <message>
+        <source>VACACIONES</source>
+        <translation>FÉRIAS</translation>
+    </message>
+    <message>
+        <source>1.- TOTAL S.BASE</source>
+        <translation>1.- TOTAL S.BASE</translation>
+    </message>
+    <message>
+        <source>INDEMNIZACIONES</source>
+        <translation>INDEMNIZAÇÕES</translation>
+    </message>
+    <message>
+        <source>PLUS TRANSPORTE</source>
+        <translation>SUBSÍDIO TRANSPORTE</translation>
+    </message>
+    <message>
+        <source>DESGASTE HERRAMIENTAS</source>
+        <translation>DESGASTE FERRAMENTAS</translation>
+    </message>
+    <message>
+        <source>ROPA DE TRABAJO</source>
+        <translation>ROUPA DE TRABALHO</translation>
+    </message>
+    <message>
+        <source>2.- TOTAL VARIOS</source>
+        <translation>2.- TOTAL DIVERSOS</translation>
+    </message>
+    <message>
+        <source>SEGURIDAD SOCIAL</source>
+        <translation>SEGURANÇA SOCIAL</translation>
+    </message>
+    <message>
+        <source>SEGURO ACCIDENTE</source>
+        <translation>SEGURO ACIDENTES</translation>
+    </message>
+    <message>
+        <source>DESEMPLEO</source>
+        <translation>DESEMPREGO</translation>
+    </message>
+    <message>
+        <source>FONDO GARANTIA SOCIAL</source>
+        <translation>FUNDO GARANTIA SOCIAL</translation>
+    </message>
+    <message>
+        <source>FORMACION PROFESIONAL</source>
+        <translation>FORMAÇÃO PROFISSIONAL</translation>
+    </message>
+    <message>
+        <source>COBERTURA IMPREVISTA</source>
+        <translation>COBERTURA IMPREVISTOS</translation>
+    </message>
+    <message>
+        <source>3.- TOTAL COTIZACION</source>
+        <translation>3.- TOTAL CONTRIBUIÇÕES</translation>
     </message>
 </context>
 <context>
@@ -251,30 +884,121 @@
     </message>
 </context>
 <context>
-    <name>kuvo::core::TAboutForm</name>
+    <name>TFList_Perfil</name>
     <message>
-        <source>KUVO Construcción 2014v1</source>
-        <translation>KUVO Construção 2014v1</translation>
+        <source>Ficha de Proyecto</source>
+        <translation>Ficha de Projeto</translation>
     </message>
     <message>
-        <source>Acerca de </source>
-        <translation>Acerca de </translation>
+        <source> PROYECTO</source>
+        <translation> PROJETO</translation>
     </message>
     <message>
-        <source>Sistema de organización y planificación de obras</source>
-        <translation>Sistema de organização e planeamento de obras</translation>
+        <source>PROYECTO</source>
+        <translation>PROJETO</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
+        <source>Sistema Construcción</source>
+        <translation>Sistema Construtivo</translation>
     </message>
     <message>
-        <source>(Febrero)</source>
-        <translation>(fevereiro)</translation>
+        <source>Arquitecto</source>
+        <translation>Arquiteto</translation>
     </message>
     <message>
-        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
-        <translation>Este programa está protegido pelas leis da propriedade intelectual. É proibida a sua reprodução ou distribuição, total ou parcial, sem a autorização do seu fabricante.</translation>
+        <source>Arq. Técnico</source>
+        <translation>Eng. Técnico</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Contrato Coletivo</translation>
+    </message>
+    <message>
+        <source>M2 CONSTRUIDOS</source>
+        <translation>M2 CONSTRUÍDOS</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Precio Hora/OP</source>
+        <translation>Preço Hora/OF</translation>
+    </message>
+    <message>
+        <source>Precio Hora/AY</source>
+        <translation>Preço Hora/AJ</translation>
+    </message>
+    <message>
+        <source>Precio Hora/PE</source>
+        <translation>Preço Hora/SE</translation>
+    </message>
+    <message>
+        <source>DNI/NIF</source>
+        <translation>CC/NIF</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Tel. Móvil</source>
+        <translation>Telemóvel</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source> OBRA</source>
+        <translation> OBRA</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source> CLIENTE</source>
+        <translation> CLIENTE</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArchivos</name>
+    <message>
+        <source>No se puede escribir el archivo </source>
+        <translation>Não é possível escrever o ficheiro </translation>
+    </message>
+    <message>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -335,128 +1059,16 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
-    <message>
-        <source>Archivo de Clientes. Todos los Clientes. </source>
-        <translation>Ficheiro de Clientes. Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para consultar.</source>
-        <translation>Deve selecionar uma ficha de cliente para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para modificar.</source>
-        <translation>Deve selecionar uma ficha de cliente para alterar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
-        <translation>Deve selecionar uma ficha de cliente para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
-        <translation>Não há nenhum endereço de correio eletrónico na lista de clientes selecionados. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes</source>
-        <translation>Todos os clientes</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Todos los clientes. </source>
-        <translation>Ficheiro de Clientes. Todos os clientes. </translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. Tipo: </source>
-        <translation>Ficheiro de Clientes. Tipo: </translation>
-    </message>
 </context>
 <context>
-    <name>TFormArchivosProveedores</name>
+    <name>TFormArchivosFicha</name>
     <message>
-        <source>Ref.</source>
-        <translation>Ref.: </translation>
+        <source>Debidos</source>
+        <translation>Em Dívida</translation>
     </message>
     <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Persona de Contacto</source>
-        <translation>Pessoa de Contato</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Tel.Movil</source>
-        <translation>Tel.Móvel </translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los Proveedores. </source>
-        <translation>Ficheiro de Fornecedores. Todos os Fornecedores. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
-        <translation>Deve selecionar uma ficha de fornecedor para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
-        <translation>Deve selecionar uma ficha de fornecedor para alterar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
-        <translation>Deve selecionar uma ficha de fornecedor para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
-        <translation>Não há nenhum endereço de correio eletrónico na lista de fornecedores selecionados. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores</source>
-        <translation>Todos os fornecedores</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Todos los proveedores. </source>
-        <translation>Ficheiro de Fornecedores. Todos os fornecedores. </translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. Tipo: </source>
-        <translation>Ficheiro de Fornecedores. Tipo: </translation>
+        <source>Pagados</source>
+        <translation>Pagos</translation>
     </message>
 </context>
 <context>
@@ -517,49 +1129,250 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
+</context>
+<context>
+    <name>TFormArchivosProveedores</name>
     <message>
-        <source>Archivo de Obreros. Todos los Obreros. </source>
-        <translation>Ficheiro de Trabalhadores. Todos os Trabalhadores. </translation>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para consultar.</source>
-        <translation>Deve selecionar uma ficha de trabalhador para consultar.</translation>
+        <source>Nombre</source>
+        <translation>Nome</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para modificar.</source>
-        <translation>Deve selecionar uma ficha de trabalhador para alterar.</translation>
+        <source>Persona de Contacto</source>
+        <translation>Pessoa de Contato</translation>
     </message>
     <message>
-        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
-        <translation>Deve selecionar uma ficha de trabalhador para eliminar.</translation>
+        <source>Dirección</source>
+        <translation>Direção</translation>
     </message>
     <message>
-        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
-        <translation>Não há nenhum endereço de correio eletrónico na lista de trabalhadores selecionados. </translation>
+        <source>Población</source>
+        <translation>População</translation>
     </message>
     <message>
-        <source>Todos los obreros</source>
-        <translation>Todos os trabalhadores</translation>
+        <source>Provincia</source>
+        <translation>Província</translation>
     </message>
     <message>
-        <source>Operarios</source>
-        <translation>Oficiais</translation>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
     </message>
     <message>
-        <source>Ayudantes</source>
-        <translation>Ajudantes</translation>
+        <source>Tel.Movil</source>
+        <translation>Tel.Móvel </translation>
     </message>
     <message>
-        <source>Peones</source>
-        <translation>Serventes</translation>
+        <source>Nº</source>
+        <translation>N.º</translation>
     </message>
     <message>
-        <source>Otros</source>
-        <translation>Outros</translation>
+        <source>NIF</source>
+        <translation>NIF</translation>
     </message>
     <message>
-        <source>Inactivos</source>
-        <translation>Inativos</translation>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivos</name>
+    <message>
+        <source>Ficha:</source>
+        <translation>Ficha:</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Pers.Contacto</source>
+        <translation>Pess.Contacto</translation>
+    </message>
+    <message>
+        <source>Teléfonos</source>
+        <translation>Telefones</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Banco/Caja</source>
+        <translation>Banco/Caixa</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envio</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de Pagamento</translation>
+    </message>
+    <message>
+        <source>Datos Entrega:</source>
+        <translation>Dados Entrega:</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Sector: __________</source>
+        <translation>Setor: __________</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Nº S.S:</source>
+        <translation>N.º S.S:</translation>
+    </message>
+    <message>
+        <source>Salario + Pluses</source>
+        <translation>Salário + Subsídios</translation>
+    </message>
+    <message>
+        <source>Seg. Social</source>
+        <translation>Seg. Social</translation>
+    </message>
+    <message>
+        <source>IRPF</source>
+        <translation>IRS</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Salário</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Preço Hora</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día laborable</source>
+        <translation>P.H. Extra. Dia útil</translation>
+    </message>
+    <message>
+        <source>Doc. de pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>P.H. Extra. Día festivo</source>
+        <translation>P.H. Extra. Dia feriado</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Provincia</source>
+        <translation>Província</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancos</name>
+    <message>
+        <source>Bancos</source>
+        <translation>Bancos</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosBancosFicha</name>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Ficha de Banco</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientes</name>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosClientesFicha</name>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Ficha de Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObreros</name>
+    <message>
+        <source>Fichas de Obreros</source>
+        <translation>Fichas de Trabalhadores</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha de Obrero</source>
+        <translation>Ficha de Trabalhador</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedores</name>
+    <message>
+        <source>Proveedores</source>
+        <translation>Fornecedores</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Ficha de Fornecedor</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListDirecciones</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -574,240 +1387,204 @@
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <name>TFormListFichaProyectoBuscar</name>
     <message>
-        <source>No se ha podido añadir un tipo de cliente.</source>
-        <translation>Não foi possível adicionar um tipo de cliente.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este registo está a ser modificado por outro utilizador.</translation>
-    </message>
-    <message>
-        <source>Tipos de Cliente</source>
-        <translation>Tipos de Cliente</translation>
-    </message>
-    <message>
-        <source>Introducción de Tipos de Cliente</source>
-        <translation>Introdução de Tipos de Cliente</translation>
+        <source>Fecha</source>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
+        <source>Proyectos</source>
+        <translation>Projetos</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Dono de Obra</translation>
+    </message>
+    <message>
+        <source>Presupuestado</source>
+        <translation>Orçamentado</translation>
+    </message>
+    <message>
+        <source>Aceptado</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>En Ejecución</source>
+        <translation>Em Execução</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Criterios de selección: </source>
+        <translation>Critérios de seleção: </translation>
+    </message>
+    <message>
+        <source>Todos los Proyectos </source>
+        <translation>Todos os Projetos </translation>
+    </message>
+    <message>
+        <source>Proyectos Aceptados. </source>
+        <translation>Projetos Aceites. </translation>
+    </message>
+    <message>
+        <source>Proyectos En Ejecución. </source>
+        <translation>Projetos Em Execução. </translation>
+    </message>
+    <message>
+        <source>Proyectos Finalizados. </source>
+        <translation>Projetos Concluídos. </translation>
+    </message>
+    <message>
+        <source>Proyectos Presupuestados. </source>
+        <translation>Projetos Orçamentados. </translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Todos los Clientes. </source>
+        <translation>Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Menu</name>
+    <message>
+        <source>No hay proyectos Kuvo definidos</source>
+        <translation>Não há projetos Kuvo definidos</translation>
+    </message>
+    <message>
+        <source>No hay proyectos Rápidos definidos</source>
+        <translation>Não há projetos Rápidos definidos</translation>
+    </message>
+    <message>
+        <source>No hay proyectos FIEBDC definidos</source>
+        <translation>Não há projetos FIEBDC definidos</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterialsFormInforme</name>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
         <source>Descripción</source>
         <translation>Descrição</translation>
     </message>
     <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
+    <message>
+        <source>Total Proyecto</source>
+        <translation>Total Projeto</translation>
+    </message>
+</context>
+<context>
+    <name>TfSendFax</name>
+    <message>
+        <source>No se puede imprimir en la impresora seleccionada.</source>
+        <translation>Não é possível imprimir na impressora selecionada.</translation>
+    </message>
+    <message>
+        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
+        <translation>Não há nenhum programa de fax configurado. Indique-o no ficheiro «Fax.ini» da pasta do programa e escolha-o com «Configurar FaxModem».</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Seleccione el programa con el que se envían los faxes:</source>
+        <translation>Selecione o programa com que são enviados os faxes:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TraspasoPreciosHora</name>
+    <message>
+        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
+        <translation>Não foi possível atribuir os novos preços aos artigos do projeto; nenhum foi alterado.</translation>
+    </message>
+    <message>
+        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
+        <translation>Os artigos deste tipo de orçamento ainda não podem ser alterados; nenhum foi alterado. Os novos preços hora ficam guardados no projeto.</translation>
+    </message>
+    <message>
+        <source>Ha modificado los precios de Mano de Obra. </source>
+        <translation>Alterou os preços de Mão de Obra. </translation>
+    </message>
+    <message>
+        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
+        <translation>Quer atribuir estes preços aos artigos do projeto?</translation>
+    </message>
+    <message>
+        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
+        <translation>Só serão alterados os artigos cujos preços coincidam com os do perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Dialogos</name>
     <message>
         <source>Eliminar</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Nuevo...</source>
-        <translation>Novo...</translation>
-    </message>
-    <message>
-        <source>El código ya existe. Introduzca un código distinto.</source>
-        <translation>O código já existe. Introduza um código diferente.</translation>
-    </message>
-    <message>
-        <source>Debe indicar el código del tipo de cliente.</source>
-        <translation>Deve indicar o código do tipo de cliente.</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
-        <translation>Não é possível apagar os Tipos que têm Clientes atribuídos</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
-        <translation>Confirma que pretende eliminar o tipo de cliente atual?</translation>
-    </message>
 </context>
 <context>
-    <name>kuvo::report::Expression</name>
+    <name>kuvo::core::Funciones</name>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>a expressão é demasiado longa (mais de %1 carateres)</translation>
+        <source>«%1» no es un valor numérico válido.</source>
+        <translation>«%1» não é um valor numérico válido.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>a expressão aninha mais de %1 níveis</translation>
-    </message>
-    <message>
-        <source>campo desconocido «%1»</source>
-        <translation>campo desconhecido «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaFormato</name>
-    <message>
-        <source>La copia del proyecto está dañada: su archivo de datos no coincide con la suma de comprobación de su índice.</source>
-        <translation>A cópia do projeto está danificada: o seu ficheiro de dados não coincide com a soma de verificação do seu índice.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de proyecto válida.</source>
-        <translation>O ficheiro não é uma cópia de projeto válida.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está incompleta o dañada: el archivo de datos no tiene el tamaño que indica su índice.</source>
-        <translation>A cópia do projeto está incompleta ou danificada: o ficheiro de dados não tem o tamanho indicado no seu índice.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está en el formato antiguo de tablas .adt, que esta versión no puede restaurar.</source>
-        <translation>A cópia do projeto está no formato antigo de tabelas .adt, que esta versão não consegue restaurar.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto es mayor de lo admitido.</source>
-        <translation>A cópia do projeto é maior do que o admitido.</translation>
-    </message>
-</context>
-<context>
-    <name>CopiaTabla</name>
-    <message>
-        <source>La copia del proyecto tiene un número infinito o indefinido, que ningún campo puede guardar, en la columna %1 de la tabla %2.</source>
-        <translation>A cópia do projeto tem um número infinito ou indefinido, que nenhum campo pode guardar, na coluna %1 da tabela %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un texto que no es UTF-8 válido en la columna %1 de la tabla %2.</source>
-        <translation>A cópia do projeto tem um texto que não é UTF-8 válido na coluna %1 da tabela %2.</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto tiene un valor no válido en la columna %1 de la tabla %2.</source>
-        <translation>A cópia do projeto tem um valor inválido na coluna %1 da tabela %2.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto (tabla %1).</source>
-        <translation>Não foi possível escrever a cópia do projeto (tabela %1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto está dañada (%1).</source>
-        <translation>A cópia do projeto está danificada (%1).</translation>
-    </message>
-    <message>
-        <source>La copia del proyecto contiene lo que una copia no tiene (%1).</source>
-        <translation>A cópia do projeto contém o que uma cópia não tem (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Copiar</name>
-    <message>
-        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
-        <translation>Não há memória suficiente para concluir a operação com a cópia do projeto. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto.</source>
-        <translation>Não foi possível concluir a operação com a cópia do projeto.</translation>
-    </message>
-    <message>
-        <source>No se puede generar la contraseña de las copias.</source>
-        <translation>Não é possível gerar a palavra-passe das cópias.</translation>
-    </message>
-    <message>
-        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
-        <translation>Esta cópia do projeto foi feita com uma versão anterior do programa e não tem soma de verificação: não é possível verificar se o seu ficheiro de dados está intacto.</translation>
-    </message>
-    <message>
-        <source>¿Desea restaurarla de todos modos?</source>
-        <translation>Deseja restaurá-la mesmo assim?</translation>
-    </message>
-    <message>
-        <source>No se puede crear la carpeta de trabajo de la copia.</source>
-        <translation>Não é possível criar a pasta de trabalho da cópia.</translation>
-    </message>
-    <message>
-        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
-        <translation>Não há espaço livre suficiente no disco para restaurar a cópia.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir en la carpeta %1.</source>
-        <translation>Não é possível escrever na pasta %1.</translation>
-    </message>
-    <message>
-        <source>Restaurar copia del proyecto</source>
-        <translation>Restaurar cópia do projeto</translation>
-    </message>
-    <message>
-        <source>La contraseña de copias de esta instalación no abre la copia.
-Contraseña de la copia:</source>
-        <translation>A palavra-passe de cópias desta instalação não abre a cópia.
-Palavra-passe da cópia:</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
-        <translation>Não foi possível concluir a operação com a cópia do projeto: %1</translation>
-    </message>
-    <message>
-        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
-        <translation>A cópia anterior não foi alterada; a nova está em: %1</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Não há nenhum projeto selecionado.</translation>
-    </message>
-    <message>
-        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
-        <translation>Não é possível ler nem guardar a palavra-passe das cópias no ficheiro de chaves.</translation>
-    </message>
-    <message>
-        <source>No se ha podido escribir la copia del proyecto.</source>
-        <translation>Não foi possível escrever a cópia do projeto.</translation>
-    </message>
-    <message>
-        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
-        <translation>Cópia de Projeto não válida. Erro ao Comprimir. </translation>
-    </message>
-    <message>
-        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
-        <translation>O ficheiro de dados e o de índice da cópia devem ser diferentes.</translation>
-    </message>
-    <message>
-        <source>COPIA DEL PROYECTO FINALIZADA</source>
-        <translation>CÓPIA DO PROJETO CONCLUÍDA</translation>
-    </message>
-    <message>
-        <source>No se pueden leer los archivos de la copia.</source>
-        <translation>Não é possível ler os ficheiros da cópia.</translation>
-    </message>
-    <message>
-        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
-        <translation>O PROJETO QUE VAI RESTAURAR JÁ EXISTE.</translation>
-    </message>
-    <message>
-        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
-        <translation>Será restaurada uma cópia do mesmo, apenas com os dados de orçamento.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea restaurarlo?</source>
-        <translation>Confirma que pretende restaurá-lo?</translation>
-    </message>
-    <message>
-        <source>Proyecto Restaurado.</source>
-        <translation>Projeto Restaurado.</translation>
-    </message>
-    <message>
-        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
-        <translation>A cópia contém ficheiros que não são de uma cópia de projeto.</translation>
-    </message>
-    <message>
-        <source>La contraseña no abre la copia del proyecto.</source>
-        <translation>A palavra-passe não abre a cópia do projeto.</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Não há ligação à base de dados.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>Não é possível ler o ficheiro da cópia.</translation>
+        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation>A chave «ClaveDatosEntregados» de «%1» não é um código de 1 a 31.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +1596,1235 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>El archivo se ha guardado en «%1», pero no se ha podido abrir con el programa que el escritorio le asocia.</source>
         <translation>O ficheiro foi guardado em «%1», mas não foi possível abri-lo com o programa que o ambiente de trabalho lhe associa.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TAboutForm</name>
+    <message>
+        <source>KUVO Construcción 2014v1</source>
+        <translation>KUVO Construção 2014v1</translation>
+    </message>
+    <message>
+        <source>Acerca de </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Sistema de organización y planificación de obras</source>
+        <translation>Sistema de organização e planeamento de obras</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>(Febrero)</source>
+        <translation>(fevereiro)</translation>
+    </message>
+    <message>
+        <source>Este programa está protegido por las leyes de propiedad intelectual. Queda prohibida su reproducción o distribución, total o parcial, sin la autorización de su fabricante.</source>
+        <translation>Este programa está protegido pelas leis da propriedade intelectual. É proibida a sua reprodução ou distribuição, total ou parcial, sem a autorização do seu fabricante.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TDBKUVO</name>
+    <message>
+        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
+        <translation>Não foi possível guardar o bloqueio da parte do programa em %1.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Não há ligação à base de dados.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
+        <translation>Não foi possível guardar o rodapé na base de dados; as listagens continuam com o anterior.</translation>
+    </message>
+    <message>
+        <source>El programa arranca con el origen de datos por defecto (%1).</source>
+        <translation>O programa arranca com a origem de dados predefinida (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TEscollirForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <message>
+        <source>Clave maestra</source>
+        <translation>Palavra-passe mestra</translation>
+    </message>
+    <message>
+        <source>Todavía no hay clave maestra.</source>
+        <translation>Ainda não há palavra-passe mestra.</translation>
+    </message>
+    <message>
+        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
+        <translation>A palavra-passe mestra abre qualquer parte desativada, mesmo que se esqueça a sua palavra-passe. Escreva-a duas vezes.</translation>
+    </message>
+    <message>
+        <source>La clave maestra no puede quedar vacía.</source>
+        <translation>A palavra-passe mestra não pode ficar vazia.</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del programa</source>
+        <translation>Desativar partes do programa</translation>
+    </message>
+    <message>
+        <source>Seleccione las partes del programa que desea desactivar.</source>
+        <translation>Selecione as partes do programa que pretende desativar.</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Repita</source>
+        <translation>Repita</translation>
+    </message>
+    <message>
+        <source>Certificaciones</source>
+        <translation>Autos de Medição</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Armazéns</translation>
+    </message>
+    <message>
+        <source>Seguimiento de Obras</source>
+        <translation>Acompanhamento de Obras</translation>
+    </message>
+    <message>
+        <source>Seguimiento Económico</source>
+        <translation>Acompanhamento Económico</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Compruebe la Contraseña</source>
+        <translation>Verifique a Palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFormImpresionConfig</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propriedades</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
+        <translation>Introduza o n.º de página ou um intervalo de páginas (p. ex. 3-10)</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Nº de copias:</source>
+        <translation>N.º de cópias:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El rango de páginas introducido no es correcto. </source>
+        <translation>O intervalo de páginas introduzido não está correto. </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrmSetDirBD</name>
+    <message>
+        <source>Configurar Multiusuario</source>
+        <translation>Configurar Multiutilizador</translation>
+    </message>
+    <message>
+        <source>Configure el programa para un entorno Multiusuario.</source>
+        <translation>Configure o programa para um ambiente Multiutilizador.</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
+        <translation>Selecione a Origem de Dados (Kuvodic.add)</translation>
+    </message>
+    <message>
+        <source>Cambiar el directorio de datos</source>
+        <translation>Mudar a pasta de dados</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Origen de Datos</source>
+        <translation>Selecione a Origem de Dados</translation>
+    </message>
+    <message>
+        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
+        <translation>Base de dados do Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
+        <translation>A origem de dados é o ficheiro KUVODIC.sqlite da pasta de dados.</translation>
+    </message>
+    <message>
+        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
+        <translation>A base de dados não pode estar numa pasta de rede. Para trabalhar entre vários postos, utilize um servidor PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
+        <translation>Não foi possível guardar a origem de dados em ADS.INI.</translation>
+    </message>
+    <message>
+        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
+        <translation>A nova origem de dados será utilizada da próxima vez que o programa for iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Acero</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor numérico válido</source>
+        <translation>&apos;%1&apos; não é um valor numérico válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
+        <translation>SECÇÃO ÚTIL DE AÇO  (Segundo n.º de Varões em cm2)</translation>
+    </message>
+    <message>
+        <source>Sec. cm2</source>
+        <translation>Sec. cm2</translation>
+    </message>
+    <message>
+        <source>Nº Barras</source>
+        <translation>N.º Varões</translation>
+    </message>
+    <message>
+        <source>Diam.mm</source>
+        <translation>Diâm.mm</translation>
+    </message>
+    <message>
+        <source>Acero:</source>
+        <translation>Aço:</translation>
+    </message>
+    <message>
+        <source>ML+Esperas</source>
+        <translation>ML+Esperas</translation>
+    </message>
+    <message>
+        <source>%Despunte</source>
+        <translation>%Desperdício</translation>
+    </message>
+    <message>
+        <source>Total ML</source>
+        <translation>Total ML</translation>
+    </message>
+    <message>
+        <source>Total Kg/Ud .</source>
+        <translation>Total Kg/Un .</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Barras 6 m.</source>
+        <translation>Varões 6 m.</translation>
+    </message>
+    <message>
+        <source>Total Kgs.</source>
+        <translation>Total Kg.</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <comment>IDS_0</comment>
+        <translation>Diâm.</translation>
+    </message>
+    <message>
+        <source>K/Ml</source>
+        <translation>K/Ml</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Introduzca la longitud de las barras (ML)</source>
+        <comment>IDS_62</comment>
+        <translation>Introduza o comprimento dos varões (ML)</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <comment>IDS_63</comment>
+        <translation>KUVO Construção</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Fuentes</name>
+    <message>
+        <source>No se encuentra %1.
+Haga doble clic para elegir una imagen JPG.</source>
+        <translation>Não foi encontrado %1.
+Faça duplo clique para escolher uma imagem JPG.</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
+        <translation>&lt;Escreva aqui o rodapé para as listagens. Linha 1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
+        <translation>&lt;Escreva aqui o rodapé para as listagens. Linha 2&gt;</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
+        <translation>Configurar Rodapé, Logótipo da Empresa e  Logótipo do Recibo</translation>
+    </message>
+    <message>
+        <source>Logo de Empresa y Pie de página</source>
+        <translation>Logótipo da Empresa e Rodapé</translation>
+    </message>
+    <message>
+        <source>Logo de Recibo</source>
+        <translation>Logótipo do Recibo</translation>
+    </message>
+    <message>
+        <source>Márgenes</source>
+        <translation>Margens</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 250x150 píxeles.</source>
+        <translation>Faça duplo clique sobre o logótipo para escolher um ficheiro JPG.
+
+O logótipo deve medir 250x150 píxeis.</translation>
+    </message>
+    <message>
+        <source>Escriba aqui el pie de página para todos los listados:</source>
+        <translation>Escreva aqui o rodapé para todas as listagens:</translation>
+    </message>
+    <message>
+        <source>Línea 1</source>
+        <translation>Linha 1</translation>
+    </message>
+    <message>
+        <source>Línea 2</source>
+        <translation>Linha 2</translation>
+    </message>
+    <message>
+        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
+        <translation>Desativar Logótipo Empresa, Recibo e Rodapé</translation>
+    </message>
+    <message>
+        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
+
+El logo debe medir 100x300 píxeles.</source>
+        <translation>Faça duplo clique sobre o logótipo para escolher um ficheiro JPG.
+
+O logótipo deve medir 100x300 píxeis.</translation>
+    </message>
+    <message>
+        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
+        <translation>Introduza as margens pretendidas para a impressão de orçamentos e autos de medição.</translation>
+    </message>
+    <message>
+        <source>Margen Superior (mm)</source>
+        <translation>Margem Superior (mm)</translation>
+    </message>
+    <message>
+        <source>Margen Inferior (mm)</source>
+        <translation>Margem Inferior (mm)</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para elegir el logo de la empresa.</source>
+        <translation>Faça duplo clique para escolher o logótipo da empresa.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los márgenes.</source>
+        <translation>Não foi possível guardar as margens.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Abrir imagen</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imagem JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>No se puede leer la imagen %1.</source>
+        <translation>Não é possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el logo en %1.</source>
+        <translation>Não é possível guardar o logótipo em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Menu</name>
+    <message>
+        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
+        <translation>Não foi encontrado o ficheiro LogoEmpresa.jpg</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo LogoRecibo.jpg</source>
+        <translation>Não foi encontrado o ficheiro LogoRecibo.jpg</translation>
+    </message>
+    <message>
+        <source>Impreso de Personal</source>
+        <translation>Impresso de Pessoal</translation>
+    </message>
+    <message>
+        <source>Archivo de Perfil de Proyectos Vacio</source>
+        <translation>Ficheiro de Perfil de Projetos Vazio</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
+    </message>
+    <message>
+        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
+        <translation>Não existe um diagrama de Gantt para o projeto atual. Deve gerá-lo primeiro. </translation>
+    </message>
+    <message>
+        <source>Configurar Impresora</source>
+        <translation>Configurar Impressora</translation>
+    </message>
+    <message>
+        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
+        <translation>Não foi selecionado nenhum modem ou não foi encontrado nenhum modem </translation>
+    </message>
+    <message>
+        <source> compatible con la norma 1, 2 o 2.0</source>
+        <translation> compatível com a norma 1, 2 ou 2.0</translation>
+    </message>
+    <message>
+        <source>El manual no está disponible. Puede descargarlo en </source>
+        <translation>O manual não está disponível. Pode descarregá-lo em </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado el archivo </source>
+        <translation>Não foi encontrado o ficheiro </translation>
+    </message>
+    <message>
+        <source>Debe rellenar todos los datos del campo.</source>
+        <translation>Deve preencher todos os dados do campo.</translation>
+    </message>
+    <message>
+        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
+        <translation>O valor introduzido é inferior ao mínimo previsto ou superior ao máximo previsto.</translation>
+    </message>
+    <message>
+        <source>El valor introducido no es una fecha válida.</source>
+        <translation>O valor introduzido não é uma data válida.</translation>
+    </message>
+    <message>
+        <source>Guardar Copia de Seguridad ...</source>
+        <translation>Guardar Cópia de Segurança ...</translation>
+    </message>
+    <message>
+        <source>Restaurar Copia de Seguridad ...</source>
+        <translation>Restaurar Cópia de Segurança ...</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros</source>
+        <translation>Ficheiro de Trabalhadores</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes</source>
+        <translation>Ficheiro de Clientes</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores</source>
+        <translation>Ficheiro de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos</source>
+        <translation>Ficheiro de Bancos</translation>
+    </message>
+    <message>
+        <source>Salir de Kuvo</source>
+        <translation>Sair do Kuvo</translation>
+    </message>
+    <message>
+        <source>Ficha de Proyecto</source>
+        <translation>Ficha de Projeto</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Orçamento KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orçamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Presupuesto RÁPIDO</source>
+        <translation>Orçamento RÁPIDO</translation>
+    </message>
+    <message>
+        <source>Certificaciones de Proyectos</source>
+        <translation>Autos de Medição de Projetos</translation>
+    </message>
+    <message>
+        <source>Resumen de Facturas</source>
+        <translation>Resumo de Faturas</translation>
+    </message>
+    <message>
+        <source>Previsión y Propuesta de Compras</source>
+        <translation>Previsão e Proposta de Compras</translation>
+    </message>
+    <message>
+        <source>Pedidos a Proveedores</source>
+        <translation>Encomendas a Fornecedores</translation>
+    </message>
+    <message>
+        <source>Albaranes de Proveedores</source>
+        <translation>Guias de Remessa de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Facturas de Proveedores</source>
+        <translation>Faturas de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Almacenes</source>
+        <translation>Armazéns</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén</source>
+        <translation>Movimentos de Armazém</translation>
+    </message>
+    <message>
+        <source>Stocks en Obra o Almacén</source>
+        <translation>Stocks em Obra ou Armazém</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Controlo de Presenças</translation>
+    </message>
+    <message>
+        <source>Impreso Presencia Personal</source>
+        <translation>Impresso de Presenças do Pessoal</translation>
+    </message>
+    <message>
+        <source>Control de Planning</source>
+        <translation>Controlo de Planeamento</translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Controlo de Incentivos</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Comparativo de Materiales</source>
+        <translation>Comparativo de Materiais</translation>
+    </message>
+    <message>
+        <source>Comparativo Económico</source>
+        <translation>Comparativo Económico</translation>
+    </message>
+    <message>
+        <source>Control de Vencimientos</source>
+        <translation>Controlo de Vencimentos</translation>
+    </message>
+    <message>
+        <source>Control de Pagos a Personal</source>
+        <translation>Controlo de Pagamentos ao Pessoal</translation>
+    </message>
+    <message>
+        <source>Cuenta de Resultados</source>
+        <translation>Demonstração de Resultados</translation>
+    </message>
+    <message>
+        <source>Cuentas Corrientes</source>
+        <translation>Contas Correntes</translation>
+    </message>
+    <message>
+        <source>Cuentas IVA e IRPF</source>
+        <translation>Contas IVA e IRS</translation>
+    </message>
+    <message>
+        <source>Contrato de CompraVenta</source>
+        <translation>Contrato de Compra e Venda</translation>
+    </message>
+    <message>
+        <source>Contrato de Construcción</source>
+        <translation>Contrato de Construção</translation>
+    </message>
+    <message>
+        <source>Contrato de Cooperativa</source>
+        <translation>Contrato de Cooperativa</translation>
+    </message>
+    <message>
+        <source>Ley de Colegios Profesionales</source>
+        <translation>Lei das Ordens Profissionais</translation>
+    </message>
+    <message>
+        <source>Ley de Contratación</source>
+        <translation>Lei da Contratação</translation>
+    </message>
+    <message>
+        <source>Ley Ordenación de la Edificación</source>
+        <translation>Lei de Ordenação da Edificação</translation>
+    </message>
+    <message>
+        <source>Ley Seguridad y Salud</source>
+        <translation>Lei de Segurança e Saúde</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Generales</source>
+        <translation>Caderno de Encargos Geral</translation>
+    </message>
+    <message>
+        <source>Modelo Pliego de Condiciones</source>
+        <translation>Modelo de Caderno de Encargos</translation>
+    </message>
+    <message>
+        <source>Modelo Seguridad y Salud</source>
+        <translation>Modelo de Segurança e Saúde</translation>
+    </message>
+    <message>
+        <source>Tabla de Acero</source>
+        <translation>Tabela de Aço</translation>
+    </message>
+    <message>
+        <source>Configurar Pie de Página y Logos</source>
+        <translation>Configurar Rodapé e Logótipos</translation>
+    </message>
+    <message>
+        <source>Configurar FaxModem</source>
+        <translation>Configurar FaxModem</translation>
+    </message>
+    <message>
+        <source>Configurar País, Moneda y Precios...</source>
+        <translation>Configurar País, Moeda e Preços...</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Castelhano</translation>
+    </message>
+    <message>
+        <source>Catalán</source>
+        <translation>Catalão</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Basco</translation>
+    </message>
+    <message>
+        <source>Gallego</source>
+        <translation>Galego</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Configurar Multiusuario...</source>
+        <translation>Configurar Multiutilizador...</translation>
+    </message>
+    <message>
+        <source>Desactivar partes del Programa...</source>
+        <translation>Desativar partes do Programa...</translation>
+    </message>
+    <message>
+        <source>Importación Bases de Datos (.bc3)</source>
+        <translation>Importação de Bases de Dados (.bc3)</translation>
+    </message>
+    <message>
+        <source>Restaurar Datos Versión Anterior...</source>
+        <translation>Restaurar Dados da Versão Anterior...</translation>
+    </message>
+    <message>
+        <source>Manual de Usuario</source>
+        <translation>Manual do Utilizador</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Sabia que...</translation>
+    </message>
+    <message>
+        <source>Acerca de KUVO ...</source>
+        <translation>Acerca do KUVO ...</translation>
+    </message>
+    <message>
+        <source>&amp;Archivos</source>
+        <translation>&amp;Ficheiros</translation>
+    </message>
+    <message>
+        <source>&amp;Cálculo Presupuestario</source>
+        <translation>&amp;Cálculo Orçamental</translation>
+    </message>
+    <message>
+        <source>C&amp;ertificaciones</source>
+        <translation>Autos de M&amp;edição</translation>
+    </message>
+    <message>
+        <source>C&amp;ompras</source>
+        <translation>C&amp;ompras</translation>
+    </message>
+    <message>
+        <source>A&amp;lmacenes</source>
+        <translation>Arma&amp;zéns</translation>
+    </message>
+    <message>
+        <source>&amp;Seguimiento de Obra</source>
+        <translation>&amp;Acompanhamento de Obra</translation>
+    </message>
+    <message>
+        <source>Se&amp;guimiento Económico</source>
+        <translation>Acompanhamento E&amp;conómico</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Con&amp;tratos</source>
+        <translation>Con&amp;tratos</translation>
+    </message>
+    <message>
+        <source>&amp;Leyes y Normativas</source>
+        <translation>&amp;Leis e Normas</translation>
+    </message>
+    <message>
+        <source>Configurar &amp;Idioma</source>
+        <translation>Configurar &amp;Idioma</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TFrm_Preview</name>
+    <message>
+        <source>Vista Preliminar</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Primera página del listado</source>
+        <translation>Primeira página da listagem</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Página seguinte</translation>
+    </message>
+    <message>
+        <source>Ultima página del listado</source>
+        <translation>Última página da listagem</translation>
+    </message>
+    <message>
+        <source>Zoom para aumentar</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom para alejar</source>
+        <translation>Reduzir zoom</translation>
+    </message>
+    <message>
+        <source>Página Completa</source>
+        <translation>Página Inteira</translation>
+    </message>
+    <message>
+        <source>Zoom al 100%</source>
+        <translation>Zoom a 100%</translation>
+    </message>
+    <message>
+        <source>Ancho de ventana</source>
+        <translation>Largura da janela</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Listado</source>
+        <translation>Imprimir Listagem</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por email</source>
+        <translation>Enviar Listagem por e-mail</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enviar Listado por Fax</source>
+        <translation>Enviar Listagem por Fax</translation>
+    </message>
+    <message>
+        <source>Exportar a Pdf</source>
+        <translation>Exportar para Pdf</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Exportar a Texto</source>
+        <translation>Exportar para Texto</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Guardar listado</source>
+        <translation>Guardar listagem</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Fax</source>
+        <translation>Guardar Ficheiro Fax</translation>
+    </message>
+    <message>
+        <source>Guarda el Fax para adjuntar a otro envío</source>
+        <translation>Guarda o Fax para anexar a outro envio</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Pdf</source>
+        <translation>Guardar Ficheiro Pdf</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Excel</source>
+        <translation>Guardar Ficheiro Excel</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Html</source>
+        <translation>Guardar Ficheiro Html</translation>
+    </message>
+    <message>
+        <source>Guardar Fichero Texto</source>
+        <translation>Guardar Ficheiro Texto</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Salir Vista Preliminar</source>
+        <translation>Sair da Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Generando Informe, Espere por favor...</source>
+        <translation>A Gerar Relatório, Aguarde por favor...</translation>
+    </message>
+    <message>
+        <source>Página: </source>
+        <translation>Página: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Impresión </source>
+        <translation>Impressão </translation>
+    </message>
+    <message>
+        <source>Vista: +Zoom Página</source>
+        <translation>Vista: +Zoom Página</translation>
+    </message>
+    <message>
+        <source>Vista: -Zoom Página</source>
+        <translation>Vista: -Zoom Página</translation>
+    </message>
+    <message>
+        <source>Vista: Página Completa</source>
+        <translation>Vista: Página Inteira</translation>
+    </message>
+    <message>
+        <source>Vista: Página 100%</source>
+        <translation>Vista: Página 100%</translation>
+    </message>
+    <message>
+        <source>Vista: Ancho de Ventana</source>
+        <translation>Vista: Largura da Janela</translation>
+    </message>
+    <message>
+        <source>Imprimiendo el listado...</source>
+        <translation>A imprimir a listagem...</translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>Não foi encontrado nenhum serviço de correio eletrónico instalado no sistema.</translation>
+    </message>
+    <message>
+        <source>Fichero adjunto en formato Pdf. </source>
+        <translation>Ficheiro anexo em formato Pdf. </translation>
+    </message>
+    <message>
+        <source>Puede descargar el visor gratuitamente en </source>
+        <translation>Pode descarregar o visualizador gratuitamente em </translation>
+    </message>
+    <message>
+        <source>Exportando el listado...</source>
+        <translation>A exportar a listagem...</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
+        <translation>Não é possível guardar a listagem como documento de fax: o serviço de fax não está disponível nesta instalação.</translation>
+    </message>
+    <message>
+        <source>Documentos Acrobat Reader (pdf)</source>
+        <translation>Documentos Acrobat Reader (pdf)</translation>
+    </message>
+    <message>
+        <source>Documentos HTML</source>
+        <translation>Documentos HTML</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel</source>
+        <translation>Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Imagen JPEG</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>Metafile</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows Metafile</translation>
+    </message>
+    <message>
+        <source>Documento de texto</source>
+        <translation>Documento de texto</translation>
+    </message>
+    <message>
+        <source>Imagen BMP</source>
+        <translation>Imagem BMP</translation>
+    </message>
+    <message>
+        <source>Documento de Fax </source>
+        <translation>Documento de Fax </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TTipForm</name>
+    <message>
+        <source>Sabia que ...</source>
+        <translation>Sabia que ...</translation>
+    </message>
+    <message>
+        <source>   Sabia que ...</source>
+        <translation>   Sabia que ...</translation>
+    </message>
+    <message>
+        <source>No mostrar más ayudas al iniciar el programa</source>
+        <translation>Não mostrar mais dicas ao iniciar o programa</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene los campos id y Texto.</source>
+        <translation>«%1» não tem os campos id e Texto.</translation>
+    </message>
+    <message>
+        <source>No se pueden mostrar las ayudas.</source>
+        <translation>Não é possível mostrar as dicas.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfProgressDialog</name>
+    <message>
+        <source>Procesando...</source>
+        <translation>A processar...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::TfSendFax</name>
+    <message>
+        <source>Introduzca los datos necesarios para el envio del fax</source>
+        <translation>Introduza os dados necessários para o envio do fax</translation>
+    </message>
+    <message>
+        <source>Comunicado:</source>
+        <translation>Comunicado:</translation>
+    </message>
+    <message>
+        <source>Enviar Fax</source>
+        <translation>Enviar Fax</translation>
+    </message>
+    <message>
+        <source>Datos Fax</source>
+        <translation>Dados Fax</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Adjuntar</source>
+        <translation>Anexar</translation>
+    </message>
+    <message>
+        <source>Adjuntar Fax</source>
+        <translation>Anexar Fax</translation>
+    </message>
+    <message>
+        <source>Utilizar portada en el fax</source>
+        <translation>Utilizar folha de rosto no fax</translation>
+    </message>
+    <message>
+        <source>Imprimir resguardo de fax</source>
+        <translation>Imprimir comprovativo de fax</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Para Revisar</source>
+        <translation>Para Rever</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Responder</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Reciclar</source>
+        <translation>Reciclar</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Portada</source>
+        <translation>Folha de Rosto</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Guardar fax para envio posterior</source>
+        <translation>Guardar fax para envio posterior</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Para:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>de:</source>
+        <translation>de:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>Teléfono:</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Assunto:</translation>
+    </message>
+    <message>
+        <source>Informe actividad</source>
+        <translation>Relatório de atividade</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>No ha introducido el numero de fax.</source>
+        <comment>IDS_31</comment>
+        <translation>Não introduziu o número de fax.</translation>
+    </message>
+    <message>
+        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
+        <comment>IDS_32</comment>
+        <translation>O número de fax só pode conter os caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
+    </message>
+    <message>
+        <source>Finalizado: </source>
+        <comment>IDS_18</comment>
+        <translation>Concluído: </translation>
+    </message>
+    <message>
+        <source>El fax se envío correctamente.</source>
+        <comment>IDS_17</comment>
+        <translation>O fax foi enviado corretamente.</translation>
+    </message>
+    <message>
+        <source>Guardar Fax</source>
+        <translation>Guardar Fax</translation>
+    </message>
+    <message>
+        <source>Archivos Fax (*.tif)</source>
+        <translation>Ficheiros Fax (*.tif)</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <comment>IDS_41</comment>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_42</comment>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>Telf:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Para revisar</source>
+        <translation>Para rever</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Hojas</source>
+        <translation>Folhas</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Identificación</source>
+        <translation>Identificação</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::ToolsFile</name>
+    <message>
+        <source>«%1» no es una parte del programa.</source>
+        <translation>«%1» não é uma parte do programa.</translation>
+    </message>
+    <message>
+        <source>No existe el fichero %1.</source>
+        <translation>O ficheiro %1 não existe.</translation>
     </message>
 </context>
 <context>
@@ -997,107 +3003,2121 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TDBKUVO</name>
+    <name>kuvo::i18n::Language</name>
     <message>
-        <source>No se ha podido guardar el bloqueo de la parte del programa en %1.</source>
-        <translation>Não foi possível guardar o bloqueio da parte do programa em %1.</translation>
+        <source>Castellano</source>
+        <translation>Castelhano</translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Não há ligação à base de dados.</translation>
+        <source>Catalán</source>
+        <translation>Catalão</translation>
     </message>
     <message>
-        <source>No se ha podido guardar el pie de página en la base de datos; los listados siguen con el anterior.</source>
-        <translation>Não foi possível guardar o rodapé na base de dados; as listagens continuam com o anterior.</translation>
+        <source>Gallego</source>
+        <translation>Galego</translation>
     </message>
     <message>
-        <source>El programa arranca con el origen de datos por defecto (%1).</source>
-        <translation>O programa arranca com a origem de dados predefinida (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::ToolsFile</name>
-    <message>
-        <source>«%1» no es una parte del programa.</source>
-        <translation>«%1» não é uma parte do programa.</translation>
+        <source>Euskera</source>
+        <translation>Basco</translation>
     </message>
     <message>
-        <source>No existe el fichero %1.</source>
-        <translation>O ficheiro %1 não existe.</translation>
+        <source>Portugués</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Inglês</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::core::TFormHerramientasDesactivar</name>
+    <name>kuvo::office::DataPacket</name>
     <message>
-        <source>Clave maestra</source>
-        <translation>Palavra-passe mestra</translation>
+        <source>está vacío</source>
+        <translation>está vazio</translation>
     </message>
     <message>
-        <source>Todavía no hay clave maestra.</source>
-        <translation>Ainda não há palavra-passe mestra.</translation>
+        <source>no contiene ningún elemento</source>
+        <translation>não contém nenhum elemento</translation>
     </message>
     <message>
-        <source>La clave maestra abre cualquier parte desactivada, aunque se olvide su contraseña. Escríbala dos veces.</source>
-        <translation>A palavra-passe mestra abre qualquer parte desativada, mesmo que se esqueça a sua palavra-passe. Escreva-a duas vezes.</translation>
+        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
+        <translation>não é um pacote de dados (o elemento raiz é «%1»)</translation>
     </message>
     <message>
-        <source>La clave maestra no puede quedar vacía.</source>
-        <translation>A palavra-passe mestra não pode ficar vazia.</translation>
+        <source>las filas llegan antes que la lista de campos</source>
+        <translation>as linhas chegam antes da lista de campos</translation>
     </message>
     <message>
-        <source>Desactivar partes del programa</source>
-        <translation>Desativar partes do programa</translation>
+        <source>no tiene la sección METADATA con la lista de campos</source>
+        <translation>não tem a secção METADATA com a lista de campos</translation>
     </message>
     <message>
-        <source>Seleccione las partes del programa que desea desactivar.</source>
-        <translation>Selecione as partes do programa que pretende desativar.</translation>
+        <source>El paquete de datos</source>
+        <translation>O pacote de dados</translation>
     </message>
     <message>
-        <source>Contraseña</source>
-        <translation>Palavra-passe</translation>
+        <source>, línea %1</source>
+        <translation>, linha %1</translation>
     </message>
     <message>
-        <source>Repita</source>
-        <translation>Repita</translation>
+        <source>un campo no tiene nombre (attrname)</source>
+        <translation>um campo não tem nome (attrname)</translation>
     </message>
     <message>
-        <source>Certificaciones</source>
-        <translation>Autos de Medição</translation>
+        <source>la lista de campos está vacía</source>
+        <translation>a lista de campos está vazia</translation>
     </message>
     <message>
-        <source>Compras</source>
-        <translation>Compras</translation>
+        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
+        <translation>linha %1, campo «%2»: «%3» não é um valor do tipo %4</translation>
     </message>
     <message>
-        <source>Almacenes</source>
-        <translation>Armazéns</translation>
+        <source>No se encuentra el archivo «%1».</source>
+        <translation>Não foi encontrado o ficheiro «%1».</translation>
     </message>
     <message>
-        <source>Seguimiento de Obras</source>
-        <translation>Acompanhamento de Obras</translation>
+        <source>No se puede abrir el archivo «%1»: %2.</source>
+        <translation>Não é possível abrir o ficheiro «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivos</name>
+    <message>
+        <source>Datos principales de contacto</source>
+        <translation>Dados principais de contacto</translation>
     </message>
     <message>
-        <source>Seguimiento Económico</source>
-        <translation>Acompanhamento Económico</translation>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Persona de contacto</source>
+        <translation>Pessoa de contacto</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Datos de Localización</source>
+        <translation>Dados de Localização</translation>
+    </message>
+    <message>
+        <source>C.P.</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Distrito / País</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Distrito / País</translation>
+    </message>
+    <message>
+        <source>Otros datos de contacto</source>
+        <translation>Outros dados de contacto</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telefone 2</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Envíos</source>
+        <translation>Envios</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>Combinar</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Combinar Carta Muestra</source>
+        <translation>Combinar Carta Modelo</translation>
+    </message>
+    <message>
+        <source>Combinar Fax Muestra</source>
+        <translation>Combinar Fax Modelo</translation>
+    </message>
+    <message>
+        <source>Combinar Etiquetas</source>
+        <translation>Combinar Etiquetas</translation>
+    </message>
+    <message>
+        <source>Combinar Documento Personalizado ...</source>
+        <translation>Combinar Documento Personalizado ...</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel...</source>
+        <translation>Exportar para Excel...</translation>
+    </message>
+    <message>
+        <source>Exportar a HTML...</source>
+        <translation>Exportar para HTML...</translation>
+    </message>
+    <message>
+        <source>Hacer e-mailing...</source>
+        <translation>Fazer e-mailing...</translation>
+    </message>
+    <message>
+        <source>Registros seleccionados: </source>
+        <translation>Registos selecionados: </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
+        <translation>Tem a certeza de que pretende eliminar a ficha selecionada? </translation>
+    </message>
+    <message>
+        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
+        <translation>A lista de seleção está vazia. Não há nada para imprimir. </translation>
+    </message>
+    <message>
+        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
+        <translation>Não foi encontrado nenhum serviço de correio eletrónico instalado no sistema.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancos</name>
+    <message>
+        <source>Archivo de Bancos. Todos los Bancos. </source>
+        <translation>Ficheiro de Bancos. Todos os Bancos. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para consultar.</source>
+        <translation>Deve selecionar uma ficha de banco para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para modificar.</source>
+        <translation>Deve selecionar uma ficha de banco para alterar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de banco para eliminar.</source>
+        <translation>Deve selecionar uma ficha de banco para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
+        <translation>Não há nenhum endereço de correio eletrónico na lista de bancos selecionados. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosBuscar</name>
+    <message>
+        <source>Selección de Bancos</source>
+        <translation>Seleção de Bancos</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Bancos. </source>
+        <translation>Ficheiro de Bancos. </translation>
+    </message>
+    <message>
+        <source>Bancos que contienen </source>
+        <translation>Bancos que contêm </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na localidade. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Geral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del banco...</source>
+        <translation>Escreva aqui a informação sobre a ficha do banco...</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pess. Contacto</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Província / País</source>
+        <translation>Distrito / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las notas referentes al banco...</source>
+        <translation>Escreva aqui as notas referentes ao banco...</translation>
+    </message>
+    <message>
+        <source>Ficha de banco creada</source>
+        <translation>Ficha de banco criada</translation>
+    </message>
+    <message>
+        <source>Ficha de Banco</source>
+        <translation>Ficha de Banco</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de banco... </source>
+        <translation>A consultar ficha de banco... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de banco... </source>
+        <translation>A editar ficha de banco... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de bancos... </source>
+        <translation>A criar fichas de bancos... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del banco. </source>
+        <translation>Deve indicar o nome do banco. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBancosListados</name>
+    <message>
+        <source>Listados de Bancos</source>
+        <translation>Listagens de Bancos</translation>
+    </message>
+    <message>
+        <source>Ficha del Banco Seleccionado</source>
+        <translation>Ficha do Banco Selecionado</translation>
+    </message>
+    <message>
+        <source>Relación de Bancos Seleccionados</source>
+        <translation>Lista de Bancos Selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosBuscar</name>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aqui os critérios de seleção que pretender.</translation>
+    </message>
+    <message>
+        <source>Buscar por:</source>
+        <translation>Procurar por:</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Introduzca un fragmento de texto a localizar</source>
+        <translation>Introduza um fragmento de texto a localizar</translation>
+    </message>
+    <message>
+        <source>Tipo: </source>
+        <translation>Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientes</name>
+    <message>
+        <source>Archivo de Clientes. Todos los Clientes. </source>
+        <translation>Ficheiro de Clientes. Todos os Clientes. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para consultar.</source>
+        <translation>Deve selecionar uma ficha de cliente para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para modificar.</source>
+        <translation>Deve selecionar uma ficha de cliente para alterar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de cliente para eliminar.</source>
+        <translation>Deve selecionar uma ficha de cliente para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de clientes seleccionados. </source>
+        <translation>Não há nenhum endereço de correio eletrónico na lista de clientes selecionados. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes</source>
+        <translation>Todos os clientes</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Todos los clientes. </source>
+        <translation>Ficheiro de Clientes. Todos os clientes. </translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. Tipo: </source>
+        <translation>Ficheiro de Clientes. Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesBuscar</name>
+    <message>
+        <source>Selección de Clientes</source>
+        <translation>Seleção de Clientes</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Clientes. </source>
+        <translation>Ficheiro de Clientes. </translation>
+    </message>
+    <message>
+        <source>Todos los clientes. </source>
+        <translation>Todos os clientes. </translation>
+    </message>
+    <message>
+        <source>Clientes que contienen </source>
+        <translation>Clientes que contêm </translation>
+    </message>
+    <message>
+        <source>clientes que contienen </source>
+        <translation>clientes que contêm </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na localidade. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Geral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de cliente</source>
+        <translation>Escreva aqui a informação sobre a ficha de cliente</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pess. Contacto</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Distrito / País</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Dados de Faturação</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del cliente</source>
+        <translation>Escreva aqui os dados de faturação do cliente</translation>
+    </message>
+    <message>
+        <source>% Dto Cliente</source>
+        <translation>% Desc. Cliente</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>% R. E.</source>
+        <translation>% R. E.</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRS</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envio</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este cliente.</source>
+        <translation>Escreva aqui a informação do histórico deste cliente.</translation>
+    </message>
+    <message>
+        <source>Ficha de cliente creada</source>
+        <translation>Ficha de cliente criada</translation>
+    </message>
+    <message>
+        <source>Ficha de Cliente</source>
+        <translation>Ficha de Cliente</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sem classificação &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de cliente... </source>
+        <translation>A consultar ficha de cliente... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de cliente... </source>
+        <translation>A editar ficha de cliente... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de clientes... </source>
+        <translation>A criar fichas de clientes... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del cliente. </source>
+        <translation>Deve indicar o nome do cliente. </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesListados</name>
+    <message>
+        <source>Listados de Clientes</source>
+        <translation>Listagens de Clientes</translation>
+    </message>
+    <message>
+        <source>Ficha del Cliente Seleccionado</source>
+        <translation>Ficha do Cliente Selecionado</translation>
+    </message>
+    <message>
+        <source>Relación de Clientes Seleccionados</source>
+        <translation>Lista de Clientes Selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosClientesTipos</name>
+    <message>
+        <source>No se ha podido añadir un tipo de cliente.</source>
+        <translation>Não foi possível adicionar um tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
+    </message>
+    <message>
+        <source>Tipos de Cliente</source>
+        <translation>Tipos de Cliente</translation>
+    </message>
+    <message>
+        <source>Introducción de Tipos de Cliente</source>
+        <translation>Introdução de Tipos de Cliente</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nuevo...</source>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>El código ya existe. Introduzca un código distinto.</source>
+        <translation>O código já existe. Introduza um código diferente.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el código del tipo de cliente.</source>
+        <translation>Deve indicar o código do tipo de cliente.</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Clientes asignados</source>
+        <translation>Não é possível apagar os Tipos que têm Clientes atribuídos</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el tipo de cliente actual?</source>
+        <translation>Confirma que pretende eliminar o tipo de cliente atual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosDialogo</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosFicha</name>
+    <message>
+        <source>Ficha...</source>
+        <translation>Ficha...</translation>
     </message>
     <message>
         <source>Aceptar</source>
         <translation>Aceitar</translation>
     </message>
     <message>
-        <source>Compruebe la Contraseña</source>
-        <translation>Verifique a Palavra-passe</translation>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
+        <translation>A ficha a que está a tentar aceder foi eliminada ou alterada por outro utilizador. Tente novamente. </translation>
+    </message>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report::Printing</name>
+    <name>kuvo::projects::TFormArchivosListados</name>
     <message>
-        <source>No hay ninguna impresora instalada.</source>
-        <translation>Não há nenhuma impressora instalada.</translation>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que pretende visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObreros</name>
+    <message>
+        <source>Archivo de Obreros. Todos los obreros </source>
+        <translation>Ficheiro de Trabalhadores. Todos os trabalhadores </translation>
     </message>
     <message>
-        <source>No se puede imprimir en la impresora «%1».</source>
-        <translation>Não é possível imprimir na impressora «%1».</translation>
+        <source>Archivo de Obreros. Sólo Operarios </source>
+        <translation>Ficheiro de Trabalhadores. Só Oficiais </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Ayudantes </source>
+        <translation>Ficheiro de Trabalhadores. Só Ajudantes </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Peones </source>
+        <translation>Ficheiro de Trabalhadores. Só Serventes </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Otros </source>
+        <translation>Ficheiro de Trabalhadores. Só Outros </translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Sólo Inactivos</source>
+        <translation>Ficheiro de Trabalhadores. Só Inativos</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. Todos los Obreros. </source>
+        <translation>Ficheiro de Trabalhadores. Todos os Trabalhadores. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para consultar.</source>
+        <translation>Deve selecionar uma ficha de trabalhador para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para modificar.</source>
+        <translation>Deve selecionar uma ficha de trabalhador para alterar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de obrero para eliminar.</source>
+        <translation>Deve selecionar uma ficha de trabalhador para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de obreros seleccionados. </source>
+        <translation>Não há nenhum endereço de correio eletrónico na lista de trabalhadores selecionados. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Todos os trabalhadores</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Oficiais</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Ajudantes</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Serventes</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Inactivos</source>
+        <translation>Inativos</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosBuscar</name>
+    <message>
+        <source>Selección de Obreros</source>
+        <translation>Seleção de Trabalhadores</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Todos os trabalhadores &gt;</translation>
+    </message>
+    <message>
+        <source>Operarios</source>
+        <translation>Oficiais</translation>
+    </message>
+    <message>
+        <source>Ayudantes</source>
+        <translation>Ajudantes</translation>
+    </message>
+    <message>
+        <source>Peones</source>
+        <translation>Serventes</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>N.º Seg. Social</translation>
+    </message>
+    <message>
+        <source>Archivo de Obreros. </source>
+        <translation>Ficheiro de Trabalhadores. </translation>
+    </message>
+    <message>
+        <source>Todos los obreros </source>
+        <translation>Todos os trabalhadores </translation>
+    </message>
+    <message>
+        <source>Sólo Operarios </source>
+        <translation>Só Oficiais </translation>
+    </message>
+    <message>
+        <source>Sólo Ayudantes </source>
+        <translation>Só Ajudantes </translation>
+    </message>
+    <message>
+        <source>Sólo Peones </source>
+        <translation>Só Serventes </translation>
+    </message>
+    <message>
+        <source>Sólo Otros </source>
+        <translation>Só Outros </translation>
+    </message>
+    <message>
+        <source>que contienen </source>
+        <translation>que contêm </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na localidade. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+    <message>
+        <source> en el Nº Seg. Social. </source>
+        <translation> no N.º Seg. Social. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Geral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha del obrero</source>
+        <translation>Escreva aqui a informação sobre a ficha do trabalhador</translation>
+    </message>
+    <message>
+        <source>Activo</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Seg. Social</source>
+        <translation>N.º Seg. Social</translation>
+    </message>
+    <message>
+        <source>Provincia </source>
+        <translation>Distrito </translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Tel.2</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información de coste para este obrero</source>
+        <translation>Escreva aqui a informação de custo deste trabalhador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Salario Base</source>
+        <translation>Salário Base</translation>
+    </message>
+    <message>
+        <source>Plus Convenio</source>
+        <translation>Subsídio CCT</translation>
+    </message>
+    <message>
+        <source>Pluses</source>
+        <translation>Subsídios</translation>
+    </message>
+    <message>
+        <source>Plus D.TR &gt; 20% SMI</source>
+        <translation>Subs. D.TR &gt; 20% SMN</translation>
+    </message>
+    <message>
+        <source>Prorrata Extras</source>
+        <translation>Duodécimos Extras</translation>
+    </message>
+    <message>
+        <source>% S.S.</source>
+        <translation>% S.S.</translation>
+    </message>
+    <message>
+        <source>% IRPF.</source>
+        <translation>% IRS.</translation>
+    </message>
+    <message>
+        <source>Total Nómina</source>
+        <translation>Total Salário</translation>
+    </message>
+    <message>
+        <source>S.S. Empresa</source>
+        <translation>S.S. Empresa</translation>
+    </message>
+    <message>
+        <source>Total Coste Empresa</source>
+        <translation>Custo Total Empresa</translation>
+    </message>
+    <message>
+        <source>Precio Hora Laborable Diurna</source>
+        <translation>Preço Hora Normal Diurna</translation>
+    </message>
+    <message>
+        <source>Nocturna</source>
+        <translation>Noturna</translation>
+    </message>
+    <message>
+        <source>Precio Hora Extra Día Laborable</source>
+        <translation>Preço Hora Extra Dia Útil</translation>
+    </message>
+    <message>
+        <source>Festivo</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este obrero</source>
+        <translation>Escreva aqui a informação do histórico deste trabalhador</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero creada</source>
+        <translation>Ficha de trabalhador criada</translation>
+    </message>
+    <message>
+        <source>Ficha de obrero</source>
+        <translation>Ficha de trabalhador</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de obrero... </source>
+        <translation>A consultar ficha de trabalhador... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de obrero... </source>
+        <translation>A editar ficha de trabalhador... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de obreros... </source>
+        <translation>A criar fichas de trabalhadores... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del obrero y el NIF.</source>
+        <translation>Deve indicar o nome do trabalhador e o NIF.</translation>
+    </message>
+    <message>
+        <source>El salario base debe ser superior a cero. </source>
+        <translation>O salário base deve ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
+        <translation>Os dados de subsídios, custo seg. social, irs e preços hora extra não podem ser inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dias</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosObrerosListados</name>
+    <message>
+        <source>Listados de Obreros</source>
+        <translation>Listagens de Trabalhadores</translation>
+    </message>
+    <message>
+        <source>Ficha del Obrero Seleccionado</source>
+        <translation>Ficha do Trabalhador Selecionado</translation>
+    </message>
+    <message>
+        <source>Relación de Obreros Seleccionados</source>
+        <translation>Lista de Trabalhadores Selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedores</name>
+    <message>
+        <source>Archivo de Proveedores. Todos los Proveedores. </source>
+        <translation>Ficheiro de Fornecedores. Todos os Fornecedores. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para consultar.</source>
+        <translation>Deve selecionar uma ficha de fornecedor para consultar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para modificar.</source>
+        <translation>Deve selecionar uma ficha de fornecedor para alterar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una ficha de proveedor para eliminar.</source>
+        <translation>Deve selecionar uma ficha de fornecedor para eliminar.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección de correo en la lista de proveedores seleccionados. </source>
+        <translation>Não há nenhum endereço de correio eletrónico na lista de fornecedores selecionados. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores</source>
+        <translation>Todos os fornecedores</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Todos los proveedores. </source>
+        <translation>Ficheiro de Fornecedores. Todos os fornecedores. </translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. Tipo: </source>
+        <translation>Ficheiro de Fornecedores. Tipo: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresBuscar</name>
+    <message>
+        <source>Selección de Proveedores</source>
+        <translation>Seleção de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os fornecedores &gt;</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Archivo de Proveedores. </source>
+        <translation>Ficheiro de Fornecedores. </translation>
+    </message>
+    <message>
+        <source>Todos los proveedores. </source>
+        <translation>Todos os fornecedores. </translation>
+    </message>
+    <message>
+        <source>Proveedores que contienen </source>
+        <translation>Fornecedores que contêm </translation>
+    </message>
+    <message>
+        <source> en el nombre. </source>
+        <translation> no nome. </translation>
+    </message>
+    <message>
+        <source> en la población. </source>
+        <translation> na localidade. </translation>
+    </message>
+    <message>
+        <source> en el NIF. </source>
+        <translation> no NIF. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha Geral</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escreva aqui a informação sobre a ficha da fatura de fornecedor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>NIF</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Pers. Contacto</source>
+        <translation>Pess. Contacto</translation>
+    </message>
+    <message>
+        <source>Provincia / País</source>
+        <translation>Distrito / País</translation>
+    </message>
+    <message>
+        <source>Contacto</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Teléfono 2</source>
+        <translation>Telefone 2</translation>
+    </message>
+    <message>
+        <source>Teléfono 3</source>
+        <translation>Telefone 3</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Datos de Facturación</source>
+        <translation>Dados de Faturação</translation>
+    </message>
+    <message>
+        <source>Escriba aquí los datos de facturación del proveedor</source>
+        <translation>Escreva aqui os dados de faturação do fornecedor</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º Conta</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de Pagamento</translation>
+    </message>
+    <message>
+        <source>Documento de Pago</source>
+        <translation>Documento de Pagamento</translation>
+    </message>
+    <message>
+        <source>Forma de Envío</source>
+        <translation>Forma de Envio</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información del historial para este proveedor.</source>
+        <translation>Escreva aqui a informação do histórico deste fornecedor.</translation>
+    </message>
+    <message>
+        <source>Ficha de proveedor creada</source>
+        <translation>Ficha de fornecedor criada</translation>
+    </message>
+    <message>
+        <source>Ficha de Proveedor</source>
+        <translation>Ficha de Fornecedor</translation>
+    </message>
+    <message>
+        <source>&lt; Sin clasificar &gt;</source>
+        <translation>&lt; Sem classificação &gt;</translation>
+    </message>
+    <message>
+        <source>Consultando ficha de proveedor... </source>
+        <translation>A consultar ficha de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Editando ficha de proveedor... </source>
+        <translation>A editar ficha de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de proveedores... </source>
+        <translation>A criar fichas de fornecedores... </translation>
+    </message>
+    <message>
+        <source>Debe indicar el nombre del proveedor. </source>
+        <translation>Deve indicar o nome do fornecedor. </translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Población</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Portes</source>
+        <translation>Portes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresListados</name>
+    <message>
+        <source>Listados de Proveedores</source>
+        <translation>Listagens de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Ficha del Proveedor Seleccionado</source>
+        <translation>Ficha do Fornecedor Selecionado</translation>
+    </message>
+    <message>
+        <source>Relación de Proveedores Seleccionados</source>
+        <translation>Lista de Fornecedores Selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
+    <message>
+        <source>Tipos de Proveedores</source>
+        <translation>Tipos de Fornecedores</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Introducción de </source>
+        <translation>Introdução de </translation>
+    </message>
+    <message>
+        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
+        <translation>Não é possível apagar os Tipos que têm Fornecedores atribuídos</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
+        <translation>Confirma que pretende eliminar o dado selecionado?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Proyectos</source>
+        <translation>Seleção de Projetos</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aqui os critérios de seleção que pretender.</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
+        <translation>Selecionar os Projetos com Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Selecione um cliente concreto</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Selecione um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
+    <message>
+        <source>Configuración de país, moneda y bancos de precios</source>
+        <translation>Configuração de país, moeda e bases de preços</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
+        <translation>Este ecrã permite configurar o país, a moeda de origem e as bases de preços para os seus próximos projetos.</translation>
+    </message>
+    <message>
+        <source>País Principal:</source>
+        <translation>País Principal:</translation>
+    </message>
+    <message>
+        <source>Moneda Referencia:</source>
+        <translation>Moeda Referência:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Câmbio (Paridade):</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de M.Obra:</source>
+        <translation>% Ajuste Preços de M.Obra:</translation>
+    </message>
+    <message>
+        <source>% Reg. Precios de Materiales:</source>
+        <translation>% Ajuste Preços de Materiais:</translation>
+    </message>
+    <message>
+        <source>Seleccionar país y moneda</source>
+        <translation>Selecionar país e moeda</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de los precios</source>
+        <translation>Deve introduzir o valor de câmbio dos preços</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de m.obra?</source>
+        <translation>Confirma que pretende ajustar os preços de m.obra?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea regular los precios de materiales?</source>
+        <translation>Confirma que pretende ajustar os preços de materiais?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionBanco</name>
+    <message>
+        <source>Selección de Banco</source>
+        <translation>Seleção de Banco</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta de banco o caja que desee con doble click</source>
+        <translation>Selecione a conta bancária ou de caixa que pretende com duplo clique</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionCliente</name>
+    <message>
+        <source>Selección de Cliente</source>
+        <translation>Seleção de Cliente</translation>
+    </message>
+    <message>
+        <source>Seleccione el cliente que desee con doble click</source>
+        <translation>Selecione o cliente que pretende com duplo clique</translation>
+    </message>
+    <message>
+        <source>Mostrar clientes cuyo nombre contenga...</source>
+        <translation>Mostrar clientes cujo nome contenha...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionMaestro</name>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionObrero</name>
+    <message>
+        <source>Selección de Obrero</source>
+        <translation>Seleção de Trabalhador</translation>
+    </message>
+    <message>
+        <source>Seleccione el obrero que desee</source>
+        <translation>Selecione o trabalhador que pretende</translation>
+    </message>
+    <message>
+        <source>Mostrar obreros cuyo nombre contenga...</source>
+        <translation>Mostrar trabalhadores cujo nome contenha...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProveedor</name>
+    <message>
+        <source>Selección de Proveedor</source>
+        <translation>Seleção de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el proveedor que desee con doble click</source>
+        <translation>Selecione o fornecedor que pretende com duplo clique</translation>
+    </message>
+    <message>
+        <source>Mostrar proveedores cuyo nombre contenga...</source>
+        <translation>Mostrar fornecedores cujo nome contenha...</translation>
+    </message>
+    <message>
+        <source>Nº Contable</source>
+        <translation>N.º Contab.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionProyecto</name>
+    <message>
+        <source>Selección de proyecto </source>
+        <translation>Seleção de projeto </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO </source>
+        <translation>Seleção de projeto KUVO </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto RÁPIDO </source>
+        <translation>Seleção de projeto RÁPIDO </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto FIEBDC </source>
+        <translation>Seleção de projeto FIEBDC </translation>
+    </message>
+    <message>
+        <source>Selección de proyecto KUVO o FIEBDC</source>
+        <translation>Seleção de projeto KUVO ou FIEBDC</translation>
+    </message>
+    <message>
+        <source>Selección de Proyecto</source>
+        <translation>Seleção de Projeto</translation>
+    </message>
+    <message>
+        <source>Seleccione el proyecto que desee con doble click</source>
+        <translation>Selecione o projeto pretendido com duplo clique</translation>
+    </message>
+    <message>
+        <source>Mostrar proyectos cuya descripción contenga...</source>
+        <translation>Mostrar projetos cuja descrição contenha...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>¡¡ Este proyecto está en uso !!</source>
+        <translation>!! Este projeto está em uso !!</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
+        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
+    <message>
+        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
+        <translation>Selecione a referência do projeto, segundo o Diagrama de</translation>
+    </message>
+    <message>
+        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
+        <translation>Gantt gerado (Capítulos, Unidades de Obra e Operações)</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selección de Referencia. </source>
+        <translation>Seleção de Referência. </translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no existe. </source>
+        <translation>O projeto selecionado não existe. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
+        <translation>O Diagrama de Gantt do projeto não tem capítulos. </translation>
+    </message>
+    <message>
+        <source>El nivel de referencia pedido no es válido. </source>
+        <translation>O nível de referência pedido não é válido. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
+        <translation>Só pode imputar materiais consumidos às Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
+        <translation>Só pode imputar horas de trabalho às Unidades de Obra. </translation>
+    </message>
+    <message>
+        <source>Solo puede imputar materiales consumidos a las Partidas</source>
+        <translation>Só pode imputar materiais consumidos aos Artigos</translation>
+    </message>
+    <message>
+        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
+        <translation>Só pode imputar horas de trabalho às Operações. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Unidades de Obra</source>
+        <translation>Só pode selecionar Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar Operaciones</source>
+        <translation>Só pode selecionar Operações</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Copiar</name>
+    <message>
+        <source>No hay memoria suficiente para completar la operación con la copia del proyecto. No se ha modificado nada.</source>
+        <translation>Não há memória suficiente para concluir a operação com a cópia do projeto. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto.</source>
+        <translation>Não foi possível concluir a operação com a cópia do projeto.</translation>
+    </message>
+    <message>
+        <source>No se puede generar la contraseña de las copias.</source>
+        <translation>Não é possível gerar a palavra-passe das cópias.</translation>
+    </message>
+    <message>
+        <source>Esta copia del proyecto se hizo con una versión anterior del programa y no lleva suma de comprobación: no se puede comprobar que su archivo de datos esté intacto.</source>
+        <translation>Esta cópia do projeto foi feita com uma versão anterior do programa e não tem soma de verificação: não é possível verificar se o seu ficheiro de dados está intacto.</translation>
+    </message>
+    <message>
+        <source>¿Desea restaurarla de todos modos?</source>
+        <translation>Deseja restaurá-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta de trabajo de la copia.</source>
+        <translation>Não é possível criar a pasta de trabalho da cópia.</translation>
+    </message>
+    <message>
+        <source>No hay espacio libre suficiente en el disco para restaurar la copia.</source>
+        <translation>Não há espaço livre suficiente no disco para restaurar a cópia.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta %1.</source>
+        <translation>Não é possível escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar copia del proyecto</source>
+        <translation>Restaurar cópia do projeto</translation>
+    </message>
+    <message>
+        <source>La contraseña de copias de esta instalación no abre la copia.
+Contraseña de la copia:</source>
+        <translation>A palavra-passe de cópias desta instalação não abre a cópia.
+Palavra-passe da cópia:</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación con la copia del proyecto: %1</source>
+        <translation>Não foi possível concluir a operação com a cópia do projeto: %1</translation>
+    </message>
+    <message>
+        <source>La copia anterior no se ha modificado; la nueva está en: %1</source>
+        <translation>A cópia anterior não foi alterada; a nova está em: %1</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Não há nenhum projeto selecionado.</translation>
+    </message>
+    <message>
+        <source>No se puede leer ni guardar la contraseña de las copias en el archivo de claves.</source>
+        <translation>Não é possível ler nem guardar a palavra-passe das cópias no ficheiro de chaves.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir la copia del proyecto.</source>
+        <translation>Não foi possível escrever a cópia do projeto.</translation>
+    </message>
+    <message>
+        <source>Copia de Proyecto no valida. Error Comprimiendo. </source>
+        <translation>Cópia de Projeto não válida. Erro ao Comprimir. </translation>
+    </message>
+    <message>
+        <source>El archivo de datos y el de índice de la copia deben ser distintos.</source>
+        <translation>O ficheiro de dados e o de índice da cópia devem ser diferentes.</translation>
+    </message>
+    <message>
+        <source>COPIA DEL PROYECTO FINALIZADA</source>
+        <translation>CÓPIA DO PROJETO CONCLUÍDA</translation>
+    </message>
+    <message>
+        <source>No se pueden leer los archivos de la copia.</source>
+        <translation>Não é possível ler os ficheiros da cópia.</translation>
+    </message>
+    <message>
+        <source>EL PROYECTO QUE VA A RESTAURAR YA EXISTE.</source>
+        <translation>O PROJETO QUE VAI RESTAURAR JÁ EXISTE.</translation>
+    </message>
+    <message>
+        <source>Se restaurará una copia del mismo, con sólo los datos de presupuesto.</source>
+        <translation>Será restaurada uma cópia do mesmo, apenas com os dados de orçamento.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea restaurarlo?</source>
+        <translation>Confirma que pretende restaurá-lo?</translation>
+    </message>
+    <message>
+        <source>Proyecto Restaurado.</source>
+        <translation>Projeto Restaurado.</translation>
+    </message>
+    <message>
+        <source>La copia contiene archivos que no son de una copia de proyecto.</source>
+        <translation>A cópia contém ficheiros que não são de uma cópia de projeto.</translation>
+    </message>
+    <message>
+        <source>La contraseña no abre la copia del proyecto.</source>
+        <translation>A palavra-passe não abre a cópia do projeto.</translation>
+    </message>
+    <message>
+        <source>No hay conexión con la base de datos.</source>
+        <translation>Não há ligação à base de dados.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de la copia.</source>
+        <translation>Não é possível ler o ficheiro da cópia.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Fases</name>
+    <message>
+        <source>Duplicar Proyecto/Fases</source>
+        <translation>Duplicar Projeto/Fases</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
+        <translation>Este ecrã permite duplicar o projeto atual para criar uma nova fase.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Novo Código:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Novo Projeto:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto y la descripción</source>
+        <translation>Deve introduzir o projeto e a descrição</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Não há nenhum projeto selecionado.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>O código de projeto introduzido já existe.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
+        <translation>Confirma que pretende duplicar o projeto?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Imprimir</name>
+    <message>
+        <source>Preparando Listado, Espere por favor...</source>
+        <translation>A Preparar Listagem, Aguarde por favor...</translation>
+    </message>
+    <message>
+        <source>KUVO Construcción</source>
+        <translation>KUVO Construção</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Monedas</name>
+    <message>
+        <source>Cambio de Monedas</source>
+        <translation>Mudança de Moeda</translation>
+    </message>
+    <message>
+        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
+        <translation>Este ecrã permite duplicar o projeto atual com a mudança de moeda que tiver selecionado.</translation>
+    </message>
+    <message>
+        <source>Nuevo Código:</source>
+        <translation>Novo Código:</translation>
+    </message>
+    <message>
+        <source>Nuevo Proyecto:</source>
+        <translation>Novo Projeto:</translation>
+    </message>
+    <message>
+        <source>Moneda de Cambio:</source>
+        <translation>Moeda de Câmbio:</translation>
+    </message>
+    <message>
+        <source>Valor de Cambio (Paridad):</source>
+        <translation>Valor de Câmbio (Paridade):</translation>
+    </message>
+    <message>
+        <source>% Seguro de Cambio:</source>
+        <translation>% Seguro de Câmbio:</translation>
+    </message>
+    <message>
+        <source>Equivalencia Monedas</source>
+        <translation>Equivalência Moedas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> unidades de </source>
+        <translation> unidades de </translation>
+    </message>
+    <message>
+        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
+        <translation>Deve introduzir o projeto, descrição, moeda, valor e seguro de câmbio</translation>
+    </message>
+    <message>
+        <source>Debe introducir el valor de cambio de la moneda</source>
+        <translation>Deve introduzir o valor de câmbio da moeda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
+        <translation>Deve introduzir um valor positivo no câmbio da moeda</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor positivo en el seguro de cambio</source>
+        <translation>Deve introduzir um valor positivo no seguro de câmbio</translation>
+    </message>
+    <message>
+        <source>No hay ningún proyecto seleccionado.</source>
+        <translation>Não há nenhum projeto selecionado.</translation>
+    </message>
+    <message>
+        <source>El código del proyecto introducido ya existe.</source>
+        <translation>O código de projeto introduzido já existe.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
+        <translation>Confirma que pretende efetuar a mudança de moeda do projeto?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Observaciones</name>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Escriba aquí las observaciones del presupuesto. </source>
+        <translation>Escreva aqui as observações do orçamento. </translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Paises</name>
+    <message>
+        <source>Paises y Monedas Internacionales</source>
+        <translation>Países e Moedas Internacionais</translation>
+    </message>
+    <message>
+        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
+        <translation>Selecione o país e o seu valor de câmbio face à moeda de referência.</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Cambio Actual</source>
+        <translation>Câmbio Atual</translation>
+    </message>
+    <message>
+        <source>Seguro Cambio</source>
+        <translation>Seguro Câmbio</translation>
+    </message>
+    <message>
+        <source>país...</source>
+        <translation>país...</translation>
+    </message>
+    <message>
+        <source>moneda...</source>
+        <translation>moeda...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una pais del archivo general</source>
+        <translation>Não pode eliminar um país do ficheiro geral</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el pais actual?</source>
+        <translation>Confirma que pretende eliminar o país atual?</translation>
     </message>
 </context>
 <context>
@@ -1928,1266 +5948,67 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
-    <name>EliminarProyecto</name>
+    <name>kuvo::projects::TFrm_Precios</name>
     <message>
-        <source>... y %1 más</source>
-        <translation>... e mais %1</translation>
+        <source>Convertir</source>
+        <translation>Converter</translation>
     </message>
     <message>
-        <source>Proyectos eliminados: %1</source>
-        <translation>Projetos eliminados: %1</translation>
+        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
+        <translation>Prima o botão converter se pretender gravar os novos preços no ficheiro principal.</translation>
     </message>
     <message>
-        <source>Proyectos no eliminados: %1</source>
-        <translation>Projetos não eliminados: %1</translation>
+        <source>Regular Precios M.Obra...</source>
+        <translation>Ajustar Preços M.Obra...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede eliminarlo. </source>
-        <translation>Este projeto tem autos de medição associados. Não o pode eliminar. </translation>
+        <source> Provincias en Archivo</source>
+        <translation> Distritos em Ficheiro</translation>
     </message>
     <message>
-        <source>Este proyecto tiene pedidos a proveedor asociados. No puede eliminarlo. </source>
-        <translation>Este projeto tem encomendas a fornecedor associadas. Não o pode eliminar. </translation>
+        <source>Regular Precios Materiales...</source>
+        <translation>Ajustar Preços Materiais...</translation>
     </message>
     <message>
-        <source>Este proyecto tiene stocks asociados. No puede eliminarlo. </source>
-        <translation>Este projeto tem stocks associados. Não o pode eliminar. </translation>
+        <source> Materiales en Archivo</source>
+        <translation> Materiais em Ficheiro</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a cliente asociadas. No puede eliminarlo. </source>
-        <translation>Este projeto tem faturas a cliente associadas. Não o pode eliminar. </translation>
+        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
+        <translation>Confirma que pretende guardar os novos preços de m.obra?</translation>
     </message>
     <message>
-        <source>Este proyecto tiene facturas a proveedores asociadas. No puede eliminarlo. </source>
-        <translation>Este projeto tem faturas de fornecedores associadas. Não o pode eliminar. </translation>
+        <source>Recálculo de precios de convenio realizado. </source>
+        <translation>Recálculo dos preços do contrato coletivo efetuado. </translation>
     </message>
     <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Não há nenhum projeto selecionado.</translation>
+        <source>¿Confirma guardar los nuevos precios de materiales?</source>
+        <translation>Confirma que pretende guardar os novos preços de materiais?</translation>
     </message>
     <message>
-        <source>Este proyecto está siendo utilizado por otro usuario.</source>
-        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
+        <source>Recálculo de precios de materiales realizado. </source>
+        <translation>Recálculo dos preços de materiais efetuado. </translation>
     </message>
     <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Não há ligação à base de dados.</translation>
+        <source> Realizando el Cambio de Precio de M.Obra...</source>
+        <translation> A Efetuar a Mudança de Preço de M.Obra...</translation>
     </message>
-</context>
-<context>
-    <name>BotonesEdicion</name>
     <message>
-        <source>Nueva</source>
-        <translation>Nova</translation>
+        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
+        <translation> Processo Concluído, Preços de M.Obra Atualizados.</translation>
     </message>
     <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
+        <source> Realizando el Cambio de Precio de Materiales...</source>
+        <translation> A Efetuar a Mudança de Preço de Materiais...</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CriteriosListado</name>
-    <message>
-        <source>Fichas. </source>
-        <translation>Fichas. </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos. </source>
-        <translation>Todos os Projetos. </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados.</source>
-        <translation>Projetos Aceites.</translation>
-    </message>
-    <message>
-        <source>Proyectos En ejecución.</source>
-        <translation>Projetos Em execução.</translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados.</source>
-        <translation>Projetos Concluídos.</translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados.</source>
-        <translation>Projetos Orçamentados.</translation>
-    </message>
-    <message>
-        <source> De </source>
-        <translation> De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Cliente: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-</context>
-<context>
-    <name>DuplicarProyecto</name>
-    <message>
-        <source>El proyecto que desea duplicar no existe.</source>
-        <translation>O projeto que pretende duplicar não existe.</translation>
-    </message>
-    <message>
-        <source>Duplicando archivos del proyecto...</source>
-        <translation>A duplicar ficheiros do projeto...</translation>
-    </message>
-    <message>
-        <source>Duplicando proyecto (cambio de moneda)...</source>
-        <translation>A duplicar projeto (mudança de moeda)...</translation>
-    </message>
-</context>
-<context>
-    <name>ReglasProyecto</name>
-    <message>
-        <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
-        <translation>Este projeto tem autos de medição associados. Não pode alterar o respetivo cliente. </translation>
-    </message>
-    <message>
-        <source>Debe introducir el CÓDIGO del proyecto</source>
-        <translation>Deve introduzir o CÓDIGO do projeto</translation>
-    </message>
-    <message>
-        <source>Debe introducir la DESCRIPCIÓN del proyecto</source>
-        <translation>Deve introduzir a DESCRIÇÃO do projeto</translation>
-    </message>
-    <message>
-        <source>Los M2 CONSTRUIDOS no pueden ser inferiores a cero</source>
-        <translation>Os M2 CONSTRUÍDOS não podem ser inferiores a zero</translation>
-    </message>
-    <message>
-        <source>Debe introducir la MONEDA del proyecto</source>
-        <translation>Deve introduzir a MOEDA do projeto</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar el Tipo de Presupuesto</source>
-        <translation>Deve selecionar o Tipo de Orçamento</translation>
-    </message>
-    <message>
-        <source>Debe indicar la propiedad cliente asociada al proyecto</source>
-        <translation>Deve indicar o dono de obra (cliente) associado ao projeto</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>Não foi possível guardar o projeto: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
-    </message>
-</context>
-<context>
-    <name>SubcuentasMaestros</name>
-    <message>
-        <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode alterar o número de conta de um fornecedor que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existem faturas associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existem guias de remessa associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede modificar su número de cuenta. </source>
-        <translation>Existem encomendas associadas a este fornecedor. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe. </source>
-        <translation>O número de conta selecionado já existe. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un proveedor que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode eliminar um fornecedor que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este proveedor. No puede eliminarlo. </source>
-        <translation>Existem faturas associadas a este fornecedor. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen albaranes asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Existem guias de remessa associadas a este fornecedor. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen pedidos asociados a este proveedor. No puede eliminarlo. </source>
-        <translation>Existem encomendas associadas a este fornecedor. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode alterar o número de conta de um cliente que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Existem faturas associadas a este cliente. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede modificar su número de cuenta. </source>
-        <translation>Existem projetos associados a este cliente. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>El número de cuenta seleccionado ya existe.</source>
-        <translation>O número de conta selecionado já existe.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar un cliente que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode eliminar um cliente que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este cliente. No puede eliminarlo. </source>
-        <translation>Existem faturas associadas a este cliente. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen proyectos asociados a este cliente. No puede eliminarlo. </source>
-        <translation>Existem projetos associados a este cliente. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un obrero que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode alterar o número de conta de um trabalhador que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen pagos a personal asociados a este obrero. No puede modificar su número de cuenta. </source>
-        <translation>Existem pagamentos ao pessoal associados a este trabalhador. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de pagos a personal asignadas. </source>
-        <translation>Não pode eliminar um trabalhador que tenha fichas de pagamentos ao pessoal atribuídas. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que tenga fichas de control de presencia asignadas. </source>
-        <translation>Não pode eliminar um trabalhador que tenha fichas de controlo de presenças atribuídas. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un obrero que pertenezca a proyectos guardados anteriormente. </source>
-        <translation>Não pode eliminar um trabalhador que pertença a projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>No puede modificar el número de cuenta de un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode alterar o número de conta de um banco que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Existem faturas associadas a este banco. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede modificar su número de cuenta. </source>
-        <translation>Existem vencimentos associados a este banco. Não pode alterar o seu número de conta. </translation>
-    </message>
-    <message>
-        <source>No puede eliminar un banco que tenga proyectos guardados anteriormente. </source>
-        <translation>Não pode eliminar um banco que tenha projetos guardados anteriormente. </translation>
-    </message>
-    <message>
-        <source>Existen facturas asociadas a este banco. No puede eliminarlo. </source>
-        <translation>Existem faturas associadas a este banco. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>Existen vencimientos asociados a este banco. No puede eliminarlo. </source>
-        <translation>Existem vencimentos associados a este banco. Não o pode eliminar. </translation>
-    </message>
-    <message>
-        <source>No quedan números de cuenta libres entre %1 y %2. No se puede crear la ficha.</source>
-        <translation>Não há números de conta livres entre %1 e %2. Não é possível criar a ficha.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la ficha: otros usuarios han ocupado cada nuevo número. Vuelva a intentarlo.</source>
-        <translation>Não foi possível guardar a ficha: outros utilizadores ocuparam todos os novos números. Volte a tentar.</translation>
-    </message>
-    <message>
-        <source>El número de cuenta debe tener siete cifras y empezar por %1.</source>
-        <translation>O número de conta deve ter sete algarismos e começar por %1.</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este registo está a ser modificado por outro utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>TConveniMObraRpt</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Contrato Coletivo</translation>
-    </message>
-    <message>
-        <source>Coste Hora</source>
-        <translation>Custo Hora</translation>
-    </message>
-    <message>
-        <source>PAIS</source>
-        <translation>PAÍS</translation>
-    </message>
-    <message>
-        <source>PROVINCIA</source>
-        <translation>DISTRITO</translation>
-    </message>
-    <message>
-        <source>CONVENIO</source>
-        <translation>CONTRATO COLETIVO</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Gastos Directos e Indirectos (G.D. + G.I.)</source>
-        <translation>Despesas Diretas e Indiretas (D.D. + D.I.)</translation>
-    </message>
-    <message>
-        <source>De 1 a 5..........................  7%</source>
-        <translation>De 1 a 5..........................  7%</translation>
-    </message>
-    <message>
-        <source>De 5 a 10........................  7%</source>
-        <translation>De 5 a 10........................  7%</translation>
-    </message>
-    <message>
-        <source>De 10 a 25.......................  9%</source>
-        <translation>De 10 a 25.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 25 a 50.......................  9%</source>
-        <translation>De 25 a 50.......................  9%</translation>
-    </message>
-    <message>
-        <source>De 50 a 100..................... 10%</source>
-        <translation>De 50 a 100..................... 10%</translation>
-    </message>
-    <message>
-        <source>De 100 a 250................... 12%</source>
-        <translation>De 100 a 250................... 12%</translation>
-    </message>
-    <message>
-        <source>De 250 a 500................... 14%</source>
-        <translation>De 250 a 500................... 14%</translation>
-    </message>
-    <message>
-        <source>De 500 a 750................... 12%</source>
-        <translation>De 500 a 750................... 12%</translation>
-    </message>
-    <message>
-        <source>De 750 a 1000................. 10%</source>
-        <translation>De 750 a 1000................. 10%</translation>
-    </message>
-    <message>
-        <source>USUARIO........................    %</source>
-        <translation>UTILIZADOR.....................    %</translation>
-    </message>
-    <message>
-        <source>Repercusión Gastos Variables</source>
-        <translation>Repercussão das Despesas Variáveis</translation>
-    </message>
-    <message>
-        <source>DIETAS (dia)</source>
-        <translation>AJUDAS DE CUSTO (dia)</translation>
-    </message>
-    <message>
-        <source>MEDIA DIETA (dia)</source>
-        <translation>MEIA AJUDA DE CUSTO (dia)</translation>
-    </message>
-    <message>
-        <source>KILOMETRAJE (dia)</source>
-        <translation>QUILOMETRAGEM (dia)</translation>
-    </message>
-    <message>
-        <source>ANTIGUEDAD (dia)</source>
-        <translation>DIUTURNIDADES (dia)</translation>
-    </message>
-    <message>
-        <source>Total Hora Coste + Gastos</source>
-        <translation>Total Hora Custo + Despesas</translation>
-    </message>
-    <message>
-        <source>TOTAL GASTOS (hora)</source>
-        <translation>TOTAL DESPESAS (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL CONVENIO (hora)</source>
-        <translation>TOTAL CCT (hora)</translation>
-    </message>
-    <message>
-        <source>TOTAL G.D.+ G.I. (hora)</source>
-        <translation>TOTAL D.D.+ D.I. (hora)</translation>
-    </message>
-    <message>
-        <source>P.HORA CONVENIO</source>
-        <translation>P.HORA CCT</translation>
-    </message>
-    <message>
-        <source>P.HORA USUARIO</source>
-        <translation>P.HORA UTILIZADOR</translation>
-    </message>
-    <message>
-        <source>NIVEL-TARIFA</source>
-        <translation>NÍVEL-TABELA</translation>
-    </message>
-    <message>
-        <source>HORAS DE PRESENCIA</source>
-        <translation>HORAS DE PRESENÇA</translation>
-    </message>
-    <message>
-        <source>S.BASE + P. S/D/FEST.</source>
-        <translation>S.BASE + P. S/D/FER.</translation>
-    </message>
-    <message>
-        <source>PLUS CONVENIO</source>
-        <translation>SUBSÍDIO CCT</translation>
-    </message>
-    <message>
-        <source>PLUS ASISTENCIA</source>
-        <translation>SUBSÍDIO ASSIDUIDADE</translation>
-    </message>
-    <message>
-        <source>PLUS EXTRA SALARIAL</source>
-        <translation>SUBSÍDIO EXTRASSALARIAL</translation>
-    </message>
-    <message>
-        <source>PLUS RESP. ESPECIAL</source>
-        <translation>SUBSÍDIO RESP. ESPECIAL</translation>
-    </message>
-    <message>
-        <source>PAGA JUNIO - NAVIDAD</source>
-        <translation>SUBSÍDIO JUNHO - NATAL</translation>
-    </message>
-    <message>
-        <source>VACACIONES</source>
-        <translation>FÉRIAS</translation>
-    </message>
-    <message>
-        <source>1.- TOTAL S.BASE</source>
-        <translation>1.- TOTAL S.BASE</translation>
-    </message>
-    <message>
-        <source>INDEMNIZACIONES</source>
-        <translation>INDEMNIZAÇÕES</translation>
-    </message>
-    <message>
-        <source>PLUS TRANSPORTE</source>
-        <translation>SUBSÍDIO TRANSPORTE</translation>
-    </message>
-    <message>
-        <source>DESGASTE HERRAMIENTAS</source>
-        <translation>DESGASTE FERRAMENTAS</translation>
-    </message>
-    <message>
-        <source>ROPA DE TRABAJO</source>
-        <translation>ROUPA DE TRABALHO</translation>
-    </message>
-    <message>
-        <source>2.- TOTAL VARIOS</source>
-        <translation>2.- TOTAL DIVERSOS</translation>
-    </message>
-    <message>
-        <source>SEGURIDAD SOCIAL</source>
-        <translation>SEGURANÇA SOCIAL</translation>
-    </message>
-    <message>
-        <source>SEGURO ACCIDENTE</source>
-        <translation>SEGURO ACIDENTES</translation>
-    </message>
-    <message>
-        <source>DESEMPLEO</source>
-        <translation>DESEMPREGO</translation>
-    </message>
-    <message>
-        <source>FONDO GARANTIA SOCIAL</source>
-        <translation>FUNDO GARANTIA SOCIAL</translation>
-    </message>
-    <message>
-        <source>FORMACION PROFESIONAL</source>
-        <translation>FORMAÇÃO PROFISSIONAL</translation>
-    </message>
-    <message>
-        <source>COBERTURA IMPREVISTA</source>
-        <translation>COBERTURA IMPREVISTOS</translation>
-    </message>
-    <message>
-        <source>3.- TOTAL COTIZACION</source>
-        <translation>3.- TOTAL CONTRIBUIÇÕES</translation>
-    </message>
-</context>
-<context>
-    <name>TFList_Perfil</name>
-    <message>
-        <source>Ficha de Proyecto</source>
-        <translation>Ficha de Projeto</translation>
-    </message>
-    <message>
-        <source> PROYECTO</source>
-        <translation> PROJETO</translation>
-    </message>
-    <message>
-        <source>PROYECTO</source>
-        <translation>PROJETO</translation>
-    </message>
-    <message>
-        <source>Sistema Construcción</source>
-        <translation>Sistema Construtivo</translation>
-    </message>
-    <message>
-        <source>Arquitecto</source>
-        <translation>Arquiteto</translation>
-    </message>
-    <message>
-        <source>Arq. Técnico</source>
-        <translation>Eng. Técnico</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Contrato Coletivo</translation>
-    </message>
-    <message>
-        <source>M2 CONSTRUIDOS</source>
-        <translation>M2 CONSTRUÍDOS</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Precio Hora/OP</source>
-        <translation>Preço Hora/OF</translation>
-    </message>
-    <message>
-        <source>Precio Hora/AY</source>
-        <translation>Preço Hora/AJ</translation>
-    </message>
-    <message>
-        <source>Precio Hora/PE</source>
-        <translation>Preço Hora/SE</translation>
-    </message>
-    <message>
-        <source>DNI/NIF</source>
-        <translation>CC/NIF</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Tel. Móvil</source>
-        <translation>Telemóvel</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source> OBRA</source>
-        <translation> OBRA</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source> CLIENTE</source>
-        <translation> CLIENTE</translation>
-    </message>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENTE</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
+        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
+        <translation> Processo Concluído, Preços de Materiais Atualizados.</translation>
     </message>
     <message>
         <source>Provincia</source>
         <translation>Província</translation>
     </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivos</name>
-    <message>
-        <source>No se puede escribir el archivo </source>
-        <translation>Não é possível escrever o ficheiro </translation>
-    </message>
-    <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
-    </message>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Dados principais de contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Outros dados de contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telefone 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancos</name>
-    <message>
-        <source>Archivo de Bancos. Todos los Bancos. </source>
-        <translation>Ficheiro de Bancos. Todos os Bancos. </translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para consultar.</source>
-        <translation>Deve selecionar uma ficha de banco para consultar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para modificar.</source>
-        <translation>Deve selecionar uma ficha de banco para alterar.</translation>
-    </message>
-    <message>
-        <source>Debe seleccionar una ficha de banco para eliminar.</source>
-        <translation>Deve selecionar uma ficha de banco para eliminar.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna dirección de correo en la lista de bancos seleccionados. </source>
-        <translation>Não há nenhum endereço de correio eletrónico na lista de bancos selecionados. </translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosBuscar</name>
-    <message>
-        <source>Selección de Bancos</source>
-        <translation>Seleção de Bancos</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Bancos. </source>
-        <translation>Ficheiro de Bancos. </translation>
-    </message>
-    <message>
-        <source>Bancos que contienen </source>
-        <translation>Bancos que contêm </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na localidade. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosBancosListados</name>
-    <message>
-        <source>Listados de Bancos</source>
-        <translation>Listagens de Bancos</translation>
-    </message>
-    <message>
-        <source>Ficha del Banco Seleccionado</source>
-        <translation>Ficha do Banco Selecionado</translation>
-    </message>
-    <message>
-        <source>Relación de Bancos Seleccionados</source>
-        <translation>Lista de Bancos Selecionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesBuscar</name>
-    <message>
-        <source>Selección de Clientes</source>
-        <translation>Seleção de Clientes</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Todos os clientes &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Clientes. </source>
-        <translation>Ficheiro de Clientes. </translation>
-    </message>
-    <message>
-        <source>Todos los clientes. </source>
-        <translation>Todos os clientes. </translation>
-    </message>
-    <message>
-        <source>Clientes que contienen </source>
-        <translation>Clientes que contêm </translation>
-    </message>
-    <message>
-        <source>clientes que contienen </source>
-        <translation>clientes que contêm </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na localidade. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosClientesListados</name>
-    <message>
-        <source>Listados de Clientes</source>
-        <translation>Listagens de Clientes</translation>
-    </message>
-    <message>
-        <source>Ficha del Cliente Seleccionado</source>
-        <translation>Ficha do Cliente Selecionado</translation>
-    </message>
-    <message>
-        <source>Relación de Clientes Seleccionados</source>
-        <translation>Lista de Clientes Selecionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosFicha</name>
-    <message>
-        <source>Debidos</source>
-        <translation>Em Dívida</translation>
-    </message>
-    <message>
-        <source>Pagados</source>
-        <translation>Pagos</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosBuscar</name>
-    <message>
-        <source>Selección de Obreros</source>
-        <translation>Seleção de Trabalhadores</translation>
-    </message>
-    <message>
-        <source>Categoría:</source>
-        <translation>Categoria:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los obreros &gt;</source>
-        <translation>&lt; Todos os trabalhadores &gt;</translation>
-    </message>
-    <message>
-        <source>Operarios</source>
-        <translation>Oficiais</translation>
-    </message>
-    <message>
-        <source>Ayudantes</source>
-        <translation>Ajudantes</translation>
-    </message>
-    <message>
-        <source>Peones</source>
-        <translation>Serventes</translation>
-    </message>
-    <message>
-        <source>Otros</source>
-        <translation>Outros</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>N.º Seg. Social</translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. </source>
-        <translation>Ficheiro de Trabalhadores. </translation>
-    </message>
-    <message>
-        <source>Todos los obreros </source>
-        <translation>Todos os trabalhadores </translation>
-    </message>
-    <message>
-        <source>Sólo Operarios </source>
-        <translation>Só Oficiais </translation>
-    </message>
-    <message>
-        <source>Sólo Ayudantes </source>
-        <translation>Só Ajudantes </translation>
-    </message>
-    <message>
-        <source>Sólo Peones </source>
-        <translation>Só Serventes </translation>
-    </message>
-    <message>
-        <source>Sólo Otros </source>
-        <translation>Só Outros </translation>
-    </message>
-    <message>
-        <source>que contienen </source>
-        <translation>que contêm </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na localidade. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source> en el Nº Seg. Social. </source>
-        <translation> no N.º Seg. Social. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosObrerosListados</name>
-    <message>
-        <source>Listados de Obreros</source>
-        <translation>Listagens de Trabalhadores</translation>
-    </message>
-    <message>
-        <source>Ficha del Obrero Seleccionado</source>
-        <translation>Ficha do Trabalhador Selecionado</translation>
-    </message>
-    <message>
-        <source>Relación de Obreros Seleccionados</source>
-        <translation>Lista de Trabalhadores Selecionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresBuscar</name>
-    <message>
-        <source>Selección de Proveedores</source>
-        <translation>Seleção de Fornecedores</translation>
-    </message>
-    <message>
-        <source>Tipo:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>&lt; Todos los proveedores &gt;</source>
-        <translation>&lt; Todos os fornecedores &gt;</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Archivo de Proveedores. </source>
-        <translation>Ficheiro de Fornecedores. </translation>
-    </message>
-    <message>
-        <source>Todos los proveedores. </source>
-        <translation>Todos os fornecedores. </translation>
-    </message>
-    <message>
-        <source>Proveedores que contienen </source>
-        <translation>Fornecedores que contêm </translation>
-    </message>
-    <message>
-        <source> en el nombre. </source>
-        <translation> no nome. </translation>
-    </message>
-    <message>
-        <source> en la población. </source>
-        <translation> na localidade. </translation>
-    </message>
-    <message>
-        <source> en el NIF. </source>
-        <translation> no NIF. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-</context>
-<context>
-    <name>TFormArchivosProveedoresListados</name>
-    <message>
-        <source>Listados de Proveedores</source>
-        <translation>Listagens de Fornecedores</translation>
-    </message>
-    <message>
-        <source>Ficha del Proveedor Seleccionado</source>
-        <translation>Ficha do Fornecedor Selecionado</translation>
-    </message>
-    <message>
-        <source>Relación de Proveedores Seleccionados</source>
-        <translation>Lista de Fornecedores Selecionados</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivos</name>
-    <message>
-        <source>Ficha:</source>
-        <translation>Ficha:</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Pers.Contacto</source>
-        <translation>Pess.Contacto</translation>
-    </message>
-    <message>
-        <source>Teléfonos</source>
-        <translation>Telefones</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Banco/Caja</source>
-        <translation>Banco/Caixa</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envio</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Portes</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago</source>
-        <translation>Doc. de Pagamento</translation>
-    </message>
-    <message>
-        <source>Datos Entrega:</source>
-        <translation>Dados Entrega:</translation>
-    </message>
-    <message>
-        <source>Historial</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Sector: __________</source>
-        <translation>Setor: __________</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contab.</translation>
-    </message>
-    <message>
-        <source>Nº S.S:</source>
-        <translation>N.º S.S:</translation>
-    </message>
-    <message>
-        <source>Salario + Pluses</source>
-        <translation>Salário + Subsídios</translation>
-    </message>
-    <message>
-        <source>Seg. Social</source>
-        <translation>Seg. Social</translation>
-    </message>
-    <message>
-        <source>IRPF</source>
-        <translation>IRS</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Salário</translation>
-    </message>
-    <message>
-        <source>Precio Hora</source>
-        <translation>Preço Hora</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día laborable</source>
-        <translation>P.H. Extra. Dia útil</translation>
-    </message>
-    <message>
-        <source>Doc. de pago</source>
-        <translation>Doc. de pagamento</translation>
-    </message>
-    <message>
-        <source>P.H. Extra. Día festivo</source>
-        <translation>P.H. Extra. Dia feriado</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancos</name>
-    <message>
-        <source>Bancos</source>
-        <translation>Bancos</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosBancosFicha</name>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Ficha de Banco</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientes</name>
-    <message>
-        <source>Clientes</source>
-        <translation>Clientes</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosClientesFicha</name>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Ficha de Cliente</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObreros</name>
-    <message>
-        <source>Fichas de Obreros</source>
-        <translation>Fichas de Trabalhadores</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha de Obrero</source>
-        <translation>Ficha de Trabalhador</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedores</name>
-    <message>
-        <source>Proveedores</source>
-        <translation>Fornecedores</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Ficha de Fornecedor</translation>
-    </message>
-</context>
-<context>
-    <name>TFormListFichaProyectoBuscar</name>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Proyectos</source>
-        <translation>Projetos</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Montante</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Propiedad</source>
-        <translation>Dono de Obra</translation>
-    </message>
-    <message>
-        <source>Presupuestado</source>
-        <translation>Orçamentado</translation>
-    </message>
-    <message>
-        <source>Aceptado</source>
-        <translation>Aceite</translation>
-    </message>
-    <message>
-        <source>En Ejecución</source>
-        <translation>Em Execução</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Criterios de selección: </source>
-        <translation>Critérios de seleção: </translation>
-    </message>
-    <message>
-        <source>Todos los Proyectos </source>
-        <translation>Todos os Projetos </translation>
-    </message>
-    <message>
-        <source>Proyectos Aceptados. </source>
-        <translation>Projetos Aceites. </translation>
-    </message>
-    <message>
-        <source>Proyectos En Ejecución. </source>
-        <translation>Projetos Em Execução. </translation>
-    </message>
-    <message>
-        <source>Proyectos Finalizados. </source>
-        <translation>Projetos Concluídos. </translation>
-    </message>
-    <message>
-        <source>Proyectos Presupuestados. </source>
-        <translation>Projetos Orçamentados. </translation>
-    </message>
-    <message>
-        <source>De </source>
-        <translation>De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Todos los Clientes. </source>
-        <translation>Todos os Clientes. </translation>
-    </message>
-    <message>
-        <source>Cliente: </source>
-        <translation>Cliente: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>TFrm_Precios</name>
     <message>
         <source>Precio OP</source>
         <translation>Preço OF</translation>
@@ -3236,13 +6057,49 @@ Palavra-passe da cópia:</translation>
         <source>Precio Cambio</source>
         <translation>Preço Câmbio</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::projects::TFrm_Zonas</name>
+    <message>
+        <source>Configuración M.Obra</source>
+        <translation>Configuração M.Obra</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Contrato Coletivo</translation>
+    </message>
+    <message>
+        <source>Provincias</source>
+        <translation>Distritos</translation>
+    </message>
+    <message>
+        <source>Nueva...</source>
+        <translation>Nova...</translation>
+    </message>
+    <message>
+        <source>No puede eliminar una provincia del archivo general</source>
+        <translation>Não pode eliminar um distrito do ficheiro geral</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
+        <translation>Confirma que pretende eliminar o distrito e o contrato coletivo atual?</translation>
+    </message>
     <message>
         <source>Provincia</source>
         <translation>Província</translation>
     </message>
-</context>
-<context>
-    <name>TFrm_Zonas</name>
+    <message>
+        <source>Este registro está siendo modificado por otro usuario.</source>
+        <translation>Este registo está a ser modificado por outro utilizador.</translation>
+    </message>
     <message>
         <source>Nivel - Tarifa</source>
         <translation>Nível - Tabela</translation>
@@ -3334,2425 +6191,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Total Convenio</source>
         <translation>Total CCT</translation>
-    </message>
-</context>
-<context>
-    <name>TraspasoPreciosHora</name>
-    <message>
-        <source>No se han podido asignar los nuevos precios a las partidas del proyecto; no se ha cambiado ninguna.</source>
-        <translation>Não foi possível atribuir os novos preços aos artigos do projeto; nenhum foi alterado.</translation>
-    </message>
-    <message>
-        <source>Las partidas de este tipo de presupuesto no se pueden modificar todavía; no se ha cambiado ninguna. Los nuevos precios hora quedan guardados en el proyecto.</source>
-        <translation>Os artigos deste tipo de orçamento ainda não podem ser alterados; nenhum foi alterado. Os novos preços hora ficam guardados no projeto.</translation>
-    </message>
-    <message>
-        <source>Ha modificado los precios de Mano de Obra. </source>
-        <translation>Alterou os preços de Mão de Obra. </translation>
-    </message>
-    <message>
-        <source>¿Quiere asignar estos precios a las partidas del proyecto?</source>
-        <translation>Quer atribuir estes preços aos artigos do projeto?</translation>
-    </message>
-    <message>
-        <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
-        <translation>Só serão alterados os artigos cujos preços coincidam com os do perfil original.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core</name>
-    <message>
-        <source>No se han podido guardar los datos del usuario en la configuración.</source>
-        <translation>Não foi possível guardar os dados do utilizador na configuração.</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los datos de la empresa en la base de datos; los demás puestos seguirán viendo los anteriores.</source>
-        <translation>Não foi possível guardar os dados da empresa na base de dados; os restantes postos continuarão a ver os anteriores.</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.sqlite)</source>
-        <translation>Cópia de segurança (*.sqlite)</translation>
-    </message>
-    <message>
-        <source>Copia de seguridad (*.dump)</source>
-        <translation>Cópia de segurança (*.dump)</translation>
-    </message>
-    <message>
-        <source>Todos los ficheros (*)</source>
-        <translation>Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda los datos.</source>
-        <translation>As cópias de segurança só podem ser guardadas e restauradas no computador que guarda os dados.</translation>
-    </message>
-    <message>
-        <source>Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los demás deben salir del programa.</source>
-        <translation>Há outros utilizadores ligados à base de dados. Para restaurar uma cópia, todos os outros devem sair do programa.</translation>
-    </message>
-    <message>
-        <source>Restaurando la copia de seguridad...</source>
-        <translation>A restaurar a cópia de segurança...</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la copia de seguridad; los datos no han cambiado.</source>
-        <translation>Não foi possível restaurar a cópia de segurança; os dados não foram alterados.</translation>
-    </message>
-    <message>
-        <source>Comprobando la copia de seguridad...</source>
-        <translation>A verificar a cópia de segurança...</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de seguridad válida de los datos del programa:</source>
-        <translation>O ficheiro não é uma cópia de segurança válida dos dados do programa:</translation>
-    </message>
-    <message>
-        <source>Guardar Copia de Seguridad</source>
-        <translation>Guardar Cópia de Segurança</translation>
-    </message>
-    <message>
-        <source>La copia no se puede guardar sobre los archivos de la propia base de datos.</source>
-        <translation>A cópia não pode ser guardada sobre os ficheiros da própria base de dados.</translation>
-    </message>
-    <message>
-        <source>Guardando la copia de seguridad...</source>
-        <translation>A guardar a cópia de segurança...</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la copia de seguridad.</source>
-        <translation>Não foi possível guardar a cópia de segurança.</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha guardado en:</source>
-        <translation>A cópia de segurança foi guardada em:</translation>
-    </message>
-    <message>
-        <source>Restaurar Copia de Seguridad</source>
-        <translation>Restaurar Cópia de Segurança</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por los de la copia:</source>
-        <translation>Todos os dados atuais serão substituídos pelos da cópia:</translation>
-    </message>
-    <message>
-        <source>Los cambios hechos después de guardarla se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>As alterações feitas depois de a guardar vão perder-se e os módulos abertos serão fechados. Deseja continuar?</translation>
-    </message>
-    <message>
-        <source>La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos.</source>
-        <translation>A cópia de segurança foi restaurada. Os módulos abertos foram fechados.</translation>
-    </message>
-    <message>
-        <source>No hay ninguna copia de los datos de una versión anterior.</source>
-        <translation>Não há nenhuma cópia dos dados de uma versão anterior.</translation>
-    </message>
-    <message>
-        <source>Se sustituirán todos los datos actuales por la copia guardada el %1, antes de actualizar los datos a la versión %2. Los cambios hechos después se perderán y se cerrarán los módulos abiertos. ¿Desea continuar?</source>
-        <translation>Todos os dados atuais serão substituídos pela cópia guardada em %1, antes de atualizar os dados para a versão %2. As alterações feitas depois vão perder-se e os módulos abertos serão fechados. Deseja continuar?</translation>
-    </message>
-    <message>
-        <source>Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al iniciarse pondrá estos datos al día con esta versión.</source>
-        <translation>Foram restaurados os dados de %1. Saia do programa e volte a iniciá-lo: ao iniciar, atualizará estes dados para esta versão.</translation>
-    </message>
-    <message>
-        <source>Estas direcciones no son direcciones de correo válidas y no se incluyen en el mensaje:</source>
-        <translation>Estes endereços não são endereços de correio eletrónico válidos e não são incluídos na mensagem:</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Kuvo definidos</source>
-        <translation>Não há projetos Kuvo definidos</translation>
-    </message>
-    <message>
-        <source>No hay proyectos Rápidos definidos</source>
-        <translation>Não há projetos Rápidos definidos</translation>
-    </message>
-    <message>
-        <source>No hay proyectos FIEBDC definidos</source>
-        <translation>Não há projetos FIEBDC definidos</translation>
-    </message>
-    <message>
-        <source>No se puede imprimir en la impresora seleccionada.</source>
-        <translation>Não é possível imprimir na impressora selecionada.</translation>
-    </message>
-    <message>
-        <source>No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del programa y elíjalo con «Configurar FaxModem».</source>
-        <translation>Não há nenhum programa de fax configurado. Indique-o no ficheiro «Fax.ini» da pasta do programa e escolha-o com «Configurar FaxModem».</translation>
-    </message>
-    <message>
-        <source>Configurar FaxModem</source>
-        <translation>Configurar FaxModem</translation>
-    </message>
-    <message>
-        <source>Seleccione el programa con el que se envían los faxes:</source>
-        <translation>Selecione o programa com que são enviados os faxes:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No hay conexión con la base de datos.</source>
-        <translation>Não há ligação à base de dados.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Dialogos</name>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::Funciones</name>
-    <message>
-        <source>«%1» no es un valor numérico válido.</source>
-        <translation>«%1» não é um valor numérico válido.</translation>
-    </message>
-    <message>
-        <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
-        <translation>A chave «ClaveDatosEntregados» de «%1» não é um código de 1 a 31.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TEscollirForm</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFormImpresionConfig</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impressora</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propriedades</translation>
-    </message>
-    <message>
-        <source>Páginas</source>
-        <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páginas:</translation>
-    </message>
-    <message>
-        <source>Introduzca nº de página o un rango de páginas (i.e 3-10)</source>
-        <translation>Introduza o n.º de página ou um intervalo de páginas (p. ex. 3-10)</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Cópias</translation>
-    </message>
-    <message>
-        <source>Nº de copias:</source>
-        <translation>N.º de cópias:</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El rango de páginas introducido no es correcto. </source>
-        <translation>O intervalo de páginas introduzido não está correto. </translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propriedades</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrmSetDirBD</name>
-    <message>
-        <source>Configurar Multiusuario</source>
-        <translation>Configurar Multiutilizador</translation>
-    </message>
-    <message>
-        <source>Configure el programa para un entorno Multiusuario.</source>
-        <translation>Configure o programa para um ambiente Multiutilizador.</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos (Kuvodic.add)</source>
-        <translation>Selecione a Origem de Dados (Kuvodic.add)</translation>
-    </message>
-    <message>
-        <source>Cambiar el directorio de datos</source>
-        <translation>Mudar a pasta de dados</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Origen de Datos</source>
-        <translation>Selecione a Origem de Dados</translation>
-    </message>
-    <message>
-        <source>Base de datos de Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos los ficheros (*)</source>
-        <translation>Base de dados do Kuvo (KUVODIC.sqlite KUVODIC.ADD);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>El origen de datos es el fichero KUVODIC.sqlite de la carpeta de datos.</source>
-        <translation>A origem de dados é o ficheiro KUVODIC.sqlite da pasta de dados.</translation>
-    </message>
-    <message>
-        <source>La base de datos no puede estar en una carpeta de red. Para trabajar entre varios puestos, use un servidor PostgreSQL.</source>
-        <translation>A base de dados não pode estar numa pasta de rede. Para trabalhar entre vários postos, utilize um servidor PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el origen de datos en ADS.INI.</source>
-        <translation>Não foi possível guardar a origem de dados em ADS.INI.</translation>
-    </message>
-    <message>
-        <source>El nuevo origen de datos se usará la próxima vez que se inicie el programa.</source>
-        <translation>A nova origem de dados será utilizada da próxima vez que o programa for iniciado.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Acero</name>
-    <message>
-        <source>&apos;%1&apos; no es un valor numérico válido</source>
-        <translation>&apos;%1&apos; não é um valor numérico válido</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; no es un valor entero válido</source>
-        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
-    </message>
-    <message>
-        <source>SECCION UTIL DE ACERO  (Según nº de Barras en cm2)</source>
-        <translation>SECÇÃO ÚTIL DE AÇO  (Segundo n.º de Varões em cm2)</translation>
-    </message>
-    <message>
-        <source>Sec. cm2</source>
-        <translation>Sec. cm2</translation>
-    </message>
-    <message>
-        <source>Nº Barras</source>
-        <translation>N.º Varões</translation>
-    </message>
-    <message>
-        <source>Diam.mm</source>
-        <translation>Diâm.mm</translation>
-    </message>
-    <message>
-        <source>Acero:</source>
-        <translation>Aço:</translation>
-    </message>
-    <message>
-        <source>ML+Esperas</source>
-        <translation>ML+Esperas</translation>
-    </message>
-    <message>
-        <source>%Despunte</source>
-        <translation>%Desperdício</translation>
-    </message>
-    <message>
-        <source>Total ML</source>
-        <translation>Total ML</translation>
-    </message>
-    <message>
-        <source>Total Kg/Ud .</source>
-        <translation>Total Kg/Un .</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Barras 6 m.</source>
-        <translation>Varões 6 m.</translation>
-    </message>
-    <message>
-        <source>Total Kgs.</source>
-        <translation>Total Kg.</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <comment>IDS_0</comment>
-        <translation>Diâm.</translation>
-    </message>
-    <message>
-        <source>K/Ml</source>
-        <translation>K/Ml</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Introduzca la longitud de las barras (ML)</source>
-        <comment>IDS_62</comment>
-        <translation>Introduza o comprimento dos varões (ML)</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <comment>IDS_63</comment>
-        <translation>KUVO Construção</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Fuentes</name>
-    <message>
-        <source>No se encuentra %1.
-Haga doble clic para elegir una imagen JPG.</source>
-        <translation>Não foi encontrado %1.
-Faça duplo clique para escolher uma imagem JPG.</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 1&gt;</source>
-        <translation>&lt;Escreva aqui o rodapé para as listagens. Linha 1&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;Escriba aquí el pie de página para los listados. Linea 2&gt;</source>
-        <translation>&lt;Escreva aqui o rodapé para as listagens. Linha 2&gt;</translation>
-    </message>
-    <message>
-        <source>Configurar Pie de Página, Logo de Empresa y  Logo de Recibo</source>
-        <translation>Configurar Rodapé, Logótipo da Empresa e  Logótipo do Recibo</translation>
-    </message>
-    <message>
-        <source>Logo de Empresa y Pie de página</source>
-        <translation>Logótipo da Empresa e Rodapé</translation>
-    </message>
-    <message>
-        <source>Logo de Recibo</source>
-        <translation>Logótipo do Recibo</translation>
-    </message>
-    <message>
-        <source>Márgenes</source>
-        <translation>Margens</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 250x150 píxeles.</source>
-        <translation>Faça duplo clique sobre o logótipo para escolher um ficheiro JPG.
-
-O logótipo deve medir 250x150 píxeis.</translation>
-    </message>
-    <message>
-        <source>Escriba aqui el pie de página para todos los listados:</source>
-        <translation>Escreva aqui o rodapé para todas as listagens:</translation>
-    </message>
-    <message>
-        <source>Línea 1</source>
-        <translation>Linha 1</translation>
-    </message>
-    <message>
-        <source>Línea 2</source>
-        <translation>Linha 2</translation>
-    </message>
-    <message>
-        <source>Desactivar Logo Empresa, Recibo y Pie de Página</source>
-        <translation>Desativar Logótipo Empresa, Recibo e Rodapé</translation>
-    </message>
-    <message>
-        <source>Haga doble clic sobre el logo para elegir un archivo JPG.
-
-El logo debe medir 100x300 píxeles.</source>
-        <translation>Faça duplo clique sobre o logótipo para escolher um ficheiro JPG.
-
-O logótipo deve medir 100x300 píxeis.</translation>
-    </message>
-    <message>
-        <source>Introduzca los márgenes que desea para la impresión de presupuestos y certificaciones.</source>
-        <translation>Introduza as margens pretendidas para a impressão de orçamentos e autos de medição.</translation>
-    </message>
-    <message>
-        <source>Margen Superior (mm)</source>
-        <translation>Margem Superior (mm)</translation>
-    </message>
-    <message>
-        <source>Margen Inferior (mm)</source>
-        <translation>Margem Inferior (mm)</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para elegir el logo de la empresa.</source>
-        <translation>Faça duplo clique para escolher o logótipo da empresa.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se han podido guardar los márgenes.</source>
-        <translation>Não foi possível guardar as margens.</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logótipo</translation>
-    </message>
-    <message>
-        <source>Abrir imagen</source>
-        <translation>Abrir imagem</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imagem JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>No se puede leer la imagen %1.</source>
-        <translation>Não é possível ler a imagem %1.</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el logo en %1.</source>
-        <translation>Não é possível guardar o logótipo em %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Menu</name>
-    <message>
-        <source>No se encuentra el archivo LogoEmpresa.jpg</source>
-        <translation>Não foi encontrado o ficheiro LogoEmpresa.jpg</translation>
-    </message>
-    <message>
-        <source>No se encuentra el archivo LogoRecibo.jpg</source>
-        <translation>Não foi encontrado o ficheiro LogoRecibo.jpg</translation>
-    </message>
-    <message>
-        <source>Impreso de Personal</source>
-        <translation>Impresso de Pessoal</translation>
-    </message>
-    <message>
-        <source>Archivo de Perfil de Proyectos Vacio</source>
-        <translation>Ficheiro de Perfil de Projetos Vazio</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
-    </message>
-    <message>
-        <source>No existe un diagrama de Gantt para el proyecto actual. Debe generarlo primero. </source>
-        <translation>Não existe um diagrama de Gantt para o projeto atual. Deve gerá-lo primeiro. </translation>
-    </message>
-    <message>
-        <source>Configurar Impresora</source>
-        <translation>Configurar Impressora</translation>
-    </message>
-    <message>
-        <source>No se ha seleccionado ningún módem o no se encontro ningun módem </source>
-        <translation>Não foi selecionado nenhum modem ou não foi encontrado nenhum modem </translation>
-    </message>
-    <message>
-        <source> compatible con la norma 1, 2 o 2.0</source>
-        <translation> compatível com a norma 1, 2 ou 2.0</translation>
-    </message>
-    <message>
-        <source>El manual no está disponible. Puede descargarlo en </source>
-        <translation>O manual não está disponível. Pode descarregá-lo em </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado el archivo </source>
-        <translation>Não foi encontrado o ficheiro </translation>
-    </message>
-    <message>
-        <source>Debe rellenar todos los datos del campo.</source>
-        <translation>Deve preencher todos os dados do campo.</translation>
-    </message>
-    <message>
-        <source>El valor introducido es inferior al mínimo previsto o superior al máximo previsto.</source>
-        <translation>O valor introduzido é inferior ao mínimo previsto ou superior ao máximo previsto.</translation>
-    </message>
-    <message>
-        <source>El valor introducido no es una fecha válida.</source>
-        <translation>O valor introduzido não é uma data válida.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TFrm_Preview</name>
-    <message>
-        <source>Vista Preliminar</source>
-        <translation>Pré-visualização</translation>
-    </message>
-    <message>
-        <source>Primera página del listado</source>
-        <translation>Primeira página da listagem</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <source>Página siguiente</source>
-        <translation>Página seguinte</translation>
-    </message>
-    <message>
-        <source>Ultima página del listado</source>
-        <translation>Última página da listagem</translation>
-    </message>
-    <message>
-        <source>Zoom para aumentar</source>
-        <translation>Aumentar zoom</translation>
-    </message>
-    <message>
-        <source>Zoom para alejar</source>
-        <translation>Reduzir zoom</translation>
-    </message>
-    <message>
-        <source>Página Completa</source>
-        <translation>Página Inteira</translation>
-    </message>
-    <message>
-        <source>Zoom al 100%</source>
-        <translation>Zoom a 100%</translation>
-    </message>
-    <message>
-        <source>Ancho de ventana</source>
-        <translation>Largura da janela</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Imprimir Listado</source>
-        <translation>Imprimir Listagem</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por email</source>
-        <translation>Enviar Listagem por e-mail</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Enviar Listado por Fax</source>
-        <translation>Enviar Listagem por Fax</translation>
-    </message>
-    <message>
-        <source>Exportar a Pdf</source>
-        <translation>Exportar para Pdf</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Exportar a Texto</source>
-        <translation>Exportar para Texto</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Guardar listado</source>
-        <translation>Guardar listagem</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Fax</source>
-        <translation>Guardar Ficheiro Fax</translation>
-    </message>
-    <message>
-        <source>Guarda el Fax para adjuntar a otro envío</source>
-        <translation>Guarda o Fax para anexar a outro envio</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Pdf</source>
-        <translation>Guardar Ficheiro Pdf</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Excel</source>
-        <translation>Guardar Ficheiro Excel</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Html</source>
-        <translation>Guardar Ficheiro Html</translation>
-    </message>
-    <message>
-        <source>Guardar Fichero Texto</source>
-        <translation>Guardar Ficheiro Texto</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Salir</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Salir Vista Preliminar</source>
-        <translation>Sair da Pré-visualização</translation>
-    </message>
-    <message>
-        <source>Generando Informe, Espere por favor...</source>
-        <translation>A Gerar Relatório, Aguarde por favor...</translation>
-    </message>
-    <message>
-        <source>Página: </source>
-        <translation>Página: </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source>Impresión </source>
-        <translation>Impressão </translation>
-    </message>
-    <message>
-        <source>Vista: +Zoom Página</source>
-        <translation>Vista: +Zoom Página</translation>
-    </message>
-    <message>
-        <source>Vista: -Zoom Página</source>
-        <translation>Vista: -Zoom Página</translation>
-    </message>
-    <message>
-        <source>Vista: Página Completa</source>
-        <translation>Vista: Página Inteira</translation>
-    </message>
-    <message>
-        <source>Vista: Página 100%</source>
-        <translation>Vista: Página 100%</translation>
-    </message>
-    <message>
-        <source>Vista: Ancho de Ventana</source>
-        <translation>Vista: Largura da Janela</translation>
-    </message>
-    <message>
-        <source>Imprimiendo el listado...</source>
-        <translation>A imprimir a listagem...</translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>Não foi encontrado nenhum serviço de correio eletrónico instalado no sistema.</translation>
-    </message>
-    <message>
-        <source>Fichero adjunto en formato Pdf. </source>
-        <translation>Ficheiro anexo em formato Pdf. </translation>
-    </message>
-    <message>
-        <source>Puede descargar el visor gratuitamente en </source>
-        <translation>Pode descarregar o visualizador gratuitamente em </translation>
-    </message>
-    <message>
-        <source>Exportando el listado...</source>
-        <translation>A exportar a listagem...</translation>
-    </message>
-    <message>
-        <source>Guardar como</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>No se puede guardar el listado como documento de fax: el servicio de fax no está disponible en esta instalación.</source>
-        <translation>Não é possível guardar a listagem como documento de fax: o serviço de fax não está disponível nesta instalação.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TTipForm</name>
-    <message>
-        <source>Sabia que ...</source>
-        <translation>Sabia que ...</translation>
-    </message>
-    <message>
-        <source>   Sabia que ...</source>
-        <translation>   Sabia que ...</translation>
-    </message>
-    <message>
-        <source>No mostrar más ayudas al iniciar el programa</source>
-        <translation>Não mostrar mais dicas ao iniciar o programa</translation>
-    </message>
-    <message>
-        <source>Siguiente</source>
-        <translation>Seguinte</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene los campos id y Texto.</source>
-        <translation>«%1» não tem os campos id e Texto.</translation>
-    </message>
-    <message>
-        <source>No se pueden mostrar las ayudas.</source>
-        <translation>Não é possível mostrar as dicas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfProgressDialog</name>
-    <message>
-        <source>Procesando...</source>
-        <translation>A processar...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::TfSendFax</name>
-    <message>
-        <source>Introduzca los datos necesarios para el envio del fax</source>
-        <translation>Introduza os dados necessários para o envio do fax</translation>
-    </message>
-    <message>
-        <source>Comunicado:</source>
-        <translation>Comunicado:</translation>
-    </message>
-    <message>
-        <source>Enviar Fax</source>
-        <translation>Enviar Fax</translation>
-    </message>
-    <message>
-        <source>Datos Fax</source>
-        <translation>Dados Fax</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Pré-visualizar</translation>
-    </message>
-    <message>
-        <source>Adjuntar</source>
-        <translation>Anexar</translation>
-    </message>
-    <message>
-        <source>Adjuntar Fax</source>
-        <translation>Anexar Fax</translation>
-    </message>
-    <message>
-        <source>Utilizar portada en el fax</source>
-        <translation>Utilizar folha de rosto no fax</translation>
-    </message>
-    <message>
-        <source>Imprimir resguardo de fax</source>
-        <translation>Imprimir comprovativo de fax</translation>
-    </message>
-    <message>
-        <source>Urgente</source>
-        <translation>Urgente</translation>
-    </message>
-    <message>
-        <source>Para Revisar</source>
-        <translation>Para Rever</translation>
-    </message>
-    <message>
-        <source>Comentarios</source>
-        <translation>Comentários</translation>
-    </message>
-    <message>
-        <source>Responder</source>
-        <translation>Responder</translation>
-    </message>
-    <message>
-        <source>Reciclar</source>
-        <translation>Reciclar</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Portada</source>
-        <translation>Folha de Rosto</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Guardar fax para envio posterior</source>
-        <translation>Guardar fax para envio posterior</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Para:</source>
-        <translation>Para:</translation>
-    </message>
-    <message>
-        <source>de:</source>
-        <translation>de:</translation>
-    </message>
-    <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páginas:</translation>
-    </message>
-    <message>
-        <source>Teléfono:</source>
-        <translation>Telefone:</translation>
-    </message>
-    <message>
-        <source>Fecha:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Asunto:</source>
-        <translation>Assunto:</translation>
-    </message>
-    <message>
-        <source>Informe actividad</source>
-        <translation>Relatório de atividade</translation>
-    </message>
-    <message>
-        <source>Hora:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>No ha introducido el numero de fax.</source>
-        <comment>IDS_31</comment>
-        <translation>Não introduziu o número de fax.</translation>
-    </message>
-    <message>
-        <source>El número de fax sólo puede contener los caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</source>
-        <comment>IDS_32</comment>
-        <translation>O número de fax só pode conter os caracteres &apos;0&apos;-&apos;9&apos;, &apos;+&apos;, &apos;,&apos;, &apos;\&apos;, &apos;/&apos;, &apos;.&apos;, &apos;-&apos;, &apos;(&apos;, &apos;)&apos;.</translation>
-    </message>
-    <message>
-        <source>Finalizado: </source>
-        <comment>IDS_18</comment>
-        <translation>Concluído: </translation>
-    </message>
-    <message>
-        <source>El fax se envío correctamente.</source>
-        <comment>IDS_17</comment>
-        <translation>O fax foi enviado corretamente.</translation>
-    </message>
-    <message>
-        <source>Guardar Fax</source>
-        <translation>Guardar Fax</translation>
-    </message>
-    <message>
-        <source>Archivos Fax (*.tif)</source>
-        <translation>Ficheiros Fax (*.tif)</translation>
-    </message>
-    <message>
-        <source>Página </source>
-        <comment>IDS_41</comment>
-        <translation>Página </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <comment>IDS_42</comment>
-        <translation> de </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office</name>
-    <message>
-        <source>No se encuentra el archivo «%1».</source>
-        <translation>Não foi encontrado o ficheiro «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el archivo «%1»: %2.</source>
-        <translation>Não é possível abrir o ficheiro «%1»: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::office::Reader</name>
-    <message>
-        <source>está vacío</source>
-        <translation>está vazio</translation>
-    </message>
-    <message>
-        <source>no contiene ningún elemento</source>
-        <translation>não contém nenhum elemento</translation>
-    </message>
-    <message>
-        <source>no es un paquete de datos (el elemento raíz es «%1»)</source>
-        <translation>não é um pacote de dados (o elemento raiz é «%1»)</translation>
-    </message>
-    <message>
-        <source>las filas llegan antes que la lista de campos</source>
-        <translation>as linhas chegam antes da lista de campos</translation>
-    </message>
-    <message>
-        <source>no tiene la sección METADATA con la lista de campos</source>
-        <translation>não tem a secção METADATA com a lista de campos</translation>
-    </message>
-    <message>
-        <source>El paquete de datos</source>
-        <translation>O pacote de dados</translation>
-    </message>
-    <message>
-        <source>, línea %1</source>
-        <translation>, linha %1</translation>
-    </message>
-    <message>
-        <source>un campo no tiene nombre (attrname)</source>
-        <translation>um campo não tem nome (attrname)</translation>
-    </message>
-    <message>
-        <source>la lista de campos está vacía</source>
-        <translation>a lista de campos está vazia</translation>
-    </message>
-    <message>
-        <source>fila %1, campo «%2»: «%3» no es un valor de tipo %4</source>
-        <translation>linha %1, campo «%2»: «%3» não é um valor do tipo %4</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivos</name>
-    <message>
-        <source>Datos principales de contacto</source>
-        <translation>Dados principais de contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Persona de contacto</source>
-        <translation>Pessoa de contacto</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Datos de Localización</source>
-        <translation>Dados de Localização</translation>
-    </message>
-    <message>
-        <source>C.P.</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Distrito / País</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Distrito / País</translation>
-    </message>
-    <message>
-        <source>Otros datos de contacto</source>
-        <translation>Outros dados de contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telefone 2</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Ver</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Alterar</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Envíos</source>
-        <translation>Envios</translation>
-    </message>
-    <message>
-        <source>Tipos</source>
-        <translation>Tipos</translation>
-    </message>
-    <message>
-        <source>Combinar</source>
-        <translation>Combinar</translation>
-    </message>
-    <message>
-        <source>Combinar Carta Muestra</source>
-        <translation>Combinar Carta Modelo</translation>
-    </message>
-    <message>
-        <source>Combinar Fax Muestra</source>
-        <translation>Combinar Fax Modelo</translation>
-    </message>
-    <message>
-        <source>Combinar Etiquetas</source>
-        <translation>Combinar Etiquetas</translation>
-    </message>
-    <message>
-        <source>Combinar Documento Personalizado ...</source>
-        <translation>Combinar Documento Personalizado ...</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel...</source>
-        <translation>Exportar para Excel...</translation>
-    </message>
-    <message>
-        <source>Exportar a HTML...</source>
-        <translation>Exportar para HTML...</translation>
-    </message>
-    <message>
-        <source>Hacer e-mailing...</source>
-        <translation>Fazer e-mailing...</translation>
-    </message>
-    <message>
-        <source>Registros seleccionados: </source>
-        <translation>Registos selecionados: </translation>
-    </message>
-    <message>
-        <source>¿Está seguro de eliminar la ficha seleccionada? </source>
-        <translation>Tem a certeza de que pretende eliminar a ficha selecionada? </translation>
-    </message>
-    <message>
-        <source>La lista de selección está vacía. No hay nada que imprimir. </source>
-        <translation>A lista de seleção está vazia. Não há nada para imprimir. </translation>
-    </message>
-    <message>
-        <source>No se encontro ningun servicio de correo instalado en el sistema.</source>
-        <translation>Não foi encontrado nenhum serviço de correio eletrónico instalado no sistema.</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este registo está a ser modificado por outro utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBancosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Geral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del banco...</source>
-        <translation>Escreva aqui a informação sobre a ficha do banco...</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contab.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pess. Contacto</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Província / País</source>
-        <translation>Distrito / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las notas referentes al banco...</source>
-        <translation>Escreva aqui as notas referentes ao banco...</translation>
-    </message>
-    <message>
-        <source>Ficha de banco creada</source>
-        <translation>Ficha de banco criada</translation>
-    </message>
-    <message>
-        <source>Ficha de Banco</source>
-        <translation>Ficha de Banco</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de banco... </source>
-        <translation>A consultar ficha de banco... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de banco... </source>
-        <translation>A editar ficha de banco... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de bancos... </source>
-        <translation>A criar fichas de bancos... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del banco. </source>
-        <translation>Deve indicar o nome do banco. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosBuscar</name>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduza aqui os critérios de seleção que pretender.</translation>
-    </message>
-    <message>
-        <source>Buscar por:</source>
-        <translation>Procurar por:</translation>
-    </message>
-    <message>
-        <source>Descripción:</source>
-        <translation>Descrição:</translation>
-    </message>
-    <message>
-        <source>Introduzca un fragmento de texto a localizar</source>
-        <translation>Introduza um fragmento de texto a localizar</translation>
-    </message>
-    <message>
-        <source>Tipo: </source>
-        <translation>Tipo: </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosClientesFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Geral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de cliente</source>
-        <translation>Escreva aqui a informação sobre a ficha de cliente</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contab.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pess. Contacto</translation>
-    </message>
-    <message>
-        <source>Plano</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Distrito / País</translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Dados de Faturação</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del cliente</source>
-        <translation>Escreva aqui os dados de faturação do cliente</translation>
-    </message>
-    <message>
-        <source>% Dto Cliente</source>
-        <translation>% Desc. Cliente</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>% R. E.</source>
-        <translation>% R. E.</translation>
-    </message>
-    <message>
-        <source>% IRPF</source>
-        <translation>% IRS</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envio</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este cliente.</source>
-        <translation>Escreva aqui a informação do histórico deste cliente.</translation>
-    </message>
-    <message>
-        <source>Ficha de cliente creada</source>
-        <translation>Ficha de cliente criada</translation>
-    </message>
-    <message>
-        <source>Ficha de Cliente</source>
-        <translation>Ficha de Cliente</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sem classificação &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de cliente... </source>
-        <translation>A consultar ficha de cliente... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de cliente... </source>
-        <translation>A editar ficha de cliente... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de clientes... </source>
-        <translation>A criar fichas de clientes... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del cliente. </source>
-        <translation>Deve indicar o nome do cliente. </translation>
-    </message>
-    <message>
-        <source>Ref.</source>
-        <translation>Ref.: </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosDialogo</name>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosFicha</name>
-    <message>
-        <source>Ficha...</source>
-        <translation>Ficha...</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Portes</source>
-        <translation>Portes</translation>
-    </message>
-    <message>
-        <source>La ficha a la que intenta acceder ha sido eliminada o modificada por otro usuario. Pruebe de nuevo. </source>
-        <translation>A ficha a que está a tentar aceder foi eliminada ou alterada por outro utilizador. Tente novamente. </translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este registo está a ser modificado por outro utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosListados</name>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Selecione a listagem que pretende visualizar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObreros</name>
-    <message>
-        <source>Archivo de Obreros. Todos los obreros </source>
-        <translation>Ficheiro de Trabalhadores. Todos os trabalhadores </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Operarios </source>
-        <translation>Ficheiro de Trabalhadores. Só Oficiais </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Ayudantes </source>
-        <translation>Ficheiro de Trabalhadores. Só Ajudantes </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Peones </source>
-        <translation>Ficheiro de Trabalhadores. Só Serventes </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Otros </source>
-        <translation>Ficheiro de Trabalhadores. Só Outros </translation>
-    </message>
-    <message>
-        <source>Archivo de Obreros. Sólo Inactivos</source>
-        <translation>Ficheiro de Trabalhadores. Só Inativos</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosObrerosFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Geral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha del obrero</source>
-        <translation>Escreva aqui a informação sobre a ficha do trabalhador</translation>
-    </message>
-    <message>
-        <source>Activo</source>
-        <translation>Ativo</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contab.</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Seg. Social</source>
-        <translation>N.º Seg. Social</translation>
-    </message>
-    <message>
-        <source>Provincia </source>
-        <translation>Distrito </translation>
-    </message>
-    <message>
-        <source>Tel.2</source>
-        <translation>Tel.2</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información de coste para este obrero</source>
-        <translation>Escreva aqui a informação de custo deste trabalhador</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Importe</source>
-        <translation>Montante</translation>
-    </message>
-    <message>
-        <source>Salario Base</source>
-        <translation>Salário Base</translation>
-    </message>
-    <message>
-        <source>Plus Convenio</source>
-        <translation>Subsídio CCT</translation>
-    </message>
-    <message>
-        <source>Pluses</source>
-        <translation>Subsídios</translation>
-    </message>
-    <message>
-        <source>Plus D.TR &gt; 20% SMI</source>
-        <translation>Subs. D.TR &gt; 20% SMN</translation>
-    </message>
-    <message>
-        <source>Prorrata Extras</source>
-        <translation>Duodécimos Extras</translation>
-    </message>
-    <message>
-        <source>% S.S.</source>
-        <translation>% S.S.</translation>
-    </message>
-    <message>
-        <source>% IRPF.</source>
-        <translation>% IRS.</translation>
-    </message>
-    <message>
-        <source>Total Nómina</source>
-        <translation>Total Salário</translation>
-    </message>
-    <message>
-        <source>S.S. Empresa</source>
-        <translation>S.S. Empresa</translation>
-    </message>
-    <message>
-        <source>Total Coste Empresa</source>
-        <translation>Custo Total Empresa</translation>
-    </message>
-    <message>
-        <source>Precio Hora Laborable Diurna</source>
-        <translation>Preço Hora Normal Diurna</translation>
-    </message>
-    <message>
-        <source>Nocturna</source>
-        <translation>Noturna</translation>
-    </message>
-    <message>
-        <source>Precio Hora Extra Día Laborable</source>
-        <translation>Preço Hora Extra Dia Útil</translation>
-    </message>
-    <message>
-        <source>Festivo</source>
-        <translation>Feriado</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este obrero</source>
-        <translation>Escreva aqui a informação do histórico deste trabalhador</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero creada</source>
-        <translation>Ficha de trabalhador criada</translation>
-    </message>
-    <message>
-        <source>Ficha de obrero</source>
-        <translation>Ficha de trabalhador</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de obrero... </source>
-        <translation>A consultar ficha de trabalhador... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de obrero... </source>
-        <translation>A editar ficha de trabalhador... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de obreros... </source>
-        <translation>A criar fichas de trabalhadores... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del obrero y el NIF.</source>
-        <translation>Deve indicar o nome do trabalhador e o NIF.</translation>
-    </message>
-    <message>
-        <source>El salario base debe ser superior a cero. </source>
-        <translation>O salário base deve ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>Los datos de pluses, coste seg. social, irpf y precios hora extra no pueden ser inferiores a cero. </source>
-        <translation>Os dados de subsídios, custo seg. social, irs e preços hora extra não podem ser inferiores a zero. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Dias</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresFicha</name>
-    <message>
-        <source>Ficha General</source>
-        <translation>Ficha Geral</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
-        <translation>Escreva aqui a informação sobre a ficha da fatura de fornecedor</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>NIF</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Nº Contable</source>
-        <translation>N.º Contab.</translation>
-    </message>
-    <message>
-        <source>Pers. Contacto</source>
-        <translation>Pess. Contacto</translation>
-    </message>
-    <message>
-        <source>Provincia / País</source>
-        <translation>Distrito / País</translation>
-    </message>
-    <message>
-        <source>Contacto</source>
-        <translation>Contacto</translation>
-    </message>
-    <message>
-        <source>Teléfono 2</source>
-        <translation>Telefone 2</translation>
-    </message>
-    <message>
-        <source>Teléfono 3</source>
-        <translation>Telefone 3</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Datos de Facturación</source>
-        <translation>Dados de Faturação</translation>
-    </message>
-    <message>
-        <source>Escriba aquí los datos de facturación del proveedor</source>
-        <translation>Escreva aqui os dados de faturação do fornecedor</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Nº Cuenta</source>
-        <translation>N.º Conta</translation>
-    </message>
-    <message>
-        <source>Forma de Pago</source>
-        <translation>Forma de Pagamento</translation>
-    </message>
-    <message>
-        <source>Documento de Pago</source>
-        <translation>Documento de Pagamento</translation>
-    </message>
-    <message>
-        <source>Forma de Envío</source>
-        <translation>Forma de Envio</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Escriba aquí la información del historial para este proveedor.</source>
-        <translation>Escreva aqui a informação do histórico deste fornecedor.</translation>
-    </message>
-    <message>
-        <source>Ficha de proveedor creada</source>
-        <translation>Ficha de fornecedor criada</translation>
-    </message>
-    <message>
-        <source>Ficha de Proveedor</source>
-        <translation>Ficha de Fornecedor</translation>
-    </message>
-    <message>
-        <source>&lt; Sin clasificar &gt;</source>
-        <translation>&lt; Sem classificação &gt;</translation>
-    </message>
-    <message>
-        <source>Consultando ficha de proveedor... </source>
-        <translation>A consultar ficha de fornecedor... </translation>
-    </message>
-    <message>
-        <source>Editando ficha de proveedor... </source>
-        <translation>A editar ficha de fornecedor... </translation>
-    </message>
-    <message>
-        <source>Creando fichas de proveedores... </source>
-        <translation>A criar fichas de fornecedores... </translation>
-    </message>
-    <message>
-        <source>Debe indicar el nombre del proveedor. </source>
-        <translation>Deve indicar o nome do fornecedor. </translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Dirección</source>
-        <translation>Direção</translation>
-    </message>
-    <message>
-        <source>Población</source>
-        <translation>População</translation>
-    </message>
-    <message>
-        <source>Teléfono</source>
-        <translation>Telefone</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormArchivosProveedoresTipos</name>
-    <message>
-        <source>Tipos de Proveedores</source>
-        <translation>Tipos de Fornecedores</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Introducción de </source>
-        <translation>Introdução de </translation>
-    </message>
-    <message>
-        <source>No se pueden borrar los Tipos que tienen Proveedores asignados</source>
-        <translation>Não é possível apagar os Tipos que têm Fornecedores atribuídos</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el dato seleccionado?</source>
-        <translation>Confirma que pretende eliminar o dado selecionado?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormFichaProyectoBuscar</name>
-    <message>
-        <source>&lt; Todos los clientes &gt;</source>
-        <translation>&lt; Todos os clientes &gt;</translation>
-    </message>
-    <message>
-        <source>&lt; Todas las obras &gt;</source>
-        <translation>&lt; Todas as obras &gt;</translation>
-    </message>
-    <message>
-        <source>Selección de Proyectos</source>
-        <translation>Seleção de Projetos</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí los criterios de selección que desee.</source>
-        <translation>Introduza aqui os critérios de seleção que pretender.</translation>
-    </message>
-    <message>
-        <source>Seleccionar los Proyectos con Fecha en el Intervalo...</source>
-        <translation>Selecionar os Projetos com Data no Intervalo...</translation>
-    </message>
-    <message>
-        <source>Cliente:</source>
-        <translation>Cliente:</translation>
-    </message>
-    <message>
-        <source>Seleccione un cliente concreto</source>
-        <translation>Selecione um cliente concreto</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Projeto:</translation>
-    </message>
-    <message>
-        <source>Seleccione un proyecto concreto</source>
-        <translation>Selecione um projeto concreto</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe escoger un criterio de selección como mínimo. </source>
-        <translation>Deve escolher pelo menos um critério de seleção. </translation>
-    </message>
-    <message>
-        <source>El intervalo de fechas no es correcto.</source>
-        <translation>O intervalo de datas não está correto.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormListEtiquetas</name>
-    <message>
-        <source>Etiquetas</source>
-        <translation>Etiquetas</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormRegulaConvenioYMateriales</name>
-    <message>
-        <source>Configuración de país, moneda y bancos de precios</source>
-        <translation>Configuração de país, moeda e bases de preços</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite configurar el pais, la moneda de origen y los bancos de precios para sus proximos proyectos.</source>
-        <translation>Este ecrã permite configurar o país, a moeda de origem e as bases de preços para os seus próximos projetos.</translation>
-    </message>
-    <message>
-        <source>País Principal:</source>
-        <translation>País Principal:</translation>
-    </message>
-    <message>
-        <source>Moneda Referencia:</source>
-        <translation>Moeda Referência:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Câmbio (Paridade):</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de M.Obra:</source>
-        <translation>% Ajuste Preços de M.Obra:</translation>
-    </message>
-    <message>
-        <source>% Reg. Precios de Materiales:</source>
-        <translation>% Ajuste Preços de Materiais:</translation>
-    </message>
-    <message>
-        <source>Seleccionar país y moneda</source>
-        <translation>Selecionar país e moeda</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de los precios</source>
-        <translation>Deve introduzir o valor de câmbio dos preços</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de m.obra?</source>
-        <translation>Confirma que pretende ajustar os preços de m.obra?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea regular los precios de materiales?</source>
-        <translation>Confirma que pretende ajustar os preços de materiais?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionMaestro</name>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionProyecto</name>
-    <message>
-        <source>Selección de proyecto </source>
-        <translation>Seleção de projeto </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO </source>
-        <translation>Seleção de projeto KUVO </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto RÁPIDO </source>
-        <translation>Seleção de projeto RÁPIDO </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto FIEBDC </source>
-        <translation>Seleção de projeto FIEBDC </translation>
-    </message>
-    <message>
-        <source>Selección de proyecto KUVO o FIEBDC</source>
-        <translation>Seleção de projeto KUVO ou FIEBDC</translation>
-    </message>
-    <message>
-        <source>Selección de Proyecto</source>
-        <translation>Seleção de Projeto</translation>
-    </message>
-    <message>
-        <source>Seleccione el proyecto que desee con doble click</source>
-        <translation>Selecione o projeto pretendido com duplo clique</translation>
-    </message>
-    <message>
-        <source>Mostrar proyectos cuya descripción contenga...</source>
-        <translation>Mostrar projetos cuja descrição contenha...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projeto</translation>
-    </message>
-    <message>
-        <source>¡¡ Este proyecto está en uso !!</source>
-        <translation>!! Este projeto está em uso !!</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Este proyecto esta siendo utilizado por otro usuario.</source>
-        <translation>Este projeto está a ser utilizado por outro utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFormSeleccionRefProyecto</name>
-    <message>
-        <source>Seleccione la referencia del proyecto, según el Diagrama de</source>
-        <translation>Selecione a referência do projeto, segundo o Diagrama de</translation>
-    </message>
-    <message>
-        <source>Gantt generado (Capítulos, Unidades de Obra y Operaciones)</source>
-        <translation>Gantt gerado (Capítulos, Unidades de Obra e Operações)</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referência</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Selección de Referencia. </source>
-        <translation>Seleção de Referência. </translation>
-    </message>
-    <message>
-        <source>El proyecto seleccionado no existe. </source>
-        <translation>O projeto selecionado não existe. </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>El Diagrama de Gantt del proyecto no tiene capítulos. </source>
-        <translation>O Diagrama de Gantt do projeto não tem capítulos. </translation>
-    </message>
-    <message>
-        <source>El nivel de referencia pedido no es válido. </source>
-        <translation>O nível de referência pedido não é válido. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Unidades de Obra</source>
-        <translation>Só pode imputar materiais consumidos às Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Unidades de Obra. </source>
-        <translation>Só pode imputar horas de trabalho às Unidades de Obra. </translation>
-    </message>
-    <message>
-        <source>Solo puede imputar materiales consumidos a las Partidas</source>
-        <translation>Só pode imputar materiais consumidos aos Artigos</translation>
-    </message>
-    <message>
-        <source>Solo puede imputar horas de trabajo a las Operaciones. </source>
-        <translation>Só pode imputar horas de trabalho às Operações. </translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Unidades de Obra</source>
-        <translation>Só pode selecionar Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar Operaciones</source>
-        <translation>Só pode selecionar Operações</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Fases</name>
-    <message>
-        <source>Duplicar Proyecto/Fases</source>
-        <translation>Duplicar Projeto/Fases</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual para crear una nueva fase.</source>
-        <translation>Este ecrã permite duplicar o projeto atual para criar uma nova fase.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Novo Código:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Novo Projeto:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto y la descripción</source>
-        <translation>Deve introduzir o projeto e a descrição</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Não há nenhum projeto selecionado.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>O código de projeto introduzido já existe.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar la duplicación del proyecto?</source>
-        <translation>Confirma que pretende duplicar o projeto?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Imprimir</name>
-    <message>
-        <source>Preparando Listado, Espere por favor...</source>
-        <translation>A Preparar Listagem, Aguarde por favor...</translation>
-    </message>
-    <message>
-        <source>KUVO Construcción</source>
-        <translation>KUVO Construção</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Monedas</name>
-    <message>
-        <source>Cambio de Monedas</source>
-        <translation>Mudança de Moeda</translation>
-    </message>
-    <message>
-        <source>Esta pantalla permite duplicar el proyecto actual con el cambio de moneda que haya seleccionado.</source>
-        <translation>Este ecrã permite duplicar o projeto atual com a mudança de moeda que tiver selecionado.</translation>
-    </message>
-    <message>
-        <source>Nuevo Código:</source>
-        <translation>Novo Código:</translation>
-    </message>
-    <message>
-        <source>Nuevo Proyecto:</source>
-        <translation>Novo Projeto:</translation>
-    </message>
-    <message>
-        <source>Moneda de Cambio:</source>
-        <translation>Moeda de Câmbio:</translation>
-    </message>
-    <message>
-        <source>Valor de Cambio (Paridad):</source>
-        <translation>Valor de Câmbio (Paridade):</translation>
-    </message>
-    <message>
-        <source>% Seguro de Cambio:</source>
-        <translation>% Seguro de Câmbio:</translation>
-    </message>
-    <message>
-        <source>Equivalencia Monedas</source>
-        <translation>Equivalência Moedas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source> unidades de </source>
-        <translation> unidades de </translation>
-    </message>
-    <message>
-        <source>Debe introducir el proyecto, descripción, moneda, valor y seguro de cambio</source>
-        <translation>Deve introduzir o projeto, descrição, moeda, valor e seguro de câmbio</translation>
-    </message>
-    <message>
-        <source>Debe introducir el valor de cambio de la moneda</source>
-        <translation>Deve introduzir o valor de câmbio da moeda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el cambio de la moneda</source>
-        <translation>Deve introduzir um valor positivo no câmbio da moeda</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor positivo en el seguro de cambio</source>
-        <translation>Deve introduzir um valor positivo no seguro de câmbio</translation>
-    </message>
-    <message>
-        <source>No hay ningún proyecto seleccionado.</source>
-        <translation>Não há nenhum projeto selecionado.</translation>
-    </message>
-    <message>
-        <source>El código del proyecto introducido ya existe.</source>
-        <translation>O código de projeto introduzido já existe.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea realizar el cambio de moneda del proyecto?</source>
-        <translation>Confirma que pretende efetuar a mudança de moeda do projeto?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Observaciones</name>
-    <message>
-        <source>Observaciones</source>
-        <translation>Observações</translation>
-    </message>
-    <message>
-        <source>Escriba aquí las observaciones del presupuesto. </source>
-        <translation>Escreva aqui as observações do orçamento. </translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Paises</name>
-    <message>
-        <source>Paises y Monedas Internacionales</source>
-        <translation>Países e Moedas Internacionais</translation>
-    </message>
-    <message>
-        <source>Seleccione el pais y su valor de cambio con la moneda de referencia.</source>
-        <translation>Selecione o país e o seu valor de câmbio face à moeda de referência.</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Moneda</source>
-        <translation>Moeda</translation>
-    </message>
-    <message>
-        <source>Cambio Actual</source>
-        <translation>Câmbio Atual</translation>
-    </message>
-    <message>
-        <source>Seguro Cambio</source>
-        <translation>Seguro Câmbio</translation>
-    </message>
-    <message>
-        <source>país...</source>
-        <translation>país...</translation>
-    </message>
-    <message>
-        <source>moneda...</source>
-        <translation>moeda...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una pais del archivo general</source>
-        <translation>Não pode eliminar um país do ficheiro geral</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el pais actual?</source>
-        <translation>Confirma que pretende eliminar o país atual?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Precios</name>
-    <message>
-        <source>Convertir</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>Pulse el boton convertir si desea grabar los nuevos precios en el archivo principal.</source>
-        <translation>Prima o botão converter se pretender gravar os novos preços no ficheiro principal.</translation>
-    </message>
-    <message>
-        <source>Regular Precios M.Obra...</source>
-        <translation>Ajustar Preços M.Obra...</translation>
-    </message>
-    <message>
-        <source> Provincias en Archivo</source>
-        <translation> Distritos em Ficheiro</translation>
-    </message>
-    <message>
-        <source>Regular Precios Materiales...</source>
-        <translation>Ajustar Preços Materiais...</translation>
-    </message>
-    <message>
-        <source> Materiales en Archivo</source>
-        <translation> Materiais em Ficheiro</translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de m.obra?</source>
-        <translation>Confirma que pretende guardar os novos preços de m.obra?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de convenio realizado. </source>
-        <translation>Recálculo dos preços do contrato coletivo efetuado. </translation>
-    </message>
-    <message>
-        <source>¿Confirma guardar los nuevos precios de materiales?</source>
-        <translation>Confirma que pretende guardar os novos preços de materiais?</translation>
-    </message>
-    <message>
-        <source>Recálculo de precios de materiales realizado. </source>
-        <translation>Recálculo dos preços de materiais efetuado. </translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de M.Obra...</source>
-        <translation> A Efetuar a Mudança de Preço de M.Obra...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de M.Obra Actualizados.</source>
-        <translation> Processo Concluído, Preços de M.Obra Atualizados.</translation>
-    </message>
-    <message>
-        <source> Realizando el Cambio de Precio de Materiales...</source>
-        <translation> A Efetuar a Mudança de Preço de Materiais...</translation>
-    </message>
-    <message>
-        <source> Proceso Finalizado, Precios de Materiales Actualizados.</source>
-        <translation> Processo Concluído, Preços de Materiais Atualizados.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::projects::TFrm_Zonas</name>
-    <message>
-        <source>Configuración M.Obra</source>
-        <translation>Configuração M.Obra</translation>
-    </message>
-    <message>
-        <source>País</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Convenio</source>
-        <translation>Contrato Coletivo</translation>
-    </message>
-    <message>
-        <source>Provincias</source>
-        <translation>Distritos</translation>
-    </message>
-    <message>
-        <source>Nueva...</source>
-        <translation>Nova...</translation>
-    </message>
-    <message>
-        <source>No puede eliminar una provincia del archivo general</source>
-        <translation>Não pode eliminar um distrito do ficheiro geral</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la provincia y el convenio actual?</source>
-        <translation>Confirma que pretende eliminar o distrito e o contrato coletivo atual?</translation>
-    </message>
-    <message>
-        <source>Provincia</source>
-        <translation>Província</translation>
-    </message>
-    <message>
-        <source>Este registro está siendo modificado por otro usuario.</source>
-        <translation>Este registo está a ser modificado por outro utilizador.</translation>
     </message>
 </context>
 <context>
@@ -6014,29 +6452,6 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TMaterialsFormInforme</name>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>N.º </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Total Proyecto</source>
-        <translation>Total Projeto</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::projects::TablaSinClave</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
@@ -6044,7 +6459,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::report</name>
+    <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
         <translation>Não é possível escrever o ficheiro «%1»: a pasta «%2» não existe.</translation>
@@ -6069,47 +6484,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>No se ha indicado el fichero al que exportar el listado.</source>
         <translation>Não foi indicado o ficheiro para onde exportar a listagem.</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::report::Expression</name>
     <message>
-        <source>campo sin enlazar «%1»</source>
-        <translation>campo sem ligação «%1»</translation>
+        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
+        <translation>a expressão é demasiado longa (mais de %1 carateres)</translation>
+    </message>
+    <message>
+        <source>la expresión anida más de %1 niveles</source>
+        <translation>a expressão aninha mais de %1 níveis</translation>
     </message>
     <message>
         <source>campo desconocido «%1»</source>
         <translation>campo desconhecido «%1»</translation>
     </message>
     <message>
-        <source>se esperaba un número</source>
-        <translation>esperava-se um número</translation>
-    </message>
-    <message>
-        <source>se esperaba una condición</source>
-        <translation>esperava-se uma condição</translation>
-    </message>
-    <message>
-        <source>no se puede comparar un número con un texto</source>
-        <translation>não é possível comparar um número com um texto</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::ExpressionError</name>
-    <message>
         <source>Expresión «%1», posición %2: %3</source>
         <translation>Expressão «%1», posição %2: %3</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Layouter</name>
     <message>
-        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
-        <translation>O elemento «%1» mostra o campo «%2», que o seu conjunto de dados não tem.</translation>
+        <source>Verdadero</source>
+        <translation>Verdadeiro</translation>
     </message>
     <message>
-        <source>El conjunto de datos del informe no está abierto.</source>
-        <translation>O conjunto de dados do relatório não está aberto.</translation>
+        <source>Falso</source>
+        <translation>Falso</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::report::Parser</name>
     <message>
         <source>la expresión está vacía</source>
         <translation>a expressão está vazia</translation>
@@ -6195,12 +6596,30 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>falta «(» depois de %1</translation>
     </message>
     <message>
-        <source>la expresión es demasiado larga (más de %1 caracteres)</source>
-        <translation>a expressão é demasiado longa (mais de %1 carateres)</translation>
+        <source>campo sin enlazar «%1»</source>
+        <translation>campo sem ligação «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Layout</name>
+    <message>
+        <source>El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.</source>
+        <translation>O elemento «%1» mostra o campo «%2», que o seu conjunto de dados não tem.</translation>
     </message>
     <message>
-        <source>la expresión anida más de %1 niveles</source>
-        <translation>a expressão aninha mais de %1 níveis</translation>
+        <source>El conjunto de datos del informe no está abierto.</source>
+        <translation>O conjunto de dados do relatório não está aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::report::Printing</name>
+    <message>
+        <source>No hay ninguna impresora instalada.</source>
+        <translation>Não há nenhuma impressora instalada.</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora «%1».</source>
+        <translation>Não é possível imprimir na impressora «%1».</translation>
     </message>
 </context>
 <context>
@@ -6208,32 +6627,6 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda.</source>
         <translation>As bandas de grupo, de subdetalhe e filhas são criadas com o seu grupo, o seu subdetalhe ou a sua banda.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::report::Value</name>
-    <message>
-        <source>Verdadero</source>
-        <translation>Verdadeiro</translation>
-    </message>
-    <message>
-        <source>Falso</source>
-        <translation>Falso</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::sys</name>
-    <message>
-        <source>No se puede leer el fichero de claves «%1».</source>
-        <translation>Não é possível ler o ficheiro de chaves «%1».</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el fichero de claves «%1».</source>
-        <translation>Não é possível escrever o ficheiro de chaves «%1».</translation>
-    </message>
-    <message>
-        <source>El nombre de valor «%1» de la configuración no es válido.</source>
-        <translation>O nome de valor «%1» da configuração não é válido.</translation>
     </message>
 </context>
 <context>
@@ -6272,6 +6665,14 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>La clave «%1» no puede contener saltos de línea.</source>
         <translation>A chave «%1» não pode conter quebras de linha.</translation>
     </message>
+    <message>
+        <source>No se puede leer el fichero de claves «%1».</source>
+        <translation>Não é possível ler o ficheiro de chaves «%1».</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero de claves «%1».</source>
+        <translation>Não é possível escrever o ficheiro de chaves «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::sys::Settings</name>
@@ -6291,160 +6692,16 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>No se puede guardar la configuración en «%1».</source>
         <translation>Não é possível guardar a configuração em «%1».</translation>
     </message>
+    <message>
+        <source>El nombre de valor «%1» de la configuración no es válido.</source>
+        <translation>O nome de valor «%1» da configuração não é válido.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::ui::DataGrid</name>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Deseja eliminar o registo?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db</name>
-    <message>
-        <source>No se encuentra el archivo de la copia.</source>
-        <translation>Não se encontra o ficheiro da cópia.</translation>
-    </message>
-    <message>
-        <source>No se puede leer el archivo de la copia.</source>
-        <translation>Não é possível ler o ficheiro da cópia.</translation>
-    </message>
-    <message>
-        <source>El archivo de la copia no se puede abrir como base de datos.</source>
-        <translation>O ficheiro da cópia não pode ser aberto como base de dados.</translation>
-    </message>
-    <message>
-        <source>El archivo no es una copia de la base de datos.</source>
-        <translation>O ficheiro não é uma cópia da base de dados.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está dañada.</source>
-        <translation>A cópia da base de dados está danificada.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta.</source>
-        <translation>A cópia da base de dados está incompleta.</translation>
-    </message>
-    <message>
-        <source>El archivo es una base de datos, pero no una copia de los datos de este programa.</source>
-        <translation>O ficheiro é uma base de dados, mas não uma cópia dos dados deste programa.</translation>
-    </message>
-    <message>
-        <source>vista %1</source>
-        <translation>vista %1</translation>
-    </message>
-    <message>
-        <source>disparador %1</source>
-        <translation>gatilho %1</translation>
-    </message>
-    <message>
-        <source>tabla virtual %1</source>
-        <translation>tabela virtual %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>coluna não declarada %1</translation>
-    </message>
-    <message>
-        <source>tabla no declarada %1</source>
-        <translation>tabela não declarada %1</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar.</source>
-        <translation>A base de dados não pode ser restaurada.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la restauración.</source>
-        <translation>Não há uma pasta privada para a restauração.</translation>
-    </message>
-    <message>
-        <source>No se ha podido restaurar la base de datos: %1</source>
-        <translation>Não foi possível restaurar a base de dados: %1</translation>
-    </message>
-    <message>
-        <source>La base de datos está en uso y no se puede restaurar ahora.</source>
-        <translation>A base de dados está em uso e não pode ser restaurada agora.</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>A cópia da base de dados está incompleta ou danificada.</translation>
-    </message>
-    <message>
-        <source>El archivo es una copia de una base de datos, pero no de los datos de este programa.</source>
-        <translation>O ficheiro é uma cópia de uma base de dados, mas não dos dados deste programa.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede copiar.</source>
-        <translation>A base de dados não pode ser copiada.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir la copia de la base de datos.</source>
-        <translation>Não é possível escrever a cópia da base de dados.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la copia de la base de datos.</source>
-        <translation>Não foi possível concluir a cópia da base de dados.</translation>
-    </message>
-    <message>
-        <source>pg_dump ha fallado: %1</source>
-        <translation>O pg_dump falhou: %1</translation>
-    </message>
-    <message>
-        <source>La copia de la base de datos no se puede poner en su sitio.</source>
-        <translation>A cópia da base de dados não pode ser colocada no seu lugar.</translation>
-    </message>
-    <message>
-        <source>No hay una carpeta privada para la comprobación.</source>
-        <translation>Não há uma pasta privada para a verificação.</translation>
-    </message>
-    <message>
-        <source>La base de datos no está conectada.</source>
-        <translation>A base de dados não está ligada.</translation>
-    </message>
-    <message>
-        <source>La base de datos no se puede restaurar dentro de una transacción.</source>
-        <translation>A base de dados não pode ser restaurada dentro de uma transação.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::Foreign</name>
-    <message>
-        <source> y %1 más</source>
-        <translation> e mais %1</translation>
-    </message>
-    <message>
-        <source>La copia contiene elementos que los datos de este programa nunca tienen: %1.</source>
-        <translation>A cópia contém elementos que os dados deste programa nunca têm: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::PgClient</name>
-    <message>
-        <source>No hay una carpeta privada para las herramientas de la base de datos.</source>
-        <translation>Não há uma pasta privada para as ferramentas da base de dados.</translation>
-    </message>
-    <message>
-        <source>No hay un archivo privado de contraseña para las herramientas de la base de datos.</source>
-        <translation>Não há um ficheiro privado de palavra-passe para as ferramentas da base de dados.</translation>
-    </message>
-    <message>
-        <source>%1 no se puede iniciar.</source>
-        <translation>%1 não pode ser iniciado.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::RestoreScript</name>
-    <message>
-        <source>La copia de la base de datos está incompleta o dañada.</source>
-        <translation>A cópia da base de dados está incompleta ou danificada.</translation>
-    </message>
-    <message>
-        <source>La copia contiene una instrucción que los datos de este programa nunca tienen: %1</source>
-        <translation>A cópia contém uma instrução que os dados deste programa nunca têm: %1</translation>
-    </message>
-    <message>
-        <source>columna no declarada %1</source>
-        <translation>coluna não declarada %1</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,10 @@ namespace kuvo::core {
 
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("EditarDatosEmpresa", texto);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(EditarDatosEmpresa)
+};
 
 // The shared columns and the configuration fields they come from.
 struct Columna {
@@ -51,7 +51,7 @@ std::optional<db::DbError> guardarFilaCompartida(const db::MemDataset &cfg)
 {
     TDBKUVO *dm = DBKUVO();
     if (!dm)
-        return db::DbError(db::ErrorKind::ServerUnreachable, tr("No hay conexión con la base de datos."));
+        return db::DbError(db::ErrorKind::ServerUnreachable, Tr::tr("No hay conexión con la base de datos."));
     QList<QPair<QString, QVariant>> columnas;
     for (const Columna &col : kColumnas)
         columnas.append({QString::fromLatin1(col.columna), valorColumna(cfg, col)});
@@ -140,14 +140,14 @@ void EditarDatosEmpresa()
         escribir("UserPob", "USERPOB");
         escribir("UserPrv", "USERPRV");
     } catch (const sys::SysError &e) {
-        MostrarMensajeError(tr("No se han podido guardar los datos del usuario en la configuración.")
+        MostrarMensajeError(Tr::tr("No se han podido guardar los datos del usuario en la configuración.")
                             + QStringLiteral("\r\n") + e.message());
     }
 
     if (const std::optional<db::DbError> error = guardarFilaCompartida(cfg)) {
         if (TDBKUVO *dm = DBKUVO())
             dm->log(QStringLiteral("BD_CFG_COMPARTIDA: ") + error->message());
-        MostrarMensajeError(tr("No se han podido guardar los datos de la empresa en la base de datos; los demás "
+        MostrarMensajeError(Tr::tr("No se han podido guardar los datos de la empresa en la base de datos; los demás "
                                "puestos seguirán viendo los anteriores.")
                             + QStringLiteral("\r\n")
                             + TDBKUVO::Motivo_Error(*error));

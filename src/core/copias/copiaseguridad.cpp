@@ -19,10 +19,10 @@ namespace kuvo::core {
 
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("CopiaSeguridad", texto);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CopiaSeguridad)
+};
 
 bool esSqlite(const TDBKUVO &dm)
 {
@@ -36,8 +36,8 @@ QString extension(db::Engine engine)
 
 QString filtro(db::Engine engine)
 {
-    return (engine == db::Engine::SQLite ? tr("Copia de seguridad (*.sqlite)") : tr("Copia de seguridad (*.dump)"))
-           + QStringLiteral(";;") + tr("Todos los ficheros (*)");
+    return (engine == db::Engine::SQLite ? Tr::tr("Copia de seguridad (*.sqlite)") : Tr::tr("Copia de seguridad (*.dump)"))
+           + QStringLiteral(";;") + Tr::tr("Todos los ficheros (*)");
 }
 
 // The data module when this workstation may copy and restore the data; after telling the
@@ -46,11 +46,11 @@ TDBKUVO *equipoServidor()
 {
     TDBKUVO *dm = DBKUVO();
     if (!dm || !dm->connected()) {
-        MostrarMensajeError(tr("No hay conexión con la base de datos."));
+        MostrarMensajeError(Tr::tr("No hay conexión con la base de datos."));
         return nullptr;
     }
     if (!dm->EsElEquipoServidor()) {
-        MostrarMensajeError(tr("Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda "
+        MostrarMensajeError(Tr::tr("Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda "
                                "los datos."));
         return nullptr;
     }
@@ -61,7 +61,7 @@ bool otrosConectados(TDBKUVO &dm)
 {
     if (!dm.HayAlgunUsuarioConectado())
         return false;
-    MostrarMensajeError(tr("Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los "
+    MostrarMensajeError(Tr::tr("Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los "
                            "demás deben salir del programa."));
     return true;
 }
@@ -106,13 +106,13 @@ bool restaurar(TDBKUVO &dm, const QString &ruta)
         perfil.close();
     }
     try {
-        Espera espera(tr("Restaurando la copia de seguridad..."));
+        Espera espera(Tr::tr("Restaurando la copia de seguridad..."));
         db::restoreDatabase(dm.dbKuvoConst2(), ruta);
     } catch (const std::exception &e) {
         if (perfilAbierto)
             perfil.open();
         dm.log(QStringLiteral("Restaurar copia de seguridad: ") + QString::fromUtf8(e.what()));
-        MostrarMensajeError(tr("No se ha podido restaurar la copia de seguridad; los datos no han cambiado.")
+        MostrarMensajeError(Tr::tr("No se ha podido restaurar la copia de seguridad; los datos no han cambiado.")
                             + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
@@ -126,14 +126,14 @@ bool restaurar(TDBKUVO &dm, const QString &ruta)
 bool copiaValida(TDBKUVO &dm, const QString &ruta)
 {
     try {
-        Espera espera(tr("Comprobando la copia de seguridad..."));
+        Espera espera(Tr::tr("Comprobando la copia de seguridad..."));
         db::checkBackupFile(dm.settings().engine, ruta);
         return true;
     } catch (const std::exception &e) {
         // A copy made to run something on the installation leaves a trace of what it carried.
         dm.log(QStringLiteral("Copia de seguridad rechazada: ") + QDir::toNativeSeparators(ruta) + QStringLiteral(": ")
                + QString::fromUtf8(e.what()));
-        MostrarMensajeError(tr("El archivo no es una copia de seguridad válida de los datos del programa:")
+        MostrarMensajeError(Tr::tr("El archivo no es una copia de seguridad válida de los datos del programa:")
                             + QStringLiteral("\r\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n")
                             + QString::fromUtf8(e.what()));
         return false;
@@ -152,7 +152,7 @@ bool Guardar_Copia_Seguridad()
     if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
         carpeta = QDir::homePath();
     ui::FileDialogOptions opciones;
-    opciones.caption = tr("Guardar Copia de Seguridad");
+    opciones.caption = Tr::tr("Guardar Copia de Seguridad");
     opciones.folder = QDir(carpeta).filePath(QStringLiteral("Copia KUVO %1.%2")
                                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                                                       extension(engine)));
@@ -168,22 +168,22 @@ bool Guardar_Copia_Seguridad()
         for (const QString &propio : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm"),
                                       base + QStringLiteral(".locks")}) {
             if (mismoArchivo(ruta, propio)) {
-                MostrarMensajeError(tr("La copia no se puede guardar sobre los archivos de la propia base de datos."));
+                MostrarMensajeError(Tr::tr("La copia no se puede guardar sobre los archivos de la propia base de datos."));
                 return false;
             }
         }
     }
     try {
-        Espera espera(tr("Guardando la copia de seguridad..."));
+        Espera espera(Tr::tr("Guardando la copia de seguridad..."));
         db::backupDatabase(dm->dbKuvoConst2(), ruta);
     } catch (const std::exception &e) {
         dm->log(QStringLiteral("Guardar copia de seguridad: ") + QString::fromUtf8(e.what()));
-        MostrarMensajeError(tr("No se ha podido guardar la copia de seguridad.") + QStringLiteral("\r\n")
+        MostrarMensajeError(Tr::tr("No se ha podido guardar la copia de seguridad.") + QStringLiteral("\r\n")
                             + QString::fromUtf8(e.what()));
         return false;
     }
     dm->log(QStringLiteral("Copia de seguridad guardada en ") + QDir::toNativeSeparators(ruta));
-    MostrarMensajeInfo(tr("La copia de seguridad se ha guardado en:") + QStringLiteral("\r\n")
+    MostrarMensajeInfo(Tr::tr("La copia de seguridad se ha guardado en:") + QStringLiteral("\r\n")
                        + QDir::toNativeSeparators(ruta));
     return true;
 }
@@ -195,7 +195,7 @@ bool Restaurar_Copia_Seguridad()
         return false;
     const db::Engine engine = dm->settings().engine;
     ui::FileDialogOptions opciones;
-    opciones.caption = tr("Restaurar Copia de Seguridad");
+    opciones.caption = Tr::tr("Restaurar Copia de Seguridad");
     opciones.folder = QDir::homePath();
     opciones.filter = filtro(engine);
     const std::optional<ui::FileChoice> eleccion = ui::dialogs().openFile(opciones);
@@ -204,14 +204,14 @@ bool Restaurar_Copia_Seguridad()
     const QString ruta = QFileInfo(eleccion->path).absoluteFilePath();
     if (!copiaValida(*dm, ruta))
         return false;
-    if (!PreguntarSiNo(tr("Se sustituirán todos los datos actuales por los de la copia:") + QStringLiteral("\r\n")
+    if (!PreguntarSiNo(Tr::tr("Se sustituirán todos los datos actuales por los de la copia:") + QStringLiteral("\r\n")
                        + QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n")
-                       + tr("Los cambios hechos después de guardarla se perderán y se cerrarán los módulos "
+                       + Tr::tr("Los cambios hechos después de guardarla se perderán y se cerrarán los módulos "
                             "abiertos. ¿Desea continuar?")))
         return false;
     if (!restaurar(*dm, ruta))
         return false;
-    MostrarMensajeInfo(tr("La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos."));
+    MostrarMensajeInfo(Tr::tr("La copia de seguridad se ha restaurado. Se han cerrado los módulos abiertos."));
     return true;
 }
 
@@ -223,20 +223,20 @@ bool Restaurar_Datos_Version_Anterior()
     const QString carpeta = ActualizadorEsquema(dm->dbKuvoConst2(), dm->programFolder()).carpetaCopias();
     const CopiaVersionAnterior copia = Ultima_Copia_Version_Anterior(carpeta, dm->settings().engine);
     if (!copia.valida()) {
-        MostrarMensajeInfo(tr("No hay ninguna copia de los datos de una versión anterior."));
+        MostrarMensajeInfo(Tr::tr("No hay ninguna copia de los datos de una versión anterior."));
         return false;
     }
     if (!copiaValida(*dm, copia.ruta))
         return false;
     const QString cuando = copia.fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    if (!PreguntarSiNo(tr("Se sustituirán todos los datos actuales por la copia guardada el %1, antes de "
+    if (!PreguntarSiNo(Tr::tr("Se sustituirán todos los datos actuales por la copia guardada el %1, antes de "
                           "actualizar los datos a la versión %2. Los cambios hechos después se perderán y se "
                           "cerrarán los módulos abiertos. ¿Desea continuar?")
                            .arg(cuando, copia.version)))
         return false;
     if (!restaurar(*dm, copia.ruta))
         return false;
-    MostrarMensajeInfo(tr("Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al "
+    MostrarMensajeInfo(Tr::tr("Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al "
                           "iniciarse pondrá estos datos al día con esta versión.")
                            .arg(cuando));
     return true;

@@ -133,15 +133,15 @@ struct Filtro {
     const char *extension;
 };
 constexpr Filtro kFiltros[] = {
-    {"Documentos Acrobat Reader (pdf)", "pdf"},
-    {"Documentos HTML", "htm"},
-    {"Microsoft Excel", "xlsx"},
-    {"Imagen JPEG", "jpg"},
-    {"Metafile", "svg"},
-    {"Windows Metafile", "svg"},
-    {"Documento de texto", "txt"},
-    {"Imagen BMP", "bmp"},
-    {"Documento de Fax ", "tif"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Documentos Acrobat Reader (pdf)"), "pdf"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Documentos HTML"), "htm"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Microsoft Excel"), "xlsx"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Imagen JPEG"), "jpg"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Metafile"), "svg"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Windows Metafile"), "svg"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Documento de texto"), "txt"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Imagen BMP"), "bmp"},
+    {QT_TRANSLATE_NOOP("kuvo::core::TFrm_Preview", "Documento de Fax "), "tif"},
 };
 constexpr int kFiltroFax = 9;
 

@@ -13,10 +13,10 @@
 namespace kuvo::core {
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EnviarCorreo", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(EnviarCorreo)
+};
 } // namespace
 
 bool ServicioCorreoDisponible()
@@ -32,7 +32,7 @@ bool EnviarCorreo(const QString &direccion, const QString &asunto, const QString
     mensaje.subject = asunto;
     mensaje.body = texto;
     if (!fuera.isEmpty())
-        MostrarMensajeAviso(tr("Estas direcciones no son direcciones de correo válidas y no se incluyen en el "
+        MostrarMensajeAviso(Tr::tr("Estas direcciones no son direcciones de correo válidas y no se incluyen en el "
                                "mensaje:") +
                             QStringLiteral("\r\n") + fuera.join(QStringLiteral("\r\n")));
     if (!adjunto.isEmpty()) {

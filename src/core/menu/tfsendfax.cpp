@@ -39,10 +39,10 @@ namespace kuvo::core {
 
 namespace {
 
-QString tr(const char *text, const char *id = nullptr)
-{
-    return QCoreApplication::translate("TfSendFax", text, id);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TfSendFax)
+};
 
 QString registro(const char *nombre)
 {
@@ -93,7 +93,7 @@ std::function<void(const report::Document &)> &Impresion_Directa_Fax()
             printer.setPrinterName(ImpresoraActual());
         QPainter p;
         if (!p.begin(&printer))
-            throw std::runtime_error(tr("No se puede imprimir en la impresora seleccionada.").toStdString());
+            throw std::runtime_error(Tr::tr("No se puede imprimir en la impresora seleccionada.").toStdString());
         for (int i = 0; i < d.pageCount(); ++i) {
             if (i > 0)
                 printer.newPage();
@@ -107,7 +107,7 @@ namespace {
 
 QString sinProgramaFax()
 {
-    return tr("No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del "
+    return Tr::tr("No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del "
               "programa y elíjalo con «Configurar FaxModem».");
 }
 
@@ -269,8 +269,8 @@ void TfSendFax::retraducir()
     setWindowTitle(tr("Enviar Fax"));
     pcFax->setTabText(0, tr("Datos Fax"));
     pcFax->setTabText(1, tr("Vista Previa"));
-    for (auto [nombre, texto] : {std::pair{"lblPara", "Para:"}, std::pair{"lblDe", "De:"}, std::pair{"lblTelf", "Telf:"},
-                                 std::pair{"lblFax", "Fax:"}, std::pair{"lblAsunto", "Asunto:"}})
+    for (auto [nombre, texto] : {std::pair{"lblPara", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para:")}, std::pair{"lblDe", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "De:")}, std::pair{"lblTelf", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Telf:")},
+                                 std::pair{"lblFax", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Fax:")}, std::pair{"lblAsunto", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Asunto:")}})
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(nombre)))
             l->setText(tr(texto));
     btnAdjuntar->setText(tr("Adjuntar"));
@@ -388,9 +388,9 @@ report::Document TfSendFax::Portada() const
     y += 34;
     // A ballot box, ticked or empty, before each mark.
     double x = left;
-    for (auto [box, caption] : {std::pair{cbUrgente, "Urgente"}, std::pair{cbRevisar, "Para revisar"},
-                                std::pair{cbComentarios, "Comentarios"}, std::pair{cbResponder, "Responder"},
-                                std::pair{cbReciclar, "Reciclar"}}) {
+    for (auto [box, caption] : {std::pair{cbUrgente, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Urgente")}, std::pair{cbRevisar, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para revisar")},
+                                std::pair{cbComentarios, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Comentarios")}, std::pair{cbResponder, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Responder")},
+                                std::pair{cbReciclar, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Reciclar")}}) {
         items << texto(x, y, 18, 18, box->isChecked() ? QStringLiteral("☒") : QStringLiteral("☐"), 11, false,
                        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("DejaVu Sans"));
         items << texto(x + 18, y + 1, width / 5 - 20, 18, tr(caption), 9);
@@ -426,7 +426,7 @@ report::Document TfSendFax::Resguardo(qint64 duracionMs, const QString &identifi
     items << texto(left + 260, top + 40, 120, 18, ahora.toString(QStringLiteral("hh:mm")), 10);
     const double y = top + 80;
     const double cols[] = {0, 120, 220, 340};
-    const char *cabeceras[] = {"Estado", "Hojas", "Duración", "Identificación"};
+    const char *cabeceras[] = {QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Estado"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Hojas"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Duración"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Identificación")};
     for (int i = 0; i < 4; ++i)
         items << texto(left + cols[i], y, 110, 18, tr(cabeceras[i]), 10, true);
     items << linea(left, y + 20, 520);
@@ -618,9 +618,9 @@ QString Elegir_Programa_Fax()
         return QString();
     QDialog dlg;
     dlg.setObjectName(QStringLiteral("ElegirProgramaFax"));
-    dlg.setWindowTitle(tr("Configurar FaxModem"));
+    dlg.setWindowTitle(Tr::tr("Configurar FaxModem"));
     auto *layout = new QVBoxLayout(&dlg);
-    layout->addWidget(new QLabel(tr("Seleccione el programa con el que se envían los faxes:"), &dlg));
+    layout->addWidget(new QLabel(Tr::tr("Seleccione el programa con el que se envían los faxes:"), &dlg));
     auto *lista = new QListWidget(&dlg);
     lista->setObjectName(QStringLiteral("lbProgramas"));
     const QString actual = registro("FaxModem");
@@ -633,9 +633,9 @@ QString Elegir_Programa_Fax()
         lista->setCurrentRow(0);
     layout->addWidget(lista);
     auto *botones = new QHBoxLayout;
-    auto *ok = new QPushButton(tr("Aceptar"), &dlg);
+    auto *ok = new QPushButton(Tr::tr("Aceptar"), &dlg);
     ok->setObjectName(QStringLiteral("btnAceptar"));
-    auto *cancel = new QPushButton(tr("Cancelar"), &dlg);
+    auto *cancel = new QPushButton(Tr::tr("Cancelar"), &dlg);
     cancel->setObjectName(QStringLiteral("btnCancelar"));
     botones->addStretch(1);
     botones->addWidget(ok);

@@ -25,10 +25,10 @@
 namespace kuvo::db {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::db::Backup", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::db::Backup)
+};
 
 DbError refused(const QString &why)
 {
@@ -46,10 +46,10 @@ sqlite3 *sqliteHandle(Connection &c)
 QString privateCopy(const QTemporaryDir &work, const QString &path, const QString &name)
 {
     if (!QFileInfo(path).isFile())
-        throw refused(tr("No se encuentra el archivo de la copia."));
+        throw refused(Tr::tr("No se encuentra el archivo de la copia."));
     const QString target = QDir(work.path()).filePath(name);
     if (!QFile::copy(path, target))
-        throw refused(tr("No se puede leer el archivo de la copia."));
+        throw refused(Tr::tr("No se puede leer el archivo de la copia."));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
 }
@@ -83,8 +83,8 @@ public:
         constexpr int shown = 8;
         QString list = m_items.mid(0, shown).join(QStringLiteral(", "));
         if (m_items.size() > shown)
-            list += tr(" y %1 más").arg(m_items.size() - shown);
-        throw refused(tr("La copia contiene elementos que los datos de este programa nunca tienen: %1.").arg(list));
+            list += Tr::tr(" y %1 más").arg(m_items.size() - shown);
+        throw refused(Tr::tr("La copia contiene elementos que los datos de este programa nunca tienen: %1.").arg(list));
     }
 
 private:
@@ -104,7 +104,7 @@ SqliteHandle openReadOnly(const QString &path)
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     SqliteHandle db(raw);
     if (rc != SQLITE_OK)
-        throw refused(tr("El archivo de la copia no se puede abrir como base de datos."));
+        throw refused(Tr::tr("El archivo de la copia no se puede abrir como base de datos."));
     // Nothing in the file may run code while it is looked at.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -142,12 +142,12 @@ void checkSqlite(const QString &path)
     // The header first: a foreign file or a cut one is told apart before SQLite reads pages.
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw refused(tr("No se puede leer el archivo de la copia."));
+        throw refused(Tr::tr("No se puede leer el archivo de la copia."));
     const QByteArray header = f.read(100);
     const qint64 size = f.size();
     f.close();
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        throw refused(tr("El archivo no es una copia de la base de datos."));
+        throw refused(Tr::tr("El archivo no es una copia de la base de datos."));
     auto be = [&](int at, int bytes) {
         quint32 v = 0;
         for (int i = 0; i < bytes; ++i)
@@ -158,22 +158,22 @@ void checkSqlite(const QString &path)
     if (pageSize == 1)
         pageSize = 65536;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        throw refused(tr("La copia de la base de datos está dañada."));
+        throw refused(Tr::tr("La copia de la base de datos está dañada."));
     // The page count in the header holds when its change counter matches (SQLite 3.7.0 on).
     const quint32 pages = be(24, 4) == be(92, 4) ? be(28, 4) : 0;
     if (size % pageSize != 0 || (pages != 0 && size < qint64(pages) * pageSize))
-        throw refused(tr("La copia de la base de datos está incompleta."));
+        throw refused(Tr::tr("La copia de la base de datos está incompleta."));
 
     SqliteHandle db = openReadOnly(path);
     const auto integrity = rows(db.get(), "PRAGMA integrity_check");
     if (!integrity || integrity->size() != 1 || integrity->first().value(0) != QLatin1String("ok"))
-        throw refused(tr("La copia de la base de datos está dañada."));
+        throw refused(Tr::tr("La copia de la base de datos está dañada."));
     const auto objects = rows(db.get(), "SELECT type, name, COALESCE(sql, '') FROM sqlite_master ORDER BY rowid");
     const auto key = rows(db.get(), "SELECT UPPER(name) FROM pragma_table_info('PROYECT')");
     if (!objects || !key)
-        throw refused(tr("La copia de la base de datos está dañada."));
+        throw refused(Tr::tr("La copia de la base de datos está dañada."));
     if (!key->contains(QStringList{QStringLiteral("IDPROYECT")}))
-        throw refused(tr("El archivo es una base de datos, pero no una copia de los datos de este programa."));
+        throw refused(Tr::tr("El archivo es una base de datos, pero no una copia de los datos de este programa."));
     // Ours hold the declared tables with their declared columns, and indexes: a trigger or a
     // view would run its own code here, and a name the program does not know breaks its reads.
     Foreign foreign;
@@ -182,22 +182,22 @@ void checkSqlite(const QString &path)
         if (type == QLatin1String("index"))
             continue;
         if (type == QLatin1String("view")) {
-            foreign.add(tr("vista %1"), name);
+            foreign.add(Tr::tr("vista %1"), name);
         } else if (type == QLatin1String("trigger")) {
-            foreign.add(tr("disparador %1"), name);
+            foreign.add(Tr::tr("disparador %1"), name);
         } else if (type != QLatin1String("table")) {
             foreign.add(QStringLiteral("%1"), type + u' ' + name);
         } else if (o[2].startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-            foreign.add(tr("tabla virtual %1"), name);
+            foreign.add(Tr::tr("tabla virtual %1"), name);
         } else if (const TableDecl *t = declaredTable(name)) {
             const auto columns = rows(db.get(), "SELECT name FROM pragma_table_info(?1)", name);
             if (!columns)
-                throw refused(tr("La copia de la base de datos está dañada."));
+                throw refused(Tr::tr("La copia de la base de datos está dañada."));
             for (const QStringList &col : *columns)
                 if (!t->column(col[0]))
-                    foreign.add(tr("columna no declarada %1"), name + u'.' + col[0]);
+                    foreign.add(Tr::tr("columna no declarada %1"), name + u'.' + col[0]);
         } else {
-            foreign.add(tr("tabla no declarada %1"), name);
+            foreign.add(Tr::tr("tabla no declarada %1"), name);
         }
     }
     foreign.throwIfAny();
@@ -207,10 +207,10 @@ void restoreSqlite(Connection &c, const QString &path)
 {
     sqlite3 *target = sqliteHandle(c);
     if (!target)
-        throw refused(tr("La base de datos no se puede restaurar."));
+        throw refused(Tr::tr("La base de datos no se puede restaurar."));
     QTemporaryDir work;
     if (!work.isValid())
-        throw refused(tr("No hay una carpeta privada para la restauración."));
+        throw refused(Tr::tr("No hay una carpeta privada para la restauración."));
     const QString copy = privateCopy(work, path, QStringLiteral("copy.sqlite"));
     checkSqlite(copy);
 
@@ -221,14 +221,14 @@ void restoreSqlite(Connection &c, const QString &path)
     // is all or nothing.
     sqlite3_backup *b = sqlite3_backup_init(target, "main", source.get(), "main");
     if (!b)
-        throw refused(tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errmsg(target))));
+        throw refused(Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errmsg(target))));
     const int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
     source.reset();
     if (rc != SQLITE_DONE)
         throw refused(rc == SQLITE_BUSY || rc == SQLITE_LOCKED
-                          ? tr("La base de datos está en uso y no se puede restaurar ahora.")
-                          : tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+                          ? Tr::tr("La base de datos está en uso y no se puede restaurar ahora.")
+                          : Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     // The copy brings its own journal mode; the connection's settings come back, and its
     // statement cache goes (execRaw empties it).
     c.execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -246,7 +246,7 @@ struct PgClient {
     explicit PgClient(const ConnectionSettings &s)
     {
         if (!secret.isValid())
-            throw refused(tr("No hay una carpeta privada para las herramientas de la base de datos."));
+            throw refused(Tr::tr("No hay una carpeta privada para las herramientas de la base de datos."));
         QFile::setPermissions(secret.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.remove(QStringLiteral("PGPASSWORD"));
         env.remove(QStringLiteral("PGPASSFILE"));
@@ -254,7 +254,7 @@ struct PgClient {
             const QString passFile = QDir(secret.path()).filePath(QStringLiteral("pgpass"));
             QFile f(passFile);
             if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-                throw refused(tr("No hay un archivo privado de contraseña para las herramientas de la base de datos."));
+                throw refused(Tr::tr("No hay un archivo privado de contraseña para las herramientas de la base de datos."));
             auto esc = [](QString v) {
                 return v.replace(u'\\', QStringLiteral("\\\\")).replace(u':', QStringLiteral("\\:"));
             };
@@ -291,7 +291,7 @@ struct PgClient {
         p.start(program, args);
         Result r;
         if (!p.waitForStarted(30000)) {
-            r.firstErrorLine = tr("%1 no se puede iniciar.").arg(program);
+            r.firstErrorLine = Tr::tr("%1 no se puede iniciar.").arg(program);
             return r;
         }
         p.closeWriteChannel();
@@ -375,7 +375,7 @@ QString foreignKind(const QString &desc)
         {QStringLiteral("DOMAIN"), QT_TRANSLATE_NOOP("kuvo::db::Backup", "tipo %1")},
     };
     const auto k = kinds.constFind(desc);
-    return k != kinds.cend() ? tr(*k) : desc.toLower() + QStringLiteral(" %1");
+    return k != kinds.cend() ? Tr::tr(*k) : desc.toLower() + QStringLiteral(" %1");
 }
 
 // What the archive's table of contents allows to be restored: the entries of the declared
@@ -400,7 +400,7 @@ QByteArray restorableEntries(const QByteArray &contents, QSet<QString> &tables)
             continue;
         const QRegularExpressionMatch m = entry.match(line);
         if (!m.hasMatch() || ids.contains(m.captured(1)))
-            throw refused(tr("La copia de la base de datos está dañada."));
+            throw refused(Tr::tr("La copia de la base de datos está dañada."));
         ids.insert(m.captured(1));
         const QString desc = m.captured(2), schema = m.captured(3);
         // The name, then the owner (which --no-owner leaves out).
@@ -488,7 +488,7 @@ public:
     void finish()
     {
         if (m_state != State::Top)
-            throw refused(tr("La copia de la base de datos está incompleta o dañada."));
+            throw refused(Tr::tr("La copia de la base de datos está incompleta o dañada."));
         m_foreign.throwIfAny();
     }
 
@@ -517,7 +517,7 @@ private:
         for (QChar &ch : shown)
             if (!ch.isPrint())
                 ch = u'?';
-        throw refused(tr("La copia contiene una instrucción que los datos de este programa nunca tienen: %1").arg(shown));
+        throw refused(Tr::tr("La copia contiene una instrucción que los datos de este programa nunca tienen: %1").arg(shown));
     }
 
     const TableDecl *table(const QString &n, const QString &text) const
@@ -532,7 +532,7 @@ private:
         for (const QString &c : list.split(QStringLiteral(", "))) {
             const QString col = bare(c.section(u' ', 0, 0));
             if (!t->column(col))
-                m_foreign.add(tr("columna no declarada %1"), bare(t->name).toLower() + u'.' + col);
+                m_foreign.add(Tr::tr("columna no declarada %1"), bare(t->name).toLower() + u'.' + col);
         }
     }
 
@@ -613,17 +613,17 @@ PgCopy checkPostgres(const PgClient &tool, const QString &path)
     if (!list.ok) {
         QFile f(path);
         const bool archive = f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP";
-        throw refused(archive ? tr("La copia de la base de datos está incompleta o dañada.")
-                              : tr("El archivo no es una copia de la base de datos."));
+        throw refused(archive ? Tr::tr("La copia de la base de datos está incompleta o dañada.")
+                              : Tr::tr("El archivo no es una copia de la base de datos."));
     }
     PgCopy copy;
     const QByteArray kept = restorableEntries(list.out, copy.tables);
     if (!copy.tables.contains(QStringLiteral("PROYECT")))
-        throw refused(tr("El archivo es una copia de una base de datos, pero no de los datos de este programa."));
+        throw refused(Tr::tr("El archivo es una copia de una base de datos, pero no de los datos de este programa."));
     copy.listFile = QDir(tool.secret.path()).filePath(QStringLiteral("restore.list"));
     QFile f(copy.listFile);
     if (!f.open(QIODevice::WriteOnly) || f.write(kept) != kept.size() || !f.flush())
-        throw refused(tr("No hay una carpeta privada para la restauración."));
+        throw refused(Tr::tr("No hay una carpeta privada para la restauración."));
     f.close();
     // Every statement of the restore is read before one runs; reading to the end also finds a
     // cut or damaged part.
@@ -632,7 +632,7 @@ PgCopy checkPostgres(const PgClient &tool, const QString &path)
         tool.run(QStringLiteral("pg_restore"), restoreOptions(copy.listFile) << QStringLiteral("--file") << QStringLiteral("-") << path,
                  {}, [&script](const QByteArray &line) { script.line(line); });
     if (!whole.ok)
-        throw refused(tr("La copia de la base de datos está incompleta o dañada."));
+        throw refused(Tr::tr("La copia de la base de datos está incompleta o dañada."));
     script.finish();
     return copy;
 }
@@ -687,7 +687,7 @@ void restorePostgres(Connection &c, const QString &path)
     const PgClient::Result r = restoring.run(QStringLiteral("pg_restore"), args, s.password);
     if (!r.ok) {
         putBackTempViews(c, views);
-        throw refused(tr("No se ha podido restaurar la base de datos: %1").arg(r.firstErrorLine));
+        throw refused(Tr::tr("No se ha podido restaurar la base de datos: %1").arg(r.firstErrorLine));
     }
     // Plans prepared before no longer fit the tables (execRaw also empties the statement cache).
     c.execRaw(QStringLiteral("DISCARD PLANS"));
@@ -722,11 +722,11 @@ void backupDatabase(Connection &connection, const QString &path)
     if (connection.engine() == Engine::SQLite) {
         sqlite3 *source = sqliteHandle(connection);
         if (!source)
-            throw refused(tr("La base de datos no se puede copiar."));
+            throw refused(Tr::tr("La base de datos no se puede copiar."));
         sqlite3 *target = nullptr;
         if (sqlite3_open(QFile::encodeName(partial).constData(), &target) != SQLITE_OK) {
             sqlite3_close(target);
-            throw refused(tr("No se puede escribir la copia de la base de datos."));
+            throw refused(Tr::tr("No se puede escribir la copia de la base de datos."));
         }
         sqlite3_backup *b = sqlite3_backup_init(target, "main", source, "main");
         int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(target);
@@ -735,7 +735,7 @@ void backupDatabase(Connection &connection, const QString &path)
         const int closed = sqlite3_close(target);
         if (rc != SQLITE_DONE || closed != SQLITE_OK) {
             QFile::remove(partial);
-            throw refused(tr("No se ha podido completar la copia de la base de datos."));
+            throw refused(Tr::tr("No se ha podido completar la copia de la base de datos."));
         }
     } else {
         const ConnectionSettings &s = connection.settings();
@@ -745,14 +745,14 @@ void backupDatabase(Connection &connection, const QString &path)
         const PgClient::Result r = tool.run(QStringLiteral("pg_dump"), args, s.password);
         if (!r.ok) {
             QFile::remove(partial);
-            throw refused(tr("pg_dump ha fallado: %1").arg(r.firstErrorLine));
+            throw refused(Tr::tr("pg_dump ha fallado: %1").arg(r.firstErrorLine));
         }
     }
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
-        throw refused(tr("La copia de la base de datos no se puede poner en su sitio."));
+        throw refused(Tr::tr("La copia de la base de datos no se puede poner en su sitio."));
     }
 }
 
@@ -761,7 +761,7 @@ void checkBackupFile(Engine engine, const QString &path)
     if (engine == Engine::SQLite) {
         QTemporaryDir work;
         if (!work.isValid())
-            throw refused(tr("No hay una carpeta privada para la comprobación."));
+            throw refused(Tr::tr("No hay una carpeta privada para la comprobación."));
         checkSqlite(privateCopy(work, path, QStringLiteral("copy.sqlite")));
     } else {
         const PgClient tool{ConnectionSettings{}};
@@ -772,9 +772,9 @@ void checkBackupFile(Engine engine, const QString &path)
 void restoreDatabase(Connection &connection, const QString &path)
 {
     if (!connection.isOpen())
-        throw DbError(ErrorKind::ServerUnreachable, tr("La base de datos no está conectada."));
+        throw DbError(ErrorKind::ServerUnreachable, Tr::tr("La base de datos no está conectada."));
     if (connection.transactionDepth() > 0)
-        throw refused(tr("La base de datos no se puede restaurar dentro de una transacción."));
+        throw refused(Tr::tr("La base de datos no se puede restaurar dentro de una transacción."));
     if (connection.engine() == Engine::SQLite)
         restoreSqlite(connection, path);
     else

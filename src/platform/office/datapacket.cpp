@@ -18,10 +18,10 @@ namespace kuvo::office {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::office::DataPacket", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::office::DataPacket)
+};
 
 // The reader's own view of a field: the attribute its rows use may differ from its name.
 struct Column {
@@ -150,14 +150,14 @@ public:
     DataPacket read(bool vacio)
     {
         if (vacio)
-            fail(tr("está vacío"));
+            fail(Tr::tr("está vacío"));
         if (!m_xml.readNextStartElement()) {
             if (m_xml.hasError())
                 fail(m_xml.errorString());
-            fail(tr("no contiene ningún elemento"));
+            fail(Tr::tr("no contiene ningún elemento"));
         }
         if (!named(m_xml, "DATAPACKET"))
-            fail(tr("no es un paquete de datos (el elemento raíz es «%1»)").arg(m_xml.name().toString()));
+            fail(Tr::tr("no es un paquete de datos (el elemento raíz es «%1»)").arg(m_xml.name().toString()));
         bool metadata = false;
         while (m_xml.readNextStartElement()) {
             if (named(m_xml, "METADATA")) {
@@ -165,7 +165,7 @@ public:
                 metadata = true;
             } else if (named(m_xml, "ROWDATA")) {
                 if (!metadata)
-                    fail(tr("las filas llegan antes que la lista de campos"));
+                    fail(Tr::tr("las filas llegan antes que la lista de campos"));
                 readRows();
             } else {
                 skip(m_xml);
@@ -174,7 +174,7 @@ public:
         if (m_xml.hasError())
             fail(m_xml.errorString());
         if (!metadata)
-            fail(tr("no tiene la sección METADATA con la lista de campos"));
+            fail(Tr::tr("no tiene la sección METADATA con la lista de campos"));
         for (const Column &c : m_columns)
             m_packet.fields << c.field;
         return std::move(m_packet);
@@ -183,9 +183,9 @@ public:
 private:
     [[noreturn]] void fail(const QString &why) const
     {
-        QString where = m_source.isEmpty() ? tr("El paquete de datos") : QStringLiteral("«%1»").arg(m_source);
+        QString where = m_source.isEmpty() ? Tr::tr("El paquete de datos") : QStringLiteral("«%1»").arg(m_source);
         if (m_xml.lineNumber() > 0)
-            where += tr(", línea %1").arg(m_xml.lineNumber());
+            where += Tr::tr(", línea %1").arg(m_xml.lineNumber());
         QString porque = why;
         while (porque.endsWith(u'.'))
             porque.chop(1);
@@ -208,7 +208,7 @@ private:
                 Column c;
                 c.attribute = attribute(a, "attrname");
                 if (c.attribute.isEmpty())
-                    fail(tr("un campo no tiene nombre (attrname)"));
+                    fail(Tr::tr("un campo no tiene nombre (attrname)"));
                 const QString shown = attribute(a, "fieldname");
                 c.field.name = shown.isEmpty() ? c.attribute : shown;
                 c.field.fieldType = attribute(a, "fieldtype");
@@ -221,7 +221,7 @@ private:
             }
         }
         if (m_columns.isEmpty() && !m_xml.hasError())
-            fail(tr("la lista de campos está vacía"));
+            fail(Tr::tr("la lista de campos está vacía"));
     }
 
     void readRows()
@@ -245,7 +245,7 @@ private:
                 const QString text = it->value().toString();
                 const std::optional<QVariant> v = convert(text, c.field.type);
                 if (!v)
-                    fail(tr("fila %1, campo «%2»: «%3» no es un valor de tipo %4")
+                    fail(Tr::tr("fila %1, campo «%2»: «%3» no es un valor de tipo %4")
                              .arg(m_packet.rows.size() + 1)
                              .arg(c.field.name, text, c.field.fieldType));
                 row << *v;
@@ -311,9 +311,9 @@ DataPacket readDataPacketFile(const QString &path)
     const QString shown = QDir::toNativeSeparators(path);
     QFile f(path);
     if (!f.exists())
-        throw DataPacketError(tr("No se encuentra el archivo «%1».").arg(shown));
+        throw DataPacketError(Tr::tr("No se encuentra el archivo «%1».").arg(shown));
     if (!f.open(QIODevice::ReadOnly))
-        throw DataPacketError(tr("No se puede abrir el archivo «%1»: %2.").arg(shown, f.errorString()));
+        throw DataPacketError(Tr::tr("No se puede abrir el archivo «%1»: %2.").arg(shown, f.errorString()));
     return readDataPacket(f.readAll(), shown);
 }
 

@@ -25,10 +25,10 @@ namespace kuvo::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::report::Export", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::report::Export)
+};
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -45,7 +45,7 @@ void requireFolder(const QString &file)
 {
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir(folder).exists())
-        fail(tr("No se puede escribir el fichero «%1»: la carpeta «%2» no existe.")
+        fail(Tr::tr("No se puede escribir el fichero «%1»: la carpeta «%2» no existe.")
                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(folder)));
 }
 
@@ -67,10 +67,10 @@ void saveAtomically(const QString &file, Write write)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        fail(tr("No se puede escribir el fichero «%1»: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        fail(Tr::tr("No se puede escribir el fichero «%1»: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     write(out);
     if (!out.commit())
-        fail(tr("No se puede escribir el fichero «%1»: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        fail(Tr::tr("No se puede escribir el fichero «%1»: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }
 
 void progressed(const ExportOptions &options, int done, int total)
@@ -99,7 +99,7 @@ void writePdf(const Document &doc, const QString &file, const ExportOptions &opt
         writer.setResolution(1200);
         QPainter painter;
         if (!painter.begin(&writer))
-            fail(tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(file)));
+            fail(Tr::tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(file)));
         const QRectF target(0, 0, writer.width(), writer.height());
         for (int i = 0; i < doc.pageCount(); ++i) {
             if (i > 0)
@@ -137,7 +137,7 @@ QStringList writePictures(const Document &doc, const QString &file, const char *
             if (qstrcmp(format, "jpeg") == 0)
                 writer.setQuality(options.jpegQuality);
             if (!writer.write(image))
-                fail(tr("No se puede escribir el fichero «%1»: %2")
+                fail(Tr::tr("No se puede escribir el fichero «%1»: %2")
                          .arg(QDir::toNativeSeparators(files[i]), writer.errorString()));
         });
         progressed(options, i + 1, doc.pageCount());
@@ -159,7 +159,7 @@ QStringList writeSvg(const Document &doc, const QString &file, const ExportOptio
             generator.setDescription(options.creator);
             QPainter painter;
             if (!painter.begin(&generator))
-                fail(tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(files[i])));
+                fail(Tr::tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(files[i])));
             doc.paintPage(painter, i, QRectF(QPointF(0, 0), doc.pageSize));
             painter.end();
         });
@@ -316,7 +316,7 @@ void writeXlsx(const Document &doc, const QString &file, const ExportOptions &op
         }
         book.close();
     } catch (const std::exception &e) {
-        fail(tr("No se puede escribir el fichero «%1»: %2")
+        fail(Tr::tr("No se puede escribir el fichero «%1»: %2")
                  .arg(QDir::toNativeSeparators(file), QString::fromUtf8(e.what())));
     }
 }
@@ -463,10 +463,10 @@ QStringList writeHtml(const Document &doc, const QString &file, const ExportOpti
         QString nav = QStringLiteral("<nav>");
         if (i > 0)
             nav += QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(QFileInfo(files[i - 1]).fileName().toHtmlEscaped(), tr("Anterior").toHtmlEscaped());
+                       .arg(QFileInfo(files[i - 1]).fileName().toHtmlEscaped(), Tr::tr("Anterior").toHtmlEscaped());
         if (i + 1 < files.size())
             nav += QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(QFileInfo(files[i + 1]).fileName().toHtmlEscaped(), tr("Siguiente").toHtmlEscaped());
+                       .arg(QFileInfo(files[i + 1]).fileName().toHtmlEscaped(), Tr::tr("Siguiente").toHtmlEscaped());
         nav += QStringLiteral("</nav>\n");
         const QString html = htmlHead(doc, options) + nav + htmlPage(doc, i, options) + tail;
         saveAtomically(files[i], [&](QSaveFile &out) { out.write(html.toUtf8()); });
@@ -515,7 +515,7 @@ bool readsAsNumber(const QString &text, double *value, int *decimals)
 QStringList exportDocument(const Document &doc, ExportFormat format, const QString &path, const ExportOptions &options)
 {
     if (path.trimmed().isEmpty())
-        fail(tr("No se ha indicado el fichero al que exportar el listado."));
+        fail(Tr::tr("No se ha indicado el fichero al que exportar el listado."));
     const QString file = withSuffix(path, format);
     requireFolder(file);
     switch (format) {

@@ -12,15 +12,15 @@ namespace kuvo::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::report::Expression", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::report::Expression)
+};
 
 } // namespace
 
 ExpressionError::ExpressionError(const QString &source, int position, const QString &reason)
-    : ReportError(tr("Expresión «%1», posición %2: %3").arg(source).arg(position).arg(reason)),
+    : ReportError(Tr::tr("Expresión «%1», posición %2: %3").arg(source).arg(position).arg(reason)),
       m_source(source), m_position(position), m_reason(reason)
 {
 }
@@ -91,7 +91,7 @@ QString Value::toText() const
     case Type::Text:
         return text;
     case Type::Boolean:
-        return number != 0 ? tr("Verdadero") : tr("Falso");
+        return number != 0 ? Tr::tr("Verdadero") : Tr::tr("Falso");
     }
     return QString();
 }
@@ -157,7 +157,7 @@ public:
     explicit Parser(const QString &source) : m_src(source)
     {
         if (m_src.size() > kMaxLength)
-            fail(0, tr("la expresión es demasiado larga (más de %1 caracteres)").arg(kMaxLength));
+            fail(0, Tr::tr("la expresión es demasiado larga (más de %1 caracteres)").arg(kMaxLength));
         advance();
     }
 
@@ -166,10 +166,10 @@ public:
         m_aggregates = &aggregates;
         m_fields = &fields;
         if (m_tok.type == Token::Type::End)
-            fail(m_tok.pos, tr("la expresión está vacía"));
+            fail(m_tok.pos, Tr::tr("la expresión está vacía"));
         auto root = comparison();
         if (m_tok.type != Token::Type::End)
-            fail(m_tok.pos, tr("sobra «%1» tras la expresión").arg(m_tok.text));
+            fail(m_tok.pos, Tr::tr("sobra «%1» tras la expresión").arg(m_tok.text));
         return root;
     }
 
@@ -178,7 +178,7 @@ private:
 
     [[noreturn]] void failTooDeep(int pos) const
     {
-        fail(pos, tr("la expresión anida más de %1 niveles").arg(kMaxDepth));
+        fail(pos, Tr::tr("la expresión anida más de %1 niveles").arg(kMaxDepth));
     }
 
     // Counts the parser's own recursion (parentheses, calls, signs) before any node exists.
@@ -230,7 +230,7 @@ private:
                     ++end;
             }
             if (end < n && (m_src[end].isLetter() || m_src[end] == u'_' || m_src[end] == u'.'))
-                fail(end, tr("número mal escrito"));
+                fail(end, Tr::tr("número mal escrito"));
             m_tok.type = Token::Type::Number;
             m_tok.text = m_src.mid(m_at, end - m_at);
             m_tok.number = m_tok.text.toDouble();
@@ -242,7 +242,7 @@ private:
             int i = m_at + 1;
             for (;;) {
                 if (i >= n)
-                    fail(m_at, tr("falta la comilla que cierra el texto"));
+                    fail(m_at, Tr::tr("falta la comilla que cierra el texto"));
                 if (m_src[i] == u'\'') {
                     if (i + 1 < n && m_src[i + 1] == u'\'') {
                         text += u'\'';
@@ -269,7 +269,7 @@ private:
             if (end + 1 < n && m_src[end] == u'.' && (m_src[end + 1].isLetter() || m_src[end + 1] == u'_'))
                 end = nameEnd(end + 2);
             else if (end < n && m_src[end] == u'.')
-                fail(end, tr("falta el nombre del campo tras «.»"));
+                fail(end, Tr::tr("falta el nombre del campo tras «.»"));
             m_tok.type = Token::Type::Name;
             m_tok.text = m_src.mid(m_at, end - m_at);
             m_at = end;
@@ -300,9 +300,9 @@ private:
                 m_tok.text += m_src[++m_at];
             break;
         case '.':
-            fail(m_at, tr("punto fuera de lugar"));
+            fail(m_at, Tr::tr("punto fuera de lugar"));
         default:
-            fail(m_at, tr("carácter no válido «%1»").arg(ch));
+            fail(m_at, Tr::tr("carácter no válido «%1»").arg(ch));
         }
         ++m_at;
     }
@@ -312,8 +312,8 @@ private:
     void expect(Token::Type type, const QString &what)
     {
         if (m_tok.type != type)
-            fail(m_tok.pos, m_tok.type == Token::Type::End ? tr("falta %1 al final").arg(what)
-                                                           : tr("se esperaba %1 en lugar de «%2»").arg(what, m_tok.text));
+            fail(m_tok.pos, m_tok.type == Token::Type::End ? Tr::tr("falta %1 al final").arg(what)
+                                                           : Tr::tr("se esperaba %1 en lugar de «%2»").arg(what, m_tok.text));
         advance();
     }
 
@@ -329,7 +329,7 @@ private:
     void wantNumber(const Node &n) const
     {
         if (n.kind == Node::Kind::Text || n.kind == Node::Kind::Boolean)
-            fail(n.pos, tr("se esperaba un número"));
+            fail(n.pos, Tr::tr("se esperaba un número"));
     }
 
     std::unique_ptr<Node> comparison()
@@ -350,14 +350,14 @@ private:
             const bool numL = left->kind == Node::Kind::Number || left->kind == Node::Kind::Boolean;
             const bool numR = right->kind == Node::Kind::Number || right->kind == Node::Kind::Boolean;
             if ((numL && right->kind == Node::Kind::Text) || (numR && left->kind == Node::Kind::Text))
-                fail(pos, tr("no se puede comparar un número con un texto"));
+                fail(pos, Tr::tr("no se puede comparar un número con un texto"));
             auto node = make(o.op, pos, Node::Kind::Boolean);
             node->a = std::move(left);
             node->b = std::move(right);
             settle(*node);
             for (const auto &again : ops)
                 if (isOp(again.text))
-                    fail(m_tok.pos, tr("dos comparaciones seguidas necesitan paréntesis"));
+                    fail(m_tok.pos, Tr::tr("dos comparaciones seguidas necesitan paréntesis"));
             return node;
         }
         return left;
@@ -448,15 +448,15 @@ private:
         case Token::Type::LParen: {
             advance();
             auto inner = comparison();
-            expect(Token::Type::RParen, tr("«)»"));
+            expect(Token::Type::RParen, Tr::tr("«)»"));
             return inner;
         }
         case Token::Type::Name:
             return name(tok);
         case Token::Type::End:
-            fail(tok.pos, tr("falta un operando al final"));
+            fail(tok.pos, Tr::tr("falta un operando al final"));
         default:
-            fail(tok.pos, tr("se esperaba un operando en lugar de «%1»").arg(tok.text));
+            fail(tok.pos, Tr::tr("se esperaba un operando en lugar de «%1»").arg(tok.text));
         }
     }
 
@@ -468,7 +468,7 @@ private:
         const bool call = m_tok.type == Token::Type::LParen;
         if (dot >= 0) {
             if (call)
-                fail(tok.pos, tr("función desconocida «%1»").arg(tok.text));
+                fail(tok.pos, Tr::tr("función desconocida «%1»").arg(tok.text));
             auto node = make(Node::Op::Field, tok.pos, Node::Kind::Unknown);
             node->qualifier = tok.text.left(dot);
             node->field.name = tok.text.mid(dot + 1);
@@ -478,7 +478,7 @@ private:
         if (upper == QLatin1String("COUNT")) {
             if (call) {
                 advance();
-                expect(Token::Type::RParen, tr("«)»"));
+                expect(Token::Type::RParen, Tr::tr("«)»"));
             }
             auto node = make(Node::Op::Count, tok.pos, Node::Kind::Number);
             m_aggregates->push_back(node.get());
@@ -490,12 +490,12 @@ private:
                 auto node = make(Node::Op::If, tok.pos, Node::Kind::Unknown);
                 node->a = comparison();
                 if (node->a->kind == Node::Kind::Text)
-                    fail(node->a->pos, tr("se esperaba una condición"));
-                expect(Token::Type::Comma, tr("«,»"));
+                    fail(node->a->pos, Tr::tr("se esperaba una condición"));
+                expect(Token::Type::Comma, Tr::tr("«,»"));
                 node->b = comparison();
-                expect(Token::Type::Comma, tr("«,»"));
+                expect(Token::Type::Comma, Tr::tr("«,»"));
                 node->c = comparison();
-                expect(Token::Type::RParen, tr("«)»"));
+                expect(Token::Type::RParen, Tr::tr("«)»"));
                 if (node->b->kind == node->c->kind)
                     node->kind = node->b->kind;
                 settle(*node);
@@ -504,13 +504,13 @@ private:
             if (upper == QLatin1String("SUM")) {
                 auto node = make(Node::Op::Sum, tok.pos, Node::Kind::Number);
                 if (m_inAggregate)
-                    fail(tok.pos, tr("una suma no puede contener otra"));
+                    fail(tok.pos, Tr::tr("una suma no puede contener otra"));
                 m_inAggregate = true;
                 const std::size_t fieldsBefore = m_fields->size();
                 node->a = comparison();
                 m_inAggregate = false;
                 wantNumber(*node->a);
-                expect(Token::Type::RParen, tr("«)»"));
+                expect(Token::Type::RParen, Tr::tr("«)»"));
                 // The fields of the argument, so that the sum knows which rows it runs over.
                 node->datasets.reserve(m_fields->size() - fieldsBefore);
                 m_sumFields.emplace_back(node.get(), fieldsBefore, m_fields->size());
@@ -522,18 +522,18 @@ private:
                 auto node = make(Node::Op::Format, tok.pos, Node::Kind::Text);
                 node->a = comparison();
                 if (node->a->kind == Node::Kind::Number || node->a->kind == Node::Kind::Boolean)
-                    fail(node->a->pos, tr("la máscara ha de ser un texto"));
-                expect(Token::Type::Comma, tr("«,»"));
+                    fail(node->a->pos, Tr::tr("la máscara ha de ser un texto"));
+                expect(Token::Type::Comma, Tr::tr("«,»"));
                 node->b = comparison();
                 wantNumber(*node->b);
-                expect(Token::Type::RParen, tr("«)»"));
+                expect(Token::Type::RParen, Tr::tr("«)»"));
                 settle(*node);
                 return node;
             }
-            fail(tok.pos, tr("función desconocida «%1»").arg(tok.text));
+            fail(tok.pos, Tr::tr("función desconocida «%1»").arg(tok.text));
         }
         if (upper == QLatin1String("IF") || upper == QLatin1String("SUM") || upper == QLatin1String("FORMATNUMERIC"))
-            fail(m_tok.pos, tr("falta «(» tras %1").arg(tok.text));
+            fail(m_tok.pos, Tr::tr("falta «(» tras %1").arg(tok.text));
         auto node = make(Node::Op::Field, tok.pos, Node::Kind::Unknown);
         node->field.name = tok.text;
         m_fields->push_back(node.get());
@@ -603,7 +603,7 @@ void Expression::bind(const Resolver &resolver)
         const int index = ds ? ds->fieldIndex(name) : -1;
         if (index < 0) {
             const QString shown = qualifier.isEmpty() ? name : qualifier + u'.' + name;
-            throw ExpressionError(m_source, n->pos, tr("campo desconocido «%1»").arg(shown));
+            throw ExpressionError(m_source, n->pos, Tr::tr("campo desconocido «%1»").arg(shown));
         }
         n->field.dataset = ds;
         n->field.index = index;
@@ -630,13 +630,13 @@ Value readField(const Node &n, const QString &source)
 {
     db::Dataset *ds = n.field.dataset;
     if (!ds)
-        throw ExpressionError(source, n.pos, tr("campo sin enlazar «%1»").arg(n.field.name));
+        throw ExpressionError(source, n.pos, Tr::tr("campo sin enlazar «%1»").arg(n.field.name));
     int index = n.field.index;
     // A dataset opened again may have another field list: look the name up again.
     if (index >= ds->fieldCount() || ds->fieldDef(index).name != n.field.name) {
         index = ds->fieldIndex(n.field.name);
         if (index < 0)
-            throw ExpressionError(source, n.pos, tr("campo desconocido «%1»").arg(n.field.name));
+            throw ExpressionError(source, n.pos, Tr::tr("campo desconocido «%1»").arg(n.field.name));
     }
     return Value::ofField(ds->field(index));
 }
@@ -647,13 +647,13 @@ double numberOf(const Value &v, const Node &n, const QString &source)
         return v.number;
     if (v.type == Value::Type::Null)
         return 0;
-    throw ExpressionError(source, n.pos, tr("se esperaba un número"));
+    throw ExpressionError(source, n.pos, Tr::tr("se esperaba un número"));
 }
 
 bool truthOf(const Value &v, const Node &n, const QString &source)
 {
     if (v.type == Value::Type::Text)
-        throw ExpressionError(source, n.pos, tr("se esperaba una condición"));
+        throw ExpressionError(source, n.pos, Tr::tr("se esperaba una condición"));
     return v.number != 0;
 }
 
@@ -694,7 +694,7 @@ Value eval(const Node &n, const QString &source)
         if (isTextual(a) || isTextual(b)) {
             if ((a.type == Value::Type::Number || a.type == Value::Type::Boolean) ||
                 (b.type == Value::Type::Number || b.type == Value::Type::Boolean))
-                throw ExpressionError(source, n.pos, tr("no se puede comparar un número con un texto"));
+                throw ExpressionError(source, n.pos, Tr::tr("no se puede comparar un número con un texto"));
             cmp = QString::compare(a.text, b.text);
         } else {
             const double x = a.number, y = b.number; // null and false are 0

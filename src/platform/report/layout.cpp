@@ -14,10 +14,10 @@ namespace kuvo::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::report::Layout", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::report::Layout)
+};
 
 constexpr double kEpsilon = 1e-6;
 
@@ -249,7 +249,7 @@ void Layouter::bindBand(Band &b, db::Dataset *scope)
             db::Dataset *ds = e.dataset ? e.dataset.data() : resolve(scope, qualifier, name);
             const int index = ds ? ds->fieldIndex(name) : -1;
             if (index < 0)
-                throw ReportError(tr("El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.")
+                throw ReportError(Tr::tr("El elemento «%1» muestra el campo «%2», que su conjunto de datos no tiene.")
                                       .arg(e.name(), e.fieldName));
             e.m_field.dataset = ds;
             e.m_field.index = index;
@@ -696,7 +696,7 @@ std::shared_ptr<Document> Layouter::run()
 
     db::Dataset *master = m_r.dataset.data();
     if (master && !master->isActive())
-        throw ReportError(tr("El conjunto de datos del informe no está abierto."));
+        throw ReportError(Tr::tr("El conjunto de datos del informe no está abierto."));
     const bool hasRows = !master || (master->first() && !master->eof());
     if (!hasRows && !m_r.printIfEmpty) {
         m_doc->pages.append(Page());

@@ -9,10 +9,10 @@ namespace kuvo::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::report::Report", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::report::Report)
+};
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -266,7 +266,7 @@ db::Dataset *Report::namedDataset(const QString &name) const
 Band &Report::band(BandKind kind)
 {
     if (!isSingle(kind))
-        throw ReportError(tr("Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda."));
+        throw ReportError(Tr::tr("Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda."));
     auto &slot = m_single[static_cast<std::size_t>(kind)];
     if (!slot)
         slot.reset(new Band(this, kind, defaultName(kind), nullptr));

@@ -13,10 +13,10 @@
 namespace kuvo::sys {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::sys::IniFile", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::sys::IniFile)
+};
 
 // The file as lines, with what it takes to write it back as it came.
 struct Document
@@ -158,7 +158,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     if (breaksForm(section) || section.contains(QLatin1Char(']')) || breaksForm(k) || k.isEmpty()
         || k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('['))
         || breaksForm(value)) {
-        throw SysError(tr("La clave «%1» de la sección «%2» no se puede escribir en «%3».")
+        throw SysError(Tr::tr("La clave «%1» de la sección «%2» no se puede escribir en «%3».")
                            .arg(k, section, QDir::toNativeSeparators(m_path)));
     }
 
@@ -208,7 +208,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QSaveFile file(m_path);
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
         || !file.commit()) {
-        throw SysError(tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(m_path)));
+        throw SysError(Tr::tr("No se puede escribir el fichero «%1».").arg(QDir::toNativeSeparators(m_path)));
     }
 }
 

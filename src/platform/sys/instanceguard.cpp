@@ -16,10 +16,10 @@
 namespace kuvo::sys {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::sys::InstanceGuard", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::sys::InstanceGuard)
+};
 
 } // namespace
 
@@ -48,14 +48,14 @@ bool InstanceGuard::tryAcquire()
     if (m_fd >= 0)
         return true;
     if (m_path.isEmpty())
-        throw SysError(tr("No hay carpeta de ejecución del usuario para el control de instancia única."));
+        throw SysError(Tr::tr("No hay carpeta de ejecución del usuario para el control de instancia única."));
     // flock belongs to the open file, not to the process: a second guard of this process conflicts
     // too, and closing some other descriptor of the file does not drop it. O_CLOEXEC keeps the
     // programs we start from inheriting the lock and holding it after we end.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         const int e = errno;
-        throw SysError(tr("No se puede abrir el fichero de instancia única «%1»: %2.")
+        throw SysError(Tr::tr("No se puede abrir el fichero de instancia única «%1»: %2.")
                            .arg(m_path, QString::fromLocal8Bit(std::strerror(e))));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -63,7 +63,7 @@ bool InstanceGuard::tryAcquire()
         ::close(fd);
         if (e == EWOULDBLOCK)
             return false;
-        throw SysError(tr("No se puede bloquear el fichero de instancia única «%1»: %2.")
+        throw SysError(Tr::tr("No se puede bloquear el fichero de instancia única «%1»: %2.")
                            .arg(m_path, QString::fromLocal8Bit(std::strerror(e))));
     }
     m_fd = fd;

@@ -18,10 +18,10 @@
 namespace kuvo::sys {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::sys::Secrets", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::sys::Secrets)
+};
 
 QString shown(const QString &path)
 {
@@ -49,12 +49,12 @@ std::optional<QString> readFile(const QString &path)
     if (fd < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw SysError(tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
+        throw SysError(Tr::tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw SysError(tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
+        throw SysError(Tr::tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
     }
     // A copy or an unpacked archive may have left it readable by others. When the owner is
     // someone else this fails; the file is still read, as before.
@@ -68,7 +68,7 @@ std::optional<QString> readFile(const QString &path)
             continue;
         if (n < 0) {
             ::close(fd);
-            throw SysError(tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
+            throw SysError(Tr::tr("No se puede leer el fichero de claves «%1».").arg(shown(path)));
         }
         if (n == 0)
             break;
@@ -106,7 +106,7 @@ bool nameOf(const QString &line, QString *name, QString *value)
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
     const auto fail = [&path]() {
-        return SysError(tr("No se puede escribir el fichero de claves «%1».").arg(shown(path)));
+        return SysError(Tr::tr("No se puede escribir el fichero de claves «%1».").arg(shown(path)));
     };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw fail();
@@ -158,9 +158,9 @@ void Secrets::write(const QString &name, const QString &value)
         return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     };
     if (n.isEmpty() || n.contains(QLatin1Char('=')) || n.startsWith(QLatin1Char('#')) || breaks(n))
-        throw SysError(tr("El nombre de clave «%1» no es válido.").arg(n));
+        throw SysError(Tr::tr("El nombre de clave «%1» no es válido.").arg(n));
     if (breaks(value))
-        throw SysError(tr("La clave «%1» no puede contener saltos de línea.").arg(n));
+        throw SysError(Tr::tr("La clave «%1» no puede contener saltos de línea.").arg(n));
 
     QStringList lines = toLines(readFile(m_path).value_or(QString()));
     bool replaced = false;

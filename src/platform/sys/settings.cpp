@@ -16,16 +16,16 @@
 namespace kuvo::sys {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kuvo::sys::Settings", text);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::sys::Settings)
+};
 
 void checkName(const QString &name)
 {
     // QSettings reads a slash as a sub-key, which the registry branch never had.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        throw SysError(tr("El nombre de valor «%1» de la configuración no es válido.").arg(name));
+        throw SysError(Tr::tr("El nombre de valor «%1» de la configuración no es válido.").arg(name));
 }
 
 std::optional<qint32> toInt32(const QVariant &v)
@@ -133,7 +133,7 @@ QString Settings::readString(const QString &name, const QString &defaultValue) c
     if (!v.isValid())
         return QString();
     if (!v.canConvert<QString>())
-        throw SysError(tr("El valor «%1» de la configuración no es un texto.").arg(key));
+        throw SysError(Tr::tr("El valor «%1» de la configuración no es un texto.").arg(key));
     return v.toString();
 }
 
@@ -145,7 +145,7 @@ qint32 Settings::readInt(const QString &name, qint32 defaultValue) const
         return defaultValue;
     const std::optional<qint32> n = toInt32(v);
     if (!n)
-        throw SysError(tr("El valor «%1» de la configuración no es un número entero.").arg(key));
+        throw SysError(Tr::tr("El valor «%1» de la configuración no es un número entero.").arg(key));
     return *n;
 }
 
@@ -159,7 +159,7 @@ bool Settings::readBool(const QString &name, bool defaultValue) const
         return v.toBool();
     const std::optional<qint32> n = toInt32(v);
     if (!n)
-        throw SysError(tr("El valor «%1» de la configuración no es un indicador (0 o 1).").arg(key));
+        throw SysError(Tr::tr("El valor «%1» de la configuración no es un indicador (0 o 1).").arg(key));
     return *n != 0;
 }
 
@@ -184,7 +184,7 @@ void Settings::sync()
 {
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)
-        throw SysError(tr("No se puede guardar la configuración en «%1».").arg(m_settings.fileName()));
+        throw SysError(Tr::tr("No se puede guardar la configuración en «%1».").arg(m_settings.fileName()));
 }
 
 } // namespace kuvo::sys

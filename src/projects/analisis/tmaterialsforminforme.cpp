@@ -10,10 +10,10 @@
 namespace kuvo::projects {
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("TMaterialsFormInforme", texto);
-}
+// Its texts keep the context they have always been translated under.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TMaterialsFormInforme)
+};
 
 constexpr double kAltoCabeceraGrupo = 16;
 constexpr double kAltoPie = 18;
@@ -71,7 +71,7 @@ void TMaterialsFormInforme::Establecer_Titulo(const QString &titulo, const QStri
     const bool logo = core::AnadirLogoInforme(cabecera) != nullptr;
     cabecera.height = logo ? 160 : 110;
     core::AnadirTituloInforme(cabecera, titulo);
-    core::AnadirSubtituloInforme(cabecera, tr("Proyecto: ") + proyecto);
+    core::AnadirSubtituloInforme(cabecera, Tr::tr("Proyecto: ") + proyecto);
 }
 
 void TMaterialsFormInforme::Establecer_Columnas(int fijaIzquierda, int fijaAncho, int valoresIzquierda, int valoresAncho)
@@ -131,9 +131,9 @@ void TMaterialsFormInforme::Ajustar_Columnas_Totales(const core::TRptFieldList &
     const double descIzq = m_fijaIzq + kAnchoNumero + kAnchoUnidad;
     const double descAncho = m_fijaAncho - kAnchoNumero - kAnchoUnidad;
     for (auto [texto, izq, ancho, alineacion] :
-         {std::tuple{tr("Nº "), double(m_fijaIzq), kAnchoNumero, Qt::AlignHCenter},
+         {std::tuple{Tr::tr("Nº "), double(m_fijaIzq), kAnchoNumero, Qt::AlignHCenter},
           std::tuple{QString(), m_fijaIzq + kAnchoNumero, kAnchoUnidad, Qt::AlignLeft},
-          std::tuple{tr("Descripción"), descIzq, descAncho, Qt::AlignLeft}}) {
+          std::tuple{Tr::tr("Descripción"), descIzq, descAncho, Qt::AlignLeft}}) {
         report::Element &e = titulos.addLabel(texto, izq, 4, ancho, 14);
         e.font = fuente(m_fTitulo, true);
         e.alignment = alineacion | Qt::AlignTop;
@@ -205,7 +205,7 @@ void TMaterialsFormInforme::Ajustar_Columnas_Totales(const core::TRptFieldList &
             // The caption is a translation: it goes round the number as text, never as source.
             report::Element &total = campo(pie, QLatin1String(numero), descIzq, descAncho, 2, m_fPies, true);
             total.alignment = Qt::AlignRight | Qt::AlignTop;
-            total.onPrint = [prefijo = tr("Total ")](report::Element &, QString &texto) { texto = prefijo + texto; };
+            total.onPrint = [prefijo = Tr::tr("Total ")](report::Element &, QString &texto) { texto = prefijo + texto; };
         }
         valores(pie, expresion, 2, m_fPies, true, true);
     };
@@ -232,7 +232,7 @@ void TMaterialsFormInforme::Ajustar_Columnas_Totales(const core::TRptFieldList &
     linea2.top = 3;
     linea2.width = m_valAncho;
     linea2.height = 2;
-    report::Element &rotulo = total.addLabel(tr("Total Proyecto"), descIzq, 7, descAncho, 13);
+    report::Element &rotulo = total.addLabel(Tr::tr("Total Proyecto"), descIzq, 7, descAncho, 13);
     rotulo.alignment = Qt::AlignRight | Qt::AlignTop;
     rotulo.font = fuente(m_fPies, true);
     valores(total, &core::TRptField::ExprProyecto, 7, m_fPies, true, true);

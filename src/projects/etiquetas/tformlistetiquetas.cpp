@@ -110,7 +110,7 @@ TFormListEtiquetas::TFormListEtiquetas()
 
 QString TFormListEtiquetas::titulo() const
 {
-    return tr("Etiquetas");
+    return TFormListDirecciones::tr("Etiquetas");
 }
 
 TFormListEnvios::TFormListEnvios()

@@ -30,23 +30,23 @@ struct Columna {
 };
 
 const Columna columnasMObra[] = {
-    {"PROVINCIA", QT_TRANSLATE_NOOP("TFrm_Precios", "Provincia"), 120},
-    {"GRNTOT_OP", QT_TRANSLATE_NOOP("TFrm_Precios", "Precio OP"), 70},
-    {"GRNTOT_AY", QT_TRANSLATE_NOOP("TFrm_Precios", "Precio AY"), 70},
-    {"GRNTOT_PE", QT_TRANSLATE_NOOP("TFrm_Precios", "Precio PE"), 70},
-    {"CAMBIO", QT_TRANSLATE_NOOP("TFrm_Precios", "Valor Cambio"), 80},
-    {"PC_REG", QT_TRANSLATE_NOOP("TFrm_Precios", "%R"), 50},
-    {"CAMBIO_OP", QT_TRANSLATE_NOOP("TFrm_Precios", "Cambio OP"), 70},
-    {"CAMBIO_AY", QT_TRANSLATE_NOOP("TFrm_Precios", "Cambio AY"), 70},
-    {"CAMBIO_PE", QT_TRANSLATE_NOOP("TFrm_Precios", "Cambio PE"), 70},
+    {"PROVINCIA", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Provincia"), 120},
+    {"GRNTOT_OP", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Precio OP"), 70},
+    {"GRNTOT_AY", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Precio AY"), 70},
+    {"GRNTOT_PE", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Precio PE"), 70},
+    {"CAMBIO", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Valor Cambio"), 80},
+    {"PC_REG", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "%R"), 50},
+    {"CAMBIO_OP", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Cambio OP"), 70},
+    {"CAMBIO_AY", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Cambio AY"), 70},
+    {"CAMBIO_PE", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Cambio PE"), 70},
 };
 const Columna columnasMateriales[] = {
-    {"UNIDAD", QT_TRANSLATE_NOOP("TFrm_Precios", "Ud."), 40},
-    {"DESCRIP", QT_TRANSLATE_NOOP("TFrm_Precios", "Descripción"), 300},
-    {"PRECIO", QT_TRANSLATE_NOOP("TFrm_Precios", "Precio Actual"), 80},
-    {"CAMBIO", QT_TRANSLATE_NOOP("TFrm_Precios", "Valor Cambio"), 80},
-    {"PC_REG", QT_TRANSLATE_NOOP("TFrm_Precios", "%R"), 50},
-    {"PRECIO2", QT_TRANSLATE_NOOP("TFrm_Precios", "Precio Cambio"), 80},
+    {"UNIDAD", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Ud."), 40},
+    {"DESCRIP", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Descripción"), 300},
+    {"PRECIO", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Precio Actual"), 80},
+    {"CAMBIO", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Valor Cambio"), 80},
+    {"PC_REG", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "%R"), 50},
+    {"PRECIO2", QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Precios", "Precio Cambio"), 80},
 };
 
 template <std::size_t N>

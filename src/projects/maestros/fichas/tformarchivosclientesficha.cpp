@@ -80,7 +80,7 @@ TFormArchivosClientesFicha::TFormArchivosClientesFicha(QWidget *parent)
     campoTexto(f, 4, 0, QT_TR_NOOP("Banco"), QStringLiteral("BANCO"), 25, 5);
     campoCuentaBancaria(f, 5, 0, QT_TR_NOOP("Nº Cuenta"), QStringLiteral("CUENTA"), 3);
     campoTexto(f, 6, 0, QT_TR_NOOP("Forma de Envío"), QStringLiteral("FENVIO"), 15);
-    cbPortes = campoPortes(f, 6, 2);
+    cbPortes = campoPortes(f, 6, 2, QT_TR_NOOP("Portes"));
     f->setColumnStretch(5, 1);
 
     pestanaNotas(QT_TR_NOOP("Notas"), QT_TR_NOOP("Escriba aquí la información del historial para este cliente."));

@@ -198,9 +198,9 @@ QWidget *TFormArchivosFicha::pestanaDeFila(QGridLayout *grid)
     return grid->parentWidget();
 }
 
-QComboBox *TFormArchivosFicha::campoPortes(QGridLayout *grid, int fila, int columna)
+QComboBox *TFormArchivosFicha::campoPortes(QGridLayout *grid, int fila, int columna, const char *texto)
 {
-    QLabel *portes = etiqueta(pestanaDeFila(grid), QT_TR_NOOP("Portes"));
+    QLabel *portes = etiqueta(pestanaDeFila(grid), texto);
     auto *combo = new QComboBox(portes->parentWidget());
     combo->setObjectName(QStringLiteral("cbPortes"));
     combo->setEditable(true);

@@ -89,7 +89,7 @@ protected:
     // A bound number box shown through the mask "#,##0.00".
     QLineEdit *campoNumero(QGridLayout *grid, int fila, int columna, const char *texto, const QString &campo);
     // The carriage choice ("Debidos", "Pagados" or what the user writes), bound to PORTES.
-    QComboBox *campoPortes(QGridLayout *grid, int fila, int columna);
+    QComboBox *campoPortes(QGridLayout *grid, int fila, int columna, const char *texto);
     // Its choices in the language shown; the text chosen is stored as it is.
     static void traducirPortes(QComboBox *portes);
     // A tab holding only the notes memo, with its help line.

@@ -76,7 +76,7 @@ TFormArchivosProveedoresFicha::TFormArchivosProveedoresFicha(QWidget *parent)
     campoTexto(f, 2, 0, QT_TR_NOOP("Forma de Pago"), QStringLiteral("FPAGO"), 15, 3);
     campoTexto(f, 3, 0, QT_TR_NOOP("Documento de Pago"), QStringLiteral("DOCPAGO"), 40, 3);
     campoTexto(f, 4, 0, QT_TR_NOOP("Forma de Envío"), QStringLiteral("FENVIO"), 15);
-    cbPortes = campoPortes(f, 5, 0);
+    cbPortes = campoPortes(f, 5, 0, QT_TR_NOOP("Portes"));
     f->setColumnStretch(3, 1);
 
     pestanaNotas(QT_TR_NOOP("Notas"), QT_TR_NOOP("Escriba aquí la información del historial para este proveedor."));

@@ -6,9 +6,9 @@ namespace {
 const TFormArchivosListados::Clase clase{
     TipoMaestro::Banco,
     "FormArchivosBancosListados",
-    QT_TRANSLATE_NOOP("TFormArchivosBancosListados", "Listados de Bancos"),
-    QT_TRANSLATE_NOOP("TFormArchivosBancosListados", "Ficha del Banco Seleccionado"),
-    QT_TRANSLATE_NOOP("TFormArchivosBancosListados", "Relación de Bancos Seleccionados"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosListados", "Listados de Bancos"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosListados", "Ficha del Banco Seleccionado"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosListados", "Relación de Bancos Seleccionados"),
 };
 
 } // namespace

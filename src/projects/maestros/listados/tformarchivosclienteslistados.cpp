@@ -6,9 +6,9 @@ namespace {
 const TFormArchivosListados::Clase clase{
     TipoMaestro::Cliente,
     "FormArchivosClientesListados",
-    QT_TRANSLATE_NOOP("TFormArchivosClientesListados", "Listados de Clientes"),
-    QT_TRANSLATE_NOOP("TFormArchivosClientesListados", "Ficha del Cliente Seleccionado"),
-    QT_TRANSLATE_NOOP("TFormArchivosClientesListados", "Relación de Clientes Seleccionados"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosClientesListados", "Listados de Clientes"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosClientesListados", "Ficha del Cliente Seleccionado"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosClientesListados", "Relación de Clientes Seleccionados"),
 };
 
 } // namespace

@@ -6,9 +6,9 @@ namespace {
 const TFormArchivosListados::Clase clase{
     TipoMaestro::Obrero,
     "FormArchivosObrerosListados",
-    QT_TRANSLATE_NOOP("TFormArchivosObrerosListados", "Listados de Obreros"),
-    QT_TRANSLATE_NOOP("TFormArchivosObrerosListados", "Ficha del Obrero Seleccionado"),
-    QT_TRANSLATE_NOOP("TFormArchivosObrerosListados", "Relación de Obreros Seleccionados"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObrerosListados", "Listados de Obreros"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObrerosListados", "Ficha del Obrero Seleccionado"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObrerosListados", "Relación de Obreros Seleccionados"),
 };
 
 } // namespace

@@ -6,9 +6,9 @@ namespace {
 const TFormArchivosListados::Clase clase{
     TipoMaestro::Proveedor,
     "FormArchivosProveedoresListados",
-    QT_TRANSLATE_NOOP("TFormArchivosProveedoresListados", "Listados de Proveedores"),
-    QT_TRANSLATE_NOOP("TFormArchivosProveedoresListados", "Ficha del Proveedor Seleccionado"),
-    QT_TRANSLATE_NOOP("TFormArchivosProveedoresListados", "Relación de Proveedores Seleccionados"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosProveedoresListados", "Listados de Proveedores"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosProveedoresListados", "Ficha del Proveedor Seleccionado"),
+    QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosProveedoresListados", "Relación de Proveedores Seleccionados"),
 };
 
 } // namespace

@@ -5,30 +5,26 @@
 namespace kuvo::projects {
 namespace {
 
-#define CONTEXTO "kuvo::projects::TFormSeleccionBanco"
-
 const TFormSeleccionMaestro::Clase &clase()
 {
     static const TFormSeleccionMaestro::Clase c{
         TipoMaestro::Banco,
         "FormSeleccionBanco",
-        QT_TRANSLATE_NOOP(CONTEXTO, "Selección de Banco"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Seleccione la cuenta de banco o caja que desee con doble click"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionBanco", "Selección de Banco"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionBanco", "Seleccione la cuenta de banco o caja que desee con doble click"),
         nullptr,
         nullptr,
         nullptr,
         "p.NREG, p.NOM, p.NCONTABLE",
         "p.NOM",
-        {{"NCONTABLE", QT_TRANSLATE_NOOP(CONTEXTO, "Nº Contable"), 90, true, true},
-         {"NREG", QT_TRANSLATE_NOOP(CONTEXTO, "Código"), 60, false, false},
-         {"NOM", QT_TRANSLATE_NOOP(CONTEXTO, "Banco"), 290, true, true}},
+        {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionBanco", "Nº Contable"), 90, true, true},
+         {"NREG", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionBanco", "Código"), 60, false, false},
+         {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionBanco", "Banco"), 290, true, true}},
         false,
         true,
     };
     return c;
 }
-
-#undef CONTEXTO
 
 } // namespace
 

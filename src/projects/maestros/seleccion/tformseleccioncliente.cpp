@@ -3,30 +3,26 @@
 namespace kuvo::projects {
 namespace {
 
-#define CONTEXTO "kuvo::projects::TFormSeleccionCliente"
-
 const TFormSeleccionMaestro::Clase &clase()
 {
     static const TFormSeleccionMaestro::Clase c{
         TipoMaestro::Cliente,
         "FormSeleccionCliente",
-        QT_TRANSLATE_NOOP(CONTEXTO, "Selección de Cliente"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Seleccione el cliente que desee con doble click"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Mostrar clientes cuyo nombre contenga..."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Selección de Cliente"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Seleccione el cliente que desee con doble click"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Mostrar clientes cuyo nombre contenga..."),
         "deCadenaCliente",
         "bbMostrar",
         "p.NREG, p.NOM, p.NCONTABLE",
         "p.NOM",
-        {{"NCONTABLE", QT_TRANSLATE_NOOP(CONTEXTO, "Nº Contable"), 90, true, true},
-         {"NREG", QT_TRANSLATE_NOOP(CONTEXTO, "Código"), 60, false, false},
-         {"NOM", QT_TRANSLATE_NOOP(CONTEXTO, "Cliente"), 290, true, true}},
+        {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Nº Contable"), 90, true, true},
+         {"NREG", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Código"), 60, false, false},
+         {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionCliente", "Cliente"), 290, true, true}},
         false,
         false,
     };
     return c;
 }
-
-#undef CONTEXTO
 
 } // namespace
 

@@ -3,31 +3,27 @@
 namespace kuvo::projects {
 namespace {
 
-#define CONTEXTO "kuvo::projects::TFormSeleccionObrero"
-
 const TFormSeleccionMaestro::Clase &clase()
 {
     static const TFormSeleccionMaestro::Clase c{
         TipoMaestro::Obrero,
         "FormSeleccionObrero",
-        QT_TRANSLATE_NOOP(CONTEXTO, "Selección de Obrero"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Seleccione el obrero que desee"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Mostrar obreros cuyo nombre contenga..."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Selección de Obrero"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Seleccione el obrero que desee"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Mostrar obreros cuyo nombre contenga..."),
         "deCadenaObrero",
         "bbMostrarObreros",
         "p.*",
         "p.NREG",
-        {{"NCONTABLE", QT_TRANSLATE_NOOP(CONTEXTO, "Nº Contable"), 90, true, true},
-         {"NREG", QT_TRANSLATE_NOOP(CONTEXTO, "Nº"), 50, false, false},
-         {"NOM", QT_TRANSLATE_NOOP(CONTEXTO, "Nombre"), 207, true, true},
-         {"CATEGORIA", QT_TRANSLATE_NOOP(CONTEXTO, "Categoría"), 104, true, true}},
+        {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Nº Contable"), 90, true, true},
+         {"NREG", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Nº"), 50, false, false},
+         {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Nombre"), 207, true, true},
+         {"CATEGORIA", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionObrero", "Categoría"), 104, true, true}},
         true,
         true,
     };
     return c;
 }
-
-#undef CONTEXTO
 
 } // namespace
 

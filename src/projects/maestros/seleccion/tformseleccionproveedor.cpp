@@ -3,30 +3,26 @@
 namespace kuvo::projects {
 namespace {
 
-#define CONTEXTO "kuvo::projects::TFormSeleccionProveedor"
-
 const TFormSeleccionMaestro::Clase &clase()
 {
     static const TFormSeleccionMaestro::Clase c{
         TipoMaestro::Proveedor,
         "FormSeleccionProveedor",
-        QT_TRANSLATE_NOOP(CONTEXTO, "Selección de Proveedor"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Seleccione el proveedor que desee con doble click"),
-        QT_TRANSLATE_NOOP(CONTEXTO, "Mostrar proveedores cuyo nombre contenga..."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Selección de Proveedor"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Seleccione el proveedor que desee con doble click"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Mostrar proveedores cuyo nombre contenga..."),
         "deCadenaProveedor",
         "bbMostrarProveedores",
         "p.NREG, p.NOM, p.NCONTABLE",
         "p.NOM",
-        {{"NCONTABLE", QT_TRANSLATE_NOOP(CONTEXTO, "Nº Contable"), 90, true, true},
-         {"NREG", QT_TRANSLATE_NOOP(CONTEXTO, "Código"), 60, false, false},
-         {"NOM", QT_TRANSLATE_NOOP(CONTEXTO, "Proveedor"), 290, true, true}},
+        {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Nº Contable"), 90, true, true},
+         {"NREG", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Código"), 60, false, false},
+         {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormSeleccionProveedor", "Proveedor"), 290, true, true}},
         false,
         true,
     };
     return c;
 }
-
-#undef CONTEXTO
 
 } // namespace
 

@@ -7,22 +7,22 @@ const TFormArchivosBuscar::Clase &clase()
 {
     static const TFormArchivosBuscar::Clase c{
         "FormArchivosBancosBuscar",
-        QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Selección de Bancos"),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Selección de Bancos"),
         nullptr,
         nullptr,
         {},
-        {QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Nombre"),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Población"),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "NIF")},
-        QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Archivo de Bancos. "),
+        {QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Nombre"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Población"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "NIF")},
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Archivo de Bancos. "),
         {},
-        {QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Bancos que contienen "),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Bancos que contienen "),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", "Bancos que contienen ")},
+        {QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Bancos que contienen "),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Bancos que contienen "),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", "Bancos que contienen ")},
         "\" ",
-        {QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", " en el nombre. "),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", " en la población. "),
-         QT_TRANSLATE_NOOP("TFormArchivosBancosBuscar", " en el NIF. ")},
+        {QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", " en el nombre. "),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", " en la población. "),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosBancosBuscar", " en el NIF. ")},
     };
     return c;
 }
