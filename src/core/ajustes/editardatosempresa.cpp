@@ -148,9 +148,8 @@ void EditarDatosEmpresa()
         if (TDBKUVO *dm = DBKUVO())
             dm->log(QStringLiteral("BD_CFG_COMPARTIDA: ") + error->message());
         MostrarMensajeError(Tr::tr("No se han podido guardar los datos de la empresa en la base de datos; los demás "
-                               "puestos seguirán viendo los anteriores.")
-                            + QStringLiteral("\r\n")
-                            + TDBKUVO::Motivo_Error(*error));
+                                   "puestos seguirán viendo los anteriores.")
+                            + QStringLiteral("\r\n") + TDBKUVO::Motivo_Error(*error));
     }
 }
 

@@ -36,7 +36,8 @@ QString extension(db::Engine engine)
 
 QString filtro(db::Engine engine)
 {
-    return (engine == db::Engine::SQLite ? Tr::tr("Copia de seguridad (*.sqlite)") : Tr::tr("Copia de seguridad (*.dump)"))
+    return (engine == db::Engine::SQLite ? Tr::tr("Copia de seguridad (*.sqlite)")
+                                         : Tr::tr("Copia de seguridad (*.dump)"))
            + QStringLiteral(";;") + Tr::tr("Todos los ficheros (*)");
 }
 
@@ -51,7 +52,7 @@ TDBKUVO *equipoServidor()
     }
     if (!dm->EsElEquipoServidor()) {
         MostrarMensajeError(Tr::tr("Las copias de seguridad solo se pueden guardar y restaurar en el equipo que guarda "
-                               "los datos."));
+                                   "los datos."));
         return nullptr;
     }
     return dm;
@@ -62,7 +63,7 @@ bool otrosConectados(TDBKUVO &dm)
     if (!dm.HayAlgunUsuarioConectado())
         return false;
     MostrarMensajeError(Tr::tr("Hay otros usuarios conectados a la base de datos. Para restaurar una copia todos los "
-                           "demás deben salir del programa."));
+                               "demás deben salir del programa."));
     return true;
 }
 
@@ -168,7 +169,8 @@ bool Guardar_Copia_Seguridad()
         for (const QString &propio : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm"),
                                       base + QStringLiteral(".locks")}) {
             if (mismoArchivo(ruta, propio)) {
-                MostrarMensajeError(Tr::tr("La copia no se puede guardar sobre los archivos de la propia base de datos."));
+                MostrarMensajeError(
+                    Tr::tr("La copia no se puede guardar sobre los archivos de la propia base de datos."));
                 return false;
             }
         }
@@ -207,7 +209,7 @@ bool Restaurar_Copia_Seguridad()
     if (!PreguntarSiNo(Tr::tr("Se sustituirán todos los datos actuales por los de la copia:") + QStringLiteral("\r\n")
                        + QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n")
                        + Tr::tr("Los cambios hechos después de guardarla se perderán y se cerrarán los módulos "
-                            "abiertos. ¿Desea continuar?")))
+                                "abiertos. ¿Desea continuar?")))
         return false;
     if (!restaurar(*dm, ruta))
         return false;
@@ -230,14 +232,14 @@ bool Restaurar_Datos_Version_Anterior()
         return false;
     const QString cuando = copia.fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     if (!PreguntarSiNo(Tr::tr("Se sustituirán todos los datos actuales por la copia guardada el %1, antes de "
-                          "actualizar los datos a la versión %2. Los cambios hechos después se perderán y se "
-                          "cerrarán los módulos abiertos. ¿Desea continuar?")
+                              "actualizar los datos a la versión %2. Los cambios hechos después se perderán y se "
+                              "cerrarán los módulos abiertos. ¿Desea continuar?")
                            .arg(cuando, copia.version)))
         return false;
     if (!restaurar(*dm, copia.ruta))
         return false;
     MostrarMensajeInfo(Tr::tr("Se han restaurado los datos del %1. Salga del programa y vuelva a iniciarlo: al "
-                          "iniciarse pondrá estos datos al día con esta versión.")
+                              "iniciarse pondrá estos datos al día con esta versión.")
                            .arg(cuando));
     return true;
 }

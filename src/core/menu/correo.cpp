@@ -33,8 +33,8 @@ bool EnviarCorreo(const QString &direccion, const QString &asunto, const QString
     mensaje.body = texto;
     if (!fuera.isEmpty())
         MostrarMensajeAviso(Tr::tr("Estas direcciones no son direcciones de correo válidas y no se incluyen en el "
-                               "mensaje:") +
-                            QStringLiteral("\r\n") + fuera.join(QStringLiteral("\r\n")));
+                                   "mensaje:")
+                            + QStringLiteral("\r\n") + fuera.join(QStringLiteral("\r\n")));
     if (!adjunto.isEmpty()) {
         const QFileInfo original(adjunto);
         QString ruta = original.absoluteFilePath();

@@ -108,7 +108,7 @@ namespace {
 QString sinProgramaFax()
 {
     return Tr::tr("No hay ningún programa de fax configurado. Indíquelo en el archivo «Fax.ini» de la carpeta del "
-              "programa y elíjalo con «Configurar FaxModem».");
+                  "programa y elíjalo con «Configurar FaxModem».");
 }
 
 } // namespace
@@ -269,8 +269,11 @@ void TfSendFax::retraducir()
     setWindowTitle(tr("Enviar Fax"));
     pcFax->setTabText(0, tr("Datos Fax"));
     pcFax->setTabText(1, tr("Vista Previa"));
-    for (auto [nombre, texto] : {std::pair{"lblPara", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para:")}, std::pair{"lblDe", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "De:")}, std::pair{"lblTelf", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Telf:")},
-                                 std::pair{"lblFax", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Fax:")}, std::pair{"lblAsunto", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Asunto:")}})
+    for (auto [nombre, texto] : {std::pair{"lblPara", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para:")},
+                                 std::pair{"lblDe", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "De:")},
+                                 std::pair{"lblTelf", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Telf:")},
+                                 std::pair{"lblFax", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Fax:")},
+                                 std::pair{"lblAsunto", QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Asunto:")}})
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(nombre)))
             l->setText(tr(texto));
     btnAdjuntar->setText(tr("Adjuntar"));
@@ -388,8 +391,10 @@ report::Document TfSendFax::Portada() const
     y += 34;
     // A ballot box, ticked or empty, before each mark.
     double x = left;
-    for (auto [box, caption] : {std::pair{cbUrgente, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Urgente")}, std::pair{cbRevisar, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para revisar")},
-                                std::pair{cbComentarios, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Comentarios")}, std::pair{cbResponder, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Responder")},
+    for (auto [box, caption] : {std::pair{cbUrgente, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Urgente")},
+                                std::pair{cbRevisar, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Para revisar")},
+                                std::pair{cbComentarios, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Comentarios")},
+                                std::pair{cbResponder, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Responder")},
                                 std::pair{cbReciclar, QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Reciclar")}}) {
         items << texto(x, y, 18, 18, box->isChecked() ? QStringLiteral("☒") : QStringLiteral("☐"), 11, false,
                        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("DejaVu Sans"));
@@ -426,7 +431,10 @@ report::Document TfSendFax::Resguardo(qint64 duracionMs, const QString &identifi
     items << texto(left + 260, top + 40, 120, 18, ahora.toString(QStringLiteral("hh:mm")), 10);
     const double y = top + 80;
     const double cols[] = {0, 120, 220, 340};
-    const char *cabeceras[] = {QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Estado"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Hojas"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Duración"), QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Identificación")};
+    const char *cabeceras[] = {QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Estado"),
+                               QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Hojas"),
+                               QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Duración"),
+                               QT_TRANSLATE_NOOP("kuvo::core::TfSendFax", "Identificación")};
     for (int i = 0; i < 4; ++i)
         items << texto(left + cols[i], y, 110, 18, tr(cabeceras[i]), 10, true);
     items << linea(left, y + 20, 520);

@@ -221,14 +221,16 @@ void restoreSqlite(Connection &c, const QString &path)
     // is all or nothing.
     sqlite3_backup *b = sqlite3_backup_init(target, "main", source.get(), "main");
     if (!b)
-        throw refused(Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errmsg(target))));
+        throw refused(
+            Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errmsg(target))));
     const int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
     source.reset();
     if (rc != SQLITE_DONE)
-        throw refused(rc == SQLITE_BUSY || rc == SQLITE_LOCKED
-                          ? Tr::tr("La base de datos está en uso y no se puede restaurar ahora.")
-                          : Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        throw refused(
+            rc == SQLITE_BUSY || rc == SQLITE_LOCKED
+                ? Tr::tr("La base de datos está en uso y no se puede restaurar ahora.")
+                : Tr::tr("No se ha podido restaurar la base de datos: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     // The copy brings its own journal mode; the connection's settings come back, and its
     // statement cache goes (execRaw empties it).
     c.execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -254,7 +256,8 @@ struct PgClient {
             const QString passFile = QDir(secret.path()).filePath(QStringLiteral("pgpass"));
             QFile f(passFile);
             if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-                throw refused(Tr::tr("No hay un archivo privado de contraseña para las herramientas de la base de datos."));
+                throw refused(
+                    Tr::tr("No hay un archivo privado de contraseña para las herramientas de la base de datos."));
             auto esc = [](QString v) {
                 return v.replace(u'\\', QStringLiteral("\\\\")).replace(u':', QStringLiteral("\\:"));
             };
@@ -517,7 +520,8 @@ private:
         for (QChar &ch : shown)
             if (!ch.isPrint())
                 ch = u'?';
-        throw refused(Tr::tr("La copia contiene una instrucción que los datos de este programa nunca tienen: %1").arg(shown));
+        throw refused(
+            Tr::tr("La copia contiene una instrucción que los datos de este programa nunca tienen: %1").arg(shown));
     }
 
     const TableDecl *table(const QString &n, const QString &text) const

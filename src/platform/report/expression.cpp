@@ -20,8 +20,8 @@ struct Tr {
 } // namespace
 
 ExpressionError::ExpressionError(const QString &source, int position, const QString &reason)
-    : ReportError(Tr::tr("Expresión «%1», posición %2: %3").arg(source).arg(position).arg(reason)),
-      m_source(source), m_position(position), m_reason(reason)
+    : ReportError(Tr::tr("Expresión «%1», posición %2: %3").arg(source).arg(position).arg(reason)), m_source(source),
+      m_position(position), m_reason(reason)
 {
 }
 
@@ -90,8 +90,7 @@ QString Value::toText() const
         return ui::formatNumber(number);
     case Type::Text:
         return text;
-    case Type::Boolean:
-        return number != 0 ? Tr::tr("Verdadero") : Tr::tr("Falso");
+    case Type::Boolean: return number != 0 ? Tr::tr("Verdadero") : Tr::tr("Falso");
     }
     return QString();
 }
@@ -299,10 +298,8 @@ private:
             if (m_at + 1 < n && (m_src[m_at + 1] == u'=' || (ch == u'<' && m_src[m_at + 1] == u'>')))
                 m_tok.text += m_src[++m_at];
             break;
-        case '.':
-            fail(m_at, Tr::tr("punto fuera de lugar"));
-        default:
-            fail(m_at, Tr::tr("carácter no válido «%1»").arg(ch));
+        case '.': fail(m_at, Tr::tr("punto fuera de lugar"));
+        default: fail(m_at, Tr::tr("carácter no válido «%1»").arg(ch));
         }
         ++m_at;
     }
@@ -312,8 +309,9 @@ private:
     void expect(Token::Type type, const QString &what)
     {
         if (m_tok.type != type)
-            fail(m_tok.pos, m_tok.type == Token::Type::End ? Tr::tr("falta %1 al final").arg(what)
-                                                           : Tr::tr("se esperaba %1 en lugar de «%2»").arg(what, m_tok.text));
+            fail(m_tok.pos, m_tok.type == Token::Type::End
+                                ? Tr::tr("falta %1 al final").arg(what)
+                                : Tr::tr("se esperaba %1 en lugar de «%2»").arg(what, m_tok.text));
         advance();
     }
 
@@ -453,10 +451,8 @@ private:
         }
         case Token::Type::Name:
             return name(tok);
-        case Token::Type::End:
-            fail(tok.pos, Tr::tr("falta un operando al final"));
-        default:
-            fail(tok.pos, Tr::tr("se esperaba un operando en lugar de «%1»").arg(tok.text));
+        case Token::Type::End: fail(tok.pos, Tr::tr("falta un operando al final"));
+        default: fail(tok.pos, Tr::tr("se esperaba un operando en lugar de «%1»").arg(tok.text));
         }
     }
 

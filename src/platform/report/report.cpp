@@ -266,7 +266,8 @@ db::Dataset *Report::namedDataset(const QString &name) const
 Band &Report::band(BandKind kind)
 {
     if (!isSingle(kind))
-        throw ReportError(Tr::tr("Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda."));
+        throw ReportError(
+            Tr::tr("Las bandas de grupo, de subdetalle e hijas se crean con su grupo, su subdetalle o su banda."));
     auto &slot = m_single[static_cast<std::size_t>(kind)];
     if (!slot)
         slot.reset(new Band(this, kind, defaultName(kind), nullptr));

@@ -205,7 +205,9 @@ void TMaterialsFormInforme::Ajustar_Columnas_Totales(const core::TRptFieldList &
             // The caption is a translation: it goes round the number as text, never as source.
             report::Element &total = campo(pie, QLatin1String(numero), descIzq, descAncho, 2, m_fPies, true);
             total.alignment = Qt::AlignRight | Qt::AlignTop;
-            total.onPrint = [prefijo = Tr::tr("Total ")](report::Element &, QString &texto) { texto = prefijo + texto; };
+            total.onPrint = [prefijo = Tr::tr("Total ")](report::Element &, QString &texto) {
+                texto = prefijo + texto;
+            };
         }
         valores(pie, expresion, 2, m_fPies, true, true);
     };

@@ -457,6 +457,34 @@ TEST_F(MenuTest, TheLanguageSubmenuMarksTheLanguageInUse)
     EXPECT_EQ(marcados(), QStringList{QStringLiteral("IdiomaPortuguesAct")});
 }
 
+TEST_F(MenuTest, TheMenusAndItemsFollowTheInterfaceLanguage)
+{
+    TFrm_Menu &m = start();
+    struct Caso {
+        int idioma;
+        const char *archivos, *guardar, *contratos;
+    };
+    const Caso casos[] = {
+        {6, "&Files", "Save Backup ...", "Con&tracts"},
+        {2, "&Fitxers", "Desar Còpia de Seguretat ...", "Con&tractes"},
+        {3, "&Arquivos", "Gardar Copia de Seguranza ...", "Con&tratos"},
+        {5, "&Ficheiros", "Guardar Cópia de Segurança ...", "Con&tratos"},
+        {1, "&Archivos", "Guardar Copia de Seguridad ...", "Con&tratos"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(c.idioma));
+        EXPECT_EQ(m.menuBar()->actions().value(0)->text(), QString::fromUtf8(c.archivos));
+        QAction *guardar = menu->accion(QStringLiteral("GuardarAct"));
+        EXPECT_EQ(guardar->text(), QString::fromUtf8(c.guardar));
+        EXPECT_EQ(guardar->toolTip(), QString::fromUtf8(c.guardar).remove(u'&'));
+        QStringList submenus;
+        for (const QMenu *sub : m.findChildren<QMenu *>())
+            submenus << sub->title();
+        EXPECT_TRUE(submenus.contains(QString::fromUtf8(c.contratos))) << submenus.join(u',').toStdString();
+    }
+}
+
 TEST_F(MenuTest, MissingLogosAreReportedAtStart)
 {
     QFile::remove(QDir(programFolder()).filePath(QStringLiteral("LogoRecibo.jpg")));

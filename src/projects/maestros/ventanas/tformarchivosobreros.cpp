@@ -9,21 +9,23 @@ namespace {
 
 const TFormArchivos::Banda &bandaObrero()
 {
-    static const TFormArchivos::Banda banda{QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Datos principales de contacto"),
-                                            {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Nº Cuenta"), 70},
-                                             {"NIF", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "NIF"), 80},
-                                             {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Nombre"), 230},
-                                             {"TEL1", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Teléfono"), 90},
-                                             {"CATEGORIA", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Categoría"), 90}}};
+    static const TFormArchivos::Banda banda{
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Datos principales de contacto"),
+        {{"NCONTABLE", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Nº Cuenta"), 70},
+         {"NIF", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "NIF"), 80},
+         {"NOM", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Nombre"), 230},
+         {"TEL1", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Teléfono"), 90},
+         {"CATEGORIA", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Categoría"), 90}}};
     return banda;
 }
 
 const TFormArchivos::Banda &otrosObrero()
 {
-    static const TFormArchivos::Banda banda{QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Otros datos de contacto"),
-                                            {{"TEL2", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Teléfono 2"), 90},
-                                             {"EMAIL", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "E-mail"), 180},
-                                             {"FAX", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Fax"), 90}}};
+    static const TFormArchivos::Banda banda{
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Otros datos de contacto"),
+        {{"TEL2", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Teléfono 2"), 90},
+         {"EMAIL", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "E-mail"), 180},
+         {"FAX", QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivos", "Fax"), 90}}};
     return banda;
 }
 
@@ -36,15 +38,20 @@ const TFormArchivos::Clase &clase()
         true,
         "EMAIL",
         "ListaObreros",
-        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Debe seleccionar una ficha de obrero para consultar."),
-        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Debe seleccionar una ficha de obrero para modificar."),
-        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Debe seleccionar una ficha de obrero para eliminar."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros",
+                          "Debe seleccionar una ficha de obrero para consultar."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros",
+                          "Debe seleccionar una ficha de obrero para modificar."),
+        QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros",
+                          "Debe seleccionar una ficha de obrero para eliminar."),
         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros",
                           "No hay ninguna dirección de correo en la lista de obreros seleccionados. "),
         {bandaObrero(), TFormArchivos::Banda_Localizacion(false), otrosObrero()},
         {QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Todos los obreros"),
-         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Operarios"), QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Ayudantes"),
-         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Peones"), QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Otros"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Operarios"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Ayudantes"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Peones"),
+         QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Otros"),
          QT_TRANSLATE_NOOP("kuvo::projects::TFormArchivosObreros", "Inactivos")},
         nullptr,
         nullptr,
