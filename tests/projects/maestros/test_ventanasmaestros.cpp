@@ -1,4 +1,5 @@
 #include "core/menu/registromodulos.h"
+#include "platform/i18n/languagemanager.h"
 #include "platform/sys/desktop.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
@@ -56,6 +57,7 @@ protected:
     void TearDown() override
     {
         sys::setDesktopOpener({});
+        i18n::LanguageManager::instance().setLanguage(1);
         MaestrosTest::TearDown();
     }
     std::unique_ptr<TFormArchivos> abrir(const Ventana &v)
@@ -135,6 +137,30 @@ TEST_F(Ventanas, TheCustomersWindowListsByTypeTabAndCountsTheRows)
     tabs.setCurrentIndex(0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Archivo de Clientes. Todos los clientes. "));
     EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 2, 3}));
+}
+
+TEST_F(Ventanas, TheTitlesFollowTheInterfaceLanguage)
+{
+    struct Caso {
+        int idioma;
+        const char *titulos[4];
+    };
+    const Caso casos[] = {
+        {6,
+         {"Customer File. All Customers. ", "Supplier File. All Suppliers. ", "Worker File. All Workers. ",
+          "Bank File. All Banks. "}},
+        {2,
+         {"Fitxer de Clients. Tots els Clients. ", "Fitxer de Proveïdors. Tots els Proveïdors. ",
+          "Fitxer de Treballadors. Tots els Treballadors. ", "Fitxer de Bancs. Tots els Bancs. "}},
+    };
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(c.idioma));
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(ventanas[i].nombre);
+            auto w = abrir(ventanas[i]);
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulos[i]));
+        }
+    }
 }
 
 TEST_F(Ventanas, SupplierTabsAreTheSupplierTypesAndWorkerTabsAreFixed)
