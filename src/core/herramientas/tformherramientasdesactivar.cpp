@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -123,6 +124,28 @@ void TFormHerramientasDesactivar::retraducir()
     for (const Parte &p : m_partes)
         p.btn->setToolTip(tr("Aceptar"));
     btnAceptar->setText(tr("Aceptar"));
+    colocar();
+}
+
+// The design's places, moved right as far as the longest part's name needs in this language.
+void TFormHerramientasDesactivar::colocar()
+{
+    int nombres = 180;
+    for (const Parte &p : m_partes)
+        nombres = std::max(nombres, p.cb->sizeHint().width());
+    const int dx = nombres - 180;
+    lblTexto->setGeometry(20, 15, 400 + dx, 18);
+    lblContrasena->setGeometry(210 + dx, 48, 90, 16);
+    lblRepita->setGeometry(305 + dx, 48, 90, 16);
+    for (int i = 0; i < 5; ++i) {
+        const int y = 70 + i * 34;
+        m_partes[i].cb->setGeometry(20, y, nombres, 22);
+        m_partes[i].psw1->setGeometry(210 + dx, y, 88, 22);
+        m_partes[i].psw2->setGeometry(305 + dx, y, 88, 22);
+        m_partes[i].btn->setGeometry(400 + dx, y, 24, 22);
+    }
+    btnAceptar->setGeometry(345 + dx, 255, 80, 27);
+    setFixedSize(440 + dx, 300);
 }
 
 void TFormHerramientasDesactivar::showEvent(QShowEvent *event)

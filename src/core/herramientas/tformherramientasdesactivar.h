@@ -82,6 +82,7 @@ private:
     void btnAutClick(int parte);
     static bool abierta(const char *campo);
     void retraducir();
+    void colocar();
 
     Parte m_partes[5] = {};
     // Set while the dialog itself sets the boxes: their click handlers do nothing then.
