@@ -144,14 +144,17 @@ TEST_F(Ventanas, TheTitlesFollowTheInterfaceLanguage)
     struct Caso {
         int idioma;
         const char *titulos[4];
+        const char *todosLosClientes;
     };
     const Caso casos[] = {
         {6,
          {"Customer File. All Customers. ", "Supplier File. All Suppliers. ", "Worker File. All Workers. ",
-          "Bank File. All Banks. "}},
+          "Bank File. All Banks. "},
+         "All customers"},
         {2,
          {"Fitxer de Clients. Tots els Clients. ", "Fitxer de Proveïdors. Tots els Proveïdors. ",
-          "Fitxer de Treballadors. Tots els Treballadors. ", "Fitxer de Bancs. Tots els Bancs. "}},
+          "Fitxer de Treballadors. Tots els Treballadors. ", "Fitxer de Bancs. Tots els Bancs. "},
+         "Tots els clients"},
     };
     for (const Caso &c : casos) {
         ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(c.idioma));
@@ -159,6 +162,11 @@ TEST_F(Ventanas, TheTitlesFollowTheInterfaceLanguage)
             SCOPED_TRACE(ventanas[i].nombre);
             auto w = abrir(ventanas[i]);
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulos[i]));
+            // The first tab and the status line, named when the window opens in that language.
+            if (i == 0) {
+                ASSERT_TRUE(w->pcClasificacion);
+                EXPECT_EQ(w->pcClasificacion->tabText(0), QString::fromUtf8(c.todosLosClientes));
+            }
         }
     }
 }
