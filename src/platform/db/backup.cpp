@@ -333,12 +333,11 @@ struct PgClient {
     }
 };
 
-// The functions the program makes in its database: the same names as
-// Connection::ensureSqlFunctions makes (keep the two lists together). A copy's own are
-// never restored; the program makes them again after the restore.
+// The functions the program makes in its database. A copy's own are never restored; the program
+// makes them again after the restore.
 const QStringList &ownFunctionNames()
 {
-    static const QStringList names = {QStringLiteral("round_even"), QStringLiteral("kuvo_half_even")};
+    static const QStringList names = Connection::sqlFunctionNames();
     return names;
 }
 

@@ -72,6 +72,25 @@ const QList<SqlFunction> &sqlFunctions()
     return functions;
 }
 
+// A function the program made once and no longer makes: dropped where it is found.
+constexpr const char *kRetiredFunction = "kuvo_half_even";
+
+} // namespace
+
+QStringList Connection::sqlFunctionNames()
+{
+    QStringList names;
+    for (const SqlFunction &f : sqlFunctions()) {
+        const QString name = QString::fromLatin1(f.signature).section(u'(', 0, 0);
+        if (!names.contains(name))
+            names << name;
+    }
+    names << QString::fromLatin1(kRetiredFunction);
+    return names;
+}
+
+namespace {
+
 // "round_even(x numeric, n integer)" as to_regprocedure() takes it: "round_even(numeric, integer)".
 QString argumentTypes(const char *signature)
 {
@@ -302,7 +321,7 @@ void Connection::ensureSqlFunctions()
                                "AS $$%3$$")
                     .arg(QString::fromLatin1(f.signature), QString::fromLatin1(f.returns), f.body));
     // What the functions used to call.
-    execRaw(QStringLiteral("DROP FUNCTION IF EXISTS kuvo_half_even(numeric, integer)"));
+    execRaw(QStringLiteral("DROP FUNCTION IF EXISTS %1(numeric, integer)").arg(QString::fromLatin1(kRetiredFunction)));
     tx.commit();
 }
 

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -103,6 +104,8 @@ public:
     // made by other tools (createdb) or by an older program are created or replaced; SQLite
     // registers them on every connection. Throws DbError.
     void ensureSqlFunctions();
+    // The names of the functions the layer makes on PostgreSQL (and of the one it retired).
+    static QStringList sqlFunctionNames();
 
 private:
     void prepareSqlite();

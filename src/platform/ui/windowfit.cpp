@@ -191,12 +191,7 @@ QMargins windowFrameMargins(const QWidget *window)
 void fitInto(QWidget *window, const QRect &area)
 {
     const QSize room = area.size().shrunkBy(windowFrameMargins(window));
-    // Never narrower than what its layout needs now (a page shown or a text changed since it
-    // was last sized), where the screen has the room.
-    QSize wanted = window->size();
-    if (window->layout())
-        wanted = wanted.expandedTo(window->minimumSizeHint());
-    const QSize size = wanted.boundedTo(room);
+    const QSize size = window->size().boundedTo(room);
     if (size != window->size())
         window->resize(size);
 }
@@ -287,15 +282,6 @@ QSize ScrollPage::minimumSizeHint() const
     const int bar = verticalScrollBar()->sizeHint().width();
     const QSize min = page->minimumSizeHint();
     return {min.width() + bar + f, qMin(min.height(), 6 * fontMetrics().height()) + f};
-}
-
-bool ScrollPage::viewportEvent(QEvent *event)
-{
-    // A page without a layout of its own (a tab widget) tells its parent, the viewport, when its
-    // needs change: so do this page's hints.
-    if (event->type() == QEvent::LayoutRequest)
-        updateGeometry();
-    return QScrollArea::viewportEvent(event);
 }
 
 bool ScrollPage::eventFilter(QObject *watched, QEvent *event)

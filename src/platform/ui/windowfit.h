@@ -59,7 +59,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
 };
 
 } // namespace kuvo::ui
