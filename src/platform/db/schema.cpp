@@ -111,7 +111,43 @@ void SchemaRegistry::add(const TableDecl &table)
         for (const QString &k : i.columns)
             if (!table.column(k))
                 throw std::logic_error("index column " + k.toStdString() + " missing in " + table.name.toStdString());
+    if (view(table.name))
+        throw std::logic_error("table named as a view: " + table.name.toStdString());
     m_tables.append(table);
+}
+
+void SchemaRegistry::addView(const ViewDecl &v)
+{
+    if (!isPlainIdentifier(v.name) || table(v.name) || view(v.name))
+        throw std::logic_error("bad or repeated view " + v.name.toStdString());
+    if (!table(v.table))
+        throw std::logic_error("view " + v.name.toStdString() + " of an undeclared table " + v.table.toStdString());
+    m_views.append(v);
+}
+
+const ViewDecl *SchemaRegistry::view(const QString &name) const
+{
+    for (const ViewDecl &v : m_views)
+        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &v;
+    return nullptr;
+}
+
+QList<const ViewDecl *> SchemaRegistry::views() const
+{
+    QList<const ViewDecl *> out;
+    for (const ViewDecl &v : m_views)
+        out << &v;
+    return out;
+}
+
+QString SchemaRegistry::viewSelect(const ViewDecl &v) const
+{
+    const TableDecl *t = table(v.table);
+    QStringList cols;
+    for (const ColumnDecl &c : t->columns)
+        cols << c.name;
+    return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), t->name);
 }
 
 const TableDecl *SchemaRegistry::table(const QString &name) const
@@ -183,7 +219,7 @@ bool tableExists(Connection &c, const QString &table)
     SqlStatement s(c.engine() == Engine::SQLite
                        ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(:t)")
                        : QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
-                                        "AND UPPER(table_name) = UPPER(:t)"));
+                                        "AND table_type = 'BASE TABLE' AND UPPER(table_name) = UPPER(:t)"));
     s.bind(QStringLiteral("t"), table);
     return c.scalar(s).toInt() > 0;
 }
@@ -216,6 +252,17 @@ bool indexExists(Connection &c, const QString &table, const QString &tag)
                        : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
                                         "AND UPPER(indexname) = UPPER(:i)"));
     s.bind(QStringLiteral("i"), indexName(table, tag));
+    return c.scalar(s).toInt() > 0;
+}
+
+bool viewExists(Connection &c, const QString &view)
+{
+    checkName(view);
+    SqlStatement s(c.engine() == Engine::SQLite
+                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND UPPER(name) = UPPER(:v)")
+                       : QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE table_schema = current_schema() "
+                                        "AND UPPER(table_name) = UPPER(:v)"));
+    s.bind(QStringLiteral("v"), view);
     return c.scalar(s).toInt() > 0;
 }
 
@@ -305,6 +352,26 @@ void createDeclared(Connection &c, const SchemaRegistry &registry)
             for (const IndexDecl &i : t->indexes)
                 createIndex(c, t->name, i);
         }
+    }
+    createDeclaredViews(c, registry);
+}
+
+void createDeclaredViews(Connection &c, const SchemaRegistry &registry)
+{
+    for (const ViewDecl *v : registry.views()) {
+        checkName(v->name);
+        const TableDecl *t = registry.table(v->table);
+        QStringList wanted;
+        for (const ColumnDecl &col : t->columns)
+            wanted << col.name.toUpper();
+        // A view keeps the columns its table had when it was made: one made before a column
+        // was added is made again.
+        if (viewExists(c, v->name)) {
+            if (columnNames(c, v->name) == wanted)
+                continue;
+            c.execRaw(QStringLiteral("DROP VIEW %1").arg(v->name));
+        }
+        c.execRaw(QStringLiteral("CREATE VIEW %1 AS %2").arg(v->name, registry.viewSelect(*v)));
     }
 }
 
