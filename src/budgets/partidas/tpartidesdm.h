@@ -118,6 +118,7 @@ private:
     void cabecerasPorFormula(int idProyect, bool uobras);
     void cabecerasSueltas(int idProyect, bool uobras);
     void intercambiar(const QString &columna, int idProyect, int capitulo, int uobra, int partida);
+    void regenerar(int idProyect, const QString &tabla, const QString &columnas, const QString &valores, int tipus);
     void trasladar(int idProyect, bool uobras, const QHash<QStringList, int> &capituloDe,
                    const QHash<QStringList, std::pair<int, int>> &uobraDe);
 

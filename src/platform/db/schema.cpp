@@ -86,6 +86,29 @@ TableDecl declareTable(const char *name, std::initializer_list<ColumnSpec> colum
     return declareTable(name, std::move(decls), key, indexes);
 }
 
+namespace {
+
+// A declaration by its name, whatever the case.
+template <class Decl>
+const Decl *byName(const QList<Decl> &list, const QString &name)
+{
+    for (const Decl &d : list)
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+template <class Decl>
+QList<const Decl *> pointers(const QList<Decl> &list)
+{
+    QList<const Decl *> out;
+    for (const Decl &d : list)
+        out << &d;
+    return out;
+}
+
+} // namespace
+
 SchemaRegistry &SchemaRegistry::instance()
 {
     static SchemaRegistry r;
@@ -127,18 +150,12 @@ void SchemaRegistry::addView(const ViewDecl &v)
 
 const ViewDecl *SchemaRegistry::view(const QString &name) const
 {
-    for (const ViewDecl &v : m_views)
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &v;
-    return nullptr;
+    return byName(m_views, name);
 }
 
 QList<const ViewDecl *> SchemaRegistry::views() const
 {
-    QList<const ViewDecl *> out;
-    for (const ViewDecl &v : m_views)
-        out << &v;
-    return out;
+    return pointers(m_views);
 }
 
 QString SchemaRegistry::viewSelect(const ViewDecl &v) const
@@ -152,18 +169,12 @@ QString SchemaRegistry::viewSelect(const ViewDecl &v) const
 
 const TableDecl *SchemaRegistry::table(const QString &name) const
 {
-    for (const TableDecl &t : m_tables)
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    return byName(m_tables, name);
 }
 
 QList<const TableDecl *> SchemaRegistry::tables() const
 {
-    QList<const TableDecl *> out;
-    for (const TableDecl &t : m_tables)
-        out << &t;
-    return out;
+    return pointers(m_tables);
 }
 
 QStringList SchemaRegistry::primaryKey(const QString &name) const
