@@ -281,8 +281,9 @@ int TPartidesDm::Numero_Cabecera_Nueva(int idProyect)
 
 void TPartidesDm::Borrar_Cabeceras(int idProyect)
 {
-    db().execute(conProyecto(QStringLiteral("DELETE FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)"),
-                             idProyect));
+    // A header another workstation edits stops it: its editor holds the budget open.
+    db().executeGuarded(conProyecto(
+        QStringLiteral("DELETE FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)"), idProyect));
 }
 
 // The headers whose formula number is sound, in one statement.
