@@ -222,17 +222,27 @@ QString indexName(const QString &table, const QString &tag)
     return (table + u'_' + tag).toUpper();
 }
 
+// Whether the catalogue holds an object of that kind and name: SQLite's own list by type, or
+// the PostgreSQL question asked with the name as ":n".
+bool inCatalogue(Connection &c, const QString &sqliteType, const QString &postgresCount, const QString &name)
+{
+    SqlStatement s(c.engine() == Engine::SQLite
+                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = :type AND UPPER(name) = UPPER(:n)")
+                       : postgresCount);
+    s.bindIfPresent(QStringLiteral("type"), sqliteType);
+    s.bind(QStringLiteral("n"), name);
+    return c.scalar(s).toInt() > 0;
+}
+
 } // namespace
 
 bool tableExists(Connection &c, const QString &table)
 {
     checkName(table);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(:t)")
-                       : QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
-                                        "AND table_type = 'BASE TABLE' AND UPPER(table_name) = UPPER(:t)"));
-    s.bind(QStringLiteral("t"), table);
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("table"),
+                       QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                                      "AND table_type = 'BASE TABLE' AND UPPER(table_name) = UPPER(:n)"),
+                       table);
 }
 
 QStringList columnNames(Connection &c, const QString &table)
@@ -258,23 +268,19 @@ bool indexExists(Connection &c, const QString &table, const QString &tag)
 {
     checkName(table);
     checkName(tag);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(:i)")
-                       : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
-                                        "AND UPPER(indexname) = UPPER(:i)"));
-    s.bind(QStringLiteral("i"), indexName(table, tag));
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("index"),
+                       QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                      "AND UPPER(indexname) = UPPER(:n)"),
+                       indexName(table, tag));
 }
 
 bool viewExists(Connection &c, const QString &view)
 {
     checkName(view);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND UPPER(name) = UPPER(:v)")
-                       : QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE table_schema = current_schema() "
-                                        "AND UPPER(table_name) = UPPER(:v)"));
-    s.bind(QStringLiteral("v"), view);
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("view"),
+                       QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE table_schema = current_schema() "
+                                      "AND UPPER(table_name) = UPPER(:n)"),
+                       view);
 }
 
 void createTable(Connection &c, const TableDecl &t)
