@@ -3,6 +3,7 @@
 #include "app/allschemas.h"
 #include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
+#include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
 #include "core/lib/funciones.h"
 #include "core/lineas/tdatabasedm.h"
@@ -51,7 +52,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {3, "TDatabaseDm", [] { return new core::TDatabaseDm(); }, {}},
         {4, "TMaterialsDm", [] { return new projects::TMaterialsDm(core::DBKUVO()->dbKuvoConst2()); }, {}},
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
-        {6, "TPartidesDm", nullptr, {}},
+        {6, "TPartidesDm", [] { return new budgets::TPartidesDm(); }, {}},
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
         {8, "TFrmImportarBDFIEBDCDM", nullptr, {}},
         {9, "TOperacionsDm", nullptr, {}},

@@ -1,5 +1,6 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
+#include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/slkuvo.h"
 #include "platform/sys/inifile.h"
@@ -50,7 +51,8 @@ public:
 void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
-                                                          {"TMaterialsDm", projects::MaterialsDm()}};
+                                                          {"TMaterialsDm", projects::MaterialsDm()},
+                                                          {"TPartidesDm", budgets::PartidesDm()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -200,6 +202,11 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();
     EXPECT_GT(nucleo, materiales) << r.out.toStdString();
+    // The chapters module, made after it, goes before it.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPartidesDm:1"))) << r.out.toStdString();
+    const qsizetype partidas = r.out.indexOf(QLatin1String("GONE:TPartidesDm"));
+    EXPECT_GE(partidas, 0) << r.out.toStdString();
+    EXPECT_GT(materiales, partidas) << r.out.toStdString();
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

@@ -221,7 +221,9 @@ const std::vector<TableLayout> &tableLayouts()
          "idProyect CODPROY NUMREG CAMBIO CODMAT UNIDAD DESCRIP RENDTO PRECIO CR_MAT TOTAL ORDEN1 ORDEN2 "
          "CODIGOFIEBDC TIPO NIVEL NUMREG2 NUMREG2MAESTRO NUMREG2DETALLE RENDTONIVEL1",
          "",
-         {{"IDPNR2NUMREG2DETALLE", "IDPROYECT;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}},
+         {{"IDPNR2NUMREG2DETALLE", "IDPROYECT;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"},
+          {"IDPNUMREGTIPO", "IDPROYECT;NUMREG;TIPO;CODIGOFIEBDC"},
+          {"NUMREG2DETALLETIPO", "NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}},
         {"REN_MEDI",
          "IDPROYECT NUMREG IDMEDI CODPROY DESCRIP PIGUAL LARGO ALTO ANCHO TOTAL ESMEDICIO",
          "IDPROYECT;NUMREG;IDMEDI",
@@ -361,6 +363,16 @@ const std::vector<TableLayout> &tableLayouts()
          {}},
     };
     return layouts;
+}
+
+const std::vector<ViewLayout> &viewLayouts()
+{
+    static const std::vector<ViewLayout> views = {
+        // The copies of a budget line read through these.
+        {"vwRenProy", "REN_PROY"},
+        {"vwRenMater", "REN_MATER"},
+    };
+    return views;
 }
 
 const TableLayout &tableLayout(const QString &name)

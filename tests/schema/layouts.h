@@ -26,9 +26,17 @@ struct TableLayout {
     QStringList keyList() const;    // upper case
 };
 
+// A view that presents a table: all its columns, in its stored order.
+struct ViewLayout {
+    const char *name;
+    const char *table;
+};
+
 // Every table of the system, as written from the layouts and not from the declarations.
 const std::vector<TableLayout> &tableLayouts();
 const TableLayout &tableLayout(const QString &name);
+// Every view of the system.
+const std::vector<ViewLayout> &viewLayouts();
 
 // Lists compared as text, so that a failure shows the names.
 std::string text(const QStringList &names);

@@ -108,6 +108,34 @@ TEST(DeclaredTables, TheRegistryHoldsEachTableAsItsLayoutGivesIt)
         EXPECT_NO_THROW(tableLayout(decl->name)) << decl->name.toStdString();
 }
 
+TEST(DeclaredTables, TheRegistryHoldsEachViewAsItsLayoutGivesIt)
+{
+    const SchemaRegistry &registry = SchemaRegistry::instance();
+    QStringList declared, written;
+    for (const ViewDecl *v : registry.views())
+        declared << v->name.toUpper() + u':' + v->table.toUpper();
+    for (const test::ViewLayout &v : test::viewLayouts())
+        written << QString::fromLatin1(v.name).toUpper() + u':' + QString::fromLatin1(v.table).toUpper();
+    declared.sort();
+    written.sort();
+    EXPECT_EQ(text(declared), text(written));
+}
+
+TEST(DeclaredTables, ANewDatabaseHoldsEveryViewOverTheWholeOfItsTable)
+{
+    auto c = test::connect(test::freshDatabase());
+    test::insertRow(*c, QStringLiteral("REN_PROY"), QStringLiteral("IDPROYECT, NUMREG, TEXTO"), {7, 3, "Zanja"});
+    for (const test::ViewLayout &v : test::viewLayouts()) {
+        SCOPED_TRACE(v.name);
+        ASSERT_TRUE(schema::viewExists(*c, QString::fromLatin1(v.name)));
+        EXPECT_FALSE(schema::tableExists(*c, QString::fromLatin1(v.name)));
+        EXPECT_EQ(text(schema::columnNames(*c, QString::fromLatin1(v.name))),
+                  text(tableLayout(QString::fromLatin1(v.table)).columnList()));
+    }
+    EXPECT_EQ(c->scalar(SqlStatement("SELECT TEXTO FROM vwRenProy WHERE IDPROYECT = 7 AND NUMREG = 3")).toString(),
+              QStringLiteral("Zanja"));
+}
+
 TEST(DeclaredTables, TypesFollowTheWordsOfTheLayouts)
 {
     struct Case {

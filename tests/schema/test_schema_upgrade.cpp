@@ -82,6 +82,9 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsExactlyWhatItLacksAndKeepsItsRows)
     const QVariantList customer = {1, "Obras SA", "4300001"};
 
     auto c = test::connect(test::freshDatabase());
+    // An older database had no views, or one made before its table gained columns.
+    for (const test::ViewLayout &v : test::viewLayouts())
+        c->execRaw(QStringLiteral("DROP VIEW %1").arg(QLatin1String(v.name)));
     for (const OlderTable &o : older) {
         TableDecl shape = *SchemaRegistry::instance().table(QString::fromLatin1(o.table));
         const QStringList lacks = words(o.lacks);
@@ -93,6 +96,7 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsExactlyWhatItLacksAndKeepsItsRows)
     }
     for (const char *t : absent)
         c->execRaw(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    c->execRaw(QStringLiteral("CREATE VIEW vwRenMater AS SELECT idProyect, NUMREG FROM REN_MATER"));
     // A table that was complete already.
     test::insertRow(*c, QStringLiteral("BD_CLIEN"), QStringLiteral("NREG, NOM, NCONTABLE"), customer);
 
@@ -127,6 +131,13 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsExactlyWhatItLacksAndKeepsItsRows)
             EXPECT_TRUE(schema::indexExists(*c, QString::fromLatin1(t), QString::fromLatin1(i.tag))) << i.tag;
     }
     expectRow(*c, QStringLiteral("BD_CLIEN"), QStringLiteral("NREG, NOM, NCONTABLE"), customer);
+    // Each view presents the whole of its table, and the rows it holds.
+    for (const test::ViewLayout &v : test::viewLayouts()) {
+        SCOPED_TRACE(v.name);
+        EXPECT_TRUE(schema::viewExists(*c, QString::fromLatin1(v.name)));
+        EXPECT_EQ(text(columnsOf(*c, v.name)), text(columnsOf(*c, v.table)));
+    }
+    expectRow(*c, QStringLiteral("vwRenMater"), QString::fromLatin1(older[5].columns), older[5].values);
 
     // The tables that lacked nothing are as they were.
     QStringList shapes;

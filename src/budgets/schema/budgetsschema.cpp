@@ -145,7 +145,10 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"NUMREG2MAESTRO", "Integer"},
                         {"NUMREG2DETALLE", "Integer"},
                         {"RENDTONIVEL1", "Double"}},
-                       "", {{"IDPNR2NUMREG2DETALLE", "idProyect;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}));
+                       "",
+                       {{"IDPNR2NUMREG2DETALLE", "idProyect;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"},
+                        {"IDPNUMREGTIPO", "idProyect;NUMREG;TIPO;CODIGOFIEBDC"},
+                        {"NUMREG2DETALLETIPO", "NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}));
 
     // Measurement lines, written positionally (ALTO comes before ANCHO).
     registry.add(db::declareTable("REN_MEDI",
@@ -176,6 +179,10 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"TitulValor2", "Char(50)"},
                         {"TitulValor3", "Char(50)"}},
                        "idGrup;idFamilia"));
+
+    // What the copies of a line read its row and its materials through.
+    registry.addView({QStringLiteral("vwRenProy"), QStringLiteral("REN_PROY")});
+    registry.addView({QStringLiteral("vwRenMater"), QStringLiteral("REN_MATER")});
 }
 
 } // namespace kuvo::budgets

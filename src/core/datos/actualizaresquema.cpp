@@ -221,6 +221,18 @@ void ActualizadorEsquema::Actualizar_Esquema()
             m_log(QStringLiteral("Esquema: tabla %1: %2").arg(t->name, QString::fromUtf8(e.what())));
         }
     }
+    // The declared views, over the tables just made complete.
+    for (const db::ViewDecl *v : db::SchemaRegistry::instance().views()) {
+        try {
+            db::Transaction tx(m_c);
+            db::SchemaRegistry one;
+            one.add(*db::SchemaRegistry::instance().table(v->table));
+            one.addView(*v);
+            db::schema::createDeclaredViews(m_c, one);
+        } catch (const std::exception &e) {
+            m_log(QStringLiteral("Esquema: vista %1: %2").arg(v->name, QString::fromUtf8(e.what())));
+        }
+    }
     limpiezaInicial();
     ToolsFile(m_programFolder).createIfMissing();
     Asegurar_Tabla_Versiones();

@@ -541,6 +541,8 @@ int TDBKUVO::Siguiente_Valor_Donde(const QString &table, const QString &column, 
 {
     bool isNull = false;
     const int v = extremeValue(QStringLiteral("max"), table, column, condition, isNull);
+    if (!isNull && v == INT_MAX)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No number above the highest of %1.%2").arg(table, column));
     return isNull ? 1 : v + 1;
 }
 
@@ -548,6 +550,8 @@ int TDBKUVO::Anterior_Valor_Donde(const QString &table, const QString &column, c
 {
     bool isNull = false;
     const int v = extremeValue(QStringLiteral("min"), table, column, condition, isNull);
+    if (!isNull && v == INT_MIN)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No number below the lowest of %1.%2").arg(table, column));
     return isNull ? -1 : v - 1;
 }
 

@@ -113,8 +113,9 @@ public:
     // 7 date and time; 11 boolean; 256 text); the type's zero value when there is no row.
     QVariant Valor_SQL_Formato(const QString &sql, const QVariantList &values, int typeCode);
 
-    // Key numbering: MAX + 1 (1 when empty), MIN − 1 (−1 when empty). Table and column are
-    // names of the code's own; the condition is a statement fragment with its own values.
+    // Key numbering: MAX + 1 (1 when empty), MIN − 1 (−1 when empty); DbError(Other) when the
+    // next number would leave the 32-bit range. Table and column are names of the code's own;
+    // the condition is a statement fragment with its own values.
     int Siguiente_Valor(const QString &table, const QString &column);
     int Siguiente_Valor_Donde(const QString &table, const QString &column, const db::SqlStatement &condition);
     int Anterior_Valor_Donde(const QString &table, const QString &column, const db::SqlStatement &condition);

@@ -59,6 +59,28 @@ const TableDecl *declaredTable(const QString &name)
     return SchemaRegistry::instance().table(name);
 }
 
+const ViewDecl *declaredView(const QString &name)
+{
+    return SchemaRegistry::instance().view(name);
+}
+
+// Whether a view presents its declared table, column by column under the same names, as the
+// schema makes it (the columns of the table's declaration when the view was made: a copy of an
+// older version holds fewer).
+bool presentsItsTable(const ViewDecl *view, const QString &table, const QStringList &columns)
+{
+    const TableDecl *t = view ? declaredTable(view->table) : nullptr;
+    if (!t || t->name.compare(table, Qt::CaseInsensitive) != 0 || columns.isEmpty())
+        return false;
+    QSet<QString> seen;
+    for (const QString &col : columns) {
+        if (!t->column(col) || seen.contains(col.toUpper()))
+            return false;
+        seen.insert(col.toUpper());
+    }
+    return true;
+}
+
 // What a copy holds that the program's data never has, gathered so that the refusal names
 // all of it at once.
 class Foreign {
@@ -182,7 +204,16 @@ void checkSqlite(const QString &path)
         if (type == QLatin1String("index"))
             continue;
         if (type == QLatin1String("view")) {
-            foreign.add(Tr::tr("vista %1"), name);
+            // The declared views are the only ones, each as the schema writes it.
+            static const QRegularExpression made(
+                QRegularExpression::anchoredPattern(
+                    QStringLiteral("CREATE VIEW ([A-Za-z_][A-Za-z0-9_]*) AS SELECT ([A-Za-z_][A-Za-z0-9_]*(?:, "
+                                   "[A-Za-z_][A-Za-z0-9_]*)*) FROM ([A-Za-z_][A-Za-z0-9_]*)")));
+            const QRegularExpressionMatch m = made.match(o[2]);
+            const ViewDecl *v = declaredView(name);
+            if (!m.hasMatch() || !v || m.captured(1) != name
+                || !presentsItsTable(v, m.captured(3), m.captured(2).split(QStringLiteral(", "))))
+                foreign.add(Tr::tr("vista %1"), name);
         } else if (type == QLatin1String("trigger")) {
             foreign.add(Tr::tr("disparador %1"), name);
         } else if (type != QLatin1String("table")) {
@@ -201,6 +232,26 @@ void checkSqlite(const QString &path)
         }
     }
     foreign.throwIfAny();
+}
+
+void dropDeclaredViews(Connection &c)
+{
+    for (const ViewDecl *v : SchemaRegistry::instance().views())
+        if (isPlainIdentifier(v->name))
+            c.execRaw(QStringLiteral("DROP VIEW IF EXISTS %1").arg(v->name));
+}
+
+// The declared views a copy of an older version did not hold. One whose table lacks columns
+// that the view presents waits for the schema upgrade of the next start, which completes the
+// table first.
+void putBackDeclaredViews(Connection &c)
+{
+    try {
+        Transaction tx(c);
+        schema::createDeclaredViews(c);
+        tx.commit();
+    } catch (const DbError &) {
+    }
 }
 
 void restoreSqlite(Connection &c, const QString &path)
@@ -235,6 +286,7 @@ void restoreSqlite(Connection &c, const QString &path)
     // statement cache goes (execRaw empties it).
     c.execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
     c.execRaw(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    putBackDeclaredViews(c);
 }
 
 // ---------------------------------------------------------------- PostgreSQL
@@ -414,6 +466,10 @@ QByteArray restorableEntries(const QByteArray &contents, QSet<QString> &tables)
             && isPgName(words[0]) && declaredTable(words[0])) {
             tables.insert(words[0].toUpper());
             verdict = Keep;
+        } else if (desc == QLatin1String("VIEW") && ours && words.size() == 2 && isPgName(words[0])
+                   && declaredView(words[0])) {
+            // Its definition is read statement by statement below.
+            verdict = Keep;
         } else if (desc == QLatin1String("INDEX") && ours && words.size() == 2 && isPgName(words[0])) {
             verdict = Keep;
         } else if (desc == QLatin1String("CONSTRAINT") && ours && words.size() == 3 && isPgName(words[0])
@@ -431,7 +487,7 @@ QByteArray restorableEntries(const QByteArray &contents, QSet<QString> &tables)
             // The program's schema is there already; restoring it could only drop it.
             verdict = Drop;
         } else if (desc == QLatin1String("ACL") && ours && words.size() == 3 && words[0] == QLatin1String("TABLE")
-                   && isPgName(words[1]) && declaredTable(words[1])) {
+                   && isPgName(words[1]) && (declaredTable(words[1]) || declaredView(words[1]))) {
             // What the schema role lets the everyday role do; privileges are not restored.
             verdict = Drop;
         } else if (desc == QLatin1String("FUNCTION") && ours
@@ -484,6 +540,7 @@ public:
         case State::Top: top(text); break;
         case State::Columns: column(text); break;
         case State::Constraint: constraint(text); break;
+        case State::View: viewColumn(text); break;
         case State::Rows: break;
         }
     }
@@ -495,7 +552,7 @@ public:
     }
 
 private:
-    enum class State { Top, Columns, Constraint, Rows };
+    enum class State { Top, Columns, Constraint, View, Rows };
 
     // A name of ours, also quoted as pg_dump quotes names that are keywords.
     static QString name() { return QStringLiteral("(?:[a-z_][a-z0-9_]*|\"[a-z_][a-z0-9_]*\")"); }
@@ -555,6 +612,8 @@ private:
         static const QRegularExpression index = pattern(
             QStringLiteral("CREATE (?:UNIQUE )?INDEX NAME ON public\\.(NAME) USING btree \\((NAMES_DESC)\\);"));
         static const QRegularExpression copy = pattern(QStringLiteral("COPY public\\.(NAME) \\((NAMES)\\) FROM stdin;"));
+        static const QRegularExpression dropView = pattern(QStringLiteral("DROP VIEW IF EXISTS public\\.(NAME);"));
+        static const QRegularExpression createView = pattern(QStringLiteral("CREATE VIEW public\\.(NAME) AS"));
         if (text.isEmpty() || text.startsWith(QLatin1String("--")) || text == QLatin1String("BEGIN;")
             || text == QLatin1String("COMMIT;") || text == QLatin1String("SELECT pg_catalog.set_config('search_path', '', false);")
             || setting.match(text).hasMatch() || restrict.match(text).hasMatch() || dropIndex.match(text).hasMatch())
@@ -573,6 +632,16 @@ private:
         } else if ((m = copy.match(text)).hasMatch()) {
             columns(table(m.captured(1), text), m.captured(2));
             m_state = State::Rows;
+        } else if ((m = dropView.match(text)).hasMatch()) {
+            if (!declaredView(bare(m.captured(1))))
+                foreignStatement(text);
+        } else if ((m = createView.match(text)).hasMatch()) {
+            m_view = declaredView(bare(m.captured(1)));
+            if (!m_view)
+                foreignStatement(text);
+            m_viewColumns.clear();
+            m_viewTable.clear();
+            m_state = State::View;
         } else {
             foreignStatement(text);
         }
@@ -595,6 +664,31 @@ private:
         columns(m_table, m.captured(1));
     }
 
+    // A declared view as pg_dump prints what the schema made: its table's columns, one a line,
+    // and nothing else.
+    void viewColumn(const QString &text)
+    {
+        static const QRegularExpression first = pattern(QStringLiteral(" SELECT (NAME)\\.(NAME),?"));
+        static const QRegularExpression next = pattern(QStringLiteral("    (NAME)\\.(NAME),?"));
+        static const QRegularExpression from = pattern(QStringLiteral("   FROM public\\.(NAME);"));
+        QRegularExpressionMatch m;
+        if ((m = (m_viewColumns.isEmpty() ? first : next).match(text)).hasMatch()) {
+            const QString qualifier = bare(m.captured(1));
+            if (m_viewEnded || (!m_viewTable.isEmpty() && qualifier != m_viewTable))
+                foreignStatement(text);
+            m_viewTable = qualifier;
+            m_viewColumns << bare(m.captured(2));
+            m_viewEnded = !text.endsWith(u',');
+            return;
+        }
+        m = from.match(text);
+        if (!m.hasMatch() || !m_viewEnded || bare(m.captured(1)) != m_viewTable
+            || !presentsItsTable(m_view, m_viewTable, m_viewColumns))
+            foreignStatement(text);
+        m_viewEnded = false;
+        m_state = State::Top;
+    }
+
     void constraint(const QString &text)
     {
         static const QRegularExpression key = pattern(QStringLiteral("    ADD CONSTRAINT NAME (?:PRIMARY KEY|UNIQUE) \\((NAMES)\\);"));
@@ -607,6 +701,10 @@ private:
 
     State m_state = State::Top;
     const TableDecl *m_table = nullptr;
+    const ViewDecl *m_view = nullptr;
+    QString m_viewTable;
+    QStringList m_viewColumns;
+    bool m_viewEnded = false;
     Foreign m_foreign;
 };
 
@@ -682,6 +780,9 @@ void restorePostgres(Connection &c, const QString &path)
 
     SqlDataset::finishLazyReads(c);
     const QList<TempView> views = takeTempViews(c);
+    // The declared views hold on to the tables the restore drops; the copy brings its own, or
+    // they are made again after.
+    dropDeclaredViews(c);
     QStringList args = restoreOptions(copy.listFile) << QStringLiteral("--exit-on-error");
     args << PgClient::connectionArgs(s) << file;
     PgClient restoring(s);
@@ -689,6 +790,7 @@ void restorePostgres(Connection &c, const QString &path)
     restoring.env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=60000"));
     const PgClient::Result r = restoring.run(QStringLiteral("pg_restore"), args, s.password);
     if (!r.ok) {
+        putBackDeclaredViews(c);
         putBackTempViews(c, views);
         throw refused(Tr::tr("No se ha podido restaurar la base de datos: %1").arg(r.firstErrorLine));
     }
@@ -712,6 +814,7 @@ void restorePostgres(Connection &c, const QString &path)
     }
     // The program's own SQL functions, never the copy's: the one call that makes them.
     c.ensureSqlFunctions();
+    putBackDeclaredViews(c);
     putBackTempViews(c, views);
 }
 

@@ -61,7 +61,15 @@ TableDecl declareTable(const char *name, std::initializer_list<ColumnSpec> colum
 TableDecl declareTable(const char *name, QList<ColumnDecl> columns, const char *key = "",
                        std::initializer_list<IndexSpec> indexes = {});
 
-// Every declared table of the system, once; the schema targets of the subsystems fill it.
+// A view that presents one declared table: every declared column, in stored order, under the
+// same names. Its columns follow the table's declaration.
+struct ViewDecl {
+    QString name;
+    QString table;
+};
+
+// Every declared table and view of the system, once; the schema targets of the subsystems
+// fill it.
 class SchemaRegistry {
 public:
     static SchemaRegistry &instance();
@@ -70,12 +78,19 @@ public:
     void add(const TableDecl &table);
     const TableDecl *table(const QString &name) const;
     QList<const TableDecl *> tables() const;
+    // Throws std::logic_error when the name is taken or the table is not declared (yet).
+    void addView(const ViewDecl &view);
+    const ViewDecl *view(const QString &name) const;
+    QList<const ViewDecl *> views() const;
+    // The SELECT a declared view is made of.
+    QString viewSelect(const ViewDecl &view) const;
     QStringList primaryKey(const QString &table) const;
     // The characters a text column holds; 0 for an unknown or other column.
     int textSize(const QString &table, const QString &column) const;
 
 private:
     QList<TableDecl> m_tables;
+    QList<ViewDecl> m_views;
 };
 
 // The engine's type text for a column.
@@ -87,6 +102,7 @@ namespace schema {
 bool tableExists(Connection &c, const QString &table);
 QStringList columnNames(Connection &c, const QString &table); // upper case
 bool indexExists(Connection &c, const QString &table, const QString &tag);
+bool viewExists(Connection &c, const QString &view);
 
 void createTable(Connection &c, const TableDecl &table);        // with its key and indexes
 bool createTableIfMissing(Connection &c, const TableDecl &table);
@@ -97,8 +113,12 @@ bool createIndex(Connection &c, const QString &table, const IndexDecl &index);
 bool dropIndex(Connection &c, const QString &table, const QString &tag);
 // PostgreSQL: lets the everyday role read and write what the schema role created.
 void grantEverydayRole(Connection &c, const QString &role);
-// Makes every declared table present and complete (missing tables, columns and indexes).
+// Makes every declared table present and complete (missing tables, columns and indexes),
+// then every declared view present with the columns of its table (one that lacks some is
+// made again).
 void createDeclared(Connection &c, const SchemaRegistry &registry = SchemaRegistry::instance());
+// The declared views alone, as createDeclared makes them.
+void createDeclaredViews(Connection &c, const SchemaRegistry &registry = SchemaRegistry::instance());
 } // namespace schema
 
 } // namespace kuvo::db

@@ -1,5 +1,6 @@
 #include "platform/db/backup.h"
 #include "platform/db/connection.h"
+#include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 
 #include "testdb.h"
@@ -54,12 +55,28 @@ void addRenProy(db::Connection &c)
     c.execute(SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG) VALUES (1, 1)"));
 }
 
+// The views the program declares, as they are made.
+QStringList declaredViews(db::Connection &c)
+{
+    QStringList out;
+    for (const db::ViewDecl *v : db::SchemaRegistry::instance().views()) {
+        SqlStatement s(c.engine() == db::Engine::SQLite
+                           ? "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = :n"
+                           : "SELECT pg_get_viewdef(CAST(LOWER(:n) AS regclass))");
+        out << v->name + u'=' + c.scalar(s.bind(QStringLiteral("n"), v->name)).toString().simplified();
+    }
+    return out;
+}
+
 // Views, triggers, functions and the rest that a hostile copy would have brought.
 int foreignObjects(db::Connection &c)
 {
     int n = tableExists(c, QStringLiteral("CLIENTES_EXTRA")) ? 1 : 0;
+    const int declared = int(db::SchemaRegistry::instance().views().size());
     if (c.engine() == db::Engine::SQLite)
-        return n + c.scalar(SqlStatement("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('view', 'trigger')")).toInt();
+        return n + c.scalar(SqlStatement("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('view', 'trigger')")).toInt()
+               - declared;
+    n -= declared;
     for (const char *sql :
          {"SELECT COUNT(*) FROM pg_trigger WHERE NOT tgisinternal", "SELECT COUNT(*) FROM pg_views WHERE schemaname = 'public'",
           "SELECT COUNT(*) FROM pg_rules WHERE schemaname = 'public'", "SELECT COUNT(*) FROM pg_class WHERE relkind = 'S'",
@@ -158,6 +175,36 @@ TEST_F(Restore, BringsBackTheWholeDatabaseAndLeavesTheConnectionUsable)
     EXPECT_EQ(description(*other, 1), QStringLiteral("Obra guardada"));
 }
 
+// The copy holds the declared views: they come back as they were made and read the copy's
+// rows. A copy of an older version, made before the views existed, gets them again.
+TEST_F(Restore, ACopyHoldingTheDeclaredViewsComesBackWithThem)
+{
+    const QStringList views = declaredViews(*c);
+    ASSERT_EQ(views.size(), 2);
+    for (const QString &v : views)
+        EXPECT_GT(v.size(), 40) << v.toStdString();
+    struct Caso {
+        const char *que;
+        QStringList cambios;
+    };
+    const Caso casos[] = {
+        {"with its views", {"INSERT INTO REN_PROY (IDPROYECT, NUMREG, TEXTO) VALUES (1, 4, 'Zanja')"}},
+        {"from before the views", {"INSERT INTO REN_PROY (IDPROYECT, NUMREG, TEXTO) VALUES (1, 4, 'Zanja')",
+                                   "DROP VIEW vwRenProy", "DROP VIEW vwRenMater"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        const QString path = copyOf(k.cambios);
+        EXPECT_NO_THROW(db::checkBackupFile(c->engine(), path));
+        db::restoreDatabase(*c, path);
+        EXPECT_EQ(description(*c, 1), QStringLiteral("Obra de la copia"));
+        EXPECT_EQ(c->scalar(SqlStatement("SELECT TEXTO FROM vwRenProy WHERE IDPROYECT = 1 AND NUMREG = 4")).toString(),
+                  QStringLiteral("Zanja"));
+        EXPECT_EQ(declaredViews(*c), views);
+        EXPECT_EQ(foreignObjects(*c), 0);
+    }
+}
+
 // The copies that were turned against the installation, and files that are no copies: each
 // is refused by the check and by the restore, saying what is wrong, and changes nothing.
 TEST_F(Restore, HostileCopiesAreRefusedNamingWhatTheyHoldAndChangeNothing)
@@ -254,6 +301,16 @@ TEST_F(Restore, HostileCopiesAreRefusedNamingWhatTheyHoldAndChangeNothing)
         {"code on PROYECT", [&] { return copyOf(code); },
          pg ? QStringList{"función ejecutar_orden()", "disparador tr_proyect (proyect)", "vista vista_proy"}
             : QStringList{"disparador TR_PROYECT", "vista VISTA_PROY"}},
+        // A declared view's name over something else than its table as the program makes it.
+        {"a declared view that filters", [&] {
+             return copyOf({"DROP VIEW vwRenProy",
+                            "CREATE VIEW vwRenProy AS SELECT IDPROYECT, NUMREG FROM REN_PROY WHERE NUMREG > 0"});
+         },
+         pg ? QStringList{"instrucción", "FROM public.ren_proy"} : QStringList{"vista vwRenProy"}},
+        {"a declared view over another table", [&] {
+             return copyOf({"DROP VIEW vwRenMater", "CREATE VIEW vwRenMater AS SELECT IDPROYECT, CODPROY FROM PROYECT"});
+         },
+         pg ? QStringList{"instrucción", "proyect"} : QStringList{"vista vwRenMater"}},
         {"undeclared table", [&] { return copyOf({"CREATE TABLE CLIENTES_EXTRA (ID INTEGER)"}); },
          {"tabla no declarada clientes_extra"}},
         {"without the projects", [&] { return copyOf({"DROP TABLE PROYECT"}); }, {"pero no"}},
