@@ -3,6 +3,7 @@
 // values to the same lines, each line's record lock taken and released.
 #include "benchcore.h"
 #include "pair.h"
+#include "presupuestogenerado.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/locks.h"
@@ -41,39 +42,7 @@ struct Fixture : bench::BenchCore {
     Fixture()
     {
         db::Connection &c = dm->dbKuvoConst2();
-        {
-            db::Transaction tx(c);
-            c.execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, GV_TOTAL, "
-                                       "PC_BFO, PC_GG) VALUES (1, 'P1', 'Bloque de 24 viviendas', 1, 185000, 6, 13)"));
-            db::SqlStatement chapter("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, TEXTO) "
-                                     "VALUES (1, :n, 2, :a, :t)");
-            db::SqlStatement line(
-                "INSERT INTO REN_PROY (IDPROYECT, NUMREG, CODPROY, Tipus, CodPartA, CodPartB, CodPartC, CODKUVO, "
-                "UNIDAD, TEXTO, OPMEMO, MEDICION, T_PRECIO_UD, T_COSTE_MO, T_COSTE_MAT, TpcCRBfo, PHORA_OP, "
-                "PHORA_AY, PHORA_PE, CoefMOEstimat, TieneDescompuesto, esAnexo) "
-                "VALUES (1, :n, 'P1', 5, :a, 1, :c, :k, 'm2', :t, :memo, :med, :pud, :mo, :mat, :cr, 21.4, 17.9, "
-                "16.2, 0.35, :desc, FALSE)");
-            int numreg = 0;
-            for (int i = 0; i < kLines; ++i) {
-                if (i % kLinesPerChapter == 0) {
-                    chapter.bind("n", ++numreg).bind("a", 1 + i / kLinesPerChapter)
-                        .bind("t", QStringLiteral("Capítulo %1").arg(1 + i / kLinesPerChapter));
-                    c.execute(chapter);
-                }
-                line.bind("n", ++numreg).bind("a", 1 + i / kLinesPerChapter).bind("c", 1 + i % kLinesPerChapter)
-                    .bind("k", QStringLiteral("E%1").arg(i % 700, 6, 10, QLatin1Char('0')))
-                    .bind("t", QStringLiteral("Fábrica de ladrillo cerámico hueco doble, tipo %1").arg(i % 97))
-                    .bind("memo", QStringLiteral("Recibido con mortero de cemento M-5, incluso replanteo, nivelación, "
-                                                 "limpieza y medios auxiliares. Variante %1.").arg(i))
-                    .bind("med", 1.0 + (i % 37) * 2.75)
-                    .bind("pud", 4.85 + (i % 53) * 1.37)
-                    .bind("mo", 18.2 + (i % 41) * 3.1)
-                    .bind("mat", 11.6 + (i % 29) * 4.25)
-                    .bind("cr", 2.5 + (i % 5) * 2.5)
-                    .bind("desc", i % 3 != 0);
-                c.execute(line);
-            }
-        }
+        bench::generarPresupuesto(c, {kLines, kLines / kLinesPerChapter, kLines / kLinesPerChapter, true, false});
         dm->perfilTb().open();
         if (!dm->perfilTb().locate("idProyect", {1}))
             std::abort();

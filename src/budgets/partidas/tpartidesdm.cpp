@@ -281,8 +281,9 @@ int TPartidesDm::Numero_Cabecera_Nueva(int idProyect)
 
 void TPartidesDm::Borrar_Cabeceras(int idProyect)
 {
-    db().execute(conProyecto(QStringLiteral("DELETE FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)"),
-                             idProyect));
+    // A header another workstation edits stops it: its editor holds the budget open.
+    db().executeGuarded(conProyecto(
+        QStringLiteral("DELETE FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)"), idProyect));
 }
 
 // The headers whose formula number is sound, in one statement.
@@ -345,29 +346,37 @@ void TPartidesDm::Crear_Cabeceras(int idProyect, int modoNumeracion)
 
 // ---------------------------------------------------------------- chapters and work units
 
-void TPartidesDm::Regenerar_Capitulos_Manual(int idProyect)
+// A quick or FIEBDC budget's chapters (work units) made anew from its header rows of a Tipus.
+void TPartidesDm::regenerar(int idProyect, const QString &tabla, const QString &columnas, const QString &valores,
+                            int tipus)
 {
     db::Transaction tx(db());
-    db().execute(conProyecto(QStringLiteral("DELETE FROM PARTIDESGRUP WHERE IDPROYECT = :p"), idProyect));
-    db().execute(conProyecto(
-        QStringLiteral("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, CODPARTAUSER, "
-                       "ESANEXO) SELECT IDPROYECT, CodPartA, 'MAN', SUBSTR(CAST(CodPartA AS VARCHAR(11)), 1, 3), OPMEMO, "
-                       "TEXTO, CodPartAUser, esAnexo FROM REN_PROY WHERE IDPROYECT = :p AND Tipus = 2"),
-        idProyect));
+    db().execute(conProyecto(QStringLiteral("DELETE FROM %1 WHERE IDPROYECT = :p").arg(tabla), idProyect));
+    db::SqlStatement s = conProyecto(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM REN_PROY WHERE IDPROYECT = :p AND Tipus = :t").arg(tabla, columnas, valores),
+        idProyect);
+    db().execute(s.bind(QStringLiteral("t"), tipus));
     tx.commit();
+}
+
+void TPartidesDm::Regenerar_Capitulos_Manual(int idProyect)
+{
+    regenerar(idProyect, QStringLiteral("PARTIDESGRUP"),
+              QStringLiteral("IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, CODPARTAUSER, ESANEXO"),
+              QStringLiteral("IDPROYECT, CodPartA, 'MAN', SUBSTR(CAST(CodPartA AS VARCHAR(11)), 1, 3), OPMEMO, TEXTO, "
+                             "CodPartAUser, esAnexo"),
+              2);
 }
 
 void TPartidesDm::Regenerar_UObras_Manual(int idProyect)
 {
-    db::Transaction tx(db());
-    db().execute(conProyecto(QStringLiteral("DELETE FROM PARTIDESSUBGRUP WHERE IDPROYECT = :p"), idProyect));
-    db().execute(conProyecto(
-        QStringLiteral("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
-                       "SHORTDESCRI, CODPARTAUSER, CODPARTBUSER, ESANEXO) SELECT IDPROYECT, CodPartA, CodPartB, 'MAN', "
-                       "SUBSTR(CAST(CodPartA AS VARCHAR(11)), 1, 3), SUBSTR(CAST(CodPartB AS VARCHAR(11)), 1, 3), OPMEMO, "
-                       "TEXTO, CodPartAUser, CodPartBUser, esAnexo FROM REN_PROY WHERE IDPROYECT = :p AND Tipus = 3"),
-        idProyect));
-    tx.commit();
+    regenerar(idProyect, QStringLiteral("PARTIDESSUBGRUP"),
+              QStringLiteral("IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, SHORTDESCRI, CODPARTAUSER, "
+                             "CODPARTBUSER, ESANEXO"),
+              QStringLiteral("IDPROYECT, CodPartA, CodPartB, 'MAN', SUBSTR(CAST(CodPartA AS VARCHAR(11)), 1, 3), "
+                             "SUBSTR(CAST(CodPartB AS VARCHAR(11)), 1, 3), OPMEMO, TEXTO, CodPartAUser, CodPartBUser, "
+                             "esAnexo"),
+              3);
 }
 
 namespace {

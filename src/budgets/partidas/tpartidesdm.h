@@ -46,9 +46,9 @@ public:
 
     static TPartidesDm *instance() { return s_instance; }
 
-    // The project's REN_PROY rows with CODBAS, CODCAP, CODOBR, CODOPE, CodPartA, CodPartB,
+    // The project's budget lines with CODBAS, CODCAP, CODOBR, CODOPE, CodPartA, CodPartB,
     // CodPartC, NUMREG and DefPartida ("A.B.C"), in CODBAS, CODCAP, CODOBR, NUMREG order
-    // (parameter "idProyect").
+    // (parameter "idProyect"): header rows left behind take no part in the renumbering.
     db::QueryDataset &LlistaPartides() { return *m_llistaPartides; }
     // The chapters and the work units of a project, editable (parameter "1": the project).
     db::QueryDataset &qrPartidesGrup() { return *m_partidesGrup; }
@@ -100,13 +100,15 @@ public:
     void Regenerar_UObras_Manual(int idProyect);
 
     // Deletes the project's header rows (also those a stopped program left behind) and makes
-    // them again from its chapters and, in numbering mode 2, its work units; one transaction.
+    // them again from its chapters and, in numbering mode 2, its work units, each numbered as
+    // Numero_Cabecera gives or else as Numero_Cabecera_Nueva; one transaction.
     void Crear_Cabeceras(int idProyect, int modoNumeracion);
     void Borrar_Cabeceras(int idProyect);
 
-    // The number of a header row: −(project × 100000 + chapter × 100 + work unit), computed in
-    // 64 bits; none when it leaves the 32-bit range, when the work unit is not 1 to 99 (the
-    // 100th would take the next chapter's number) or when it would be the reserved −35.
+    // The number of a header row (work unit 0 for a chapter's): −(project × 100000 +
+    // chapter × 100 + work unit), computed in 64 bits; none when it leaves the 32-bit range,
+    // when the work unit is not 0 to 99 (the 100th would take the next chapter's number) or
+    // when it would be the reserved −35 (the marker of deeper FIEBDC decomposition rows).
     static std::optional<int> Numero_Cabecera(int idProyect, int capitulo, int uobra);
     // The number of a header row added while the budget is open: MIN − 1 over the project's
     // negative numbers (−1 when there is none), never −35; when that leaves the 32-bit range,
@@ -118,6 +120,7 @@ private:
     void cabecerasPorFormula(int idProyect, bool uobras);
     void cabecerasSueltas(int idProyect, bool uobras);
     void intercambiar(const QString &columna, int idProyect, int capitulo, int uobra, int partida);
+    void regenerar(int idProyect, const QString &tabla, const QString &columnas, const QString &valores, int tipus);
     void trasladar(int idProyect, bool uobras, const QHash<QStringList, int> &capituloDe,
                    const QHash<QStringList, std::pair<int, int>> &uobraDe);
 

@@ -86,6 +86,29 @@ TableDecl declareTable(const char *name, std::initializer_list<ColumnSpec> colum
     return declareTable(name, std::move(decls), key, indexes);
 }
 
+namespace {
+
+// A declaration by its name, whatever the case.
+template <class Decl>
+const Decl *byName(const QList<Decl> &list, const QString &name)
+{
+    for (const Decl &d : list)
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+template <class Decl>
+QList<const Decl *> pointers(const QList<Decl> &list)
+{
+    QList<const Decl *> out;
+    for (const Decl &d : list)
+        out << &d;
+    return out;
+}
+
+} // namespace
+
 SchemaRegistry &SchemaRegistry::instance()
 {
     static SchemaRegistry r;
@@ -127,18 +150,12 @@ void SchemaRegistry::addView(const ViewDecl &v)
 
 const ViewDecl *SchemaRegistry::view(const QString &name) const
 {
-    for (const ViewDecl &v : m_views)
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &v;
-    return nullptr;
+    return byName(m_views, name);
 }
 
 QList<const ViewDecl *> SchemaRegistry::views() const
 {
-    QList<const ViewDecl *> out;
-    for (const ViewDecl &v : m_views)
-        out << &v;
-    return out;
+    return pointers(m_views);
 }
 
 QString SchemaRegistry::viewSelect(const ViewDecl &v) const
@@ -152,18 +169,12 @@ QString SchemaRegistry::viewSelect(const ViewDecl &v) const
 
 const TableDecl *SchemaRegistry::table(const QString &name) const
 {
-    for (const TableDecl &t : m_tables)
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    return byName(m_tables, name);
 }
 
 QList<const TableDecl *> SchemaRegistry::tables() const
 {
-    QList<const TableDecl *> out;
-    for (const TableDecl &t : m_tables)
-        out << &t;
-    return out;
+    return pointers(m_tables);
 }
 
 QStringList SchemaRegistry::primaryKey(const QString &name) const
@@ -211,17 +222,27 @@ QString indexName(const QString &table, const QString &tag)
     return (table + u'_' + tag).toUpper();
 }
 
+// Whether the catalogue holds an object of that kind and name: SQLite's own list by type, or
+// the PostgreSQL question asked with the name as ":n".
+bool inCatalogue(Connection &c, const QString &sqliteType, const QString &postgresCount, const QString &name)
+{
+    SqlStatement s(c.engine() == Engine::SQLite
+                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = :type AND UPPER(name) = UPPER(:n)")
+                       : postgresCount);
+    s.bindIfPresent(QStringLiteral("type"), sqliteType);
+    s.bind(QStringLiteral("n"), name);
+    return c.scalar(s).toInt() > 0;
+}
+
 } // namespace
 
 bool tableExists(Connection &c, const QString &table)
 {
     checkName(table);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(:t)")
-                       : QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
-                                        "AND table_type = 'BASE TABLE' AND UPPER(table_name) = UPPER(:t)"));
-    s.bind(QStringLiteral("t"), table);
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("table"),
+                       QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                                      "AND table_type = 'BASE TABLE' AND UPPER(table_name) = UPPER(:n)"),
+                       table);
 }
 
 QStringList columnNames(Connection &c, const QString &table)
@@ -247,23 +268,19 @@ bool indexExists(Connection &c, const QString &table, const QString &tag)
 {
     checkName(table);
     checkName(tag);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(:i)")
-                       : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
-                                        "AND UPPER(indexname) = UPPER(:i)"));
-    s.bind(QStringLiteral("i"), indexName(table, tag));
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("index"),
+                       QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                      "AND UPPER(indexname) = UPPER(:n)"),
+                       indexName(table, tag));
 }
 
 bool viewExists(Connection &c, const QString &view)
 {
     checkName(view);
-    SqlStatement s(c.engine() == Engine::SQLite
-                       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND UPPER(name) = UPPER(:v)")
-                       : QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE table_schema = current_schema() "
-                                        "AND UPPER(table_name) = UPPER(:v)"));
-    s.bind(QStringLiteral("v"), view);
-    return c.scalar(s).toInt() > 0;
+    return inCatalogue(c, QStringLiteral("view"),
+                       QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE table_schema = current_schema() "
+                                      "AND UPPER(table_name) = UPPER(:n)"),
+                       view);
 }
 
 void createTable(Connection &c, const TableDecl &t)

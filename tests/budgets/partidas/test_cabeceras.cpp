@@ -3,10 +3,13 @@
 // close.
 #include "partidasfixture.h"
 
+#include "platform/db/dberror.h"
+
 #include <QSet>
 #include <QSqlQuery>
 
 #include <climits>
+#include <functional>
 
 using namespace kuvo;
 using kuvo::test::PartidasTest;
@@ -216,4 +219,26 @@ TEST_F(PartidasTest, ClosingLeavesNoHeaderOfTheProjectAndOthersUntouched)
     EXPECT_TRUE(cabeceras(1).isEmpty());
     EXPECT_EQ(texto(lugares(1)), texto({"1:1.1.1", "2:2.1.1", "3:3.1.1"}));
     EXPECT_EQ(cabeceras(2).size(), 1);
+}
+
+TEST_F(PartidasTest, AHeaderAnotherWorkstationEditsStopsTheRebuildAndLeavesEveryHeader)
+{
+    presupuesto(2);
+    partidas->Crear_Cabeceras(1, 2);
+    const QStringList antes = cabeceras(1);
+    test::OtroPuestoMaestro otro(settings);
+    ASSERT_TRUE(otro.tomar(QStringLiteral("REN_PROY"), QStringLiteral("IDPROYECT;NUMREG"), {1, -100201}));
+    for (const std::function<void()> &cambio : {std::function<void()>([&] { partidas->Crear_Cabeceras(1, 2); }),
+                                                 std::function<void()>([&] { partidas->Borrar_Cabeceras(1); })}) {
+        try {
+            cambio();
+            ADD_FAILURE() << "the headers were rewritten";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::RecordLocked);
+        }
+        EXPECT_EQ(texto(cabeceras(1)), texto(antes));
+    }
+    otro.soltar();
+    partidas->Borrar_Cabeceras(1);
+    EXPECT_TRUE(cabeceras(1).isEmpty());
 }
