@@ -421,13 +421,19 @@ void TFrm_Duplicar::accept()
 {
     if (!grabarPendiente())
         return;
+    QList<Nivel> niveles;
+    try {
+        niveles = recorrerNiveles();
+    } catch (...) {
+        core::MostrarMensajeError(motivo(std::current_exception()));
+        return;
+    }
     hide();
     core::ProcesarMensajesPendientes();
     m_copias = 0;
     std::optional<QString> detenido;
     QString error;
     {
-        const QList<Nivel> niveles = recorrerNiveles();
         core::ProgresoEnCurso progreso(qMax(1, int(niveles.size())), tr("Duplicando operación..."));
         for (const Nivel &nivel : niveles) {
             progreso.avanzar();
