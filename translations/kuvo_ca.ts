@@ -6704,4 +6704,71 @@ Contrasenya de la còpia:</translation>
         <translation>Voleu eliminar el registre?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduïu els nivells o cotes que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Nou Nivell / Cota al final</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Nou Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborrar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Esborrar Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Nivell Nou...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicant operació...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>No s'ha pogut duplicar l'operació al nivell «%1»; les còpies ja fetes es conserven.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>L'operació que voleu duplicar no existeix.</translation>
+    </message>
+</context>
 </TS>

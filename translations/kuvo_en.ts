@@ -6704,4 +6704,71 @@ Copy password:</translation>
         <translation>Do you want to delete the record?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Enter the levels or heights you want.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>New Level / Height at the end</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>New Level / Height</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Delete Level / Height</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>New Level...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicating operation...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>The operation could not be duplicated at level «%1»; the copies already made are kept.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>The operation you want to duplicate does not exist.</translation>
+    </message>
+</context>
 </TS>

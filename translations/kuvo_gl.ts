@@ -6704,4 +6704,71 @@ Contrasinal da copia:</translation>
         <translation>¿Desexa eliminar o rexistro?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduza os niveis ou cotas que desexe.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Novo Nivel / Cota ao final</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Novo Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Borrar Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Novo Nivel...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicando operación...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>Non se puido duplicar a operación no nivel «%1»; as copias xa feitas consérvanse.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>A operación que desexa duplicar non existe.</translation>
+    </message>
+</context>
 </TS>

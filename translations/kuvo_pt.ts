@@ -6704,4 +6704,71 @@ Palavra-passe da cópia:</translation>
         <translation>Deseja eliminar o registo?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduza os níveis ou cotas que desejar.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Novo Nível / Cota no fim</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Novo Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Apagar Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Novo Nível...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>A duplicar operação...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>Não foi possível duplicar a operação no nível «%1»; as cópias já feitas mantêm-se.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>A operação que deseja duplicar não existe.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/allschemas.h"
 #include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
+#include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
 #include "core/lib/funciones.h"
@@ -65,7 +66,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
         {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},
         {18, "TFormMediciones", nullptr, {}},
-        {19, "TFrm_Duplicar", nullptr, {"Iniciando... Pantallas Iniciales. (25%)"}},
+        {19, "TFrm_Duplicar", [] { return new budgets::TFrm_Duplicar(); }, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
         {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},

@@ -1,5 +1,6 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
+#include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/slkuvo.h"
@@ -52,7 +53,8 @@ void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
-                                                          {"TPartidesDm", budgets::PartidesDm()}};
+                                                          {"TPartidesDm", budgets::PartidesDm()},
+                                                          {"TFrm_Duplicar", budgets::Frm_Duplicar()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -207,6 +209,11 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype partidas = r.out.indexOf(QLatin1String("GONE:TPartidesDm"));
     EXPECT_GE(partidas, 0) << r.out.toStdString();
     EXPECT_GT(materiales, partidas) << r.out.toStdString();
+    // The duplicate dialog, resident from start, goes before the data modules it uses.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFrm_Duplicar:1"))) << r.out.toStdString();
+    const qsizetype duplicar = r.out.indexOf(QLatin1String("GONE:TFrm_Duplicar"));
+    EXPECT_GE(duplicar, 0) << r.out.toStdString();
+    EXPECT_GT(partidas, duplicar) << r.out.toStdString();
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

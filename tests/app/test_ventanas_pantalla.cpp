@@ -2,6 +2,7 @@
 // runs on (a 1366 × 768 laptop, and a larger screen): on the strip's screen, below the strip,
 // with its buttons in view.
 #include "app/modulosprograma.h"
+#include "budgets/duplicar/tfrm_duplicar.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/registro.h"
@@ -230,6 +231,22 @@ TEST_F(VentanasEnPantalla, EveryWindowAndDialogOfTheMenuFitsTheScreen)
         cerrarVentanas();
     }
     EXPECT_GE(abiertas, 9) << "the program's modules";
+}
+
+// The duplicate dialog of the budget editors, resident as the program makes it, with the
+// longest level names a project may hold.
+TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
+{
+    budgets::TFrm_Duplicar residente;
+    for (int i = 1; i <= 30; ++i) {
+        db::SqlStatement s("INSERT INTO PARAMDETALL (IDGRUP, IDFAMILIA, IDDETALL, VALOR1, VALOR2, VALOR3, INTVALOR1) "
+                           "VALUES (5, 3, :i, :n, :t, 'true', :i)");
+        dm->Ejecutar_SQL(s.bind("i", i).bind("n", QString(64, u'W')).bind("t", QString::number(i)));
+    }
+    revisor.vistos.clear();
+    EXPECT_FALSE(budgets::TFrm_Duplicar::Duplicar(3, 1, 1, 1, 1));
+    EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
 struct Dialogo {

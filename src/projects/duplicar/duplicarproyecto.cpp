@@ -17,30 +17,7 @@ namespace {
 const QString kProyect = QStringLiteral("PROYECT");
 const QString kIdProyect = QStringLiteral("idProyect");
 
-// The shared progress window while a duplicate runs, closed however it ends.
-class Progreso {
-public:
-    Progreso(int maximo, const QString &texto) : m_dialogo(core::fProgressDialog())
-    {
-        if (m_dialogo)
-            m_dialogo->Mostrar_Progreso(0, maximo, 1, texto, 4);
-    }
-    ~Progreso()
-    {
-        if (m_dialogo)
-            m_dialogo->close();
-    }
-    Progreso(const Progreso &) = delete;
-    Progreso &operator=(const Progreso &) = delete;
-    void avanzar()
-    {
-        if (m_dialogo)
-            m_dialogo->Avanzar();
-    }
-
-private:
-    core::TfProgressDialog *m_dialogo;
-};
+using Progreso = core::ProgresoEnCurso;
 
 // Copies the project row and the tables under the next free key, inside the caller's
 // transaction; another workstation may take that key meanwhile, so each attempt has its savepoint.

@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/datagrid.h"
 
+#include "gridcells.h"
 #include "testdb.h"
 
 #include <QApplication>
@@ -146,18 +147,7 @@ inline void typeText(QWidget *w, const QString &text)
     }
 }
 
-// The cell's editor, when one is open in either view.
-template <typename W = QWidget>
-W *openEditor(ui::DataGrid &grid)
-{
-    // A closed editor stays, hidden, until it is deleted.
-    for (QTableView *v : {grid.view(), grid.fixedView()})
-        for (QWidget *w :
-             v->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"), Qt::FindDirectChildrenOnly))
-            if (!w->isHidden())
-                return dynamic_cast<W *>(w);
-    return nullptr;
-}
+using kuvo::test::openEditor;
 
 inline QColor pixelAt(ui::DataGrid &grid, int row, const QString &column, QPoint offset = QPoint(-1, 0))
 {

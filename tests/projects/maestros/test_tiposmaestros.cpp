@@ -6,6 +6,7 @@
 #include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
+#include "gridcells.h"
 #include "proyectofixture.h"
 
 #include <QLabel>
@@ -24,21 +25,11 @@ using namespace kuvo::projects;
 
 namespace {
 
-// The cell's editor that the grid has open, if any.
-QLineEdit *editor(ui::DataGrid &g)
-{
-    for (QWidget *w : g.view()->viewport()->findChildren<QWidget *>(QStringLiteral("cellEditor"),
-                                                                     Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
-            return qobject_cast<QLineEdit *>(w);
-    return nullptr;
-}
-
 // Types into the open editor as a user does; with `siguiente`, Tab moves to the next cell and
 // its editor.
 void teclear(ui::DataGrid &g, const QString &texto, bool siguiente = false)
 {
-    QLineEdit *e = editor(g);
+    QLineEdit *e = openEditor<QLineEdit>(g);
     ASSERT_TRUE(e);
     e->selectAll();
     QTest::keyClicks(e, texto);
@@ -171,7 +162,7 @@ TEST_F(Tipos, ClosingStoresTheCustomerTypeBeingTyped)
     clientes(
         [&](TFormArchivosClientesTipos &f) {
             f.bbNuevo->click();
-            QTest::keyClick(editor(*f.grTipos), Qt::Key_Tab);
+            QTest::keyClick(openEditor<QLineEdit>(*f.grTipos), Qt::Key_Tab);
             teclear(*f.grTipos, QStringLiteral("Sin codigo"));
             cerrar(f);
             EXPECT_TRUE(f.isVisible());
