@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>No hi ha pàgines per escriure a %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>No existeix la carpeta %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>No es pot escriure %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>El fitxer %1 no és un document de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>El fitxer %1 està malmès</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>No es pot exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>No es pot exportar: falta el nom del fitxer.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>no existeix la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>és una carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1567,6 +1609,13 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Només es modificaran les partides els preus de les quals coincideixin amb els del perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>No s'ha pogut escriure el llibre %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6702,6 +6751,14 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Voleu eliminar el registre?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Sí</translation>
     </message>
 </context>
 </TS>

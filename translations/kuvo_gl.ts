@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Non hai páxinas que escribir en %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>Non existe o cartafol %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Non se pode escribir %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 non é un documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Non se pode exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Non se pode exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>non existe o cartafol %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é un cartafol.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1567,6 +1609,13 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Só se modificarán as partidas cuxos prezos coincidan cos do perfil orixinal.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Non se puido escribir o libro %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6702,6 +6751,14 @@ Contrasinal da copia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>¿Desexa eliminar o rexistro?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Si</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Não há páginas para escrever em %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>A pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 não é um documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Não é possível exportar para %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Não é possível exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -870,12 +912,12 @@
     <message>
         <source>Dirección</source>
         <comment>IDS_312</comment>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
         <comment>IDS_313</comment>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -979,11 +1021,11 @@
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -1301,11 +1343,11 @@
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -1383,7 +1425,7 @@
     </message>
     <message>
         <source>Destinatario:</source>
-        <translation>Destinatário:</translation>
+        <translation>Destinatario:</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1609,13 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Só serão alterados os artigos cujos preços coincidam com os do perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Não foi possível escrever o livro %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3228,11 +3277,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Este registro está siendo modificado por otro usuario.</source>
@@ -3278,7 +3327,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -3389,11 +3438,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -3493,7 +3542,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -3668,11 +3717,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -3905,7 +3954,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -4140,11 +4189,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -4225,7 +4274,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -4380,11 +4429,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -5928,11 +5977,11 @@ Palavra-passe da cópia:</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -6702,6 +6751,14 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Deseja eliminar o registo?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Sim</translation>
     </message>
 </context>
 </TS>
