@@ -997,8 +997,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -6703,6 +6703,14 @@ Contrasenya de la còpia:</translation>
         <source>¿Desea eliminar el registro?</source>
         <translation>Voleu eliminar el registre?</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Sí</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
@@ -6764,11 +6772,60 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
-        <translation>No s'ha pogut duplicar l'operació al nivell «%1»; les còpies ja fetes es conserven.</translation>
+        <translation>No s&apos;ha pogut duplicar l&apos;operació al nivell «%1»; les còpies ja fetes es conserven.</translation>
     </message>
     <message>
         <source>La operación que desea duplicar no existe.</source>
-        <translation>L'operació que voleu duplicar no existeix.</translation>
+        <translation>L&apos;operació que voleu duplicar no existeix.</translation>
+    </message>
+</context>
+<context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>No hi ha pàgines per escriure a %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>No existeix la carpeta %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>No es pot escriure %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>El fitxer %1 no és un document de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>El fitxer %1 està malmès</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>No es pot exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>No es pot exportar: falta el nom del fitxer.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>no existeix la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>és una carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>No s&apos;ha pogut escriure el llibre %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Proyectos En ejecución.</source>
-        <translation>Projects In Progress.</translation>
+        <translation>Projects In Execution.</translation>
     </message>
     <message>
         <source>Proyectos Finalizados.</source>
-        <translation>Completed Projects.</translation>
+        <translation>Finalized Projects.</translation>
     </message>
     <message>
         <source>Proyectos Presupuestados.</source>
@@ -855,12 +855,12 @@
     <message>
         <source>En Ejecución</source>
         <comment>IDS_1124</comment>
-        <translation>In Progress</translation>
+        <translation>In Execution</translation>
     </message>
     <message>
         <source>Finalizado</source>
         <comment>IDS_1125</comment>
-        <translation>Completed</translation>
+        <translation>Finalized</translation>
     </message>
     <message>
         <source>Este registro está siendo modificado por otro usuario.</source>
@@ -997,8 +997,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
     </message>
 </context>
 <context>
@@ -1426,11 +1426,11 @@
     </message>
     <message>
         <source>En Ejecución</source>
-        <translation>In Progress</translation>
+        <translation>In Execution</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Completed</translation>
+        <translation>Finalized</translation>
     </message>
     <message>
         <source>Criterios de selección: </source>
@@ -1446,11 +1446,11 @@
     </message>
     <message>
         <source>Proyectos En Ejecución. </source>
-        <translation>Projects In Progress. </translation>
+        <translation>Projects In Execution. </translation>
     </message>
     <message>
         <source>Proyectos Finalizados. </source>
-        <translation>Completed Projects. </translation>
+        <translation>Finalized Projects. </translation>
     </message>
     <message>
         <source>Proyectos Presupuestados. </source>
@@ -5140,11 +5140,11 @@ Copy password:</translation>
     </message>
     <message>
         <source>En Ejecución</source>
-        <translation>In Progress</translation>
+        <translation>In Execution</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Completed</translation>
+        <translation>Finalized</translation>
     </message>
     <message>
         <source>Todos los Proyectos</source>
@@ -5160,7 +5160,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Finalizados</source>
-        <translation>Completed</translation>
+        <translation>Finalized</translation>
     </message>
     <message>
         <source>Presupuesto KUVO</source>
@@ -6703,6 +6703,14 @@ Copy password:</translation>
         <source>¿Desea eliminar el registro?</source>
         <translation>Do you want to delete the record?</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
@@ -6769,6 +6777,55 @@ Copy password:</translation>
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>The operation you want to duplicate does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>There are no pages to write to %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>The file %1 is not a fax document</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>The file %1 is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Cannot export to %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Cannot export: the file name is missing.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>it is a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>The workbook %1 could not be written: %2</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1566,6 +1608,13 @@
     </message>
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6695,6 +6744,14 @@ Contraseña de la copia:</source>
     <name>kuvo::ui::DataGrid</name>
     <message>
         <source>¿Desea eliminar el registro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sí</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

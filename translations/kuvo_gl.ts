@@ -997,8 +997,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -6703,6 +6703,14 @@ Contrasinal da copia:</translation>
         <source>¿Desea eliminar el registro?</source>
         <translation>¿Desexa eliminar o rexistro?</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Si</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
@@ -6769,6 +6777,55 @@ Contrasinal da copia:</translation>
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>A operación que desexa duplicar non existe.</translation>
+    </message>
+</context>
+<context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Non hai páxinas que escribir en %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>Non existe o cartafol %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Non se pode escribir %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 non é un documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Non se pode exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Non se pode exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>non existe o cartafol %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é un cartafol.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Non se puido escribir o libro %1: %2</translation>
     </message>
 </context>
 </TS>

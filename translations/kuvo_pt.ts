@@ -870,12 +870,12 @@
     <message>
         <source>Dirección</source>
         <comment>IDS_312</comment>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
         <comment>IDS_313</comment>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -979,11 +979,11 @@
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -997,8 +997,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>Destinatario:</source>
-        <translation>Destinatário:</translation>
+        <translation>Destinatario:</translation>
     </message>
 </context>
 <context>
@@ -3228,11 +3228,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Este registro está siendo modificado por otro usuario.</source>
@@ -3278,7 +3278,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -3389,11 +3389,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -3493,7 +3493,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -3668,11 +3668,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -3905,7 +3905,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -4140,11 +4140,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -4225,7 +4225,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>NIF</source>
@@ -4380,11 +4380,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Teléfono</source>
@@ -5928,11 +5928,11 @@ Palavra-passe da cópia:</translation>
     </message>
     <message>
         <source>Dirección</source>
-        <translation>Direção</translation>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Población</source>
-        <translation>População</translation>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Provincia</source>
@@ -6703,6 +6703,14 @@ Palavra-passe da cópia:</translation>
         <source>¿Desea eliminar el registro?</source>
         <translation>Deseja eliminar o registo?</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Sim</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
@@ -6769,6 +6777,55 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>A operação que deseja duplicar não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Não há páginas para escrever em %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>A pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 não é um documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Não é possível exportar para %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Não é possível exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Não foi possível escrever o livro %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 // Every window and dialog that the main menu and its modules open fits the screen the program
 // runs on (a 1366 × 768 laptop, and a larger screen): on the strip's screen, below the strip,
-// with its buttons in view.
+// with its buttons in view; in every interface language, showing its texts in that language.
 #include "app/modulosprograma.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "core/ajustes/configuracion.h"
@@ -9,11 +9,14 @@
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/sys/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windowfit.h"
 
 #include "dialogscript.h"
+#include "languagecheck.h"
 #include "nucleoprueba.h"
 #include "testdb.h"
 #include "testenv.h"
@@ -46,6 +49,9 @@ public:
                        ui::Answer) override
     {
         mensajes << caption + QStringLiteral(": ") + text;
+        for (const QString &t : {caption, text})
+            if (test::isCastellanoLeftover(t, i18n::LanguageManager::instance().language()))
+                fallos << QStringLiteral("a message in Castellano: ") + t;
         return seguir ? ui::answersOf(buttons).constFirst() : ui::doNothingAnswer(buttons);
     }
     int execDialog(QDialog *dialog) override
@@ -72,6 +78,11 @@ public:
         const ::testing::AssertionResult cabe = test::fitsWithButtonsInView(w);
         if (!cabe)
             fallos << QString::fromStdString(cabe.message());
+        if (const ::testing::AssertionResult entero = test::textsWhole(w); !entero)
+            fallos << QString::fromStdString(entero.message());
+        const QStringList restos = test::castellanoLeftovers(w);
+        if (!restos.isEmpty())
+            fallos << test::windowName(w) + QStringLiteral(" in Castellano: ") + restos.join(QStringLiteral(" | "));
         capturar(w);
     }
 
@@ -95,8 +106,11 @@ public:
         p.end();
         const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                           : w->objectName();
-        imagen.save(QDir(carpeta).filePath(
-            QStringLiteral("%1-%2x%3.png").arg(nombre).arg(pantalla.width()).arg(pantalla.height())));
+        imagen.save(QDir(carpeta).filePath(QStringLiteral("%1-%2x%3-%4.png")
+                                               .arg(nombre)
+                                               .arg(pantalla.width())
+                                               .arg(pantalla.height())
+                                               .arg(i18n::languageCode(i18n::LanguageManager::instance().language()))));
     }
 
     QStringList vistos, fallos, mensajes;
@@ -125,6 +139,7 @@ protected:
     void TearDown() override
     {
         cerrarVentanas();
+        i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
         menu.reset();
         core::RegistroModulos::Vaciar();
         core::Servicios_Menu() = {};
@@ -146,6 +161,16 @@ protected:
         db::SqlStatement s("INSERT INTO BD_CLIEN (NREG, NOM) VALUES (1, :n)");
         s.bind("n", QStringLiteral("Construcciones Martínez"));
         dm->Ejecutar_SQL(s);
+    }
+
+    // The language chosen as the user does, in the strip's menu.
+    void hablar(int idioma)
+    {
+        const char *acciones[] = {"", "IdiomaCastellanoAct", "IdiomaCatalanAct", "IdiomaGallegoAct", "",
+                                  "IdiomaPortuguesAct", "IdiomaInglesAct"};
+        if (idioma != i18n::LanguageManager::instance().language())
+            menu->ejecutar(QLatin1String(acciones[idioma]));
+        ASSERT_EQ(i18n::LanguageManager::instance().language(), idioma);
     }
 
     // The windows on screen besides the strip.
@@ -209,8 +234,13 @@ TEST_F(VentanasEnPantalla, TheScreenIsTheOneAskedForAndTheStripSpansItsTop)
     EXPECT_TRUE(test::fitsTheScreen(menu.get()));
 }
 
-TEST_F(VentanasEnPantalla, EveryWindowAndDialogOfTheMenuFitsTheScreen)
+class VentanasEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VentanasEnIdioma, EveryWindowAndDialogOfTheMenuFitsTheScreenInTheLanguage)
 {
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    revisor.revisar(menu.get());
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     int abiertas = 0;
     for (QAction *a : menu->findChildren<QAction *>()) {
         const QString accion = a->objectName();
@@ -223,6 +253,13 @@ TEST_F(VentanasEnPantalla, EveryWindowAndDialogOfTheMenuFitsTheScreen)
         menu->ejecutar(accion);
         QCoreApplication::processEvents();
         revisarVentanas();
+        if (GetParam() != i18n::Castellano) {
+            // And the windows left open while the language goes to Castellano and back.
+            ASSERT_NO_FATAL_FAILURE(hablar(i18n::Castellano));
+            ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+            QCoreApplication::processEvents();
+            revisarVentanas();
+        }
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
         if (core::RegistroModulos::Registrado(accion)) {
             EXPECT_FALSE(revisor.vistos.isEmpty()) << "the module opened no window\n" << informe().toStdString();
@@ -249,12 +286,24 @@ TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
+std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)
+{
+    return i18n::languageCode(i.param).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma,
+                         ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues,
+                                           i18n::Ingles),
+                         nombreIdioma);
+
 struct Dialogo {
     const char *accion;
     QList<const char *> pasos; // the controls clicked, in order, in the module's window
-    const char *abre;          // the window or dialog the last one opens
+    const char *abre;          // the window or dialog the last one opens, and after " «" the start of its title
     bool seguir = false;       // questions answered with their first button
     const char *dentro = "";   // a button of the dialog the steps open, pressed to open "abre"
+    int idioma = i18n::Castellano;
+    const char *contexto = ""; // where the start of the title is translated
 };
 
 void PrintTo(const Dialogo &d, std::ostream *os)
@@ -264,6 +313,7 @@ void PrintTo(const Dialogo &d, std::ostream *os)
         *os << '_' << p;
     if (*d.dentro)
         *os << '_' << d.dentro;
+    *os << '_' << i18n::languageCode(d.idioma).toStdString();
 }
 
 class DialogosDeModulos : public VentanasEnPantalla, public ::testing::WithParamInterface<Dialogo> {};
@@ -271,6 +321,7 @@ class DialogosDeModulos : public VentanasEnPantalla, public ::testing::WithParam
 TEST_P(DialogosDeModulos, EveryDialogOfAModuleFitsTheScreen)
 {
     const Dialogo d = GetParam();
+    ASSERT_NO_FATAL_FAILURE(hablar(d.idioma));
     revisor.seguir = d.seguir;
     revisor.pulsar = QLatin1String(d.dentro);
     menu->ejecutar(QLatin1String(d.accion));
@@ -294,15 +345,34 @@ TEST_P(DialogosDeModulos, EveryDialogOfAModuleFitsTheScreen)
         revisarVentanas();
     }
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    // The start of a title is a source text, shown translated.
+    const QString pedido = QString::fromUtf8(d.abre);
+    const qsizetype t = pedido.indexOf(QStringLiteral(" «"));
+    const QString abre = t < 0 ? pedido
+                               : pedido.left(t + 2) + QCoreApplication::translate(
+                                                          d.contexto, pedido.mid(t + 2).toUtf8().constData());
     EXPECT_TRUE(std::any_of(revisor.vistos.cbegin(), revisor.vistos.cend(),
-                            [&](const QString &v) { return v.startsWith(QString::fromUtf8(d.abre)); }))
-        << d.abre << " was not shown\n"
+                            [&](const QString &v) { return v.startsWith(abre); }))
+        << abre.toStdString() << " was not shown\n"
         << informe().toStdString();
+}
+
+// Each dialog in Castellano, English and Catalan; the walk through the menu above takes every
+// language.
+std::vector<Dialogo> enIdiomas(std::initializer_list<Dialogo> dialogos)
+{
+    std::vector<Dialogo> todos;
+    for (int idioma : {i18n::Castellano, i18n::Ingles, i18n::Catalan})
+        for (Dialogo d : dialogos) {
+            d.idioma = idioma;
+            todos.push_back(d);
+        }
+    return todos;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modulos, DialogosDeModulos,
-    ::testing::Values(
+    ::testing::ValuesIn(enIdiomas({
         Dialogo{"PerfilAct", {"sbSeleccionarProyecto"}, "FormSeleccionProyecto"},
         Dialogo{"PerfilAct", {"sbNuevo"}, "Frm_Perfil"},
         Dialogo{"PerfilAct", {"sbModificar", "bbSeleccionarCliente"}, "FormSeleccionCliente"},
@@ -312,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"PerfilAct", {"acCambioMoneda"}, "Frm_Monedas"},
         Dialogo{"PerfilAct", {"sbImprimir"}, "TFrm_Preview"},
         Dialogo{"PerfilAct", {"sbImprimir"}, "fSendFax", false, "btn_sendFax"},
-        Dialogo{"PerfilAct", {"sbBuscar"}, "Frm_Perfil «Fichas."},
+        Dialogo{"PerfilAct", {"sbBuscar"}, "Frm_Perfil «Fichas. ", false, "", i18n::Castellano, "CriteriosListado"},
         Dialogo{"PerfilAct", {"sbBuscar", "sbBuscarListado"}, "FormFichaProyectoBuscar"},
         Dialogo{"PerfilAct", {"sbBuscar", "sbImprimir"}, "TFrm_Preview"},
         Dialogo{"ClientsAct", {"sbVer"}, "FormArchivosClientesFicha"},
@@ -331,4 +401,4 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"BancsAct", {"sbBuscar"}, "FormArchivosBancosBuscar"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
-        Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}));
+        Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

@@ -3,10 +3,18 @@
 #include "platform/ui/windowfit.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kuvo::test {
 namespace {
@@ -81,6 +89,62 @@ QString windowName(const QWidget *window)
                    << text(b->rect()).toStdString();
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult textsWhole(const QWidget *window)
+{
+    QStringList cortados;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        QString texto;
+        bool cabe = true;
+        const QFontMetrics fm = w->fontMetrics();
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            texto = l->text();
+            if (texto.isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(texto))
+                continue;
+            const int m = l->margin();
+            const QRect r = l->contentsRect().marginsRemoved(QMargins(m, m, m, m));
+            const QRect necesita = fm.boundingRect(QRect(0, 0, l->wordWrap() ? r.width() : 100000, 100000),
+                                                   l->wordWrap() ? int(Qt::TextWordWrap) : 0, texto);
+            // By lines: a line a little taller than its box still reads.
+            const int paso = std::max(1, fm.lineSpacing());
+            const int lineas = 1 + (necesita.height() - fm.height() + paso / 2) / paso;
+            const int caben = 1 + std::max(0, (r.height() - fm.height() + paso / 2) / paso);
+            cabe = necesita.width() <= r.width() && lineas <= caben;
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            texto = b->text();
+            if (texto.isEmpty() || qobject_cast<const QToolButton *>(w))
+                continue;
+            // The text and the icon or check mark beside it, inside the button's frame.
+            const int marca = qobject_cast<const QPushButton *>(w) ? (b->icon().isNull() ? 0 : b->iconSize().width() + 4)
+                                                                   : w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+            cabe = fm.horizontalAdvance(QString(texto).remove(u'&')) + marca + 4 <= b->width();
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+            texto = g->title();
+            if (texto.isEmpty())
+                continue;
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = texto;
+            o.subControls = QStyle::SC_GroupBoxLabel | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+            o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+            o.lineWidth = 1;
+            const QRect titulo = w->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+            cabe = titulo.right() < g->width();
+        } else {
+            continue;
+        }
+        if (!cabe)
+            cortados << QStringLiteral("%1 %2 «%3» %4")
+                            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), texto,
+                                 text(QRect(w->pos(), w->size())));
+    }
+    if (cortados.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << windowName(window).toStdString() << " cuts "
+                                         << cortados.join(QStringLiteral(", ")).toStdString();
 }
 
 ::testing::AssertionResult fitsWithButtonsInView(const QWidget *window)

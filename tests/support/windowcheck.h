@@ -16,6 +16,10 @@ namespace kuvo::test {
 // is wholly in view: not cut by the window or a panel around it.
 ::testing::AssertionResult buttonsInView(const QWidget *window);
 
+// Every label, button, check box, radio button and group title of the window that is shown is
+// large enough for its text: one line as wide as the text, wrapped text as tall as its lines.
+::testing::AssertionResult textsWhole(const QWidget *window);
+
 // Both, for any window or dialog.
 ::testing::AssertionResult fitsWithButtonsInView(const QWidget *window);
 

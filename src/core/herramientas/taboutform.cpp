@@ -43,7 +43,8 @@ TAboutForm::TAboutForm(QWidget *parent)
 
     lblDescripcion = new QLabel(Panel1);
     lblDescripcion->setObjectName(QStringLiteral("lblDescripcion"));
-    lblDescripcion->setGeometry(10, 72, 363, 18);
+    // Across the whole panel: the line is longer in some languages.
+    lblDescripcion->setGeometry(4, 72, 375, 18);
     lblDescripcion->setAlignment(Qt::AlignCenter);
     QFont negrita = lblDescripcion->font();
     negrita.setBold(true);

@@ -248,19 +248,26 @@ bool TFormHerramientasDesactivar::Crear_Clave_Maestra()
 
     QDialog form(this);
     form.setObjectName(QStringLiteral("FormClaveMaestra"));
-    PrepararDialogo(&form, 10, 10, 380, 240, tr("Clave maestra"), tr("Todavía no hay clave maestra."));
-    auto *explicacion = AnadirEtiqueta(&form, 25, 70, 330, 32,
-                                       tr("La clave maestra abre cualquier parte desactivada, aunque se olvide su "
-                                          "contraseña. Escríbala dos veces."));
-    explicacion->setWordWrap(true);
-    AnadirEtiqueta(&form, 25, 115, 110, 16, tr("Clave maestra"));
-    AnadirEtiqueta(&form, 25, 145, 110, 16, tr("Repita"));
+    const QString texto = tr("La clave maestra abre cualquier parte desactivada, aunque se olvide su "
+                             "contraseña. Escríbala dos veces.");
+    // Two lines in Castellano; a translation that takes more moves the rows under it down.
+    const int alto =
+        std::max(32, form.fontMetrics().boundingRect(QRect(0, 0, 330, 1000), Qt::TextWordWrap, texto).height());
+    const int abajo = alto - 32;
+    PrepararDialogo(&form, 10, 10, 380, 240 + abajo, tr("Clave maestra"), tr("Todavía no hay clave maestra."));
+    AnadirEtiqueta(&form, 25, 70, 330, alto, texto)->setWordWrap(true);
+    // The boxes stand right of the longer of their two labels.
+    const QString clave = tr("Clave maestra"), repita = tr("Repita");
+    const int etiquetas = std::max(
+        {110, form.fontMetrics().horizontalAdvance(clave) + 4, form.fontMetrics().horizontalAdvance(repita) + 4});
+    AnadirEtiqueta(&form, 25, 115 + abajo, etiquetas, 16, clave);
+    AnadirEtiqueta(&form, 25, 145 + abajo, etiquetas, 16, repita);
     auto *clave1 = new QLineEdit(&form);
     clave1->setObjectName(QStringLiteral("edClave1"));
-    clave1->setGeometry(140, 112, 120, 22);
+    clave1->setGeometry(30 + etiquetas, 112 + abajo, 120, 22);
     auto *clave2 = new QLineEdit(&form);
     clave2->setObjectName(QStringLiteral("edClave2"));
-    clave2->setGeometry(140, 142, 120, 22);
+    clave2->setGeometry(30 + etiquetas, 142 + abajo, 120, 22);
     for (QLineEdit *e : {clave1, clave2}) {
         e->setEchoMode(QLineEdit::Password);
         e->setMaxLength(kLongitudClave);

@@ -1,5 +1,6 @@
 #include "platform/office/xlsxbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -27,6 +28,12 @@ struct XlsxBook::Impl {
 };
 
 namespace {
+
+// The text of a failure to write a workbook, told to the user.
+struct BookTexts {
+    Q_DECLARE_TR_FUNCTIONS(XlsxBook)
+};
+
 QByteArray utf8(const QString &s)
 {
     return s.toUtf8();
@@ -34,7 +41,7 @@ QByteArray utf8(const QString &s)
 
 [[noreturn]] void fail(const QString &path, const QString &why)
 {
-    throw std::runtime_error(QStringLiteral("No se ha podido escribir el libro %1: %2")
+    throw std::runtime_error(BookTexts::tr("No se ha podido escribir el libro %1: %2")
                                  .arg(QDir::toNativeSeparators(path), why)
                                  .toStdString());
 }

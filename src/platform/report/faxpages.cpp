@@ -2,6 +2,7 @@
 
 #include "platform/report/document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,11 @@
 namespace kuvo::report {
 
 namespace {
+
+// The texts of the fax files' failures, told to the user.
+struct FaxTexts {
+    Q_DECLARE_TR_FUNCTIONS(FaxPages)
+};
 
 [[noreturn]] void fail(const QString &text)
 {
@@ -100,15 +106,15 @@ void writeFaxFile(const QList<QImage> &pages, const QString &path)
 {
     silenceTiff();
     if (pages.isEmpty())
-        fail(QStringLiteral("No hay páginas que escribir en %1").arg(path));
+        fail(FaxTexts::tr("No hay páginas que escribir en %1").arg(path));
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir(dir).exists())
-        fail(QStringLiteral("No existe la carpeta %1").arg(dir));
+        fail(FaxTexts::tr("No existe la carpeta %1").arg(dir));
     const QString temp = path + QStringLiteral(".part");
     {
         TiffPtr tif(TIFFOpen(QFile::encodeName(temp).constData(), "w"));
         if (!tif)
-            fail(QStringLiteral("No se puede escribir %1").arg(path));
+            fail(FaxTexts::tr("No se puede escribir %1").arg(path));
         for (int n = 0; n < pages.size(); ++n) {
             const QImage &given = pages[n];
             const auto dpi = [](int dotsPerMeter, double fallback) {
@@ -146,20 +152,20 @@ void writeFaxFile(const QList<QImage> &pages, const QString &path)
                 if (TIFFWriteScanline(t, row.data(), uint32_t(y), 0) < 0) {
                     tif.reset();
                     QFile::remove(temp);
-                    fail(QStringLiteral("No se puede escribir %1").arg(path));
+                    fail(FaxTexts::tr("No se puede escribir %1").arg(path));
                 }
             }
             if (!TIFFWriteDirectory(t)) {
                 tif.reset();
                 QFile::remove(temp);
-                fail(QStringLiteral("No se puede escribir %1").arg(path));
+                fail(FaxTexts::tr("No se puede escribir %1").arg(path));
             }
         }
     }
     QFile::remove(path);
     if (!QFile::rename(temp, path)) {
         QFile::remove(temp);
-        fail(QStringLiteral("No se puede escribir %1").arg(path));
+        fail(FaxTexts::tr("No se puede escribir %1").arg(path));
     }
 }
 
@@ -168,18 +174,18 @@ QList<QImage> readFaxFile(const QString &path)
     silenceTiff();
     TiffPtr tif(TIFFOpen(QFile::encodeName(path).constData(), "r"));
     if (!tif)
-        fail(QStringLiteral("El archivo %1 no es un documento de fax").arg(path));
+        fail(FaxTexts::tr("El archivo %1 no es un documento de fax").arg(path));
     QList<QImage> pages;
     do {
         uint32_t w = 0, h = 0;
         TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &w);
         TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h);
         if (w == 0 || h == 0 || w > 20000 || h > 40000)
-            fail(QStringLiteral("El archivo %1 no es un documento de fax").arg(path));
+            fail(FaxTexts::tr("El archivo %1 no es un documento de fax").arg(path));
         QImage img(int(w), int(h), QImage::Format_ARGB32);
         // libtiff's RGBA rows are bottom-up; ask for top-left orientation.
         if (!TIFFReadRGBAImageOriented(tif.get(), w, h, reinterpret_cast<uint32_t *>(img.bits()), ORIENTATION_TOPLEFT, 0))
-            fail(QStringLiteral("El archivo %1 está dañado").arg(path));
+            fail(FaxTexts::tr("El archivo %1 está dañado").arg(path));
         // ABGR from libtiff to Qt's ARGB.
         img = img.rgbSwapped();
         float xr = 0, yr = 0;
@@ -197,7 +203,7 @@ int faxPageCount(const QString &path)
     silenceTiff();
     TiffPtr tif(TIFFOpen(QFile::encodeName(path).constData(), "r"));
     if (!tif)
-        fail(QStringLiteral("El archivo %1 no es un documento de fax").arg(path));
+        fail(FaxTexts::tr("El archivo %1 no es un documento de fax").arg(path));
     return int(TIFFNumberOfDirectories(tif.get()));
 }
 

@@ -290,6 +290,19 @@ int BandedHeader::bandHeight() const
     return m_grid->bandHeadersVisible() && m_grid->bandCount() > 0 ? lineHeight() : 0;
 }
 
+int BandedHeader::captionWidth(int logicalIndex) const
+{
+    // What the style keeps of a section for its label: margins, and the sort mark when shown.
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, 0, 1000, lineHeight());
+    opt.text = m_grid->columnAt(logicalIndex).caption;
+    if (isSortIndicatorShown())
+        opt.sortIndicator = QStyleOptionHeader::SortDown;
+    const int kept = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
+    return fontMetrics().horizontalAdvance(opt.text) + kept;
+}
+
 QSize BandedHeader::sizeHint() const
 {
     QSize s = QHeaderView::sizeHint();
@@ -996,6 +1009,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
         });
         connect(v->horizontalHeader(), &QHeaderView::sectionResized, this, [this, v](int logical, int, int size) {
             // A width the user gave (hiding a section also resizes it, to nothing).
+            if (m_layingOut)
+                return;
             if ((v == m_fixed || !m_fit) && size > 0 && static_cast<GridView *>(v)->showsColumn(logical))
                 m_columns[static_cast<std::size_t>(logical)].width = size;
             if (v == m_fixed)
@@ -1222,8 +1237,7 @@ void DataGrid::setColumnCaption(const QString &column, const QString &caption)
     const int c = columnIndex(column);
     if (c >= 0) {
         m_columns[static_cast<std::size_t>(c)].caption = caption;
-        m_view->horizontalHeader()->viewport()->update();
-        m_fixed->horizontalHeader()->viewport()->update();
+        relayout(); // a longer caption may widen the column
     }
 }
 
@@ -1351,12 +1365,13 @@ void DataGrid::applyColumns()
         return; // the model resets, and this runs again after
     int fixedWidth = 0;
     bool anyFixed = false;
+    m_layingOut = true;
     for (int c = 0; c < columnCount(); ++c) {
         const bool shown = columnShown(c);
         const bool fixed = isFixedColumn(c);
         m_view->setColumnHidden(c, !shown || fixed);
         m_fixed->setColumnHidden(c, !shown || !fixed);
-        const int w = columnAt(c).width;
+        const int w = std::max(columnAt(c).width, captionWidth(c));
         if (shown && fixed) {
             anyFixed = true;
             fixedWidth += w;
@@ -1367,6 +1382,7 @@ void DataGrid::applyColumns()
         }
         m_view->horizontalHeader()->setSectionResizeMode(c, m_fit ? QHeaderView::Fixed : QHeaderView::Interactive);
     }
+    m_layingOut = false;
     const bool rowHeader = m_rowIndicator || !m_details.empty();
     m_fixed->setVisible(anyFixed);
     m_fixed->verticalHeader()->setVisible(anyFixed && rowHeader);
@@ -1395,27 +1411,57 @@ void DataGrid::fitColumns()
 {
     if (!m_fit || !m_view)
         return;
-    std::vector<int> cols;
-    int total = 0;
-    for (int c = 0; c < columnCount(); ++c) {
-        if (columnShown(c) && !isFixedColumn(c)) {
-            cols.push_back(c);
-            total += std::max(1, columnAt(c).width);
-        }
-    }
+    struct Share {
+        int column, weight, least, width = -1;
+    };
+    std::vector<Share> cols;
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnShown(c) && !isFixedColumn(c))
+            cols.push_back({c, std::max({1, columnAt(c).width, captionWidth(c)}), captionWidth(c)});
     const int avail = m_view->viewport()->width();
     if (cols.empty() || avail <= 0)
         return;
-    int used = 0;
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-        const int c = cols[i];
-        const int w = i + 1 == cols.size()
-                          ? avail - used
-                          : static_cast<int>(static_cast<qint64>(std::max(1, columnAt(c).width)) * avail / total);
-        used += w;
-        if (m_view->columnWidth(c) != w)
-            m_view->setColumnWidth(c, std::max(w, 8));
+    // In proportion to their widths; a column whose share is less than its caption needs takes
+    // what it needs and the others share the rest (past the width, the grid scrolls).
+    int rest = avail;
+    for (bool again = true; again;) {
+        again = false;
+        qint64 total = 0;
+        for (const Share &s : cols)
+            if (s.width < 0)
+                total += s.weight;
+        for (Share &s : cols)
+            if (s.width < 0 && static_cast<qint64>(s.weight) * rest / total < s.least) {
+                s.width = s.least;
+                rest -= s.least;
+                again = true;
+            }
     }
+    qint64 total = 0;
+    Share *last = nullptr;
+    for (Share &s : cols)
+        if (s.width < 0) {
+            total += s.weight;
+            last = &s;
+        }
+    int used = 0;
+    for (Share &s : cols) {
+        if (s.width >= 0)
+            continue;
+        s.width = &s == last ? rest - used : static_cast<int>(static_cast<qint64>(s.weight) * rest / total);
+        used += s.width;
+    }
+    for (const Share &s : cols) {
+        const int w = std::max(s.width, 8);
+        if (m_view->columnWidth(s.column) != w)
+            m_view->setColumnWidth(s.column, w);
+    }
+}
+
+int DataGrid::captionWidth(int column) const
+{
+    const GridView *v = isFixedColumn(column) ? m_fixed : m_view;
+    return static_cast<const BandedHeader *>(v->horizontalHeader())->captionWidth(column);
 }
 
 // ---- editing

@@ -153,7 +153,8 @@ public:
 
     void setBandHeadersVisible(bool visible);
     bool bandHeadersVisible() const { return m_bandHeaders; }
-    // Columns share the width of the grid in proportion to their widths.
+    // Columns share the width of the grid in proportion to their widths. Whether fitted or not,
+    // a column is never narrower than its caption needs (a translation may be longer).
     void setFitToWidth(bool fit);
     void setRowIndicatorVisible(bool visible);
     void setGridLinesVisible(bool visible);
@@ -308,6 +309,7 @@ private:
     void applyEditTriggers();
     void applyTabNavigation();
     void fitColumns();
+    int captionWidth(int column) const;
     int bandIndexOf(const GridColumn &c) const;
     bool isFixedColumn(int column) const;
     bool columnShown(int column) const;
@@ -348,6 +350,7 @@ private:
     std::vector<int> m_fieldOf;        // per column: the dataset field, -1 unbound
     bool m_bandHeaders = true;
     bool m_fit = false;
+    bool m_layingOut = false; // widths set by the layout are no widths the user gave
     bool m_rowIndicator = true;
     bool m_autoHeight = false;
 

@@ -57,6 +57,8 @@ public:
     BandedHeader(DataGrid *grid, bool fixed, QWidget *parent);
     QSize sizeHint() const override;
     int bandHeight() const;
+    // The width a section needs to show its caption whole, margins and sort mark included.
+    int captionWidth(int logicalIndex) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

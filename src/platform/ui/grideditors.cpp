@@ -116,6 +116,13 @@ QString plainText(const QVariant &v)
 
 // ---------------------------------------------------------------- base
 
+QString yesNoText(bool on)
+{
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("kuvo::ui::DataGrid", "No"),
+                                        QT_TRANSLATE_NOOP("kuvo::ui::DataGrid", "Sí")};
+    return QCoreApplication::translate("kuvo::ui::DataGrid", texts[on ? 1 : 0]);
+}
+
 ColumnEditor::~ColumnEditor() = default;
 
 QString ColumnEditor::displayText(const QVariant &value) const
@@ -133,7 +140,7 @@ QString ColumnEditor::displayText(const QVariant &value) const
     case QMetaType::QDateTime:
         return formatDateTime(value.toDateTime());
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("Sí") : QStringLiteral("No");
+        return yesNoText(value.toBool());
     default:
         return value.toString();
     }

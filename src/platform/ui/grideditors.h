@@ -102,6 +102,10 @@ private:
     QString m_mask;
 };
 
+// What a yes/no value reads as where it is written out (an export, a plain column), in the
+// interface language.
+QString yesNoText(bool on);
+
 // A check box for a value that is one of two: booleans, or texts such as "true"/"false".
 // A click or the space bar toggles it.
 class CheckEditor : public ColumnEditor

@@ -7,6 +7,7 @@
 #include "platform/ui/displaymask.h"
 #include "platform/ui/grideditors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,6 +20,11 @@
 
 namespace kuvo::ui {
 namespace {
+
+// The texts of the export's failures, told to the user.
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(GridExport)
+};
 
 // ---------------------------------------------------------------- what the grid shows
 
@@ -136,7 +142,7 @@ Cell cellOf(const DataGrid &grid, int row, const ColumnInfo &c)
         const QVariant v = grid.value(row, c.field);
         const auto *check = dynamic_cast<const CheckEditor *>(grid.column(c.name).editor.get());
         const bool on = !isNullValue(v) && (check ? check->isChecked(v) : db::values::toBool(v));
-        cell.text = on ? QStringLiteral("Sí") : QStringLiteral("No");
+        cell.text = yesNoText(on);
         return cell;
     }
     cell.text = grid.displayText(row, c.name);
@@ -567,19 +573,19 @@ void writeXlsxDocument(const Block &b, const QString &path, const QString &sheet
 [[noreturn]] void cannotWrite(const QString &path, const QString &why)
 {
     throw std::runtime_error(
-        QStringLiteral("No se puede exportar a %1: %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+        ExportTexts::tr("No se puede exportar a %1: %2").arg(QDir::toNativeSeparators(path), why).toStdString());
 }
 
 void checkTarget(const QString &path)
 {
     if (path.isEmpty())
-        throw std::runtime_error("No se puede exportar: falta el nombre del fichero.");
+        throw std::runtime_error(ExportTexts::tr("No se puede exportar: falta el nombre del fichero.").toStdString());
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        cannotWrite(path, QStringLiteral("no existe la carpeta %1.")
+        cannotWrite(path, ExportTexts::tr("no existe la carpeta %1.")
                               .arg(QDir::toNativeSeparators(info.absoluteDir().absolutePath())));
     if (info.isDir())
-        cannotWrite(path, QStringLiteral("es una carpeta."));
+        cannotWrite(path, ExportTexts::tr("es una carpeta."));
 }
 
 void replaceFile(const QString &path, const QByteArray &bytes)

@@ -6,6 +6,8 @@
 #include "platform/db/memdataset.h"
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 
 #include <QApplication>
 #include <QDate>
@@ -75,6 +77,19 @@ TEST(CurrentProjectTexts, StatesAndAgreementHours)
                           {2, "IDS_1124"}, {3, "IDS_1125"}})
         EXPECT_EQ(core::TDBKUVO::Texto_Estado_Proyecto(c.state), core::slKuvo(c.id)) << c.id;
     EXPECT_EQ(core::TDBKUVO::Texto_Estado_Proyecto(2), QStringLiteral("En Ejecución"));
+}
+
+TEST(CurrentProjectTexts, StatesReadAsGivenInCatalanAndEnglish)
+{
+    struct Case { int language; const char *states[4]; }; // budgeted, accepted, in execution, finalized
+    const Case cases[] = {{i18n::Catalan, {"Pressupostat", "Acceptat", "En Execució", "Finalitzat"}},
+                          {i18n::Ingles, {"Budgeted", "Accepted", "In Execution", "Finalized"}}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(c.language));
+        for (int state = 0; state < 4; ++state)
+            EXPECT_EQ(core::TDBKUVO::Texto_Estado_Proyecto(state), QString::fromUtf8(c.states[state]));
+    }
+    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
 }
 
 TEST_F(CurrentProject, MakingAProjectCurrentWritesItsKindOnly)

@@ -36,4 +36,11 @@
         <translation>Nova</translation>
     </message>
 </context>
+<context>
+    <name>LanguageSubForm</name>
+    <message>
+        <source>Proveedores</source>
+        <translation>Proveïdors</translation>
+    </message>
+</context>
 </TS>

@@ -252,3 +252,55 @@ TEST_F(LanguageTest, AClosedFormIsNotCalledAgain)
 }
 
 } // namespace
+
+// A window whose base class registers its texts, looked up under the window's class name: while
+// the base is being built that name is the base's.
+class LanguageBaseForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LanguageBaseForm(QWidget *parent = nullptr) : QWidget(parent), label(new QLabel(this))
+    {
+        kuvo::i18n::onLanguageChange(this, [this] {
+            ++calls;
+            label->setText(QCoreApplication::translate(metaObject()->className(), "Proveedores"));
+        });
+    }
+
+    QLabel *label;
+    int calls = 0;
+};
+
+class LanguageSubForm : public LanguageBaseForm
+{
+    Q_OBJECT
+
+public:
+    using LanguageBaseForm::LanguageBaseForm;
+};
+
+namespace {
+
+TEST_F(LanguageTest, TextsRegisteredByABaseClassAreTheWindowsOwnWhenItShows)
+{
+    useTestTranslations();
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Catalan));
+    LanguageSubForm window;
+    EXPECT_EQ(window.label->text(), QStringLiteral("Proveedores")) << "looked up as the base while it was built";
+    window.show();
+    EXPECT_EQ(window.label->text(), QStringLiteral("Proveïdors"));
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.calls, 2) << "only the first show";
+    ASSERT_TRUE(LanguageManager::instance().setLanguage(Castellano));
+    EXPECT_EQ(window.label->text(), QStringLiteral("Proveedores"));
+    // A window registering as its own class is not called again when it shows.
+    LanguageBaseForm base;
+    base.show();
+    EXPECT_EQ(base.calls, 1);
+}
+
+} // namespace
+
+#include "test_languages.moc"

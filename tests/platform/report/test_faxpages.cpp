@@ -1,3 +1,5 @@
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/report/document.h"
 #include "platform/report/faxpages.h"
 #include "platform/sys/fax.h"
@@ -82,6 +84,27 @@ TEST(FaxPages, WhatIsNoFaxFileIsRefusedWithAReason)
     EXPECT_THROW(report::writeFaxFile({QImage(10, 10, QImage::Format_RGB32)},
                                       QDir(dir.path()).filePath(QStringLiteral("falta/x.tif"))),
                  std::runtime_error);
+}
+
+// The reason is told to the user, in the interface language.
+TEST(FaxPages, TheReasonIsInTheInterfaceLanguage)
+{
+    QTemporaryDir dir;
+    const QString falta = QDir(dir.path()).filePath(QStringLiteral("falta"));
+    const std::pair<int, const char *> casos[] = {{i18n::Castellano, "No existe la carpeta "},
+                                                  {i18n::Catalan, "No existeix la carpeta "},
+                                                  {i18n::Ingles, "The folder "}};
+    for (const auto &[idioma, inicio] : casos) {
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(idioma));
+        try {
+            report::writeFaxFile({QImage(10, 10, QImage::Format_RGB32)}, falta + QStringLiteral("/x.tif"));
+            ADD_FAILURE() << "no folder, no file";
+        } catch (const std::runtime_error &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(inicio))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(falta)) << e.what();
+        }
+    }
+    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
 }
 
 TEST(Fax, NumbersAreCleanedBeforeDialling)

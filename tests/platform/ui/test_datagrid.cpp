@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,111 @@ TEST(DataGridLayout, HeaderClicksGoToTheWindowAndNothingSorts)
     EXPECT_EQ(g.displayText(0, "CODIGO"), "01");
     EXPECT_EQ(g.displayText(5, "CODIGO"), "02.02");
     EXPECT_EQ(t.recNo(), 1);
+}
+
+namespace {
+
+// The width a column's header gives its caption's text, as the style lays the label out.
+int captionRoom(DataGrid &g, const QString &column)
+{
+    QHeaderView *h = viewOf(g, column)->horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    opt.rect = QRect(0, 0, g.columnShownWidth(column), g.columnHeaderRect(column).height());
+    opt.text = g.column(column).caption;
+    return h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h).width();
+}
+
+int captionText(DataGrid &g, const QString &column)
+{
+    return viewOf(g, column)->horizontalHeader()->fontMetrics().horizontalAdvance(g.column(column).caption);
+}
+
+struct LongCaption
+{
+    const char *name;
+    const char *band; // "Partida" is the fixed band
+    bool fit;
+};
+
+void PrintTo(const LongCaption &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DataGridCaptions : public ::testing::TestWithParam<LongCaption>
+{
+};
+
+} // namespace
+
+// A caption longer than its column's design width (a translation) widens the column to show it
+// whole, when the grid is built and when the caption changes on a language switch; the other
+// columns keep their widths, or share what is left of a fitted grid.
+TEST_P(DataGridCaptions, AColumnIsAsWideAsItsCaptionNeeds)
+{
+    const LongCaption k = GetParam();
+    auto c = partidaDatabase();
+    TableDataset t(*c, QStringLiteral("GRX_PARTIDA"));
+    ASSERT_TRUE(t.open());
+    DataGrid g;
+    budgetColumns(g);
+    g.addColumn({.name = "CUENTA", .field = "TIPUS", .caption = "Account No.", .band = k.band, .width = 40});
+    g.setFitToWidth(k.fit);
+    g.setDataset(&t);
+    showGrid(g);
+    QApplication::processEvents();
+    const QString col = QStringLiteral("CUENTA");
+    EXPECT_GE(captionRoom(g, col), captionText(g, col));
+    EXPECT_GT(g.columnShownWidth(col), 40);
+
+    const int precio = g.columnShownWidth("PRECIO");
+    g.setColumnCaption(col, QStringLiteral("Número de la cuenta contable del cliente"));
+    QApplication::processEvents();
+    EXPECT_GE(captionRoom(g, col), captionText(g, col));
+    EXPECT_EQ(g.column(col).width, 40) << "the design width stays as it was";
+    if (!k.fit) {
+        EXPECT_EQ(g.columnShownWidth("PRECIO"), precio);
+    } else {
+        int total = 0;
+        for (const QString &name : g.visibleColumns())
+            if (viewOf(g, name) == g.view())
+                total += g.columnShownWidth(name);
+        EXPECT_EQ(total, g.view()->viewport()->width());
+    }
+    // Short again: back to its design width where the grid does not fit.
+    g.setColumnCaption(col, QStringLiteral("N"));
+    QApplication::processEvents();
+    if (!k.fit) {
+        EXPECT_EQ(g.columnShownWidth(col), 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, DataGridCaptions,
+                         ::testing::Values(LongCaption{"scrolling", "Importes", false},
+                                           LongCaption{"fitted", "Importes", true},
+                                           LongCaption{"fixed", "Partida", false}));
+
+// A fitted grid narrower than its captions need: each column keeps its caption whole and the
+// grid scrolls instead.
+TEST(DataGridCaptionsNarrow, AFittedGridTooNarrowForItsCaptionsScrolls)
+{
+    auto c = partidaDatabase();
+    TableDataset t(*c, QStringLiteral("GRX_PARTIDA"));
+    ASSERT_TRUE(t.open());
+    DataGrid g;
+    budgetColumns(g);
+    g.setFitToWidth(true);
+    g.setDataset(&t);
+    showGrid(g, QSize(260, 200));
+    g.setColumnCaption("CANTIDAD", QStringLiteral("Measured quantity of the line"));
+    g.setColumnCaption("IMPORTE", QStringLiteral("Amount of the line, before tax"));
+    QApplication::processEvents();
+    for (const char *col : {"CANTIDAD", "PRECIO", "IMPORTE"}) {
+        SCOPED_TRACE(col);
+        EXPECT_GE(captionRoom(g, col), captionText(g, col));
+    }
+    EXPECT_TRUE(g.findChild<QScrollBar *>("gridHScroll")->isVisible());
 }
 
 TEST(DataGridFooter, SumsComputedValuesAndTexts)

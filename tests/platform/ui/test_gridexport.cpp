@@ -6,6 +6,8 @@
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/ui/gridexport.h"
 
 #include <QDir>
@@ -423,6 +425,36 @@ TEST_F(GridExportTest, TextColumnsArePaddedToTheWidestCellAndDetailsIndented)
                                                                       "    Detalle 2.2\n"
                                                                       " 3  Fila 3\n"
                                                                       " 4  Fila 4\n"));
+}
+
+// A check column is written as yes or no in the interface language, as its caption is.
+TEST_F(GridExportTest, AChecksTextIsTheInterfaceLanguages)
+{
+    MemDataset m;
+    m.addField("CERT", FieldType::Boolean);
+    ASSERT_TRUE(m.open());
+    for (bool cert : {true, false}) {
+        m.append();
+        m.field("CERT").setValue(cert);
+        m.post();
+    }
+    DataGrid g;
+    g.addColumn({.field = "CERT", .caption = "C"});
+    g.setDataset(&m);
+    const std::tuple<int, const char *, const char *> cases[] = {
+        {i18n::Castellano, "Sí", "No"}, {i18n::Catalan, "Sí", "No"}, {i18n::Gallego, "Si", "Non"},
+        {i18n::Portugues, "Sim", "Não"}, {i18n::Ingles, "Yes", "No"}};
+    const Format &text = formats[2];
+    for (const auto &[language, yes, no] : cases) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(language));
+        exportGrid(g, file(text), text.format);
+        const QStringList lines = QString::fromUtf8(readAll(file(text))).split(u'\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[2].trimmed(), QString::fromUtf8(yes));
+        EXPECT_EQ(lines[3].trimmed(), QString::fromUtf8(no));
+    }
+    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
 }
 
 TEST_F(GridExportTest, HtmlEscapesEveryText)

@@ -1,6 +1,9 @@
 // The real dialogs, driven as a user would drive them (offscreen).
 #include "platform/ui/qtdialogs.h"
 
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
+
 #include "../sys/qtprint.h"
 #include "testenv.h"
 
@@ -126,6 +129,49 @@ TEST(QtDialogsTest, ErrorsShowTheCriticalIcon)
     QtDialogs().error(QStringLiteral("Error"), QStringLiteral("No se puede abrir la base de datos."));
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
+
+struct BoxTexts
+{
+    int language;
+    const char *yes, *no, *cancel;
+};
+
+void PrintTo(const BoxTexts &t, std::ostream *os)
+{
+    *os << kuvo::i18n::languageCode(t.language).toStdString();
+}
+
+class MessageBoxLanguageTest : public ::testing::TestWithParam<BoxTexts>
+{
+protected:
+    void TearDown() override { kuvo::i18n::LanguageManager::instance().setLanguage(kuvo::i18n::Castellano); }
+};
+
+// A question of the program asked in the interface language: Qt's buttons speak it too (Galician,
+// which Qt does not ship, as Castellano).
+TEST_P(MessageBoxLanguageTest, TheButtonsSpeakTheInterfaceLanguage)
+{
+    const BoxTexts t = GetParam();
+    ASSERT_TRUE(kuvo::i18n::LanguageManager::instance().setLanguage(t.language));
+    QStringList shown;
+    whenModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            shown << box->button(b)->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtDialogs().message(MessageKind::Question, QStringLiteral("Kuvo"), QStringLiteral("?"), Buttons::YesNoCancel,
+                        Answer::Yes);
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8(t.yes), QString::fromUtf8(t.no), QString::fromUtf8(t.cancel)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxLanguageTest,
+                         ::testing::Values(BoxTexts{kuvo::i18n::Castellano, "&Sí", "&No", "Cancelar"},
+                                           BoxTexts{kuvo::i18n::Catalan, "&Sí", "&No", "Cancel·la"},
+                                           BoxTexts{kuvo::i18n::Gallego, "&Sí", "&No", "Cancelar"},
+                                           BoxTexts{kuvo::i18n::Portugues, "&Sim", "&Não", "Cancelar"},
+                                           BoxTexts{kuvo::i18n::Ingles, "&Yes", "&No", "Cancel"}));
 
 QString folder()
 {

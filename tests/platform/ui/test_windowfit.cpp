@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -272,4 +275,44 @@ TEST_F(WindowFit, AQtMessageBoxWithOnlyTheStripOpenOpensBelowIt)
     });
     ui::QtDialogs().information(QStringLiteral("Kuvo"), QStringLiteral("No hay proyectos definidos"));
     EXPECT_LE((centre - ui::workArea().center()).manhattanLength(), 2);
+}
+
+// The screen tests' check of texts cut by their controls: each kind of control too small for its
+// text is named, and the same controls with room pass.
+TEST(TextsWhole, ControlsTooSmallForTheirTextAreNamed)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<QWidget *(QWidget *, const QString &)> crear;
+    };
+    const QString largo = QStringLiteral("Acompanhamento Económico da Obra");
+    const Caso casos[] = {
+        {"label", [](QWidget *p, const QString &t) { return new QLabel(t, p); }},
+        {"wrapped", [](QWidget *p, const QString &t) {
+             auto *l = new QLabel(t + u' ' + t + u' ' + t, p);
+             l->setWordWrap(true);
+             return l;
+         }},
+        {"button", [](QWidget *p, const QString &t) { return new QPushButton(t, p); }},
+        {"check", [](QWidget *p, const QString &t) { return new QCheckBox(t, p); }},
+        {"group", [](QWidget *p, const QString &t) { return new QGroupBox(t, p); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (bool sitio : {false, true}) {
+            QDialog d;
+            d.resize(700, 300);
+            QWidget *w = c.crear(&d, largo);
+            w->setObjectName(QStringLiteral("control"));
+            const int ancho = w->fontMetrics().horizontalAdvance(largo);
+            // Room: wide enough for the text on one line; else half of it and one line high.
+            w->setGeometry(10, 10, sitio ? ancho + 60 : ancho / 2, sitio ? 120 : w->fontMetrics().height() + 2);
+            d.show();
+            const ::testing::AssertionResult r = kuvo::test::textsWhole(&d);
+            EXPECT_EQ(bool(r), sitio) << r.message();
+            if (!sitio) {
+                EXPECT_NE(std::string(r.message()).find("control"), std::string::npos) << r.message();
+            }
+        }
+    }
 }

@@ -343,6 +343,28 @@ TEST_F(Etiquetas, EnvelopesHoldFourBlocksAPageWithTheRecipientFrameAndTheCompany
     EXPECT_NEAR(tops[1] - tops[0], 66.146, 0.05);
 }
 
+// The envelope's one fixed text is the interface language's: Catalan and English have their own,
+// Galician and Portuguese keep the Castellano text.
+TEST_F(Etiquetas, TheRecipientLabelFollowsTheInterfaceLanguage)
+{
+    db::MemDataset lista;
+    for (const char *f : {"NOM", "PER", "DIR", "CP", "POB", "PRV"})
+        lista.addField(QLatin1String(f), db::FieldType::String, 60);
+    lista.open();
+    lista.append();
+    lista.field("NOM").setValue(QStringLiteral("Destino"));
+    lista.post();
+    const std::pair<int, const char *> casos[] = {
+        {2, "Destinatari"}, {3, "Destinatario:"}, {5, "Destinatario:"}, {6, "Recipient:"}, {1, "Destinatario:"}};
+    for (const auto &[idioma, texto] : casos) {
+        SCOPED_TRACE(idioma);
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(idioma));
+        TFormListEnvios f;
+        f.Llenar(lista, TipoMaestro::Cliente);
+        EXPECT_EQ(f.Documento()->pageTexts(0).count(QString::fromUtf8(texto)), 1);
+    }
+}
+
 TEST_F(Etiquetas, TheWindowsPreviewTheirListAsLabelsAndEnvelopes)
 {
     fila(TipoMaestro::Banco, 1, QStringLiteral("Banco Norte"), {{"PER", "Luis"}});

@@ -277,8 +277,6 @@ void TFormArchivos::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    // Translated again now that the window is its own class: its texts are looked up under its name.
-    retraducir();
     FormShow();
 }
 
