@@ -6704,4 +6704,58 @@ Contrasenya de la còpia:</translation>
         <translation>Voleu eliminar el registre?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dades d'usuari</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>DESCOMPOSTOS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÀ D'OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINÀRIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIALS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARS</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítol sense descripció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Heu d'indicar la família del material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>La família %1 no té més codis lliures: no es pot afegir el material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>No queden codis lliures per a una família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>No s'ha pogut desar el material: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>No s'ha pogut crear la família: altres usuaris han ocupat cada codi nou. Torneu-ho a intentar.</translation>
+    </message>
+</context>
 </TS>

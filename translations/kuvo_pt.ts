@@ -6704,4 +6704,58 @@ Palavra-passe da cópia:</translation>
         <translation>Deseja eliminar o registo?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dados do utilizador</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>COMPOSIÇÕES</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÃO DE OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINARIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIAIS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARES</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítulo sem descrição</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Deve indicar a família do material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>A família %1 não tem mais códigos livres: não é possível adicionar o material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>Não restam códigos livres para uma família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Não foi possível guardar o material: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>Não foi possível criar a família: outros utilizadores ocuparam todos os novos códigos. Volte a tentar.</translation>
+    </message>
+</context>
 </TS>
