@@ -167,8 +167,9 @@ TEST_F(BasesFIEBDC, TheRollUpKeepsToItsLevels)
     linea(2, "N3", "N4", 35, 1);
     linea(2, "N4", "N5", 35, 1, 3);
     linea(2, "N5", "N6", 10, 1, 5);
-    // No line at all.
+    // No line at all (those of the same code in another base are not its own).
     nodo(2, "VACIA", "CAP", 1, 80);
+    linea(3, "VACIA", "Q", 10, 1, 5);
 
     struct Caso {
         const char *item;
