@@ -5,6 +5,7 @@
 #include "core/menu/registromodulos.h"
 #include "core/informes/tfrm_preview.h"
 #include "core/menu/tfsendfax.h"
+#include "pricedb/modulosbasesprecios.h"
 #include "projects/maestros/ventanas/modulosmaestros.h"
 #include "projects/ficha/modulosproyectos.h"
 #include "projects/regulacion/modulosregulacion.h"
@@ -18,6 +19,7 @@ void Registrar_Modulos_Programa()
     projects::Registrar_Modulo_Perfil();
     projects::Registrar_Modulos_Maestros();
     projects::Registrar_Modulo_Regulacion();
+    pricedb::Registrar_Modulos_Bases_Precios();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

@@ -9,6 +9,7 @@
 #include "platform/db/schema.h"
 #include "platform/sys/inifile.h"
 
+#include "nucleotest.h"
 #include "testdb.h"
 #include "testenv.h"
 #include "widgetchecks.h"
@@ -24,24 +25,7 @@
 namespace kuvo::test {
 
 // A core data module on a fresh database of the test's own.
-class ProyectoTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        settings = freshDatabase();
-        sys::IniFile(QDir(programFolder()).filePath(QStringLiteral("ADS.INI")))
-            .writeString(QStringLiteral("Databases"), QStringLiteral("KuvoConstDEMO"), settings.adsValue());
-        core::TDBKUVO::terminateProgram() = [] {};
-        dm = std::make_unique<core::TDBKUVO>();
-        dm->DM_KUVOCreate();
-        ASSERT_TRUE(dm->connected());
-    }
-    void TearDown() override { dm.reset(); }
-    db::Connection &db() { return dm->dbKuvoConst2(); }
-
-    db::ConnectionSettings settings;
-    std::unique_ptr<core::TDBKUVO> dm;
-};
+using ProyectoTest = NucleoTest;
 
 // Another workstation: a connection of its own that holds a row in edit, as a record form does.
 struct OtroPuestoMaestro {

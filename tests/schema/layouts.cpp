@@ -1,7 +1,5 @@
 #include "layouts.h"
 
-#include "platform/db/connection.h"
-
 #include <stdexcept>
 
 namespace kuvo::test {
@@ -133,11 +131,23 @@ const std::vector<TableLayout> &tableLayouts()
          "CODBAS CODCAP CODOBR DESCRI EsManual",
          "CODBAS;CODCAP;CODOBR",
          {}},
+        {"BD_UCARA",
+         "CODBAS CODCAP CODOBR CODCAR DESCRI EsManual",
+         "CODBAS;CODCAP;CODOBR;CODCAR",
+         {}},
         {"BD_UOPER",
          "CODBAS CODCAP CODOBR CODCAR CODOPE UNIDAD NOMBRE DESCRIP REND_OP REND_AY REND_PE PRECIO NTE EsManual "
          "TimeId CRMO CRMAT",
          "CODOPE",
          {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"}, {"ESMANCODBASCODCAP", "ESMANUAL;CODBAS;CODCAP"}}},
+        {"ROPERMATER",
+         "CodOpe Opc CodMat Unidad Descrip RendTo esManual timeid",
+         "",
+         {{"CODOPEOPCCODMAT", "CODOPE;OPC;CODMAT"}}},
+        {"BD_RMOBRA",
+         "CODOPE OPC HOR_OP HOR_AY HOR_PE MIN_OP MIN_AY MIN_PE FATIGA NTE",
+         "CODOPE;OPC",
+         {{"CODOPE", "CODOPE"}}},
         {"BD_NTE",
          "CN C1 C2 C3 C4 C5 C6 TITULO DESCRI FLAG",
          "",
@@ -152,6 +162,10 @@ const std::vector<TableLayout> &tableLayouts()
          "NUM_MATERIAL",
          {{"PRIMARY", "NUM_MATERIAL", Unique}, {"SEC1", "BDMAT;CODMAT"}, {"SEC2", "REF_PROVEEDOR"},
           {"DESCRIP", "DESCRIP"}, {"FAMILIA", "FAMILIA"}, {"ESMANUALFAMILIA", "ESMANUAL;FAMILIA"}}},
+        {"BD_FAMILIAS",
+         "FAMILIA DESC_FAMILIA",
+         "FAMILIA",
+         {{"PRIMARY", "FAMILIA", Unique}, {"DESCFAMILIA", "DESC_FAMILIA"}}},
         {"BD_MATREFPROV",
          "BdMat CodMat NumRef Proveedor RefProveedor DescMatProveedor Precio DTO1 DTO2",
          "",
@@ -164,6 +178,10 @@ const std::vector<TableLayout> &tableLayouts()
          "FAMILIA DESCRIPCION",
          "",
          {{"FAMILIA", "FAMILIA;DESCRIPCION", Unique}, {"DESCRIPCION", "DESCRIPCION", Unique}}},
+        {"BD_FIEBDCBD",
+         "ID IDEXTERNO PROPIEDAD VERSION JUEGOCARACTERES DESCRIPCION DIVISA PLIEGOS",
+         "ID",
+         {{"ID", "ID", Unique}}},
         {"BD_FIEBDCNODOS",
          "IDBD CODIGO CODIGOPADRE RESUMEN TEXTO DESCRIPCION TIPONODO UNIDAD PRECIO TIPO PARAMETRICA REND_MO "
          "CostUdMedAux CostUdMo CostUdMat CostUdMaq CODIGOVAL CRMO CRMAT CRMAQ CRMATEXCEL FICHEROSGRAFICOS "
@@ -356,17 +374,6 @@ const TableLayout &tableLayout(const QString &name)
 std::string text(const QStringList &names)
 {
     return names.join(u' ').toStdString();
-}
-
-void insertRow(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values)
-{
-    QStringList params;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        params << QStringLiteral(":v%1").arg(i);
-    db::SqlStatement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, params.join(u',')));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        s.bind(QStringLiteral("v%1").arg(i), values[i]);
-    c.execute(s);
 }
 
 } // namespace kuvo::test

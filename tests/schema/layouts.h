@@ -2,12 +2,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <string>
 #include <vector>
-
-namespace kuvo::db { class Connection; }
 
 namespace kuvo::test {
 
@@ -35,7 +32,5 @@ const TableLayout &tableLayout(const QString &name);
 
 // Lists compared as text, so that a failure shows the names.
 std::string text(const QStringList &names);
-// One row, its values bound to the columns named ("A, B, C").
-void insertRow(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values);
 
 } // namespace kuvo::test

@@ -145,6 +145,12 @@ TEST(DeclaredTables, TypesFollowTheWordsOfTheLayouts)
         {"BD_SUBCUENTAS", "CUENTA", ColumnType::Text, 10},
         {"BD_ALMACENES", "NOTAS_ALMACEN", ColumnType::Text, 255},
         {"BD_NTE", "DESCRI", ColumnType::Memo, 0},
+        {"ROPERMATER", "RendTo", ColumnType::Text, 10},          // a quantity kept as (scrambled) text
+        {"BD_RMOBRA", "HOR_PE", ColumnType::Text, 10},
+        {"BD_UCARA", "DESCRI", ColumnType::Text, 45},
+        {"BD_FAMILIAS", "DESC_FAMILIA", ColumnType::Text, 30},
+        {"BD_FIEBDCBD", "DESCRIPCION", ColumnType::Text, 250},
+        {"BD_FIEBDCBD", "PLIEGOS", ColumnType::Memo, 0},
         {"BD_PRESENCIA", "QUINCENA", ColumnType::Text, 9},
     };
     for (const Case &c : cases) {
@@ -201,6 +207,17 @@ TEST(DeclaredTables, OnlyTheStatedKeysRefuseASecondRow)
         {"REN_MATER", "idProyect, NUMREG, CODMAT", {7, 1, "CEM"}, {7, 1, "CEM"}, false},
         {"BD_MANOOBRA", "FAMILIA, CODIGO", {1, "OF1"}, {1, "OF1"}, false},
         {"BD_MATREFPROV", "BdMat, CodMat, Proveedor, RefProveedor", {1, "CEM", 3, ""}, {1, "CEM", 3, ""}, false},
+        // New family codes, base numbers and material keys are MAX+1: the retries catch a taken one.
+        {"BD_FAMILIAS", "FAMILIA, DESC_FAMILIA", {"AA.AB", "Áridos"}, {"AA.AB", "Cementos"}, true},
+        {"BD_FAMILIAS", "FAMILIA, DESC_FAMILIA", {"AA.AC", "Yesos"}, {"AA.AD", "Yesos"}, false},
+        {"BD_FIEBDCBD", "ID, DESCRIPCION", {2, "Base A"}, {2, "Base B"}, true},
+        {"BD_MATERIALES", "NUM_MATERIAL, CODMAT", {5, "AA.AB.AAA"}, {5, "AA.AB.AAB"}, true},
+        {"BD_UOPER", "CODOPE, NOMBRE", {"aaa", "Uno"}, {"aaa", "Otro"}, true},
+        {"BD_RMOBRA", "CODOPE, OPC", {"A001", "D"}, {"A001", "D"}, true},
+        {"BD_RMOBRA", "CODOPE, OPC", {"A002", "D"}, {"A002", "A"}, false},
+        // Rows without a material code may repeat within an option.
+        {"ROPERMATER", "CodOpe, Opc, CodMat", {"A001", "D", ""}, {"A001", "D", ""}, false},
+        {"BD_UCARA", "CODBAS, CODCAP, CODOBR, CODCAR", {"AA", "AB", "AC", "AD"}, {"AA", "AB", "AC", "AD"}, true},
     };
     auto c = test::connect(test::freshDatabase());
     for (const Case &k : cases) {

@@ -77,7 +77,8 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsExactlyWhatItLacksAndKeepsItsRows)
         {"GANTT_TAREAS", "UNIDAD", "IdTask, TaidProject, TaDescription", {1003, 1, "Cimentación"}},
         {"REN_MATER", "", "idProyect, NUMREG, CODMAT, RENDTO", {7, 1, "CEM", 0.25}},
     };
-    const char *absent[] = {"CtrlVersion", "CERTMEDI", "CERTLIBRE", "BD_MANOOBRA", "BD_FAMILIASMO"};
+    const char *absent[] = {"CtrlVersion", "CERTMEDI", "CERTLIBRE", "BD_MANOOBRA", "BD_FAMILIASMO",
+                            "BD_UCARA", "ROPERMATER", "BD_RMOBRA", "BD_FAMILIAS", "BD_FIEBDCBD"};
     const QVariantList customer = {1, "Obras SA", "4300001"};
 
     auto c = test::connect(test::freshDatabase());

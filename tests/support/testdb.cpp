@@ -91,4 +91,15 @@ void dropFreshDatabases()
     g_made.clear();
 }
 
+void insertRow(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values)
+{
+    QStringList params;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        params << QStringLiteral(":v%1").arg(i);
+    db::SqlStatement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, params.join(u',')));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        s.bind(QStringLiteral("v%1").arg(i), values[i]);
+    c.execute(s);
+}
+
 } // namespace kuvo::test

@@ -2,6 +2,9 @@
 
 #include "platform/db/connection.h"
 
+#include <QString>
+#include <QVariantList>
+
 #include <memory>
 
 namespace kuvo::test {
@@ -18,5 +21,7 @@ db::ConnectionSettings freshDatabase();
 std::unique_ptr<db::Connection> connect(const db::ConnectionSettings &settings);
 // Drops the databases this process made (called at the end of the test main).
 void dropFreshDatabases();
+// One row, its values bound to the columns named ("A, B, C").
+void insertRow(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values);
 
 } // namespace kuvo::test

@@ -30,6 +30,15 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"DESCRI", "Char(30)"},
                         {"EsManual", "Logical"}},
                        "CODBAS;CODCAP;CODOBR"));
+    // The tree of operations is built from the characteristics alone.
+    registry.add(db::declareTable("BD_UCARA",
+                       {{"CODBAS", "Char(3)"},
+                        {"CODCAP", "Char(3)"},
+                        {"CODOBR", "Char(3)"},
+                        {"CODCAR", "Char(3)"},
+                        {"DESCRI", "Char(45)"},
+                        {"EsManual", "Logical"}},
+                       "CODBAS;CODCAP;CODOBR;CODCAR"));
     // PRECIO is a 20-digit BCD of four decimals in the delivered tables: money.
     registry.add(db::declareTable("BD_UOPER",
                        {{"CODBAS", "Char(3)"},
@@ -52,7 +61,33 @@ void registerSchema(db::SchemaRegistry &registry)
                        "CODOPE",
                        {{"POSICION", "CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"},
                         {"ESMANCODBASCODCAP", "EsManual;CODBAS;CODCAP"}}));
-    // Technical-standard entries; FLAG is the scratch mark of the last marking run.
+    // Materials of an operation per option; the budget editor inserts user rows positionally. No
+    // key: a row without a material code may come more than once.
+    registry.add(db::declareTable("ROPERMATER",
+                       {{"CodOpe", "Char(4)"},
+                        {"Opc", "Char(1)"},
+                        {"CodMat", "Char(10)"},
+                        {"Unidad", "Char(4)"},
+                        {"Descrip", "Char(100)"},
+                        {"RendTo", "Char(10)"},
+                        {"esManual", "Logical"},
+                        {"timeid", "Integer"}},
+                       "", {{"CODOPEOPCCODMAT", "CODOPE;OPC;CODMAT"}}));
+    // Labour times of the delivered operations, one row per operation and option.
+    registry.add(db::declareTable("BD_RMOBRA",
+                       {{"CODOPE", "Char(4)"},
+                        {"OPC", "Char(1)"},
+                        {"HOR_OP", "Char(10)"},
+                        {"HOR_AY", "Char(10)"},
+                        {"HOR_PE", "Char(10)"},
+                        {"MIN_OP", "Char(10)"},
+                        {"MIN_AY", "Char(10)"},
+                        {"MIN_PE", "Char(10)"},
+                        {"FATIGA", "Char(8)"},
+                        {"NTE", "Char(8)"}},
+                       "CODOPE;OPC", {{"CODOPE", "CODOPE"}}));
+    // Technical-standard entries. FLAG stays in the table but is no longer written: a marking run
+    // keeps its marks to itself, so that two runs never list each other's.
     registry.add(db::declareTable("BD_NTE",
                        {{"CN", "Char(2)"},
                         {"C1", "Char(3)"},
@@ -104,6 +139,10 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"DESCRIP", "DESCRIP"},
                         {"FAMILIA", "FAMILIA"},
                         {"ESMANUALFAMILIA", "ESMANUAL;FAMILIA"}}));
+    // Families of materials; a new family's code is the next of the largest, which the unique
+    // index keeps from being taken twice.
+    registry.add(db::declareTable("BD_FAMILIAS", {{"FAMILIA", "Char(10)"}, {"DESC_FAMILIA", "Char(30)"}}, "FAMILIA",
+                       {{"PRIMARY", "FAMILIA", true}, {"DESCFAMILIA", "DESC_FAMILIA"}}));
     // Supplier references of materials, rewritten positionally. No key: a row is told apart by the
     // supplier's reference text, which may be empty.
     registry.add(db::declareTable("BD_MATREFPROV",
@@ -129,7 +168,17 @@ void registerSchema(db::SchemaRegistry &registry)
     registry.add(db::declareTable("BD_FAMILIASMO", {{"FAMILIA", "Integer"}, {"DESCRIPCION", "Char(100)"}}, "",
                        {{"FAMILIA", "FAMILIA;DESCRIPCION", true}, {"DESCRIPCION", "DESCRIPCION", true}}));
 
-    // FIEBDC price bases: the nodes of each base's tree and the decomposition lines of its concepts.
+    // FIEBDC price bases: one row per base (1 is the user's own), the nodes of each base's tree and the decomposition lines of its concepts.
+    registry.add(db::declareTable("BD_FIEBDCBD",
+                       {{"ID", "Integer"},
+                        {"IDEXTERNO", "Char(100)"},
+                        {"PROPIEDAD", "Char(100)"},
+                        {"VERSION", "Char(100)"},
+                        {"JUEGOCARACTERES", "Char(100)"},
+                        {"DESCRIPCION", "Char(250)"},
+                        {"DIVISA", "Char(20)"},
+                        {"PLIEGOS", "Memo"}},
+                       "ID", {{"ID", "ID", true}}));
     registry.add(db::declareTable("BD_FIEBDCNODOS",
                        {{"IDBD", "Integer"},
                         {"CODIGO", "Char(100)"},
