@@ -6704,4 +6704,138 @@ Contrasenya de la còpia:</translation>
         <translation>Voleu eliminar el registre?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arxiu de Materials</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipus de material a seleccionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materials seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Seleccioneu l'operació que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>No s'ha trobat cap operació amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítol</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccioneu el capítol on voleu desar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Esborrar Capítol</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>No es poden esborrar capítols amb operacions</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Esborrar el capítol?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Nou...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Nou..</translation>
+    </message>
+</context>
 </TS>

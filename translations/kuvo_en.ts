@@ -6704,4 +6704,138 @@ Copy password:</translation>
         <translation>Do you want to delete the record?</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Materials File</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Kind of material to select:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Double-click the operation you want.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>No operation was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Select Chapter</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Select the chapter to save into:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Delete Chapter</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Chapters holding operations cannot be deleted</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Delete the chapter?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>New..</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "projects/analisis/tmaterialsdm.h"
 
 #include "dialogscript.h"
@@ -50,7 +51,8 @@ public:
 void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
-                                                          {"TMaterialsDm", projects::MaterialsDm()}};
+                                                          {"TMaterialsDm", projects::MaterialsDm()},
+                                                          {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -196,6 +198,8 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TDBKUVO:1"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TMaterialsDm:1"))) << r.out.toStdString();
+    // The material picker is one of the dialogs made at start.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMaterialesIndirectos:1"))) << r.out.toStdString();
     const qsizetype materiales = r.out.indexOf(QLatin1String("GONE:TMaterialsDm"));
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();
