@@ -6,6 +6,7 @@
 #include "core/lib/slkuvo.h"
 #include "core/ajustes/configuracion.h"
 #include "core/lib/estiloskuvo.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/datos/horacoste.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "platform/db/memdataset.h"
@@ -26,8 +27,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <climits>
@@ -87,8 +90,9 @@ TDBKUVO::~TDBKUVO()
 
 void TDBKUVO::DM_KUVOCreate()
 {
-    // The shared grid styles and editor items every window draws with.
+    // The shared grid styles, editor items and pictures every window draws with.
     RegistrarEstilosKuvo();
+    Imagenes();
 
     // 1. Number formats are fixed by the program: ',' for decimals, '.' for thousands.
     QLocale spanish(QLocale::Spanish, QLocale::Spain);
@@ -172,12 +176,13 @@ void TDBKUVO::DM_KUVOCreate()
         log(QStringLiteral("Kuvo.ini: ") + QString::fromUtf8(e.what()));
     }
 
-    // 12. The external files folder beside the data.
+    // 12. The external files folder: the installation's shared one, else beside the data.
     QString folder = connectionFolder();
     if (folder.isEmpty())
         folder = m_programFolder;
-    m_externos = QDir(folder).filePath(QStringLiteral("Externos")) + u'/';
-    QDir().mkpath(m_externos);
+    m_externos = Resolver_Carpeta_Externos(ads.readString(QStringLiteral("Kuvo"), QStringLiteral("CarpetaExternos")),
+                                           m_programFolder, QDir(folder).filePath(QStringLiteral("Externos")),
+                                           [this](const QString &line) { log(line); });
 
     // 13. Average stock costs.
     try {
@@ -196,6 +201,48 @@ void TDBKUVO::DataModuleDestroy()
         m_main.reset();
     }
     m_logActive = false;
+}
+
+namespace {
+// Made when missing, and a file can be written in it; otherwise why not.
+QString carpetaInutilizable(const QString &carpeta)
+{
+    const QFileInfo info(carpeta);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("no es una carpeta");
+    if (!QDir().mkpath(carpeta))
+        return QStringLiteral("no se puede crear");
+    QTemporaryFile prueba(QDir(carpeta).filePath(QStringLiteral(".kuvo-XXXXXX")));
+    if (!prueba.open())
+        return QStringLiteral("no se puede escribir");
+    return QString();
+}
+} // namespace
+
+QString TDBKUVO::Resolver_Carpeta_Externos(const QString &configurada, const QString &carpetaPrograma,
+                                           const QString &porDefecto, const std::function<void(const QString &)> &log)
+{
+    const QString defecto = QDir::cleanPath(porDefecto);
+    QString texto = configurada.trimmed();
+    if (!texto.isEmpty()) {
+        texto.replace(u'\\', u'/');
+        const QString carpeta = QDir::isAbsolutePath(texto) ? QDir::cleanPath(texto)
+                                                            : sys::ProgramFolder::join(carpetaPrograma, texto);
+        const QString motivo = carpetaInutilizable(carpeta);
+        if (motivo.isEmpty())
+            return carpeta + u'/';
+        log(QStringLiteral("CarpetaExternos: la carpeta %1 %2; se usa %3.")
+                .arg(QDir::toNativeSeparators(carpeta), motivo, QDir::toNativeSeparators(defecto)));
+    }
+    const QString motivo = carpetaInutilizable(defecto);
+    if (!motivo.isEmpty())
+        log(QStringLiteral("Externos: la carpeta %1 %2.").arg(QDir::toNativeSeparators(defecto), motivo));
+    return defecto + u'/';
+}
+
+const ImagenesKuvo &TDBKUVO::Imagenes()
+{
+    return ImagenesKuvo::instance();
 }
 
 QString TDBKUVO::connectionFolder() const
@@ -537,18 +584,23 @@ QString TDBKUVO::Siguiente_Codigo_Usuario()
     const db::SqlStatement read("SELECT VALOR1 FROM PARAMDETALL WHERE IDGRUP = 1 AND IDFAMILIA = 6 AND IDDETALL = 1");
     const QVariant stored = m_main->scalar(read);
     const QString current = stored.isValid() && !stored.isNull() ? stored.toString().trimmed() : QString();
-    QString code;
-    if (current.size() < 3 || current < QLatin1String("aaa")) {
-        code = QStringLiteral("aaa");
-    } else {
-        const int next = CodigoANumero(current) + 1;
-        if (next > 17575) {
-            tx.rollback();
-            MostrarMensajeError(QCoreApplication::translate("TDBKUVO", "No quedan códigos libres para nuevas operaciones de usuario."));
-            return QString();
-        }
-        code = NumeroACodigo(next);
+    int next = current.size() < 3 || current < QLatin1String("aaa") ? 0 : CodigoANumero(current) + 1;
+    // Codes that operations already carry (brought by an exchange file, say) are passed over.
+    const QString first = NumeroACodigo(std::min(next, 17575));
+    db::SqlStatement taken("SELECT CODOPE FROM BD_UOPER WHERE CODOPE >= :1");
+    taken.bind(QStringLiteral("1"), first);
+    QSet<QString> used;
+    QSqlQuery q = m_main->exec(taken);
+    while (q.next())
+        used.insert(q.value(0).toString().trimmed());
+    while (next <= 17575 && used.contains(NumeroACodigo(next)))
+        ++next;
+    if (next > 17575) {
+        tx.rollback();
+        MostrarMensajeError(QCoreApplication::translate("TDBKUVO", "No quedan códigos libres para nuevas operaciones de usuario."));
+        return QString();
     }
+    const QString code = NumeroACodigo(next);
     db::SqlStatement write("UPDATE PARAMDETALL SET VALOR1 = :1 WHERE IDGRUP = 1 AND IDFAMILIA = 6 AND IDDETALL = 1 ");
     write.bind(QStringLiteral("1"), code);
     if (m_main->execute(write) == 0) {

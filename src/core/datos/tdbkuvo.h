@@ -26,6 +26,8 @@ class TableDataset;
 
 namespace kuvo::core {
 
+class ImagenesKuvo;
+
 // The core data module: the connection every module uses, the connection watch, the log,
 // the per-connection views, the module locks, the scalar SQL helpers and key numbering.
 // Exactly one exists, from the first step of start-up to the end.
@@ -50,9 +52,22 @@ public:
     db::Connection &dbKuvoConst2() { return *m_main; }
     const db::ConnectionSettings &settings() const { return m_settings; }
     QString programFolder() const { return m_programFolder; }
-    // The folder that holds the data ("Archivos" for the default), and the external files folder.
+    // The folder that holds the data ("Archivos" for the default), and the external files folder
+    // (pictures of materials, files of FIEBDC items) with a "/" at its end.
     QString connectionFolder() const;
     QString CarpetaExternos() const { return m_externos; }
+    // The external files folder: "CarpetaExternos" in section "Kuvo" of "ADS.INI" (relative to
+    // the program folder unless absolute), so that workstations sharing a server database
+    // share one folder; without it, or when it cannot be created or written, "Externos" beside
+    // the data, and the log says why.
+    static QString Resolver_Carpeta_Externos(const QString &configurada, const QString &carpetaPrograma,
+                                             const QString &porDefecto,
+                                             const std::function<void(const QString &)> &log);
+
+    // The shared pictures of buttons, grids and trees.
+    static const ImagenesKuvo &Imagenes();
+    // Set by the caller of the simple budget printout: its text columns then do not stretch.
+    bool TextoAbreviado = false;
 
     bool EsElEquipoServidor() const;
     bool HayAlgunUsuarioConectado();
@@ -105,7 +120,8 @@ public:
     int Anterior_Valor_Donde(const QString &table, const QString &column, const db::SqlStatement &condition);
     int Siguiente_Numero_Codigo(const QString &table, const QString &column, const db::SqlStatement &condition);
     static int PrefijoNumerico(const QString &text);
-    // The next three-letter code of user operations; empty after "zzz" (the caller is told).
+    // The next three-letter code of user operations that no operation has yet; empty after
+    // "zzz" (the caller is told).
     QString Siguiente_Codigo_Usuario();
 
     // Copies into the target row (in edit or insert) every stored field of the same name,

@@ -224,10 +224,10 @@ qint32 GenerarIdInstante()
 
 qint32 GenerarIdInstante(const QDateTime &momento)
 {
-    const qint64 segundoDelMes
-        = static_cast<qint64>(momento.date().day() - 1) * 86400 + momento.time().msecsSinceStartOfDay() / 1000;
-    const qint64 ms = momento.time().msec();
-    return static_cast<qint32>(segundoDelMes * 1000 + ms - 2147483647);
+    // Always negative: the exchange-file import tells the system's own rows by their sign.
+    const QTime hora = momento.time();
+    const qint32 segundoDeLaHora = hora.minute() * 60 + hora.second();
+    return segundoDeLaHora * 1000 + hora.msec() - 2147483647;
 }
 
 QString LimpiarNombreFichero(const QString &texto)

@@ -44,9 +44,9 @@ QString RealATextoPunto(double valor);
 // "mm/dd/yyyy"; empty for an invalid date. A text to show or write to files: SQL takes dates as
 // bound values.
 QString FechaSQL(const QDate &fecha);
-// An identifier of the current moment: the millisecond of the month (local time) − 2147483647,
-// from −2147483647 on the first millisecond of a month to 530916352 on the last of a 31-day
-// month.
+// An identifier of the current moment: the millisecond of the hour (local time) − 2147483647,
+// from −2147483647 on the first millisecond of an hour to −2143883648 on its last; always
+// negative.
 qint32 GenerarIdInstante();
 qint32 GenerarIdInstante(const QDateTime &momento);
 // A text usable as a bare file name: "\ / : * ? \" > < |" and control characters become '_',

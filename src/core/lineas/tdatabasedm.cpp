@@ -34,7 +34,7 @@ TDatabaseDm::TDatabaseDm(QObject *parent) : TDatabaseDm(coreConectado(), parent)
 TDatabaseDm::TDatabaseDm(TDBKUVO &core, QObject *parent)
     : QObject(parent), m_core(core), m_medicions(tabla(core, "REN_MEDI", "Medicions")),
       m_operacioUsuari(tabla(core, "OPERACIOUSUARI", "OperacioUsuari")),
-      m_renProy(tabla(core, "REN_PROY", "renProy"))
+      m_renProy(tabla(core, "REN_PROY", "renProy")), m_paramDetall(tabla(core, "PARAMDETALL", "ParamDetall"))
 {
     setObjectName(QStringLiteral("DatabaseDm"));
     m_medicions->onNewRecord = &TDatabaseDm::MedicionsNewRecord;

@@ -14,7 +14,7 @@ namespace kuvo::core {
 
 class TDBKUVO;
 
-// Three line tables on the core's connection that several budget and certification modules
+// The shared tables on the core's connection that several budget and certification modules
 // open directly, with the defaults of new rows. It opens nothing itself: each user opens,
 // filters and closes the tables. Exactly one exists, created at start-up after the
 // amounts-in-words module, only when the core is connected.
@@ -34,6 +34,8 @@ public:
     db::TableDataset &OperacioUsuari() { return *m_operacioUsuari; }
     // REN_PROY: budget lines.
     db::TableDataset &renProy() { return *m_renProy; }
+    // PARAMDETALL: parameter values by group, family and detail.
+    db::TableDataset &ParamDetall() { return *m_paramDetall; }
 
     static void MedicionsNewRecord(db::Dataset &medicion);
     void OperacioUsuariNewRecord(db::Dataset &operacion);
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<db::TableDataset> m_medicions;
     std::unique_ptr<db::TableDataset> m_operacioUsuari;
     std::unique_ptr<db::TableDataset> m_renProy;
+    std::unique_ptr<db::TableDataset> m_paramDetall;
 };
 
 // The one instance, named after its class as every module reaches it.

@@ -3,6 +3,7 @@
 #include "core/ajustes/configuracion.h"
 #include "core/copias/copiaseguridad.h"
 #include "core/lib/dialogos.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/ajustes/editardatosempresa.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
@@ -29,7 +30,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -99,36 +99,6 @@ QString sinCredenciales(QString text)
     text.replace(clave, QStringLiteral("\\1=***"));
     text.replace(uri, QStringLiteral("\\1***@"));
     return text;
-}
-
-// The tool bar's pictures: one rounded badge per action in its group's colour.
-QIcon iconoAccion(const QString &caption, const QColor &color)
-{
-    QString letras;
-    const QStringList palabras = QString(caption).remove(u'&').split(u' ', Qt::SkipEmptyParts);
-    for (const QString &p : palabras) {
-        if (p.size() > 3 && p.front().isLetter())
-            letras += p.front().toUpper();
-        if (letras.size() == 2)
-            break;
-    }
-    if (letras.isEmpty() && !palabras.isEmpty())
-        letras = palabras.front().left(2).toUpper();
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(140));
-    p.setBrush(color);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, letras);
-    p.end();
-    return QIcon(pm);
 }
 
 // Brackets an action with the bars off, whatever way it ends.
@@ -466,24 +436,31 @@ void TFrm_Menu::construir()
     m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_barra->setIconSize(QSize(26, 26));
     m_barra->setMovable(false);
-    const QList<QPair<QColor, QStringList>> grupos = {
-        {QColor(0x55, 0x6b, 0x8d), {"GuardarAct", "RestaurarAct"}},
-        {QColor(0x2e, 0x7d, 0x6e), {"TrabajadoresAct", "ClientsAct", "Proveedores", "BancsAct"}},
-        {QColor(0x1f, 0x5f, 0xa8), {"PerfilAct", "PresupuestosAct", "PresupFIEBDCAct", "PresupRapidAct"}},
-        {QColor(0x8a, 0x4f, 0x9e), {"CertificacionAct", "FactClienAct"}},
-        {QColor(0xb5, 0x6a, 0x1c), {"PrevComprasAct", "PedidosProvAct", "RecepProvAct", "FacturasProvAct"}},
-        {QColor(0x7a, 0x5c, 0x3e), {"AlmacenesAct", "MaterialesAct", "MovAlmacenAct", "ConsStockAct"}},
-        {QColor(0x3b, 0x8a, 0x3a),
-         {"PresenciaAct", "PlanningAct", "IncentivosAct", "CompManoObraAct", "CompMaterialAct", "CompEconomicoAct"}},
-        {QColor(0xa8, 0x32, 0x3e),
-         {"VencimientosAct", "PagosPersonalAct", "CResultadosAct", "CCorrientesAct", "LibrosIvaAct"}},
+    // The buttons in groups, each with its picture of the shared list.
+    const QList<QList<QPair<const char *, int>>> grupos = {
+        {{"GuardarAct", imagen::GuardarCopia}, {"RestaurarAct", imagen::RestaurarCopia}},
+        {{"TrabajadoresAct", imagen::Obreros}, {"ClientsAct", imagen::Clientes}, {"Proveedores", imagen::Proveedores},
+         {"BancsAct", imagen::Bancos}},
+        {{"PerfilAct", imagen::FichaProyecto}, {"PresupuestosAct", imagen::PresupuestoKuvo},
+         {"PresupFIEBDCAct", imagen::PresupuestoFiebdc}, {"PresupRapidAct", imagen::PresupuestoRapido}},
+        {{"CertificacionAct", imagen::Certificaciones}, {"FactClienAct", imagen::FacturasClientes}},
+        {{"PrevComprasAct", imagen::PrevisionCompras}, {"PedidosProvAct", imagen::PedidosProveedores},
+         {"RecepProvAct", imagen::AlbaranesProveedores}, {"FacturasProvAct", imagen::FacturasProveedores}},
+        {{"AlmacenesAct", imagen::Almacenes}, {"MaterialesAct", imagen::Material},
+         {"MovAlmacenAct", imagen::MovimientosAlmacen}, {"ConsStockAct", imagen::Stocks}},
+        {{"PresenciaAct", imagen::Presencia}, {"PlanningAct", imagen::Planning}, {"IncentivosAct", imagen::Incentivos},
+         {"CompManoObraAct", imagen::ComparativoManoObra}, {"CompMaterialAct", imagen::ComparativoMateriales},
+         {"CompEconomicoAct", imagen::ComparativoEconomico}},
+        {{"VencimientosAct", imagen::Vencimientos}, {"PagosPersonalAct", imagen::PagosPersonal},
+         {"CResultadosAct", imagen::CuentaResultados}, {"CCorrientesAct", imagen::CuentasCorrientes},
+         {"LibrosIvaAct", imagen::CuentasIva}},
     };
-    for (const auto &[color, nombres] : grupos) {
+    for (const auto &grupo : grupos) {
         if (!m_barra->actions().isEmpty())
             m_barra->addSeparator();
-        for (const QString &n : nombres) {
-            QAction *act = accion(n);
-            act->setProperty("kuvoColor", color);
+        for (const auto &[nombre, indice] : grupo) {
+            QAction *act = accion(QString::fromLatin1(nombre));
+            act->setIcon(TDBKUVO::Imagenes().icono(indice));
             m_barra->addAction(act);
         }
     }
@@ -521,9 +498,6 @@ void TFrm_Menu::retraducir()
         act->setText(texto);
         act->setToolTip(QString(texto).remove(u'&'));
         act->setStatusTip(act->toolTip());
-        const QVariant color = act->property("kuvoColor");
-        if (color.isValid())
-            act->setIcon(iconoAccion(texto, color.value<QColor>()));
     }
     m_web->setToolTip(DireccionWeb());
     marcarIdioma();

@@ -2,6 +2,7 @@
 
 #include "core/ajustes/configuracion.h"
 #include "core/lib/dialogos.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/informes/exportarrejilla.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
@@ -48,7 +49,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -80,12 +80,11 @@ const char *const kFiltros[] = {QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil",
 struct Tipo {
     int tipus;
     const char *texto;
-    QChar letra;
-    QColor color;
+    int imagen; // of the shared list
 };
-const Tipo kTipos[] = {{1, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto KUVO"), u'K', QColor(0x1f, 0x5f, 0xa8)},
-                       {3, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto FIEBDC"), u'F', QColor(0x2e, 0x7d, 0x32)},
-                       {2, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto RÁPIDO"), u'R', QColor(0xc0, 0x6a, 0x00)}};
+const Tipo kTipos[] = {{1, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto KUVO"), core::imagen::PresupuestoKuvo},
+                       {3, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto FIEBDC"), core::imagen::PresupuestoFiebdc},
+                       {2, QT_TRANSLATE_NOOP("kuvo::projects::TFrm_Perfil", "Presupuesto RÁPIDO"), core::imagen::PresupuestoRapido}};
 // A click on a column title orders the list by that column's index.
 struct Orden {
     const char *columna;
@@ -100,24 +99,6 @@ const Orden kOrdenes[] = {{"PRES_FECHA", "PRES_FECHA"},       {"CODPROY", "IDX_C
                           {"PROP_PRV", "IDX_PROP_PRV"},       {"PROP_TELEF", "IDX_PROP_TELEF"}};
 const char *const kOrdenFicha = "PRES_FECHA";
 constexpr const char *kCategorias[] = {"OP", "AY", "PE"};
-
-QIcon iconoTipo(const Tipo &t)
-{
-    QPixmap pm(18, 18);
-    pm.fill(Qt::transparent);
-    QPainter painter(&pm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(t.color);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(1, 1, 16, 16), 3, 3);
-    QFont f = painter.font();
-    f.setBold(true);
-    f.setPixelSize(11);
-    painter.setFont(f);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QString(t.letra));
-    return QIcon(pm);
-}
 
 // The project code is kept in upper case as it is typed.
 class Mayusculas : public QValidator {
@@ -433,7 +414,7 @@ void TFrm_Perfil::crearDatosGenerales()
     // As wide as its longest entry, in whichever language.
     cbTipusPresupto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Tipo &t : kTipos)
-        cbTipusPresupto->addItem(iconoTipo(t), QString(), t.tipus);
+        cbTipusPresupto->addItem(core::TDBKUVO::Imagenes().icono(t.imagen), QString(), t.tipus);
     connect(cbTipusPresupto, &QComboBox::activated, this, &TFrm_Perfil::cbTipusPresuptoActivated);
     sbAyudaTipo = new QToolButton(this);
     sbAyudaTipo->setObjectName(QStringLiteral("sbAyudaTipo"));

@@ -10,6 +10,7 @@
 #include "dialogscript.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +75,75 @@ TEST(CoreStart, AnAdsIniThatCannotBeWrittenIsShownAndLoggedAndTheDefaultServes)
     }
     EXPECT_TRUE(readLog().contains(QStringLiteral("ADS.INI: "))) << readLog().toStdString();
     QDir(adsPath()).removeRecursively();
+    TDBKUVO::terminateProgram() = [] {};
+}
+
+TEST(CoreStart, TheExternalFilesFolderIsTheInstallationsSharedOneWhenItCanBeUsed)
+{
+    const QString programa = programFolder();
+    const QString defecto = QDir(programa).filePath(QStringLiteral("Archivos/Externos"));
+    const QString compartida = QDir::cleanPath(programa + QStringLiteral("/../Compartida/Externos"));
+    const QString fichero = QDir(programa).filePath(QStringLiteral("ocupado.txt"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        QString configurada;
+        QString carpeta;
+        const char *registro; // what the log says, "" for nothing
+    };
+    const Caso casos[] = {
+        {QString(), defecto, ""},
+        {QStringLiteral("  "), defecto, ""},
+        {compartida, compartida, ""},
+        {QDir::toNativeSeparators(compartida) + u'\\', compartida, ""},
+        {QStringLiteral("Comun\\Fotos"), QDir(programa).filePath(QStringLiteral("Comun/Fotos")), ""},
+        {fichero, defecto, "no es una carpeta"},
+        {fichero + QStringLiteral("/Externos"), defecto, "no se puede crear"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.configurada.toStdString());
+        QStringList lineas;
+        const QString carpeta = TDBKUVO::Resolver_Carpeta_Externos(c.configurada, programa, defecto,
+                                                                    [&](const QString &l) { lineas << l; });
+        EXPECT_EQ(carpeta, c.carpeta + u'/');
+        EXPECT_TRUE(QFileInfo(carpeta).isDir());
+        if (*c.registro) {
+            ASSERT_EQ(lineas.size(), 1);
+            EXPECT_TRUE(lineas[0].contains(QLatin1String(c.registro))) << lineas[0].toStdString();
+            EXPECT_TRUE(lineas[0].contains(QDir::toNativeSeparators(defecto))) << lineas[0].toStdString();
+        } else {
+            EXPECT_TRUE(lineas.isEmpty()) << lineas.join(u'|').toStdString();
+        }
+    }
+    // Even the default place may be out of reach: it is still the answer, and the log says so.
+    QStringList lineas;
+    EXPECT_EQ(TDBKUVO::Resolver_Carpeta_Externos(QString(), programa, fichero + QStringLiteral("/Externos"),
+                                                 [&](const QString &l) { lineas << l; }),
+              fichero + QStringLiteral("/Externos/"));
+    EXPECT_EQ(lineas.size(), 1);
+
+    // At start-up, from "ADS.INI".
+    QFile::remove(adsPath());
+    TDBKUVO::terminateProgram() = [] { ADD_FAILURE() << "asked to end"; };
+    sys::IniFile(adsPath()).writeString(QStringLiteral("Kuvo"), QStringLiteral("CarpetaExternos"), compartida);
+    {
+        TDBKUVO dm;
+        dm.DM_KUVOCreate();
+        EXPECT_EQ(dm.CarpetaExternos(), compartida + u'/');
+    }
+    sys::IniFile(adsPath()).writeString(QStringLiteral("Kuvo"), QStringLiteral("CarpetaExternos"), fichero);
+    {
+        TDBKUVO dm;
+        dm.DM_KUVOCreate();
+        EXPECT_EQ(dm.CarpetaExternos(), defecto + u'/');
+    }
+    EXPECT_TRUE(readLog().contains(QStringLiteral("CarpetaExternos: la carpeta %1 no es una carpeta")
+                                       .arg(QDir::toNativeSeparators(fichero))))
+        << readLog().toStdString();
+    QFile::remove(adsPath());
+    QFile::remove(fichero);
     TDBKUVO::terminateProgram() = [] {};
 }
 
@@ -195,6 +265,33 @@ TEST_F(CoreDataModule, UserOperationCodes)
     EXPECT_EQ(dm->Siguiente_Codigo_Usuario(), QString());
     EXPECT_EQ(dm->Texto_SQL(db::SqlStatement("SELECT VALOR1 FROM PARAMDETALL WHERE IDGRUP = 1 AND IDFAMILIA = 6")),
               QStringLiteral("zzz"));
+}
+
+TEST_F(CoreDataModule, UserOperationCodesPassOverCodesOperationsCarry)
+{
+    // Codes an exchange file brought in, or written by another way.
+    for (const char *codigo : {"aaa", "aac", "aad", "ada", "zzy", "zzz", "A001"})
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOPER (CODOPE, NOMBRE) VALUES (:1, 'x')").bind("1", codigo));
+    EXPECT_EQ(dm->Siguiente_Codigo_Usuario(), QStringLiteral("aab"));
+    EXPECT_EQ(dm->Siguiente_Codigo_Usuario(), QStringLiteral("aae"));
+    const db::SqlStatement contador("SELECT VALOR1 FROM PARAMDETALL WHERE IDGRUP = 1 AND IDFAMILIA = 6 AND IDDETALL = 1");
+    EXPECT_EQ(dm->Texto_SQL(contador), QStringLiteral("aae"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PARAMDETALL SET VALOR1 = 'acz' WHERE IDGRUP = 1 AND IDFAMILIA = 6 AND IDDETALL = 1"));
+    EXPECT_EQ(dm->Siguiente_Codigo_Usuario(), QStringLiteral("adb"));
+    // The last free codes are taken: refused, and the counter stays where it was.
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PARAMDETALL SET VALOR1 = 'zzx' WHERE IDGRUP = 1 AND IDFAMILIA = 6 AND IDDETALL = 1"));
+    DialogScript dialogs;
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No quedan códigos libres"));
+    EXPECT_EQ(dm->Siguiente_Codigo_Usuario(), QString());
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dm->Texto_SQL(contador), QStringLiteral("zzx"));
+}
+
+TEST_F(CoreDataModule, TheAbbreviatedTextFlagStartsOff)
+{
+    EXPECT_FALSE(dm->TextoAbreviado);
+    dm->TextoAbreviado = true;
+    EXPECT_TRUE(TDBKUVO::instance()->TextoAbreviado);
 }
 
 TEST_F(CoreDataModule, FooterLinesAreSharedAndSurviveAHeldRow)

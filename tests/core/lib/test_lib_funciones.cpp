@@ -207,7 +207,7 @@ TEST(LibFechaSQL, MonthDayYear)
     EXPECT_EQ(FechaSQL(QDate()), QString());
 }
 
-TEST(LibGenerarIdInstante, MillisecondOfTheMonth)
+TEST(LibGenerarIdInstante, MillisecondOfTheHourAlwaysNegative)
 {
     struct Caso
     {
@@ -217,11 +217,13 @@ TEST(LibGenerarIdInstante, MillisecondOfTheMonth)
     const Caso casos[] = {
         {QDateTime(QDate(2014, 3, 1), QTime(0, 0, 0, 0)), -2147483647},
         {QDateTime(QDate(2014, 3, 1), QTime(0, 0, 1, 250)), -2147483647 + 1250},
-        {QDateTime(QDate(2014, 3, 31), QTime(23, 59, 59, 999)), 530916352},
-        {QDateTime(QDate(2014, 2, 28), QTime(23, 59, 59, 999)), 271716352},
-        // Negative until day 25 at about 20:31, positive afterwards.
-        {QDateTime(QDate(2014, 3, 25), QTime(20, 31, 23, 647)), 0},
-        {QDateTime(QDate(2014, 3, 25), QTime(20, 31, 23, 646)), -1},
+        {QDateTime(QDate(2014, 3, 1), QTime(7, 12, 30, 5)), -2147483647 + 750005},
+        // The last millisecond of a 31-day month, and of an hour of any day.
+        {QDateTime(QDate(2014, 3, 31), QTime(23, 59, 59, 999)), -2143883648},
+        {QDateTime(QDate(2014, 2, 28), QTime(23, 59, 59, 999)), -2143883648},
+        {QDateTime(QDate(2014, 3, 25), QTime(20, 59, 59, 999)), -2143883648},
+        // The next hour starts again from the lowest value.
+        {QDateTime(QDate(2014, 3, 25), QTime(21, 0, 0, 0)), -2147483647},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(GenerarIdInstante(c.momento), c.id) << c.momento.toString().toStdString();
@@ -229,7 +231,8 @@ TEST(LibGenerarIdInstante, MillisecondOfTheMonth)
     const QDateTime antes = QDateTime::currentDateTime();
     const qint32 ahora = GenerarIdInstante();
     const QDateTime despues = QDateTime::currentDateTime();
-    if (antes.date() == despues.date()) {
+    EXPECT_LT(ahora, 0);
+    if (antes.date() == despues.date() && antes.time().hour() == despues.time().hour()) {
         EXPECT_GE(ahora, GenerarIdInstante(antes));
         EXPECT_LE(ahora, GenerarIdInstante(despues));
     }

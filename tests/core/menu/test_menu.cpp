@@ -3,6 +3,7 @@
 #include "core/ajustes/configuracion.h"
 #include "core/lib/registro.h"
 #include "core/menu/registromodulos.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/menu/tfrm_menu.h"
 #include "core/menu/valoresinforme.h"
 #include "dialogscript.h"
@@ -10,6 +11,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/sys/desktop.h"
 #include "platform/sys/programfolder.h"
 
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 
@@ -187,6 +190,37 @@ TEST_F(MenuTest, TheStripCarriesEveryMenuAndItemInOrder)
                              "CCorrientesAct LibrosIvaAct"));
     EXPECT_EQ(m.height(), 95);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("KUVO 2014v1, Software de la Construcción"));
+}
+
+TEST_F(MenuTest, EveryToolBarButtonShowsItsPictureOfTheSharedList)
+{
+    TFrm_Menu &m = start();
+    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
+    QStringList delaLista;
+    for (int i : imagenes.indices())
+        delaLista << imagenes.nombre(i);
+    const auto nombres = [&] {
+        QStringList out;
+        for (QAction *a : m.findChild<QToolBar *>(QStringLiteral("ActionToolBar"))->actions()) {
+            if (a->isSeparator())
+                continue;
+            SCOPED_TRACE(a->objectName().toStdString());
+            EXPECT_FALSE(a->icon().isNull());
+            EXPECT_TRUE(delaLista.contains(a->icon().name())) << a->icon().name().toStdString();
+            out << a->icon().name();
+        }
+        return out;
+    };
+    const QStringList antes = nombres();
+    EXPECT_EQ(QSet<QString>(antes.begin(), antes.end()).size(), antes.size()) << antes.join(u' ').toStdString();
+    // The budget kinds and the materials show the pictures the windows give them.
+    EXPECT_EQ(m.accion("PresupuestosAct")->icon().name(), imagenes.nombre(core::imagen::PresupuestoKuvo));
+    EXPECT_EQ(m.accion("PresupFIEBDCAct")->icon().name(), imagenes.nombre(core::imagen::PresupuestoFiebdc));
+    EXPECT_EQ(m.accion("PresupRapidAct")->icon().name(), imagenes.nombre(core::imagen::PresupuestoRapido));
+    EXPECT_EQ(m.accion("MaterialesAct")->icon().name(), imagenes.nombre(core::imagen::Material));
+    // Another language changes the tips, not the pictures.
+    ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(i18n::Ingles));
+    EXPECT_EQ(nombres(), antes);
 }
 
 TEST_F(MenuTest, AnActionIsOnOnlyWhenItsModuleIsThereAndItsLockOpen)
