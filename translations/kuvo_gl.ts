@@ -997,8 +997,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -6756,6 +6756,140 @@ Contrasinal da copia:</translation>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
         <translation>Non se puido crear a familia: outros usuarios ocuparon cada novo código. Volva intentalo.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arquivo de Materiais</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipo de material para seleccionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Seleccione a operación que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>Non se atopou ningunha operación co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccione o capítulo onde desexa gardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Borrar Capítulo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Non se poden borrar capítulos con operacións</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Borrar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Novo..</translation>
     </message>
 </context>
 </TS>

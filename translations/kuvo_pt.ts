@@ -997,8 +997,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -6756,6 +6756,140 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
         <translation>Não foi possível criar a família: outros utilizadores ocuparam todos os novos códigos. Volte a tentar.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arquivo de Materiais</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipo de material a selecionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materiais selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Selecione a operação que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>Não foi encontrada nenhuma operação com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Selecionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Selecione o capítulo onde deseja guardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Apagar Capítulo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Não se podem apagar capítulos com operações</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Apagar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Novo..</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@
 #include "platform/sys/syserror.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
 
 #include <QApplication>
 
@@ -67,7 +68,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {18, "TFormMediciones", nullptr, {}},
         {19, "TFrm_Duplicar", nullptr, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
-        {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
+        {21, "TFormMaterialesIndirectos", [] { return new pricedb::TFormMaterialesIndirectos(); }, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},

@@ -5,6 +5,7 @@
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "projects/analisis/tmaterialsdm.h"
 
@@ -52,6 +53,7 @@ void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
+                                                          {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
@@ -198,6 +200,8 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TDBKUVO:1"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TMaterialsDm:1"))) << r.out.toStdString();
+    // The material picker is one of the dialogs made at start.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMaterialesIndirectos:1"))) << r.out.toStdString();
     const qsizetype materiales = r.out.indexOf(QLatin1String("GONE:TMaterialsDm"));
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();
