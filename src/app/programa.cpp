@@ -15,6 +15,7 @@
 #include "core/menu/tfrm_menu.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "projects/analisis/tmaterialsdm.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/copias/tfrm_copiar.h"
@@ -27,6 +28,7 @@
 #include "platform/sys/syserror.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
 
 #include <QApplication>
 
@@ -55,7 +57,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", [] { return new budgets::TPartidesDm(); }, {}},
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
-        {8, "TFrmImportarBDFIEBDCDM", nullptr, {}},
+        {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
         {9, "TOperacionsDm", nullptr, {}},
         {10, "TPresupRapidDm", nullptr, {}},
         {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
@@ -68,7 +70,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {18, "TFormMediciones", nullptr, {}},
         {19, "TFrm_Duplicar", [] { return new budgets::TFrm_Duplicar(); }, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
-        {21, "TFormMaterialesIndirectos", nullptr, {"Iniciando... Pantallas Iniciales. (50%)"}},
+        {21, "TFormMaterialesIndirectos", [] { return new pricedb::TFormMaterialesIndirectos(); }, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},

@@ -7,6 +7,8 @@
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "projects/analisis/tmaterialsdm.h"
 
 #include "dialogscript.h"
@@ -54,7 +56,9 @@ void informarVidas()
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
                                                           {"TPartidesDm", budgets::PartidesDm()},
-                                                          {"TFrm_Duplicar", budgets::Frm_Duplicar()}};
+                                                          {"TFrm_Duplicar", budgets::Frm_Duplicar()},
+                                                          {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
+                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -200,6 +204,8 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TDBKUVO:1"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TMaterialsDm:1"))) << r.out.toStdString();
+    // The material picker is one of the dialogs made at start.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMaterialesIndirectos:1"))) << r.out.toStdString();
     const qsizetype materiales = r.out.indexOf(QLatin1String("GONE:TMaterialsDm"));
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();
@@ -214,6 +220,21 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype duplicar = r.out.indexOf(QLatin1String("GONE:TFrm_Duplicar"));
     EXPECT_GE(duplicar, 0) << r.out.toStdString();
     EXPECT_GT(partidas, duplicar) << r.out.toStdString();
+}
+
+TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)
+{
+    EXPECT_TRUE(app::Programa::creationOrder()[7].create);
+    const db::ConnectionSettings base = test::freshDatabase();
+    writeAds(adsFor(base));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFrmImportarBDFIEBDCDM:1"))) << r.out.toStdString();
+    const qsizetype precios = r.out.indexOf(QLatin1String("GONE:TFrmImportarBDFIEBDCDM"));
+    EXPECT_GE(precios, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TDBKUVO")), precios) << r.out.toStdString();
+    const std::unique_ptr<db::Connection> c = test::connect(base);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM BD_FIEBDCBD WHERE ID = 1").toInt(), 1);
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

@@ -14,6 +14,8 @@
 #include "platform/sys/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windowfit.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
+#include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 
 #include "dialogscript.h"
 #include "languagecheck.h"
@@ -295,6 +297,30 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma,
                          ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues,
                                            i18n::Ingles),
                          nombreIdioma);
+
+// The small dialogs of the price databases, as the trees and the budget editors open them, over
+// the strip, with rows as long as their columns allow.
+TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
+{
+    for (int i = 1; i <= 30; ++i) {
+        db::SqlStatement m("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, FAMILIA, UNIDAD, DESCRIP, PRECIO, CR_MAT) "
+                           "VALUES (:n, 1, :c, '01.AA', 'WWWW', :d, 99999999.9999, 100)");
+        dm->Ejecutar_SQL(m.bind("n", i).bind("c", QStringLiteral("01.AA.%1").arg(i, 3, 10, QLatin1Char('0')))
+                             .bind("d", QStringLiteral("Cemento gris ") + QString(97, u'W')));
+        db::SqlStatement o("INSERT INTO BD_UOPER (CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, UNIDAD, DESCRIP, PRECIO, EsManual) "
+                           "VALUES ('AAA', 'AAA', 'AAA', 'AAA', :c, 'm2', :d, 99999999.9999, :u)");
+        dm->Ejecutar_SQL(o.bind("c", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))).bind("u", i % 2 == 0)
+                             .bind("d", QStringLiteral("Muro de fábrica de ladrillo perforado, ") + QString(i * 10, u'x')));
+    }
+    pricedb::TFormMaterialesIndirectos::Seleccionar_Material(QStringLiteral("01.AA"), QStringLiteral("CEMENTO"));
+    pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
+    pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    EXPECT_EQ(revisor.vistos, (QStringList{QStringLiteral("FormMaterialesIndirectos «Archivo de Materiales»"),
+                                           QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
+                                           QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»")}))
+        << informe().toStdString();
+}
 
 struct Dialogo {
     const char *accion;

@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -8,6 +10,12 @@ namespace kuvo::test {
 // The test main puts KUVO_HOME as "home" inside the process folder.
 QString programFolder() { return qEnvironmentVariable("KUVO_HOME"); }
 QString processRoot() { return QFileInfo(programFolder()).absolutePath(); }
+
+QString programLog()
+{
+    QFile f(QDir(programFolder()).filePath(QStringLiteral("Archivos/Kuvo.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 QSize requestedScreen()
 {

@@ -9,6 +9,8 @@ namespace kuvo::test {
 QString processRoot();
 // The program folder of this test process (KUVO_HOME).
 QString programFolder();
+// What the program's log (Archivos/Kuvo.log in the program folder) holds so far; empty without one.
+QString programLog();
 // Path of the running test executable (for tests that start a second process).
 QString executablePath();
 

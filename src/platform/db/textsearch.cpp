@@ -15,6 +15,20 @@ QString changeCase(const QString &text)
     return QString::fromStdU32String(s);
 }
 
+// The typed text as the body of a LIKE pattern escaped with '\'.
+QString patternBody(const QString &typed, Wildcards wildcards)
+{
+    const QString text = upperAsDatabase(typedSearchText(typed));
+    QString p;
+    p.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'\\' || (wildcards == Wildcards::Literal && (c == u'%' || c == u'_')))
+            p += u'\\';
+        p += c;
+    }
+    return p;
+}
+
 } // namespace
 
 QString upperAsDatabase(const QString &text)
@@ -37,19 +51,14 @@ QString typedSearchText(const QString &typed)
     return out;
 }
 
-QString containsPattern(const QString &typed)
+QString containsPattern(const QString &typed, Wildcards wildcards)
 {
-    const QString text = upperAsDatabase(typedSearchText(typed));
-    QString p;
-    p.reserve(text.size() + 4);
-    p += u'%';
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            p += u'\\';
-        p += c;
-    }
-    p += u'%';
-    return p;
+    return u'%' + patternBody(typed, wildcards) + u'%';
+}
+
+QString prefixPattern(const QString &typed, Wildcards wildcards)
+{
+    return patternBody(typed, wildcards) + u'%';
 }
 
 } // namespace kuvo::db

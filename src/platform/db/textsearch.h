@@ -13,8 +13,15 @@ QString lowerAsDatabase(const QString &text);
 // bound (NUL among them) and that no row holds.
 QString typedSearchText(const QString &typed);
 
+// What '%' and '_' typed into a search box do: match themselves, or act as LIKE's wildcards
+// (searches that have always let the user type them). A '\' always matches itself.
+enum class Wildcards { Literal, Active };
+
 // The LIKE pattern, for "UPPER(column) LIKE :p ESCAPE '\'", that finds the typed text anywhere in a
-// column: control characters dropped, upper-cased as the database does, '%', '_' and '\' escaped.
-QString containsPattern(const QString &typed);
+// column: control characters dropped, upper-cased as the database does, '\' escaped and, unless
+// they are to act as wildcards, '%' and '_' too.
+QString containsPattern(const QString &typed, Wildcards wildcards = Wildcards::Literal);
+// The same for a column that begins with the typed text.
+QString prefixPattern(const QString &typed, Wildcards wildcards = Wildcards::Literal);
 
 } // namespace kuvo::db

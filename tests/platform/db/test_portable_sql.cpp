@@ -215,6 +215,39 @@ TEST(PortableSql, TypedSearchesFindWhatRowsHoldOnBothEngines)
         EXPECT_EQ(column(*c, search.bind("p", containsPattern(k.typed))), k.found) << k.typed.toStdString();
 }
 
+TEST(PortableSql, TypedWildcardsActOnlyWhereASearchKeepsThemAndABackslashIsAlwaysItself)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE BD_NOMBRES (ID INTEGER, NOM VARCHAR(40))"));
+    const QStringList names = {QStringLiteral("10% bruto"), QStringLiteral("10 kg bruto"), QStringLiteral("a_b"),
+                               QStringLiteral("axb"), QStringLiteral("C:\\obra"), QStringLiteral("C:obra")};
+    SqlStatement ins("INSERT INTO BD_NOMBRES (ID, NOM) VALUES (:i, :n)");
+    for (int i = 0; i < names.size(); ++i)
+        c->execute(ins.bind("i", i + 1).bind("n", names[i]));
+    SqlStatement search("SELECT NOM FROM BD_NOMBRES WHERE UPPER(NOM) LIKE :p ESCAPE '\\' ORDER BY ID");
+    const struct {
+        QString typed;
+        Wildcards wildcards;
+        bool prefix;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("10%"), Wildcards::Literal, false, {names[0]}},
+        {QStringLiteral("10%"), Wildcards::Active, false, {names[0], names[1]}},
+        {QStringLiteral("a_b"), Wildcards::Literal, false, {names[2]}},
+        {QStringLiteral("a_b"), Wildcards::Active, false, {names[2], names[3]}},
+        {QStringLiteral(":\\o"), Wildcards::Literal, false, {names[4]}},
+        {QStringLiteral(":\\o"), Wildcards::Active, false, {names[4]}},
+        {QStringLiteral("bruto"), Wildcards::Active, true, {}},
+        {QStringLiteral("10_k"), Wildcards::Active, true, {names[1]}},
+        {QStringLiteral("c:\\"), Wildcards::Active, true, {names[4]}},
+        {QStringLiteral("%"), Wildcards::Active, true, names},
+    };
+    for (const auto &k : cases) {
+        const QString p = k.prefix ? prefixPattern(k.typed, k.wildcards) : containsPattern(k.typed, k.wildcards);
+        EXPECT_EQ(column(*c, search.bind("p", p)), k.found) << k.typed.toStdString() << " " << p.toStdString();
+    }
+}
+
 TEST(PortableSql, ATextHoldingNulIsRefusedBeforeTheStatementRuns)
 {
     auto c = test::connect(test::freshDatabase());
