@@ -997,8 +997,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -6747,7 +6747,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
-        <translation>Seleccioneu l'operació que vulgueu amb doble clic.</translation>
+        <translation>Seleccioneu l&apos;operació que vulgueu amb doble clic.</translation>
     </message>
     <message>
         <source>Código</source>
@@ -6775,7 +6775,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
-        <translation>No s'ha trobat cap operació amb el text introduït.</translation>
+        <translation>No s&apos;ha trobat cap operació amb el text introduït.</translation>
     </message>
 </context>
 <context>
@@ -6836,6 +6836,60 @@ Contrasenya de la còpia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Nou..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dades d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>DESCOMPOSTOS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÀ D&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINÀRIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIALS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARS</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítol sense descripció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Heu d&apos;indicar la família del material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>La família %1 no té més codis lliures: no es pot afegir el material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>No queden codis lliures per a una família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut desar el material: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut crear la família: altres usuaris han ocupat cada codi nou. Torneu-ho a intentar.</translation>
     </message>
 </context>
 </TS>

@@ -997,8 +997,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
     </message>
 </context>
 <context>
@@ -6836,6 +6836,60 @@ Copy password:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>New..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>User database</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>COMPOUND ITEMS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>LABOUR</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MACHINERY</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIALS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARY ITEMS</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Chapter without description</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>The material&apos;s family must be given.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>Family %1 has no free codes left: the material cannot be added.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>There are no free codes left for a new family.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>The material could not be saved: other users have taken every new key. Please try again.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
     </message>
 </context>
 </TS>

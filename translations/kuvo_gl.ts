@@ -997,8 +997,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -6836,6 +6836,60 @@ Contrasinal da copia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Novo..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de datos de usuario</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>DESCOMPOSTOS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MAN DE OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINARIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIAIS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARES</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítulo sen descrición</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Debe indicar a familia do material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>A familia %1 non ten máis códigos libres: non se pode engadir o material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>Non quedan códigos libres para unha familia nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Non se puido gardar o material: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>Non se puido crear a familia: outros usuarios ocuparon cada novo código. Volva intentalo.</translation>
     </message>
 </context>
 </TS>

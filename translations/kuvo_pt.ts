@@ -997,8 +997,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -6836,6 +6836,60 @@ Palavra-passe da cópia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Novo..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dados do utilizador</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>COMPOSIÇÕES</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÃO DE OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINARIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIAIS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARES</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítulo sem descrição</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Deve indicar a família do material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>A família %1 não tem mais códigos livres: não é possível adicionar o material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>Não restam códigos livres para uma família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Não foi possível guardar o material: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>Não foi possível criar a família: outros utilizadores ocuparam todos os novos códigos. Volte a tentar.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "core/menu/tfrm_menu.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "projects/analisis/tmaterialsdm.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/copias/tfrm_copiar.h"
@@ -54,7 +55,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", nullptr, {}},
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
-        {8, "TFrmImportarBDFIEBDCDM", nullptr, {}},
+        {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
         {9, "TOperacionsDm", nullptr, {}},
         {10, "TPresupRapidDm", nullptr, {}},
         {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},

@@ -6,6 +6,7 @@
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "projects/analisis/tmaterialsdm.h"
 
 #include "dialogscript.h"
@@ -52,6 +53,7 @@ void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
+                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
@@ -204,6 +206,21 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();
     EXPECT_GT(nucleo, materiales) << r.out.toStdString();
+}
+
+TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)
+{
+    EXPECT_TRUE(app::Programa::creationOrder()[7].create);
+    const db::ConnectionSettings base = test::freshDatabase();
+    writeAds(adsFor(base));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFrmImportarBDFIEBDCDM:1"))) << r.out.toStdString();
+    const qsizetype precios = r.out.indexOf(QLatin1String("GONE:TFrmImportarBDFIEBDCDM"));
+    EXPECT_GE(precios, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TDBKUVO")), precios) << r.out.toStdString();
+    const std::unique_ptr<db::Connection> c = test::connect(base);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM BD_FIEBDCBD WHERE ID = 1").toInt(), 1);
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

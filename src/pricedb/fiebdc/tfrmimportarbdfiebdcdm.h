@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace kuvo::core {
+class TDBKUVO;
+} // namespace kuvo::core
+
+namespace kuvo::db {
+class Connection;
+class Dataset;
+class TableDataset;
+} // namespace kuvo::db
+
+namespace kuvo::projects {
+class TablaSinClave;
+} // namespace kuvo::projects
+
+namespace kuvo::pricedb {
+
+// The five totals of an item's cost roll-up, per unit of the item.
+struct CostesPartida {
+    double MedAux = 0; // auxiliary means (percentage lines)
+    double Maq = 0;
+    double Mat = 0;
+    double Mo = 0;
+    double HorasMo = 0; // labour hours
+    // The item's price: the four costs.
+    double Precio() const { return Maq + Mo + Mat + MedAux; }
+};
+
+// The FIEBDC price bases' data module: the bases, the user base (1) seeded once, the user
+// chapters and the append tables of the FIEBDC budget editor, and an item's cost roll-up.
+// Exactly one exists, created at start-up when the core is connected; its tables stay open.
+class TFrmImportarBDFIEBDCDM : public QObject {
+    Q_OBJECT
+public:
+    // The number of the user's own base.
+    static constexpr int BaseUsuario = 1;
+    // How deep a decomposition is walked (the item's lines are level 1).
+    static constexpr int NivelesDescompuesto = 5;
+
+    // On the one core data module; throws std::logic_error when it is missing or not connected.
+    explicit TFrmImportarBDFIEBDCDM(QObject *parent = nullptr);
+    explicit TFrmImportarBDFIEBDCDM(core::TDBKUVO &core, QObject *parent = nullptr);
+    ~TFrmImportarBDFIEBDCDM() override;
+
+    static TFrmImportarBDFIEBDCDM *instance() { return s_instance; }
+
+    // BD_FIEBDCBD by ID.
+    db::TableDataset &taBD1() { return *m_taBD1; }
+    // The user chapters: the nodes of base 1 of TIPONODO 0 under "D", by code.
+    projects::TablaSinClave &taCap() { return *m_taCap; }
+    // Open, without rows, for appending user items and their decomposition lines.
+    projects::TablaSinClave &taNodosAppend() { return *m_taNodosAppend; }
+    projects::TablaSinClave &TaHojasAppend() { return *m_taHojasAppend; }
+
+    // Seeds the user base (base row, root node and the five group nodes, in the interface
+    // language), all in one transaction, when BD_FIEBDCBD has no row 1; otherwise nothing.
+    // Database errors propagate, but for another workstation seeding it at the same moment.
+    void Crear_Base_Usuario();
+
+    // The item's cost roll-up over five levels of its decomposition, rewriting the prices of its
+    // decomposed and percentage lines, in one transaction (a failure changes nothing and
+    // propagates). True when the item has at least one line.
+    bool Calcular_Costes_Partida(int base, const QString &codigo, CostesPartida &costes);
+    // Stores the totals and the price they make in the item's node (the first of that code in
+    // the base); nothing when there is none.
+    void Guardar_Costes_Partida(int base, const QString &codigo, const CostesPartida &costes);
+    // Both for one item in one transaction. True when the item has at least one line.
+    bool Actualizar_Costes_Partida(int base, const QString &codigo);
+
+    // Whether base 1 holds an item under the user chapter of this serial; false also on failure.
+    bool Capitulo_Con_Partidas(const QString &serial);
+
+    void taCapNewRecord(db::Dataset &capitulo);
+    static void taCapBeforePost(db::Dataset &capitulo);
+    static QString TextoCapituloSinDescripcion();
+
+    // Opens the tables and seeds the user base; failures are logged and ignored.
+    void DataModuleCreate();
+    void DataModuleDestroy();
+
+private:
+    double recorrerLineas(int base, const QString &padre, int nivel, double multiplicador, CostesPartida &costes,
+                          bool &tieneLineas);
+    void log(const QString &texto) const;
+
+    static TFrmImportarBDFIEBDCDM *s_instance;
+    core::TDBKUVO &m_core;
+    db::Connection &m_conexion;
+    std::unique_ptr<db::TableDataset> m_taBD1;
+    std::unique_ptr<projects::TablaSinClave> m_taNodos1;
+    std::unique_ptr<projects::TablaSinClave> m_taCap;
+    std::unique_ptr<projects::TablaSinClave> m_taNodosAppend;
+    std::unique_ptr<projects::TablaSinClave> m_taHojasAppend;
+};
+
+// The one instance, named after its class as every module reaches it.
+inline TFrmImportarBDFIEBDCDM *FrmImportarBDFIEBDCDM() { return TFrmImportarBDFIEBDCDM::instance(); }
+
+} // namespace kuvo::pricedb
