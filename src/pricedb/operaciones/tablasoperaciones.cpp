@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/tabledataset.h"
 #include "projects/convenios/tablasinclave.h"
@@ -59,7 +60,10 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
       m_rOperMaterManual(std::make_unique<MaterialesOperacion>(core.dbKuvoConst2(), "ROperMaterManual")),
       m_quRoperMater(std::make_unique<MaterialesOperacion>(core.dbKuvoConst2(), "quRoperMater")),
       m_operacioGrup(tabla(core, "PARAMDETALL", "OperacioGrup")),
-      m_operacioUsuari(tabla(core, "OPERACIOUSUARI", "OperacioUsuari"))
+      m_operacioUsuari(tabla(core, "OPERACIOUSUARI", "OperacioUsuari")),
+      // The key is read when each dataset opens, not at start.
+      m_lectorHoras(core::ClaveDescodificacionDefecto), m_lectorMateriales(core::ClaveDescodificacionDefecto),
+      m_lectorManuales(core::ClaveDescodificacionDefecto), m_lectorConsulta(core::ClaveDescodificacionDefecto)
 {
     setObjectName(QStringLiteral("TablasOperaciones"));
     if (!core.connected())
@@ -83,7 +87,7 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
     m_rOperMater->setMaster(m_bdOperacions.get(), QStringLiteral("CODOPE"));
 
     // The user's rows and the query's share their rules; each reads the key for itself.
-    const auto reglas = [this](MaterialesOperacion &d, LectorEntregado &lector) {
+    const auto reglas = [this](MaterialesOperacion &d, LectorEntregados &lector) {
         camposMaterial(d);
         for (const char *n : {"PreuClc", "CrMatClc", "TotalClc"})
             d.addCalculatedField(QLatin1String(n), db::FieldType::Float);
@@ -151,13 +155,15 @@ QString TablasOperaciones::Nuevo_Codigo_Operacion(const QString &, const QString
     return m_core.Siguiente_Codigo_Usuario();
 }
 
-TablasOperaciones::HorasManoObra TablasOperaciones::Horas_Mano_Obra()
+HorasManoObra TablasOperaciones::Horas_Mano_Obra()
 {
     db::Dataset &r = *m_rendMobra;
     if (!r.isActive() || r.isEmpty())
         return {};
-    return {m_lectorHoras.Importe(r.field("HOR_OP").asString()), m_lectorHoras.Importe(r.field("HOR_AY").asString()),
-            m_lectorHoras.Importe(r.field("HOR_PE").asString())};
+    const QString fila = r.field("CODOPE").asString() + u' ' + r.field("OPC").asString();
+    return {m_lectorHoras.Horas(r.field("HOR_OP").rawValue(), fila + QStringLiteral(" HOR_OP")),
+            m_lectorHoras.Horas(r.field("HOR_AY").rawValue(), fila + QStringLiteral(" HOR_AY")),
+            m_lectorHoras.Horas(r.field("HOR_PE").rawValue(), fila + QStringLiteral(" HOR_PE"))};
 }
 
 void TablasOperaciones::bd_operNewRecord(db::Dataset &operacion)
@@ -172,17 +178,16 @@ void TablasOperaciones::bd_operBeforePost(db::Dataset &operacion)
 
 void TablasOperaciones::BDOperacionsCalcFields(db::Dataset &operacion)
 {
-    // 5 is the picture of a user row in the shared image list; -1 shows none.
-    operacion.field("imgEsManual").setValue(operacion.field("EsManual").asBool() ? 5 : -1);
+    // The shared list's picture of a user row; -1 shows none.
+    operacion.field("imgEsManual").setValue(operacion.field("EsManual").asBool() ? core::imagen::FilaUsuario : -1);
 }
 
-void TablasOperaciones::ROperMaterCalcFields(db::Dataset &material, LectorEntregado &lector)
+void TablasOperaciones::ROperMaterCalcFields(db::Dataset &material, LectorEntregados &lector)
 {
-    material.field("DescripOpen").setValue(lector.Descripcion(material));
-    material.field("RendToOpen").setValue(lector.Rendimiento(material));
+    lector.Calcular_Campos_Material(material);
 }
 
-void TablasOperaciones::MaterialesCalcFields(db::Dataset &material, LectorEntregado &lector)
+void TablasOperaciones::MaterialesCalcFields(db::Dataset &material, LectorEntregados &lector)
 {
     double precio = 0;
     double recargo = 0;
