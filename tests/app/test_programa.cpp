@@ -53,8 +53,8 @@ void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
-                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
-                                                          {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()}};
+                                                          {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
+                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)

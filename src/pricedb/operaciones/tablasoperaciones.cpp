@@ -60,10 +60,7 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
       m_rOperMaterManual(std::make_unique<MaterialesOperacion>(core.dbKuvoConst2(), "ROperMaterManual")),
       m_quRoperMater(std::make_unique<MaterialesOperacion>(core.dbKuvoConst2(), "quRoperMater")),
       m_operacioGrup(tabla(core, "PARAMDETALL", "OperacioGrup")),
-      m_operacioUsuari(tabla(core, "OPERACIOUSUARI", "OperacioUsuari")),
-      // The key is read when each dataset opens, not at start.
-      m_lectorHoras(core::ClaveDescodificacionDefecto), m_lectorMateriales(core::ClaveDescodificacionDefecto),
-      m_lectorManuales(core::ClaveDescodificacionDefecto), m_lectorConsulta(core::ClaveDescodificacionDefecto)
+      m_operacioUsuari(tabla(core, "OPERACIOUSUARI", "OperacioUsuari"))
 {
     setObjectName(QStringLiteral("TablasOperaciones"));
     if (!core.connected())
@@ -87,7 +84,7 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
     m_rOperMater->setMaster(m_bdOperacions.get(), QStringLiteral("CODOPE"));
 
     // The user's rows and the query's share their rules; each reads the key for itself.
-    const auto reglas = [this](MaterialesOperacion &d, LectorEntregados &lector) {
+    const auto reglas = [this](MaterialesOperacion &d, LectorEntregado &lector) {
         camposMaterial(d);
         for (const char *n : {"PreuClc", "CrMatClc", "TotalClc"})
             d.addCalculatedField(QLatin1String(n), db::FieldType::Float);
@@ -155,15 +152,13 @@ QString TablasOperaciones::Nuevo_Codigo_Operacion(const QString &, const QString
     return m_core.Siguiente_Codigo_Usuario();
 }
 
-HorasManoObra TablasOperaciones::Horas_Mano_Obra()
+TablasOperaciones::HorasManoObra TablasOperaciones::Horas_Mano_Obra()
 {
     db::Dataset &r = *m_rendMobra;
     if (!r.isActive() || r.isEmpty())
         return {};
-    const QString fila = r.field("CODOPE").asString() + u' ' + r.field("OPC").asString();
-    return {m_lectorHoras.Horas(r.field("HOR_OP").rawValue(), fila + QStringLiteral(" HOR_OP")),
-            m_lectorHoras.Horas(r.field("HOR_AY").rawValue(), fila + QStringLiteral(" HOR_AY")),
-            m_lectorHoras.Horas(r.field("HOR_PE").rawValue(), fila + QStringLiteral(" HOR_PE"))};
+    return {m_lectorHoras.Importe(r.field("HOR_OP").asString()), m_lectorHoras.Importe(r.field("HOR_AY").asString()),
+            m_lectorHoras.Importe(r.field("HOR_PE").asString())};
 }
 
 void TablasOperaciones::bd_operNewRecord(db::Dataset &operacion)
@@ -182,12 +177,13 @@ void TablasOperaciones::BDOperacionsCalcFields(db::Dataset &operacion)
     operacion.field("imgEsManual").setValue(operacion.field("EsManual").asBool() ? core::imagen::FilaUsuario : -1);
 }
 
-void TablasOperaciones::ROperMaterCalcFields(db::Dataset &material, LectorEntregados &lector)
+void TablasOperaciones::ROperMaterCalcFields(db::Dataset &material, LectorEntregado &lector)
 {
-    lector.Calcular_Campos_Material(material);
+    material.field("DescripOpen").setValue(lector.Descripcion(material));
+    material.field("RendToOpen").setValue(lector.Rendimiento(material));
 }
 
-void TablasOperaciones::MaterialesCalcFields(db::Dataset &material, LectorEntregados &lector)
+void TablasOperaciones::MaterialesCalcFields(db::Dataset &material, LectorEntregado &lector)
 {
     double precio = 0;
     double recargo = 0;

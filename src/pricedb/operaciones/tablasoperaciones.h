@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pricedb/arbol/valoresentregados.h"
+#include "pricedb/operaciones/lectorentregado.h"
 
 #include <QObject>
 #include <QString>
@@ -63,15 +63,20 @@ public:
     QString Nuevo_Codigo_Operacion(const QString &codbas, const QString &codcap, const QString &codobr,
                                    const QString &codcar);
 
-    // The hours of rend_mobra's row in clear; zeros without a row.
+    // The hours of rend_mobra's row in clear: skilled worker, helper, labourer; zeros without a row.
+    struct HorasManoObra {
+        double op = 0;
+        double ay = 0;
+        double pe = 0;
+    };
     HorasManoObra Horas_Mano_Obra();
 
     // The rules, bound to the datasets above.
     static void bd_operNewRecord(db::Dataset &operacion);
     static void bd_operBeforePost(db::Dataset &operacion);
     static void BDOperacionsCalcFields(db::Dataset &operacion);
-    static void ROperMaterCalcFields(db::Dataset &material, LectorEntregados &lector);
-    void MaterialesCalcFields(db::Dataset &material, LectorEntregados &lector);
+    static void ROperMaterCalcFields(db::Dataset &material, LectorEntregado &lector);
+    void MaterialesCalcFields(db::Dataset &material, LectorEntregado &lector);
     static void MaterialesNewRecord(db::Dataset &material);
     void OperacioGrupNewRecord(db::Dataset &grupo);
     void OperacioUsuariNewRecord(db::Dataset &operacion);
@@ -95,10 +100,10 @@ private:
     bool m_manualConsulta = false;
     QString m_opcConsulta;
     // One per dataset: each reads the key when its dataset opens.
-    LectorEntregados m_lectorHoras;
-    LectorEntregados m_lectorMateriales;
-    LectorEntregados m_lectorManuales;
-    LectorEntregados m_lectorConsulta;
+    LectorEntregado m_lectorHoras;
+    LectorEntregado m_lectorMateriales;
+    LectorEntregado m_lectorManuales;
+    LectorEntregado m_lectorConsulta;
 };
 
 } // namespace kuvo::pricedb

@@ -241,4 +241,12 @@ TEST(FicherosExternos, ThePathStaysInsideTheFolder)
     }
 }
 
+TEST_F(TablasMateriales, TheProgramsPathsAreInItsExternalFilesFolder)
+{
+    const QString externos = QDir(dm->CarpetaExternos()).absolutePath();
+    EXPECT_EQ(QFileInfo(Ruta_Imagen_Material(QStringLiteral("AB.CD.AAA"))).absolutePath(), externos);
+    EXPECT_EQ(QFileInfo(Ruta_Fichero_Base(4, QStringLiteral("../plano.pdf"))).absoluteFilePath(),
+              QDir(externos).filePath(QStringLiteral("4-._plano.pdf")));
+}
+
 } // namespace

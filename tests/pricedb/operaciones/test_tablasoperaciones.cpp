@@ -156,15 +156,15 @@ TEST_F(Operaciones, TheLabourHoursOfAnOptionAreReadInClear)
     db::TableDataset &r = tablas->rend_mobra();
     ASSERT_TRUE(r.open());
     ASSERT_TRUE(r.locate(QStringLiteral("CODOPE;OPC"), {QStringLiteral("0001"), QStringLiteral("A")}));
-    pricedb::HorasManoObra h = tablas->Horas_Mano_Obra();
-    EXPECT_DOUBLE_EQ(h.Op, 0.5);
-    EXPECT_DOUBLE_EQ(h.Ay, 0.25);
-    EXPECT_DOUBLE_EQ(h.Pe, 0);
+    TablasOperaciones::HorasManoObra h = tablas->Horas_Mano_Obra();
+    EXPECT_DOUBLE_EQ(h.op, 0.5);
+    EXPECT_DOUBLE_EQ(h.ay, 0.25);
+    EXPECT_DOUBLE_EQ(h.pe, 0);
     ASSERT_TRUE(r.locate(QStringLiteral("CODOPE;OPC"), {QStringLiteral("0001"), QStringLiteral("D")}));
     h = tablas->Horas_Mano_Obra();
-    EXPECT_DOUBLE_EQ(h.Op, 1.2);
-    EXPECT_DOUBLE_EQ(h.Ay, 0);
-    EXPECT_DOUBLE_EQ(h.Pe, 0.8);
+    EXPECT_DOUBLE_EQ(h.op, 1.2);
+    EXPECT_DOUBLE_EQ(h.ay, 0);
+    EXPECT_DOUBLE_EQ(h.pe, 0.8);
     EXPECT_EQ(programLog().count(QStringLiteral("«n/d»")), 1);
 }
 
