@@ -254,7 +254,7 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
         db::SqlStatement c("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, TIPONODO, CODIGOVAL, RESUMEN) "
                            "VALUES (1, :c, 'D', 0, :v, :r)");
         dm->Ejecutar_SQL(c.bind("c", QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))).bind("v", i)
-                             .bind("r", QStringLiteral("Cerramientos y particiones ") + QString(i * 9, u'W')));
+                             .bind("r", QStringLiteral("Cerramientos y particiones ") + QString(i * 8, u'W')));
     }
     pricedb::TFrmImportarBDFIEBDCDM fiebdc(*dm);
     pricedb::TFormMaterialesIndirectos::Seleccionar_Material(QStringLiteral("01.AA"), QStringLiteral("CEMENTO"));

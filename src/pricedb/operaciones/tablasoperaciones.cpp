@@ -90,7 +90,6 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
             d.addCalculatedField(QLatin1String(n), db::FieldType::Float);
         d.beforeOpen = [&lector](db::Dataset &) { lector.Renovar(); };
         d.onCalcFields = [this, &lector](db::Dataset &m) { MaterialesCalcFields(m, lector); };
-        d.onNewRecord = &TablasOperaciones::MaterialesNewRecord;
     };
     reglas(*m_rOperMaterManual, m_lectorManuales);
     m_rOperMaterManual->setMaster(m_bdOper.get(), QStringLiteral("CODOPE"));
@@ -106,9 +105,8 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
         MaterialesNewRecord(m);
         m.field("CodOpe").setValue(m_codopeConsulta);
     };
-    const db::Dataset::Event nuevaDelManual = m_rOperMaterManual->onNewRecord;
-    m_rOperMaterManual->onNewRecord = [this, nuevaDelManual](db::Dataset &m) {
-        nuevaDelManual(m);
+    m_rOperMaterManual->onNewRecord = [this](db::Dataset &m) {
+        MaterialesNewRecord(m);
         // A detail's new row belongs to its master's operation.
         if (m_bdOper->isActive() && !m_bdOper->isEmpty())
             m.field("CodOpe").setValue(m_bdOper->field("CODOPE").value());
