@@ -16,6 +16,8 @@
 #include "platform/ui/windowfit.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
+#include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include "dialogscript.h"
 #include "languagecheck.h"
@@ -312,13 +314,23 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
         dm->Ejecutar_SQL(o.bind("c", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))).bind("u", i % 2 == 0)
                              .bind("d", QStringLiteral("Muro de fábrica de ladrillo perforado, ") + QString(i * 10, u'x')));
     }
+    for (int i = 1; i <= 25; ++i) {
+        db::SqlStatement c("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, TIPONODO, CODIGOVAL, RESUMEN) "
+                           "VALUES (1, :c, 'D', 0, :v, :r)");
+        dm->Ejecutar_SQL(c.bind("c", QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))).bind("v", i)
+                             .bind("r", QStringLiteral("Cerramientos y particiones ") + QString(i * 8, u'W')));
+    }
+    pricedb::TFrmImportarBDFIEBDCDM fiebdc(*dm);
     pricedb::TFormMaterialesIndirectos::Seleccionar_Material(QStringLiteral("01.AA"), QStringLiteral("CEMENTO"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
+    QString capitulo;
+    pricedb::SeleccionarCapituloBD(capitulo);
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     EXPECT_EQ(revisor.vistos, (QStringList{QStringLiteral("FormMaterialesIndirectos «Archivo de Materiales»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
-                                           QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»")}))
+                                           QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
+                                           QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»")}))
         << informe().toStdString();
 }
 

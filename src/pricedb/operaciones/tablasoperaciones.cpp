@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/tabledataset.h"
 #include "projects/convenios/tablasinclave.h"
@@ -89,7 +90,6 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
             d.addCalculatedField(QLatin1String(n), db::FieldType::Float);
         d.beforeOpen = [&lector](db::Dataset &) { lector.Renovar(); };
         d.onCalcFields = [this, &lector](db::Dataset &m) { MaterialesCalcFields(m, lector); };
-        d.onNewRecord = &TablasOperaciones::MaterialesNewRecord;
     };
     reglas(*m_rOperMaterManual, m_lectorManuales);
     m_rOperMaterManual->setMaster(m_bdOper.get(), QStringLiteral("CODOPE"));
@@ -105,9 +105,8 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
         MaterialesNewRecord(m);
         m.field("CodOpe").setValue(m_codopeConsulta);
     };
-    const db::Dataset::Event nuevaDelManual = m_rOperMaterManual->onNewRecord;
-    m_rOperMaterManual->onNewRecord = [this, nuevaDelManual](db::Dataset &m) {
-        nuevaDelManual(m);
+    m_rOperMaterManual->onNewRecord = [this](db::Dataset &m) {
+        MaterialesNewRecord(m);
         // A detail's new row belongs to its master's operation.
         if (m_bdOper->isActive() && !m_bdOper->isEmpty())
             m.field("CodOpe").setValue(m_bdOper->field("CODOPE").value());
@@ -172,8 +171,8 @@ void TablasOperaciones::bd_operBeforePost(db::Dataset &operacion)
 
 void TablasOperaciones::BDOperacionsCalcFields(db::Dataset &operacion)
 {
-    // 5 is the picture of a user row in the shared image list; -1 shows none.
-    operacion.field("imgEsManual").setValue(operacion.field("EsManual").asBool() ? 5 : -1);
+    // The shared list's picture of a user row; -1 shows none.
+    operacion.field("imgEsManual").setValue(operacion.field("EsManual").asBool() ? core::imagen::FilaUsuario : -1);
 }
 
 void TablasOperaciones::ROperMaterCalcFields(db::Dataset &material, LectorEntregado &lector)

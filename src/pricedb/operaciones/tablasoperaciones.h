@@ -63,7 +63,7 @@ public:
     QString Nuevo_Codigo_Operacion(const QString &codbas, const QString &codcap, const QString &codobr,
                                    const QString &codcar);
 
-    // The hours of rend_mobra's row in clear: skilled worker, helper, labourer.
+    // The hours of rend_mobra's row in clear: skilled worker, helper, labourer; zeros without a row.
     struct HorasManoObra {
         double op = 0;
         double ay = 0;
