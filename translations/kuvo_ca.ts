@@ -6452,7 +6452,7 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
+    <name>kuvo::db::KeylessDataset</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
         <translation>Un altre usuari ha modificat o eliminat aquest registre. Torneu a obrir la llista.</translation>
@@ -6702,6 +6702,24 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Voleu eliminar el registre?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>No es poden modificar directament els amidaments descompostos.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d'Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulant Pressupost...</translation>
     </message>
 </context>
 </TS>

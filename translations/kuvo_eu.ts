@@ -6446,7 +6446,7 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
+    <name>kuvo::db::KeylessDataset</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
         <translation type="unfinished"></translation>

@@ -6452,7 +6452,7 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
+    <name>kuvo::db::KeylessDataset</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
         <translation>Outro usuario modificou ou eliminou este rexistro. Volva abrir a lista.</translation>
@@ -6702,6 +6702,24 @@ Contrasinal da copia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>¿Desexa eliminar o rexistro?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orzamento...</translation>
     </message>
 </context>
 </TS>

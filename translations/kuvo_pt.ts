@@ -6452,7 +6452,7 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
+    <name>kuvo::db::KeylessDataset</name>
     <message>
         <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
         <translation>Outro utilizador alterou ou eliminou este registo. Volte a abrir a lista.</translation>
@@ -6702,6 +6702,24 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>¿Desea eliminar el registro?</source>
         <translation>Deseja eliminar o registo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orçamento...</translation>
     </message>
 </context>
 </TS>

@@ -98,4 +98,20 @@ private:
 // The one instance, created at start-up (the last resident window), named after its class.
 inline TfProgressDialog *fProgressDialog() { return TfProgressDialog::instance(); }
 
+// The shared progress window over one loop: a bar from min to max in steps of one with the
+// kind of work's animation, shown when the program made the window and `mostrar` is set, and
+// closed however the loop ends.
+class ProgresoEnCurso
+{
+public:
+    ProgresoEnCurso(int min, int max, const QString &texto, int animacion, bool mostrar = true);
+    ~ProgresoEnCurso();
+    ProgresoEnCurso(const ProgresoEnCurso &) = delete;
+    ProgresoEnCurso &operator=(const ProgresoEnCurso &) = delete;
+    void avanzar();
+
+private:
+    TfProgressDialog *m_dialogo;
+};
+
 } // namespace kuvo::core
