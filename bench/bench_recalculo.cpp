@@ -6,7 +6,6 @@
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
-#include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
@@ -81,30 +80,11 @@ struct Fixture : bench::BenchCore {
             "WHERE IDPROYECT = 1 AND Tipus = 5"));
     }
 
-    // What the lines hold after a side: per column, in ten-thousandths, the sum over the lines
-    // and a sum weighted by line number (a value on the wrong line changes it).
     bench::Outcome written()
     {
-        static const char *const columns[] = {"T_PRECIO_UD", "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE", "T_VALOR_REG",
-                                              "T_COSTE_REG", "T_VALOR_BFO", "T_VALOR_GG", "T_PRESUPTO"};
-        QSqlQuery q = dm->dbKuvoConst2().exec(db::SqlStatement(
-            "SELECT NUMREG, T_PRECIO_UD, T_PRECIO_OPE, T_COSTE_VAR, T_COSTE_OPE, T_VALOR_REG, T_COSTE_REG, "
-            "T_VALOR_BFO, T_VALOR_GG, T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5"));
-        std::int64_t lines = 0, sums[9] = {}, weighted[9] = {};
-        while (q.next()) {
-            ++lines;
-            const std::int64_t weight = q.value(0).toInt() % 97;
-            for (int k = 0; k < 9; ++k) {
-                const std::int64_t units = Money::fromDouble(q.value(1 + k).toDouble()).units();
-                sums[k] += units;
-                weighted[k] += units * weight;
-            }
-        }
-        bench::Outcome o;
-        o.add("lines", lines);
-        for (int k = 0; k < 9; ++k)
-            o.add(columns[k], sums[k]).add(std::string(columns[k]) + " weighted", weighted[k]);
-        return o;
+        return bench::lineasEscritas(dm->dbKuvoConst2(), {"T_PRECIO_UD", "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE",
+                                                          "T_VALOR_REG", "T_COSTE_REG", "T_VALOR_BFO", "T_VALOR_GG",
+                                                          "T_PRESUPTO"});
     }
 };
 
@@ -114,8 +94,6 @@ void BM_RecalcularPresupuesto(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
-    db::LockService &locks = c.locks();
-    const QString table = QStringLiteral("REN_PROY");
     const char *common = "T_PRECIO_OPE = ?, T_COSTE_VAR = ?, T_COSTE_OPE = ?, T_VALOR_REG = ?, T_COSTE_REG = ?, "
                          "T_VALOR_BFO = ?, T_VALOR_GG = ?, T_PRESUPTO = ? WHERE IDPROYECT = 1 AND NUMREG = ?";
     QSqlQuery withUnitPrice(c.database()), withoutUnitPrice(c.database());
@@ -127,9 +105,6 @@ void BM_RecalcularPresupuesto(benchmark::State &state)
     const auto bareUpdates = [&] {
         db::Transaction tx(c);
         for (const Outputs &o : f.expected) {
-            const QString key = db::LockService::rowKey({1, o.numreg});
-            if (!locks.tryLockRow(table, key))
-                throw std::runtime_error("a line is locked");
             QSqlQuery &q = o.unitPrice ? withUnitPrice : withoutUnitPrice;
             int at = 0;
             if (o.unitPrice)
@@ -138,9 +113,7 @@ void BM_RecalcularPresupuesto(benchmark::State &state)
                              o.presupto})
                 q.bindValue(at++, v);
             q.bindValue(at, o.numreg);
-            if (!q.exec() || q.numRowsAffected() != 1)
-                throw std::runtime_error("a bare update failed");
-            locks.releaseRow(table, key);
+            bench::escribirLineaBloqueada(c, q, o.numreg);
         }
     };
     bench::alternate(

@@ -3,10 +3,21 @@
 // The own-kind budget the benchmarks open, recalculate and change: project 1 with its lines
 // spread evenly over chapters and work units, the chapters and work units in their tables or,
 // as a budget left open, as header rows among the lines.
+#include "pair.h"
+
 #include "platform/db/connection.h"
+#include "platform/db/locks.h"
+#include "platform/db/money.h"
 #include "platform/db/transaction.h"
 
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kuvo::bench {
 
@@ -16,6 +27,9 @@ struct FormaPresupuesto {
     int uobras = 200; // in all, a whole number of them per chapter
     bool cabecerasEntreLineas = true;
     bool tablasCapitulos = false;
+    // Two lines in three (those with a breakdown) get labour yields, and one in three two
+    // materials and a labour row.
+    bool conDescomposicion = false;
 };
 
 inline void generarPresupuesto(db::Connection &c, const FormaPresupuesto &f)
@@ -27,9 +41,11 @@ inline void generarPresupuesto(db::Connection &c, const FormaPresupuesto &f)
     db::SqlStatement line(
         "INSERT INTO REN_PROY (IDPROYECT, NUMREG, CODPROY, Tipus, CodPartA, CodPartB, CodPartC, CODKUVO, "
         "UNIDAD, TEXTO, OPMEMO, MEDICION, T_PRECIO_UD, T_COSTE_MO, T_COSTE_MAT, TpcCRBfo, PHORA_OP, "
-        "PHORA_AY, PHORA_PE, CoefMOEstimat, TieneDescompuesto, esAnexo) "
+        "PHORA_AY, PHORA_PE, REND_OP, REND_AY, REND_PE, CoefMOEstimat, TieneDescompuesto, esAnexo) "
         "VALUES (1, :n, 'P1', 5, :a, :b, :c, :k, 'm2', :t, :memo, :med, :pud, :mo, :mat, :cr, 21.4, 17.9, "
-        "16.2, 0.35, :desc, FALSE)");
+        "16.2, :rop, :ray, :rpe, 0.35, :desc, FALSE)");
+    db::SqlStatement material("INSERT INTO REN_MATER (IDPROYECT, NUMREG, CAMBIO, CODMAT, UNIDAD, DESCRIP, RENDTO, PRECIO, "
+                              "CR_MAT, TOTAL, ORDEN1, ORDEN2) VALUES (1, :n, '', :cod, :ud, :des, :r, :p, :cr, :t, :o1, :o2)");
     db::SqlStatement grupo("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, "
                            "CODPARTAUSER, ESANEXO) VALUES (1, :a, 'EDI', 'C01', :d, :t, :u, FALSE)");
     db::SqlStatement subgrupo("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, "
@@ -72,9 +88,72 @@ inline void generarPresupuesto(db::Connection &c, const FormaPresupuesto &f)
             .bind("mat", 11.6 + (i % 29) * 4.25)
             .bind("cr", 2.5 + (i % 5) * 2.5)
             .bind("desc", i % 3 != 0);
+        const bool descompuesta = f.conDescomposicion && i % 3 != 0;
+        line.bind("rop", descompuesta ? QVariant(0.35 + (i % 7) * 0.1) : QVariant())
+            .bind("ray", descompuesta ? QVariant(0.2 + (i % 5) * 0.05) : QVariant())
+            .bind("rpe", descompuesta ? QVariant(i % 4 == 0 ? 0.0 : 0.5 + (i % 3) * 0.25) : QVariant());
         c.execute(line);
+        if (f.conDescomposicion && i % 3 == 1) {
+            struct Fila {
+                const char *cod, *ud, *des;
+                double rendto, precio, cr;
+                int orden1, orden2;
+            };
+            const double r = 0.1 + (i % 11) * 0.05;
+            for (const Fila &m : {Fila{"CEM", "t", "Cemento CEM II", r, 98.75, 5, 1, 0},
+                                  Fila{"ARE", "m3", "Arena de río", r * 2, 17.3, 0, 2, 0},
+                                  Fila{"MOOP", "h", "Oficial 1ª", 0.35 + (i % 7) * 0.1, 21.4, 0, 0, 1}})
+                c.execute(material.bind("n", numreg).bind("cod", QLatin1String(m.cod)).bind("ud", QLatin1String(m.ud))
+                              .bind("des", QString::fromUtf8(m.des)).bind("r", m.rendto).bind("p", m.precio)
+                              .bind("cr", m.cr)
+                              .bind("t", QVariant::fromValue(Money::fromDouble(m.rendto * m.precio * (1 + m.cr / 100))))
+                              .bind("o1", m.orden1).bind("o2", m.orden2));
+        }
     }
     tx.commit();
+}
+
+// What the project's lines (Tipus 5) hold in the columns: the number of lines and, per column
+// in ten-thousandths, the sum over the lines and a sum weighted by line number (a value on the
+// wrong line changes it).
+inline Outcome lineasEscritas(db::Connection &c, const QStringList &columnas)
+{
+    QSqlQuery q = c.exec(db::SqlStatement(
+        QStringLiteral("SELECT NUMREG, %1 FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5").arg(columnas.join(u','))));
+    const auto n = static_cast<std::size_t>(columnas.size());
+    std::int64_t lineas = 0;
+    std::vector<std::int64_t> sumas(n), ponderadas(n);
+    while (q.next()) {
+        ++lineas;
+        const std::int64_t peso = q.value(0).toInt() % 97;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::int64_t unidades = Money::fromDouble(q.value(static_cast<int>(k) + 1).toDouble()).units();
+            sumas[k] += unidades;
+            ponderadas[k] += unidades * peso;
+        }
+    }
+    Outcome o;
+    o.add("lines", lineas);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string nombre = columnas[static_cast<qsizetype>(k)].toStdString();
+        o.add(nombre, sumas[k]).add(nombre + " weighted", ponderadas[k]);
+    }
+    return o;
+}
+
+// Runs the prepared statement, its values bound, for line `numreg` of project 1 under the
+// line's record lock, taken and released as a write of a line takes it; throws when another
+// connection holds the line or the statement changes no row.
+inline void escribirLineaBloqueada(db::Connection &c, QSqlQuery &q, int numreg)
+{
+    const QString tabla = QStringLiteral("REN_PROY");
+    const QString clave = db::LockService::rowKey({1, numreg});
+    if (!c.locks().tryLockRow(tabla, clave))
+        throw std::runtime_error("a line is locked");
+    const bool escrita = q.exec() && q.numRowsAffected() == 1;
+    c.locks().releaseRow(tabla, clave);
+    if (!escrita)
+        throw std::runtime_error("a bare update failed");
 }
 
 } // namespace kuvo::bench

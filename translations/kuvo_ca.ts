@@ -6452,13 +6452,6 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Un altre usuari ha modificat o eliminat aquest registre. Torneu a obrir la llista.</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
@@ -7014,6 +7007,31 @@ Contrasenya de la còpia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Nou..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Un altre usuari ha modificat o eliminat aquest registre. Torneu a obrir la llista.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>No es poden modificar directament els amidaments descompostos.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulant Pressupost...</translation>
     </message>
 </context>
 </TS>

@@ -6452,13 +6452,6 @@ Copy password:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Another user has changed or deleted this record. Open the list again.</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
@@ -7014,6 +7007,31 @@ Copy password:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>New..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Another user has changed or deleted this record. Open the list again.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Decomposed measurements cannot be changed directly.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Quantity and unit price cannot be negative. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulating Budget...</translation>
     </message>
 </context>
 </TS>

@@ -6452,13 +6452,6 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Outro usuario modificou ou eliminou este rexistro. Volva abrir a lista.</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
@@ -7014,6 +7007,31 @@ Contrasinal da copia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Novo..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Outro usuario modificou ou eliminou este rexistro. Volva abrir a lista.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orzamento...</translation>
     </message>
 </context>
 </TS>

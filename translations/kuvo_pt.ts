@@ -6452,13 +6452,6 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::projects::TablaSinClave</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Outro utilizador alterou ou eliminou este registo. Volte a abrir a lista.</translation>
-    </message>
-</context>
-<context>
     <name>kuvo::report::Export</name>
     <message>
         <source>No se puede escribir el fichero «%1»: la carpeta «%2» no existe.</source>
@@ -7014,6 +7007,31 @@ Palavra-passe da cópia:</translation>
         <source>Nuevo..</source>
         <comment>IDS_179</comment>
         <translation>Novo..</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Outro utilizador alterou ou eliminou este registo. Volte a abrir a lista.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orçamento...</translation>
     </message>
 </context>
 </TS>

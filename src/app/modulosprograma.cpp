@@ -1,5 +1,6 @@
 #include "app/modulosprograma.h"
 
+#include "budgets/operaciones/toperacionsdm.h"
 #include "core/menu/correo.h"
 #include "core/herramientas/herramientas.h"
 #include "core/menu/registromodulos.h"
@@ -20,6 +21,7 @@ void Registrar_Modulos_Programa()
     projects::Registrar_Modulos_Maestros();
     projects::Registrar_Modulo_Regulacion();
     pricedb::Registrar_Modulos_Bases_Precios();
+    budgets::Registrar_Modulo_Lineas_Propias();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

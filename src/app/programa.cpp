@@ -4,6 +4,7 @@
 #include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
 #include "core/lib/funciones.h"
@@ -58,7 +59,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {6, "TPartidesDm", [] { return new budgets::TPartidesDm(); }, {}},
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
         {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
-        {9, "TOperacionsDm", nullptr, {}},
+        {9, "TOperacionsDm", [] { return new budgets::TOperacionsDm(); }, {}},
         {10, "TPresupRapidDm", nullptr, {}},
         {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
         {12, "TPresupDm", nullptr, {}},

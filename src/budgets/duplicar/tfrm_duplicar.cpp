@@ -434,7 +434,7 @@ void TFrm_Duplicar::accept()
     std::optional<QString> detenido;
     QString error;
     {
-        core::ProgresoEnCurso progreso(qMax(1, int(niveles.size())), tr("Duplicando operación..."));
+        core::ProgresoEnCurso progreso(0, qMax(1, int(niveles.size())), tr("Duplicando operación..."), 4);
         for (const Nivel &nivel : niveles) {
             progreso.avanzar();
             if (!nivel.marcado)

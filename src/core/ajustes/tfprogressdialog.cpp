@@ -232,4 +232,25 @@ void TfProgressDialog::reject()
     close();
 }
 
+// ---------------------------------------------------------------- one loop's progress
+
+ProgresoEnCurso::ProgresoEnCurso(int min, int max, const QString &texto, int animacion, bool mostrar)
+    : m_dialogo(mostrar ? fProgressDialog() : nullptr)
+{
+    if (m_dialogo)
+        m_dialogo->Mostrar_Progreso(min, max, 1, texto, animacion);
+}
+
+ProgresoEnCurso::~ProgresoEnCurso()
+{
+    if (m_dialogo)
+        m_dialogo->close();
+}
+
+void ProgresoEnCurso::avanzar()
+{
+    if (m_dialogo)
+        m_dialogo->Avanzar();
+}
+
 } // namespace kuvo::core

@@ -98,27 +98,17 @@ private:
 // The one instance, created at start-up (the last resident window), named after its class.
 inline TfProgressDialog *fProgressDialog() { return TfProgressDialog::instance(); }
 
-// The shared progress window with a bar from 0 to `maximo` while a loop runs, closed however
-// the loop ends; nothing at all when the program made no progress window.
-class ProgresoEnCurso {
+// The shared progress window over one loop: a bar from min to max in steps of one with the
+// kind of work's animation, shown when the program made the window and `mostrar` is set, and
+// closed however the loop ends.
+class ProgresoEnCurso
+{
 public:
-    ProgresoEnCurso(int maximo, const QString &texto) : m_dialogo(fProgressDialog())
-    {
-        if (m_dialogo)
-            m_dialogo->Mostrar_Progreso(0, maximo, 1, texto, 4);
-    }
-    ~ProgresoEnCurso()
-    {
-        if (m_dialogo)
-            m_dialogo->close();
-    }
+    ProgresoEnCurso(int min, int max, const QString &texto, int animacion, bool mostrar = true);
+    ~ProgresoEnCurso();
     ProgresoEnCurso(const ProgresoEnCurso &) = delete;
     ProgresoEnCurso &operator=(const ProgresoEnCurso &) = delete;
-    void avanzar()
-    {
-        if (m_dialogo)
-            m_dialogo->Avanzar();
-    }
+    void avanzar();
 
 private:
     TfProgressDialog *m_dialogo;

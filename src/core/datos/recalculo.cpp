@@ -3,6 +3,7 @@
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/money.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
@@ -28,20 +29,39 @@ const Categoria kCategorias[] = {{"REND_OP", "PHORA_OP", 0.59}, {"REND_AY", "PHO
 
 } // namespace
 
-void TDBKUVO::Recalcular_Presupuesto()
+void TDBKUVO::Recalcular_Presupuesto(const CambioRecalculo *cambio)
 {
     switch (perfilTb().field("TipusPresupto").asInt()) {
-    case 2: Recalcular_Presupuesto_Rapido(); break;
-    case 3: Recalcular_Presupuesto_FIEBDC(); break;
-    default: Recalcular_Presupuesto_Propio(); break;
+    case 2: Recalcular_Presupuesto_Rapido(cambio); break;
+    case 3: Recalcular_Presupuesto_FIEBDC(cambio); break;
+    default: Recalcular_Presupuesto_Propio(cambio); break;
     }
 }
 
-void TDBKUVO::Recalcular_Presupuesto_Propio() { recalcular(1); }
-void TDBKUVO::Recalcular_Presupuesto_FIEBDC() { recalcular(3); }
-void TDBKUVO::Recalcular_Presupuesto_Rapido() { recalcular(2); }
+void TDBKUVO::Recalcular_Presupuesto_Propio(const CambioRecalculo *cambio) { recalcular(1, cambio); }
+void TDBKUVO::Recalcular_Presupuesto_FIEBDC(const CambioRecalculo *cambio) { recalcular(3, cambio); }
+void TDBKUVO::Recalcular_Presupuesto_Rapido(const CambioRecalculo *cambio) { recalcular(2, cambio); }
 
-void TDBKUVO::recalcular(int tipus)
+namespace {
+
+// What a line adds to the total over which the project's variable costs are shared, as the
+// totals below in SQL count it, from its values.
+double aporteAlTotal(int tipus, const std::function<QVariant(const char *)> &valor)
+{
+    auto v = [&valor](const char *c) { return db::values::toDouble(valor(c)); };
+    if (tipus == 2) {
+        const QVariant anexo = valor("esAnexo");
+        return anexo.isNull() || db::values::toBool(anexo) ? 0.0 : v("T_PRECIO_OPE");
+    }
+    double aporte = v("T_COSTE_MO") + v("T_COSTE_MAT");
+    if (tipus == 3)
+        aporte += v("T_COSTE_MAQ") + v("T_COSTE_MEDAUX");
+    return aporte;
+}
+
+} // namespace
+
+void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
 {
     db::TableDataset &p = perfilTb();
     const int id = p.field("idProyect").asInt();
@@ -73,11 +93,23 @@ void TDBKUVO::recalcular(int tipus)
         t.bind(QStringLiteral("id"), id);
         total = Real_SQL(t);
     }
+    const bool conCambio = cambio && !cambio->lineas.isEmpty();
+    if (conCambio) {
+        // The changed lines count as they will be.
+        for (bool more = rd.first() && !rd.eof(); more; more = rd.next() && !rd.eof()) {
+            if (!cambio->lineas.contains(rd.field("NUMREG").asInt()))
+                continue;
+            total += aporteAlTotal(tipus, [&](const char *c) { return cambio->valor(rd, c); })
+                   - aporteAlTotal(tipus, [&](const char *c) { return rd.field(QLatin1String(c)).value(); });
+        }
+    }
 
     // The whole project or nothing: a line held elsewhere leaves every line as it was.
     db::Transaction tx(*m_main);
     for (bool more = rd.first() && !rd.eof(); more; more = rd.next() && !rd.eof()) {
         rd.edit();
+        if (conCambio && cambio->lineas.contains(rd.field("NUMREG").asInt()))
+            cambio->aplicar(rd);
         auto f = [&rd](const char *name) { return rd.field(name); };
         auto v = [&rd](const char *name) { return rd.field(name).asDouble(); };
         const double medicion = v("MEDICION");
@@ -165,7 +197,21 @@ void TDBKUVO::Modificar_Lineas_Presupuesto(const QStringList &campos, const QVar
     const CambioLineas cambio = modulosLineas().value(tipoModuloLineas(*this));
     if (!cambio)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No line module for this kind of budget."));
+    Comprobar_Cambio_Lineas(campos, valores);
     cambio(campos, valores, donde, progreso);
+}
+
+void TDBKUVO::Comprobar_Cambio_Lineas(const QStringList &campos, const QVariantList &valores)
+{
+    if (campos.size() != valores.size())
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("A change of budget lines gives %1 columns and %2 values.")
+                              .arg(campos.size())
+                              .arg(valores.size()));
+    const db::TableDecl *lineas = db::SchemaRegistry::instance().table(QStringLiteral("REN_PROY"));
+    for (const QString &c : campos)
+        if (!lineas || !lineas->column(c))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Budget lines have no column %1.").arg(c));
 }
 
 void TDBKUVO::Borrar_Linea_Presupuesto(int idProyect, int numreg)

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -174,22 +175,38 @@ public:
     void Calcular_Cambio_Rendimientos(double factor);
 
     // ---- the whole project's budget
-    // Recalculates the current project's operation lines by its budget kind, in one transaction.
-    void Recalcular_Presupuesto();
-    void Recalcular_Presupuesto_Propio();
-    void Recalcular_Presupuesto_FIEBDC();
-    void Recalcular_Presupuesto_Rapido();
+    // A change of some of the current project's lines made within its recalculation, so that
+    // each line is read, locked and written once (a line module's bulk change).
+    struct CambioRecalculo {
+        QSet<int> lineas; // NUMREG of the project's lines (Tipus 5) to change
+        // Applied to each of them in edit, before its money chain.
+        std::function<void(db::Dataset &linea)> aplicar;
+        // The value a column of such a line, read as stored, holds once changed: the share of the
+        // project's variable costs is taken over the lines as changed.
+        std::function<QVariant(const db::Dataset &linea, const char *columna)> valor;
+    };
+    // Recalculates the current project's operation lines by its budget kind, in one transaction,
+    // with a change of some of them first when one is given.
+    void Recalcular_Presupuesto(const CambioRecalculo *cambio = nullptr);
+    void Recalcular_Presupuesto_Propio(const CambioRecalculo *cambio = nullptr);
+    void Recalcular_Presupuesto_FIEBDC(const CambioRecalculo *cambio = nullptr);
+    void Recalcular_Presupuesto_Rapido(const CambioRecalculo *cambio = nullptr);
     // The bulk change of selected lines belongs to each kind's line module, which the program
-    // registers (1 own kind, 2 quick, 3 FIEBDC): fields, values, the lines' condition with its
-    // values, and whether to show progress.
+    // registers (1 own kind, 2 quick, 3 FIEBDC): fields, values, the lines' condition ("WHERE …")
+    // with its values, and whether to show progress. A module that recalculates the project does
+    // it once, at the end of the change; callers do not recalculate again.
     using CambioLineas = std::function<void(const QStringList &campos, const QVariantList &valores,
                                             const db::SqlStatement &donde, bool progreso)>;
     static void Registrar_Modulo_Lineas(int tipus, CambioLineas cambio);
     // Whether the current project's kind has a line module (a change asked of a kind without
     // one is refused before anything is written).
     bool Hay_Modulo_Lineas();
+    // Refused before anything is written (Comprobar_Cambio_Lineas) when the lists are unequal or
+    // name a column REN_PROY lacks.
     void Modificar_Lineas_Presupuesto(const QStringList &campos, const QVariantList &valores,
                                       const db::SqlStatement &donde, bool progreso);
+    // Throws DbError when the lists differ in length or a name is no column of REN_PROY.
+    static void Comprobar_Cambio_Lineas(const QStringList &campos, const QVariantList &valores);
     // One line with its measurements and materials (also those linked to it), in one transaction.
     void Borrar_Linea_Presupuesto(int idProyect, int numreg);
 
@@ -216,7 +233,7 @@ public slots:
 
 private:
     bool moduleOpen(const char *field);
-    void recalcular(int tipus);
+    void recalcular(int tipus, const CambioRecalculo *cambio);
     QString readFooter(const char *column);
     bool writeFooters(const QList<QPair<QString, QVariant>> &lines);
     int extremeValue(const QString &fn, const QString &table, const QString &column, const db::SqlStatement &condition,

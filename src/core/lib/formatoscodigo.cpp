@@ -3,6 +3,7 @@
 #include "core/lib/funciones.h"
 #include "core/lib/mascaras.h"
 #include "core/lib/slkuvo.h"
+#include "platform/db/dataset.h"
 
 #include <QStringList>
 
@@ -166,6 +167,35 @@ void codigoDeLinea(const LineaPresupuesto &l, const NumeracionProyecto &p, int n
 }
 
 } // namespace
+
+LineaPresupuesto LineaDeFila(const db::Dataset &fila, int tipus)
+{
+    LineaPresupuesto l;
+    l.CodPartA = fila.field("CodPartA").asInt();
+    l.CodPartB = fila.field("CodPartB").asInt();
+    l.CodPartC = fila.field("CodPartC").asInt();
+    l.Tipus = tipus;
+    l.NombreConjunto = fila.objectName();
+    for (auto [campo, destino] : {std::pair{"CodPartAUser", &l.CodPartAUser}, std::pair{"CodPartBUser", &l.CodPartBUser},
+                                  std::pair{"CodPartCUser", &l.CodPartCUser}, std::pair{"CodPartUser", &l.CodPartUser}}) {
+        if (fila.hasField(QLatin1String(campo)))
+            *destino = fila.field(QLatin1String(campo)).asString();
+    }
+    return l;
+}
+
+NumeracionProyecto NumeracionDeProyecto(const db::Dataset &p)
+{
+    NumeracionProyecto n;
+    n.AutoNumerar = p.field("AutoNumerar").asBool();
+    n.ModoNumeraPartida = p.field("ModoNumeraPartida").asInt();
+    n.FmtPartA = p.field("FmtPartA").asString();
+    n.FmtPartB = p.field("FmtPartB").asString();
+    n.FmtPartC = p.field("FmtPartC").asString();
+    n.SeparadorPartida = p.field("SeparadorPartida").asString();
+    n.TipusPresupto = p.field("TipusPresupto").asInt();
+    return n;
+}
 
 int CodigoANumero(const QString &codigo)
 {

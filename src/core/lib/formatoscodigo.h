@@ -4,6 +4,10 @@
 #include <QStringView>
 #include <QVariant>
 
+namespace kuvo::db {
+class Dataset;
+}
+
 namespace kuvo::core {
 
 // Three-letter codes count in base 26 from "aaa" (0) to "zzz" (17575).
@@ -70,6 +74,11 @@ struct NumeracionProyecto
     QString SeparadorPartida;
     int TipusPresupto = 0;
 };
+
+// The position and user codes of a row that carries the REN_PROY columns (those it lacks stay
+// empty), as a line of the given level; and the numbering of a PROYECT row.
+LineaPresupuesto LineaDeFila(const db::Dataset &fila, int tipus);
+NumeracionProyecto NumeracionDeProyecto(const db::Dataset &proyecto);
 
 // The code of the line at the given level from the project's numbering. Without automatic
 // numbering an own-kind project (kind 1) leaves the code as the caller gave it.

@@ -6,8 +6,14 @@
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 
+#include <QSqlQuery>
+
 namespace kuvo::core {
 namespace {
+
+// What one material row of a line costs per unit of the line; a material without a regulator
+// counts at its plain price.
+const QString kCosteMaterial = QStringLiteral("(RENDTO * PRECIO) * (1 + COALESCE(CR_MAT, 0) / 100)");
 
 // Lines that come from no price base.
 const QString kBaseManual = QStringLiteral("MAN");
@@ -68,11 +74,24 @@ double Devolver_Gastos_Generales(TDBKUVO &dm)
 
 double Devolver_Coste_Materiales(TDBKUVO &dm, int idProyect, int numreg)
 {
-    // A material without a regulator counts at its plain price.
-    db::SqlStatement s("SELECT CAST(SUM((RENDTO * PRECIO) * (1 + COALESCE(CR_MAT, 0) / 100)) AS DOUBLE PRECISION) "
-                       "FROM REN_MATER WHERE IDPROYECT = :id AND NUMREG = :n AND ORDEN1 <> 0");
+    db::SqlStatement s(QStringLiteral("SELECT CAST(SUM(%1) AS DOUBLE PRECISION) FROM REN_MATER "
+                                      "WHERE IDPROYECT = :id AND NUMREG = :n AND ORDEN1 <> 0")
+                           .arg(kCosteMaterial));
     s.bind(QStringLiteral("id"), idProyect).bind(QStringLiteral("n"), numreg);
     return dm.Real_SQL(s);
+}
+
+QHash<int, MaterialesLinea> Devolver_Costes_Materiales_Proyecto(TDBKUVO &dm, int idProyect)
+{
+    db::SqlStatement s(QStringLiteral("SELECT NUMREG, CAST(SUM(CASE WHEN ORDEN1 <> 0 THEN %1 END) AS DOUBLE PRECISION) "
+                                      "FROM REN_MATER WHERE IDPROYECT = :id GROUP BY NUMREG")
+                           .arg(kCosteMaterial));
+    s.bind(QStringLiteral("id"), idProyect);
+    QHash<int, MaterialesLinea> lineas;
+    QSqlQuery q = dm.dbKuvoConst2().exec(s);
+    while (q.next())
+        lineas.insert(q.value(0).toInt(), MaterialesLinea{q.value(1).toDouble(), true});
+    return lineas;
 }
 
 double Devolver_ReguladorMO(TDBKUVO &dm, const QString &familia) { return regulador(dm, "CR_MO", familia); }

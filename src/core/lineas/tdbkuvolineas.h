@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -24,6 +25,13 @@ double Devolver_Gastos_Generales(TDBKUVO &dm);
 // Yield × price raised by the row's own CR_MAT percent, over the material rows (ORDEN1 ≠ 0)
 // of the line; labour rows take no part. 0 without material rows.
 double Devolver_Coste_Materiales(TDBKUVO &dm, int idProyect, int numreg);
+// The same for every line of a project at once, by NUMREG, with whether the line has any
+// REN_MATER row of any kind; a line without rows is absent.
+struct MaterialesLinea {
+    double coste = 0.0;
+    bool hayFilas = false;
+};
+QHash<int, MaterialesLinea> Devolver_Costes_Materiales_Proyecto(TDBKUVO &dm, int idProyect);
 // The current project's labour (CR_MO1 … CR_MO14) and material (CR_MAT1 … CR_MAT14) price
 // regulator of a family code "AA" … "AN" (exact case); 0 for any other code.
 double Devolver_ReguladorMO(TDBKUVO &dm, const QString &familia);

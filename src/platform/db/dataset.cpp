@@ -876,7 +876,7 @@ bool Dataset::setFieldValue(int index, const QVariant &value)
     m_changed[static_cast<std::size_t>(index)] = (v.isNull() != old.isNull() || !values::equal(v, old)) ? 1 : 0;
     if (onFieldChange)
         onFieldChange(*this, Field(this, index));
-    if (m_hasComputed)
+    if (m_hasComputed && m_calcOnChange)
         computeCalculated(m_buf.data());
     notifyRowChanged(m_pos);
     return true;
@@ -900,6 +900,8 @@ bool Dataset::post()
     else if (std::any_of(m_changed.begin(), m_changed.begin() + m_dataCount, [](char c) { return c != 0; }))
         writeUpdate(row, m_buf.data(), m_changed);
     std::move(m_buf.begin(), m_buf.end(), row);
+    if (m_hasComputed && !m_calcOnChange)
+        computeCalculated(row); // the row as it now reads
     if (inserting) {
         ++m_countDelta;
         m_insertRaw = -1;

@@ -217,6 +217,10 @@ public:
     void addLookupField(const QString &name, FieldType type, Dataset *lookupDataset,
                         const QString &lookupKeyFields, const QString &keyFields, const QString &resultField);
     void calculateFields();
+    // Off: the computed fields of a row are worked out when it is read (fetched, new, or
+    // posted) and on calculateFields() only, not after each change of a field.
+    void setCalculateOnChange(bool on) { m_calcOnChange = on; }
+    bool calculatesOnChange() const { return m_calcOnChange; }
 
     // ---- editing
     bool canModify() const;
@@ -398,6 +402,7 @@ private:
     int m_dataCount = 0;
     int m_width = 0;
     bool m_hasComputed = false;
+    bool m_calcOnChange = true;
 
     std::vector<std::unique_ptr<QVariant[]>> m_chunks;
     int m_stored = 0;

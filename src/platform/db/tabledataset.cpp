@@ -69,6 +69,17 @@ void TableDataset::setKeyFields(const QString &fields)
     reload(Position::Keep);
 }
 
+void TableDataset::excludeColumns(const QString &fields)
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("The columns of %1 are chosen while it is closed.").arg(m_tableName));
+    for (const QString &c : checkedColumns(fields)) {
+        if (keyFields().contains(c, Qt::CaseInsensitive))
+            throw DbError(ErrorKind::Other, QStringLiteral("The key column %1 of %2 is always read.").arg(c, m_tableName));
+        m_columns.removeIf([&c](const QString &k) { return k.compare(c, Qt::CaseInsensitive) == 0; });
+    }
+}
+
 void TableDataset::checkRange(const QVariantList &start, const QVariantList &end) const
 {
     if (start.size() != end.size() || start.isEmpty() || start.size() > orderColumns().size())

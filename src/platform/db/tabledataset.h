@@ -22,6 +22,8 @@ public:
     // The order of a declared index by its tag, descending when the index is.
     bool setIndexName(const QString &tag);
     void setKeyFields(const QString &fields);
+    // Reads the declared columns but those named ("A;B"); set while the table is closed.
+    void excludeColumns(const QString &fields);
 
     // Rows whose first index (or key) columns equal the values, or lie between start and end
     // (compared as a whole, column by column). An open table goes to its first row.

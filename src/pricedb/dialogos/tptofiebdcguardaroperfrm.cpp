@@ -11,7 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 #include <QAction>
 #include <QHBoxLayout>

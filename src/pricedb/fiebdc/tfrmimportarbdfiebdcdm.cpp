@@ -5,7 +5,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 #include <stdexcept>
 
@@ -21,21 +21,21 @@ core::TDBKUVO &coreConectado()
 }
 
 // The rows of a keyless table whose column equals the value, of one base, in an order.
-std::unique_ptr<projects::TablaSinClave> filas(db::Connection &c, const char *tabla, const char *columna,
+std::unique_ptr<db::KeylessDataset> filas(db::Connection &c, const char *tabla, const char *columna,
                                                const QVariant &valor, int base, const char *orden)
 {
-    auto t = std::make_unique<projects::TablaSinClave>(c, QLatin1String(tabla));
-    t->setCondicion(QLatin1String(columna), valor);
-    t->setOrden(QLatin1String(orden));
+    auto t = std::make_unique<db::KeylessDataset>(c, QLatin1String(tabla));
+    t->setCondition(QLatin1String(columna), valor);
+    t->setOrder(QLatin1String(orden));
     t->setFilter(db::Criteria::equals(QStringLiteral("IDBD"), base));
     return t;
 }
 
 // A keyless table open for appending only: no base has the number -1, so nothing is read.
-std::unique_ptr<projects::TablaSinClave> paraAnadir(db::Connection &c, const char *tabla)
+std::unique_ptr<db::KeylessDataset> paraAnadir(db::Connection &c, const char *tabla)
 {
-    auto t = std::make_unique<projects::TablaSinClave>(c, QLatin1String(tabla));
-    t->setCondicion(QStringLiteral("IDBD"), -1);
+    auto t = std::make_unique<db::KeylessDataset>(c, QLatin1String(tabla));
+    t->setCondition(QStringLiteral("IDBD"), -1);
     return t;
 }
 
@@ -158,7 +158,7 @@ double TFrmImportarBDFIEBDCDM::recorrerLineas(int base, const QString &padre, in
                                               CostesPartida &costes, bool &tieneLineas)
 {
     // The lines of one parent in the order of IDBD;CODIGOPADRE;TIPO: percentages come last.
-    const std::unique_ptr<projects::TablaSinClave> lineas
+    const std::unique_ptr<db::KeylessDataset> lineas
         = filas(m_conexion, "BD_FIEBDCHOJAS", "CODIGOPADRE", padre, base, "TIPO;CODIGO");
     lineas->open();
     tieneLineas = !lineas->isEmpty();
@@ -220,11 +220,11 @@ bool TFrmImportarBDFIEBDCDM::Calcular_Costes_Partida(int base, const QString &co
 
 void TFrmImportarBDFIEBDCDM::Guardar_Costes_Partida(int base, const QString &codigo, const CostesPartida &costes)
 {
-    projects::TablaSinClave &nodo = *m_taNodos1;
+    db::KeylessDataset &nodo = *m_taNodos1;
     if (nodo.isActive() && !nodo.checkBrowseMode())
         nodo.cancel();
     nodo.close();
-    nodo.setCondicion(QStringLiteral("CODIGO"), codigo);
+    nodo.setCondition(QStringLiteral("CODIGO"), codigo);
     nodo.setFilter(db::Criteria::equals(QStringLiteral("IDBD"), base));
     nodo.open();
     if (!nodo.first())

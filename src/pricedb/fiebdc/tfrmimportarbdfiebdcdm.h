@@ -12,12 +12,9 @@ class TDBKUVO;
 namespace kuvo::db {
 class Connection;
 class Dataset;
+class KeylessDataset;
 class TableDataset;
 } // namespace kuvo::db
-
-namespace kuvo::projects {
-class TablaSinClave;
-} // namespace kuvo::projects
 
 namespace kuvo::pricedb {
 
@@ -53,10 +50,10 @@ public:
     // BD_FIEBDCBD by ID.
     db::TableDataset &taBD1() { return *m_taBD1; }
     // The user chapters: the nodes of base 1 of TIPONODO 0 under "D", by code.
-    projects::TablaSinClave &taCap() { return *m_taCap; }
+    db::KeylessDataset &taCap() { return *m_taCap; }
     // Open, without rows, for appending user items and their decomposition lines.
-    projects::TablaSinClave &taNodosAppend() { return *m_taNodosAppend; }
-    projects::TablaSinClave &TaHojasAppend() { return *m_taHojasAppend; }
+    db::KeylessDataset &taNodosAppend() { return *m_taNodosAppend; }
+    db::KeylessDataset &TaHojasAppend() { return *m_taHojasAppend; }
 
     // Seeds the user base (base row, root node and the five group nodes, in the interface
     // language), all in one transaction, when BD_FIEBDCBD has no row 1; otherwise nothing.
@@ -93,10 +90,10 @@ private:
     core::TDBKUVO &m_core;
     db::Connection &m_conexion;
     std::unique_ptr<db::TableDataset> m_taBD1;
-    std::unique_ptr<projects::TablaSinClave> m_taNodos1;
-    std::unique_ptr<projects::TablaSinClave> m_taCap;
-    std::unique_ptr<projects::TablaSinClave> m_taNodosAppend;
-    std::unique_ptr<projects::TablaSinClave> m_taHojasAppend;
+    std::unique_ptr<db::KeylessDataset> m_taNodos1;
+    std::unique_ptr<db::KeylessDataset> m_taCap;
+    std::unique_ptr<db::KeylessDataset> m_taNodosAppend;
+    std::unique_ptr<db::KeylessDataset> m_taHojasAppend;
 };
 
 // The one instance, named after its class as every module reaches it.

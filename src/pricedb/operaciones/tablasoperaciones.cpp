@@ -5,7 +5,7 @@
 #include "core/lib/imageneskuvo.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/tabledataset.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 #include <QSqlQuery>
 
@@ -15,18 +15,18 @@ namespace kuvo::pricedb {
 
 // ROPERMATER has no key: its rows are found again by all their values. As a detail it keeps
 // to the rows of its master's operation.
-class TablasOperaciones::MaterialesOperacion : public projects::TablaSinClave {
+class TablasOperaciones::MaterialesOperacion : public db::KeylessDataset {
 public:
-    MaterialesOperacion(db::Connection &c, const char *nombre) : projects::TablaSinClave(c, QStringLiteral("ROPERMATER"))
+    MaterialesOperacion(db::Connection &c, const char *nombre) : db::KeylessDataset(c, QStringLiteral("ROPERMATER"))
     {
         setObjectName(QLatin1String(nombre));
-        setOrden(QStringLiteral("CODOPE;OPC;CODMAT"));
+        setOrder(QStringLiteral("CODOPE;OPC;CODMAT"));
     }
 
 protected:
     void setMasterValues(const QStringList &columnas, const QVariantList &valores) override
     {
-        setCondicion(columnas.value(0), valores.value(0));
+        setCondition(columnas.value(0), valores.value(0));
     }
 };
 
@@ -125,12 +125,12 @@ TablasOperaciones::TablasOperaciones(core::TDBKUVO &core, QObject *parent)
 
 TablasOperaciones::~TablasOperaciones() = default;
 
-projects::TablaSinClave &TablasOperaciones::ROperMaterManual()
+db::KeylessDataset &TablasOperaciones::ROperMaterManual()
 {
     return *m_rOperMaterManual;
 }
 
-projects::TablaSinClave &TablasOperaciones::quRoperMater()
+db::KeylessDataset &TablasOperaciones::quRoperMater()
 {
     return *m_quRoperMater;
 }
@@ -141,7 +141,7 @@ void TablasOperaciones::Abrir_quRoperMater(const QString &codope, bool esManual,
     m_codopeConsulta = codope.trimmed();
     m_manualConsulta = esManual;
     m_opcConsulta = opc.trimmed();
-    m_quRoperMater->setCondicion(QStringLiteral("CODOPE"), m_codopeConsulta);
+    m_quRoperMater->setCondition(QStringLiteral("CODOPE"), m_codopeConsulta);
     m_quRoperMater->open();
 }
 

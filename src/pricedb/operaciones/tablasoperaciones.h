@@ -9,12 +9,9 @@
 
 namespace kuvo::db {
 class Dataset;
+class KeylessDataset;
 class TableDataset;
 } // namespace kuvo::db
-
-namespace kuvo::projects {
-class TablaSinClave;
-}
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -45,10 +42,10 @@ public:
     db::TableDataset &ROperMater() { return *m_rOperMater; }
     // ROPERMATER: the user's materials (option "D") of bd_oper's operation, with the material's
     // price and surcharge and the row's total.
-    projects::TablaSinClave &ROperMaterManual();
+    db::KeylessDataset &ROperMaterManual();
     // ROPERMATER: the materials of one operation, user flag and option (Abrir_quRoperMater), with
     // the same calculated values.
-    projects::TablaSinClave &quRoperMater();
+    db::KeylessDataset &quRoperMater();
     // PARAMDETALL, group 2 family 3: the groups of quick user operations.
     db::TableDataset &OperacioGrup() { return *m_operacioGrup; }
     // OPERACIOUSUARI: the quick user operations of OperacioGrup's group.

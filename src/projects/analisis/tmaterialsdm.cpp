@@ -470,14 +470,7 @@ void TMaterialsDm::leerProyecto()
 {
     db::TableDataset &p = core::DBKUVO()->perfilTb();
     m_m2 = p.field("M2_CONSTR").asDouble();
-    core::NumeracionProyecto &n = m_numeracion;
-    n.AutoNumerar = p.field("AutoNumerar").asBool();
-    n.ModoNumeraPartida = p.field("ModoNumeraPartida").asInt();
-    n.FmtPartA = p.field("FmtPartA").asString();
-    n.FmtPartB = p.field("FmtPartB").asString();
-    n.FmtPartC = p.field("FmtPartC").asString();
-    n.SeparadorPartida = p.field("SeparadorPartida").asString();
-    n.TipusPresupto = p.field("TipusPresupto").asInt();
+    m_numeracion = core::NumeracionDeProyecto(p);
 }
 
 TMaterialsDm::Proyecto TMaterialsDm::proyecto() const
@@ -572,18 +565,8 @@ void TMaterialsDm::calcularRepercusion(db::Dataset &fila) const
 
 QString TMaterialsDm::codigoDeFila(const db::Dataset &fila, int nivel) const
 {
-    core::LineaPresupuesto l;
-    l.CodPartA = fila.field("CodPartA").asInt();
-    l.CodPartB = fila.field("CodPartB").asInt();
-    l.CodPartC = fila.field("CodPartC").asInt();
-    l.Tipus = nivel;
-    for (auto [campo, destino] : {std::pair{"CodPartAUser", &l.CodPartAUser}, std::pair{"CodPartBUser", &l.CodPartBUser},
-                                  std::pair{"CodPartCUser", &l.CodPartCUser}, std::pair{"CodPartUser", &l.CodPartUser}}) {
-        if (fila.hasField(QLatin1String(campo)))
-            *destino = fila.field(QLatin1String(campo)).asString();
-    }
     QString codigo;
-    core::CodigoLineaPresupuesto(l, m_numeracion, nivel, codigo);
+    core::CodigoLineaPresupuesto(core::LineaDeFila(fila, nivel), m_numeracion, nivel, codigo);
     return codigo;
 }
 
@@ -646,6 +629,7 @@ void TMaterialsDm::comprobarModuloLineas() const
                                  "líneas. No se ha modificado nada."));
 }
 
+// The line module recalculates the project too, once, at the end of the change.
 void TMaterialsDm::recalcularLineas(const db::SqlStatement &donde, const QStringList &campos,
                                     const QVariantList &valores, bool progreso)
 {
@@ -684,7 +668,6 @@ void TMaterialsDm::Modificar_Materiales(const QStringList &codigos, std::optiona
                        .arg(marcas.join(QStringLiteral(", "))));
     lineas.bind(QStringLiteral("idProyect"), id);
     recalcularLineas(lineas, {}, {}, true);
-    core::DBKUVO()->Recalcular_Presupuesto();
     tx.commit();
 }
 
@@ -749,7 +732,6 @@ void TMaterialsDm::Modificar_Mano_Obra(int nivel, const FilaCoste &fila, double 
         anadir(lineas, ambito);
         lineas.bind(QStringLiteral("idProyect"), id);
         recalcularLineas(lineas, {QLatin1String(categoria->campoLinea)}, {precio}, obraCompleta);
-        core::DBKUVO()->Recalcular_Presupuesto();
         tx.commit();
     };
     try {

@@ -6,7 +6,7 @@
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 #include "projects/convenios/tfrm_zonas.h"
 
 #include <QStringList>
@@ -98,7 +98,7 @@ int cargarSiVacia(db::Connection &c, const TablaBloqueada &bloqueo, const QStrin
     if (!bloqueo.tomada()
         || c.scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)).toInt() > 0)
         return 0;
-    TablaSinClave t(c, tabla);
+    db::KeylessDataset t(c, tabla);
     t.open();
     filas(t);
     return t.recordCount();

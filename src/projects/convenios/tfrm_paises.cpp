@@ -5,7 +5,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "projects/convenios/botonesedicion.h"
-#include "projects/convenios/tablasinclave.h"
+#include "projects/maestros/ventanas/conexionmaestros.h"
+#include "platform/db/keylessdataset.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +23,9 @@ TFrm_Paises::TFrm_Paises(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Frm_Paises"));
-    tbPaises = TablaSinClave::DelPrograma(QStringLiteral("BD_ZPAIS"), this);
+    tbPaises = new db::KeylessDataset(Conexion_Maestros(), QStringLiteral("BD_ZPAIS"), this);
     tbPaises->setObjectName(QStringLiteral("tbPaises"));
-    tbPaises->setOrden(QStringLiteral("PAIS"));
+    tbPaises->setOrder(QStringLiteral("PAIS"));
 
     Lbl_Ayuda = new QLabel(this);
     Lbl_Ayuda->setObjectName(QStringLiteral("Lbl_Ayuda"));
@@ -128,7 +129,7 @@ void TFrm_Paises::FormActivate()
         tbPaises->cancel();
     tbPaises->close();
     tbPaises->clearFilter();
-    tbPaises->quitarCondicion();
+    tbPaises->clearCondition();
     tbPaises->open();
     Grid_Paises->setFocus();
 }

@@ -9,6 +9,9 @@
 class QLabel;
 class QPushButton;
 
+namespace kuvo::db {
+class KeylessDataset;
+}
 namespace kuvo::ui {
 class DataGrid;
 }
@@ -16,7 +19,6 @@ class DataGrid;
 namespace kuvo::projects {
 
 class BotonesEdicion;
-class TablaSinClave;
 
 // "Paises y Monedas Internacionales": the countries of BD_ZPAIS with their currency, exchange
 // value against the reference currency and exchange insurance, edited in a grid; the user picks
@@ -55,7 +57,7 @@ public:
     QPushButton *Btn_Borrar = nullptr;
     QPushButton *Btn_Aceptar = nullptr;
     QPushButton *Btn_Cancelar = nullptr;
-    TablaSinClave *tbPaises = nullptr;
+    db::KeylessDataset *tbPaises = nullptr;
 
     void FormActivate();
     void Btn_NuevoClick();

@@ -9,9 +9,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windowfit.h"
 #include "projects/convenios/botonesedicion.h"
+#include "projects/maestros/ventanas/conexionmaestros.h"
 #include "projects/maestros/fichas/enlacecampos.h"
 #include "projects/ficha/reglasproyecto.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 #include "projects/convenios/tfrm_paises.h"
 
 #include <QComboBox>
@@ -124,9 +125,9 @@ TFrm_Zonas::TFrm_Zonas(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Frm_Zonas"));
-    tbZonas = TablaSinClave::DelPrograma(QStringLiteral("BD_ZONA"), this);
+    tbZonas = new db::KeylessDataset(Conexion_Maestros(), QStringLiteral("BD_ZONA"), this);
     tbZonas->setObjectName(QStringLiteral("tbZonas"));
-    tbZonas->setOrden(QStringLiteral("PROVINCIA;CONVENIO"));
+    tbZonas->setOrder(QStringLiteral("PROVINCIA;CONVENIO"));
     construir();
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
@@ -300,8 +301,8 @@ void TFrm_Zonas::cargarPaises()
         for (int r = 0; r < t.rowCount(); ++r)
             paises << db::values::toString(t.valueAt(r, campo));
     } else {
-        TablaSinClave t(tbZonas->connection(), QStringLiteral("BD_ZPAIS"));
-        t.setOrden(QStringLiteral("PAIS"));
+        db::KeylessDataset t(tbZonas->connection(), QStringLiteral("BD_ZPAIS"));
+        t.setOrder(QStringLiteral("PAIS"));
         t.open();
         for (t.first(); !t.eof(); t.next())
             paises << t.field("PAIS").asString();
@@ -346,7 +347,7 @@ void TFrm_Zonas::cargarPais(const QString &pais)
     tbZonas->close();
     if (pais.isEmpty())
         return;
-    tbZonas->setCondicion(QStringLiteral("PAIS"), pais);
+    tbZonas->setCondition(QStringLiteral("PAIS"), pais);
     tbZonas->open();
     if (tbZonas->isEmpty()) {
         tbZonas->append();

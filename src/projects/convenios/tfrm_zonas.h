@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace kuvo::db {
 class Dataset;
+class KeylessDataset;
 }
 namespace kuvo::ui {
 class DataGrid;
@@ -24,7 +25,6 @@ namespace kuvo::projects {
 
 class BotonesEdicion;
 class EnlaceCampos;
-class TablaSinClave;
 
 // "Configuración M.Obra": the labour agreements (BD_ZONA) of one country, a grid of its
 // provinces and, under it, the sheet of the agreement under the cursor, edited in place. The
@@ -72,7 +72,7 @@ public:
     QPushButton *Btn_Borrar = nullptr;
     QPushButton *Btn_Aceptar = nullptr;
     QPushButton *Btn_Cancelar = nullptr;
-    TablaSinClave *tbZonas = nullptr;
+    db::KeylessDataset *tbZonas = nullptr;
     // The box of a field of the sheet ("PBASE_OP", "NIV_PE", …).
     QLineEdit *Edit(const QString &campo) const { return m_edits.value(campo.toUpper()); }
 

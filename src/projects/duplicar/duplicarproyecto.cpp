@@ -17,12 +17,10 @@ namespace {
 const QString kProyect = QStringLiteral("PROYECT");
 const QString kIdProyect = QStringLiteral("idProyect");
 
-using Progreso = core::ProgresoEnCurso;
-
 // Copies the project row and the tables under the next free key, inside the caller's
 // transaction; another workstation may take that key meanwhile, so each attempt has its savepoint.
 int copiar(core::TDBKUVO &dm, int desde, const QString &codigo, const QString &nombre, const QStringList &tablas,
-           Progreso &progreso)
+           core::ProgresoEnCurso &progreso)
 {
     db::Connection &c = dm.dbKuvoConst2();
     return db::retryOnUniqueViolation(c, ReglasProyecto::IntentosGuardar, [&] {
@@ -93,7 +91,7 @@ int DuplicarProyecto::Duplicar_Proyecto_Fases(core::TDBKUVO &dm, int desde, cons
 {
     int nuevo = 0;
     {
-        Progreso progreso(6, tr("Duplicando archivos del proyecto..."));
+        core::ProgresoEnCurso progreso(0, 6, tr("Duplicando archivos del proyecto..."), 4);
         db::Transaction tx(dm.dbKuvoConst2());
         nuevo = copiar(dm, desde, codigo, nombre, TablasFases(), progreso);
         tx.commit();
@@ -107,7 +105,7 @@ int DuplicarProyecto::Duplicar_Proyecto_Monedas(core::TDBKUVO &dm, int desde, co
 {
     int nuevo = 0;
     {
-        Progreso progreso(7, tr("Duplicando proyecto (cambio de moneda)..."));
+        core::ProgresoEnCurso progreso(0, 7, tr("Duplicando proyecto (cambio de moneda)..."), 4);
         db::Connection &c = dm.dbKuvoConst2();
         db::Transaction tx(c);
         nuevo = copiar(dm, desde, codigo, nombre, TablasMonedas(), progreso);

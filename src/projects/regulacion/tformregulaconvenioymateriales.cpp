@@ -8,7 +8,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
 #include "projects/regulacion/regulacionprecios.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 #include "projects/convenios/tfrm_paises.h"
 #include "projects/regulacion/tfrm_precios.h"
 
@@ -206,8 +206,8 @@ void TFormRegulaConvenioYMateriales::calcular(bool mobra)
     // The preview is written before the rows are shown, over the rows the window lists.
     try {
         if (mobra) {
-            TablaSinClave zonas(c, QStringLiteral("BD_ZONA"));
-            zonas.setCondicion(QStringLiteral("PAIS"), PaisConfigurado());
+            db::KeylessDataset zonas(c, QStringLiteral("BD_ZONA"));
+            zonas.setCondition(QStringLiteral("PAIS"), PaisConfigurado());
             zonas.open();
             regulacion::Previa_MObra(c, zonas, cambio, porcentaje);
         } else {

@@ -10,7 +10,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "projects/regulacion/regulacionprecios.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,9 +174,9 @@ void TFrm_Precios::FormActivate()
     Grid_Materiales->setVisible(!mobra);
     if (mobra) {
         setWindowTitle(tr("Regular Precios M.Obra..."));
-        tbZonas = new TablaSinClave(c, QStringLiteral("BD_ZONA"), this);
-        tbZonas->setCondicion(QStringLiteral("PAIS"), PaisConfigurado());
-        tbZonas->setOrden(QStringLiteral("PROVINCIA"));
+        tbZonas = new db::KeylessDataset(c, QStringLiteral("BD_ZONA"), this);
+        tbZonas->setCondition(QStringLiteral("PAIS"), PaisConfigurado());
+        tbZonas->setOrder(QStringLiteral("PROVINCIA"));
         tbZonas->open();
         tbZonas->fetchAll();
         Grid_MObra->setDataset(tbZonas);

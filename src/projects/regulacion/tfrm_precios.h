@@ -7,6 +7,7 @@ class QLabel;
 class QPushButton;
 
 namespace kuvo::db {
+class KeylessDataset;
 class TableDataset;
 }
 namespace kuvo::ui {
@@ -14,8 +15,6 @@ class DataGrid;
 }
 
 namespace kuvo::projects {
-
-class TablaSinClave;
 
 // "Regular Mano de Obra y Materiales": the rows a regulation changes, with their preview
 // columns; "Convertir" multiplies their prices by the factor and saves them in one transaction.
@@ -45,7 +44,7 @@ public:
     QLabel *Lbl_Nota = nullptr;
     QPushButton *Btn_Calcular = nullptr;
     QLabel *Pnl_Status = nullptr;
-    TablaSinClave *tbZonas = nullptr;
+    db::KeylessDataset *tbZonas = nullptr;
     db::TableDataset *tbMateriales = nullptr;
 
     void FormActivate();

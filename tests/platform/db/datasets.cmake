@@ -3,4 +3,5 @@ list(APPEND KUVO_DB_TEST_SOURCES
   test_dataset_read.cpp
   test_dataset_edit.cpp
   test_dataset_model.cpp
+  test_dataset_keyless.cpp
 )

@@ -569,6 +569,49 @@ TEST(DatasetFields, CalculatedAndLookupFields)
     EXPECT_TRUE(lines.field("IMPORTE").isNull());
 }
 
+TEST(DatasetFields, CalculatedOnlyWhenReadTheyWaitForTheRowOrAnExplicitCall)
+{
+    for (const bool tabla : {false, true}) {
+        SCOPED_TRACE(tabla ? "table" : "memory");
+        auto c = partidaDatabase(3);
+        std::unique_ptr<Dataset> ds;
+        if (tabla) {
+            ds = std::make_unique<TableDataset>(*c, QStringLiteral("DSX_PARTIDA"));
+        } else {
+            auto m = std::make_unique<MemDataset>();
+            m->addField("CANTIDAD", FieldType::Float);
+            ds = std::move(m);
+        }
+        ds->addCalculatedField("DOBLE", FieldType::Float);
+        int calcs = 0;
+        ds->onCalcFields = [&](Dataset &d) {
+            ++calcs;
+            d.field("DOBLE").setValue(2 * d.field("CANTIDAD").asDouble());
+        };
+        ds->setCalculateOnChange(false);
+        ASSERT_TRUE(ds->open());
+        if (!tabla) {
+            ASSERT_TRUE(ds->append());
+            EXPECT_EQ(calcs, 1) << "a new row is read once";
+            ds->field("CANTIDAD").setValue(1);
+            ASSERT_TRUE(ds->post());
+        }
+        ASSERT_TRUE(ds->first());
+        EXPECT_DOUBLE_EQ(ds->field("DOBLE").asDouble(), 2);
+        ASSERT_TRUE(ds->edit());
+        const int leidas = calcs;
+        ds->field("CANTIDAD").setValue(5);
+        EXPECT_EQ(calcs, leidas) << "not on a change";
+        EXPECT_DOUBLE_EQ(ds->field("DOBLE").asDouble(), 2);
+        ds->calculateFields();
+        EXPECT_DOUBLE_EQ(ds->field("DOBLE").asDouble(), 10);
+        ds->field("CANTIDAD").setValue(6);
+        ASSERT_TRUE(ds->post());
+        EXPECT_DOUBLE_EQ(ds->field("DOBLE").asDouble(), 12) << "the posted row as it reads";
+        EXPECT_DOUBLE_EQ(ds->valueAt(0, ds->fieldIndex("DOBLE")).toDouble(), 12);
+    }
+}
+
 TEST(DatasetFields, ACalculatedFieldMayOpenAnotherQueryOnTheSameConnection)
 {
     // A per-row question asked from the calculation while the list is still being read.

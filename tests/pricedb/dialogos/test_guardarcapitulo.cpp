@@ -7,7 +7,7 @@
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,8 +241,8 @@ TEST_F(GuardarCapitulo, ARenumberingThatFailsLeavesTheChaptersAsTheyWere)
     capitulo("C003", 3, "Tres");
     // Another workstation is typing the name of the chapter to delete.
     auto otro = connect(settings);
-    projects::TablaSinClave ajena(*otro, QStringLiteral("BD_FIEBDCNODOS"));
-    ajena.setCondicion(QStringLiteral("CODIGOPADRE"), QStringLiteral("D"));
+    db::KeylessDataset ajena(*otro, QStringLiteral("BD_FIEBDCNODOS"));
+    ajena.setCondition(QStringLiteral("CODIGOPADRE"), QStringLiteral("D"));
     ASSERT_TRUE(ajena.open());
     ASSERT_TRUE(ajena.locate(QStringLiteral("CODIGO"), {QStringLiteral("C002")}));
     ASSERT_TRUE(ajena.edit());

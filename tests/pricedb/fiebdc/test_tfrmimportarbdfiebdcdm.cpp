@@ -4,7 +4,7 @@
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 using namespace kuvo;
 using namespace kuvo::pricedb;
@@ -212,8 +212,8 @@ TEST_F(BasesFIEBDC, AFailedRollUpLeavesThePricesAsTheyWere)
 {
     ejemplo(2);
     const std::unique_ptr<db::Connection> otro = connect(settings);
-    projects::TablaSinClave ajena(*otro, QStringLiteral("BD_FIEBDCHOJAS"));
-    ajena.setCondicion(QStringLiteral("CODIGO"), QStringLiteral("P"));
+    db::KeylessDataset ajena(*otro, QStringLiteral("BD_FIEBDCHOJAS"));
+    ajena.setCondition(QStringLiteral("CODIGO"), QStringLiteral("P"));
     ASSERT_TRUE(ajena.open());
     ASSERT_TRUE(ajena.edit());
     EXPECT_ANY_THROW(modulo->Actualizar_Costes_Partida(2, QStringLiteral("I")));
@@ -230,7 +230,7 @@ TEST_F(BasesFIEBDC, AUserChapterTakesTheNextSerialAndANameWhenLeftEmpty)
     db().execute("UPDATE BD_FIEBDCNODOS SET CODIGOVAL = 7 WHERE CODIGO = 'C001'");
     nodo(1, "U0000020", "7", 1);
     db().execute("UPDATE BD_FIEBDCNODOS SET CODIGOVAL = 20 WHERE CODIGO = 'U0000020'");
-    projects::TablaSinClave &cap = modulo->taCap();
+    db::KeylessDataset &cap = modulo->taCap();
     ASSERT_TRUE(cap.refresh());
     EXPECT_EQ(cap.recordCount(), 1);
     ASSERT_TRUE(cap.append());
@@ -252,7 +252,7 @@ TEST_F(BasesFIEBDC, AUserChapterTakesTheNextSerialAndANameWhenLeftEmpty)
 // What the FIEBDC budget editor relies on: both append tables are open and take new rows.
 TEST_F(BasesFIEBDC, TheAppendTablesAreOpenForNewRows)
 {
-    for (projects::TablaSinClave *t : {&modulo->taNodosAppend(), &modulo->TaHojasAppend()}) {
+    for (db::KeylessDataset *t : {&modulo->taNodosAppend(), &modulo->TaHojasAppend()}) {
         SCOPED_TRACE(t->objectName().toStdString());
         EXPECT_TRUE(t->isActive());
         EXPECT_EQ(t->recordCount(), 0);

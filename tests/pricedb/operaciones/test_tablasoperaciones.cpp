@@ -3,7 +3,7 @@
 #include "core/lib/funciones.h"
 #include "platform/db/tabledataset.h"
 #include "pricedb/operaciones/tablasoperaciones.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -190,7 +190,7 @@ TEST_F(Operaciones, UserMaterialsArePricedFromTheMaterialsDatabase)
     material("abc", "A", "O'B.01", QStringLiteral("Otra opción"), QStringLiteral("1"), true);
     material("abc", "D", "O'B.01", cifrado("Entregado"), cifrado("1"), false);
 
-    const auto comprobar = [&](projects::TablaSinClave &d) {
+    const auto comprobar = [&](db::KeylessDataset &d) {
         ASSERT_EQ(d.recordCount(), int(std::size(casos)));
         int i = 0;
         for (bool hay = d.first(); hay && !d.eof(); hay = d.next(), ++i) {
@@ -214,7 +214,7 @@ TEST_F(Operaciones, UserMaterialsArePricedFromTheMaterialsDatabase)
 
     // The delivered row of the query's other flag is read in clear too.
     tablas->Abrir_quRoperMater(QStringLiteral("abc"), false, QStringLiteral("D"));
-    projects::TablaSinClave &q = tablas->quRoperMater();
+    db::KeylessDataset &q = tablas->quRoperMater();
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.field("DescripOpen").asString(), QStringLiteral("Entregado"));
     EXPECT_DOUBLE_EQ(q.field("TotalClc").asDouble(), 10.5);
@@ -227,7 +227,7 @@ TEST_F(Operaciones, ANewUserMaterialIsOfTheOperationAndOptionD)
     db::TableDataset &o = tablas->bd_oper();
     ASSERT_TRUE(o.open());
     ASSERT_TRUE(o.locate(QStringLiteral("CODOPE"), {QStringLiteral("abd")}));
-    projects::TablaSinClave &m = tablas->ROperMaterManual();
+    db::KeylessDataset &m = tablas->ROperMaterManual();
     ASSERT_TRUE(m.open());
     EXPECT_TRUE(m.isEmpty());
     ASSERT_TRUE(m.append());
@@ -253,7 +253,7 @@ TEST_F(Operaciones, ANewUserMaterialIsOfTheOperationAndOptionD)
               QStringLiteral("2,5"));
 
     tablas->Abrir_quRoperMater(QStringLiteral("abc"), true, QStringLiteral("D"));
-    projects::TablaSinClave &q = tablas->quRoperMater();
+    db::KeylessDataset &q = tablas->quRoperMater();
     ASSERT_TRUE(q.append());
     EXPECT_EQ(q.field("CodOpe").asString(), QStringLiteral("abc"));
     ASSERT_TRUE(q.post());

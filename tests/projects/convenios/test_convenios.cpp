@@ -8,7 +8,7 @@
 #include "platform/ui/datagrid.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/ficha/reglasproyecto.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 #include "projects/convenios/tconvenimobrarpt.h"
 #include "projects/convenios/tfrm_paises.h"
 #include "projects/convenios/tfrm_zonas.h"
@@ -173,7 +173,7 @@ TEST_F(Convenios, TotalsAddTheAmountsOfEachCategory)
         // Other categories' amounts stay out.
         {{{"PBASE_OP", "7"}, {"PTRANS_PE", "2"}}, "0", "0", "0", "0", "AY"},
     };
-    TablaSinClave zona(db(), QStringLiteral("BD_ZONA"));
+    db::KeylessDataset zona(db(), QStringLiteral("BD_ZONA"));
     ASSERT_TRUE(zona.open());
     for (const Caso &c : casos) {
         EXPECT_TRUE(zona.append());
@@ -281,9 +281,9 @@ TEST_F(Convenios, RowsWithoutAKeyAreChangedOneAtATimeAndNeverOverwritten)
     convenio("España", "Nueva...");
     convenio("España", "Nueva...");
     convenio("España", "Huesca");
-    TablaSinClave t(db(), QStringLiteral("BD_ZONA"));
-    t.setCondicion(QStringLiteral("PAIS"), QStringLiteral("España"));
-    t.setOrden(QStringLiteral("PROVINCIA"));
+    db::KeylessDataset t(db(), QStringLiteral("BD_ZONA"));
+    t.setCondition(QStringLiteral("PAIS"), QStringLiteral("España"));
+    t.setOrder(QStringLiteral("PROVINCIA"));
     ASSERT_TRUE(t.open());
     ASSERT_EQ(t.recordCount(), 3);
     // Of two identical rows one is renamed, the other stays.
@@ -309,7 +309,7 @@ TEST_F(Convenios, RowsWithoutAKeyAreChangedOneAtATimeAndNeverOverwritten)
 
     // Another workstation: a row it edits cannot be edited here; one it changed is not overwritten.
     auto otra = connect(settings);
-    TablaSinClave suya(*otra, QStringLiteral("BD_ZONA"));
+    db::KeylessDataset suya(*otra, QStringLiteral("BD_ZONA"));
     ASSERT_TRUE(suya.open());
     ASSERT_TRUE(suya.locate(QStringLiteral("PROVINCIA"), {QStringLiteral("Huesca")}));
     ASSERT_TRUE(suya.edit());

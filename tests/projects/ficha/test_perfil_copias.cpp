@@ -5,7 +5,7 @@
 #include "core/informes/tfrm_preview.h"
 #include "platform/report/document.h"
 #include "platform/sys/secrets.h"
-#include "projects/convenios/tablasinclave.h"
+#include "platform/db/keylessdataset.h"
 #include "projects/copias/tfrm_copiar.h"
 #include "projects/convenios/tfrm_zonas.h"
 

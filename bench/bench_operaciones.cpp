@@ -1,0 +1,283 @@
+// The own-kind line store on a three-level budget of 10,000 lines under 300 chapters and 1,500
+// work units, against the least the same work needs:
+// - opening its lines (header rows rebuilt, the first 100 rows read) against one transaction
+//   that deletes and inserts the same 1,800 header rows and one SELECT of the first 100 rows in
+//   budget order;
+// - a bulk change of the regulator of every line with its recalculation against prepared
+//   UPDATEs writing the same line values and money chain, each line's record lock taken and
+//   released.
+#include "benchcore.h"
+#include "pair.h"
+#include "presupuestogenerado.h"
+#include "ratioreporter.h"
+
+#include "budgets/operaciones/toperacionsdm.h"
+#include "budgets/partidas/tpartidesdm.h"
+#include "platform/db/money.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kuvo;
+
+constexpr int kLines = 10000;
+constexpr int kChapters = 300;
+constexpr int kWorkUnitsPerChapter = 5;
+constexpr int kFirstRows = 100;
+constexpr double kRegulator = 12.5;
+
+// The columns the bulk change writes to a line: its own values, then the money chain.
+const char *const kWritten[] = {"TpcCRBfo",    "RENDTML",      "CosteMO",     "CostUdMat",   "CosteMAT",
+                                "T_COSTE_MO",  "T_COSTE_MAT",  "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE",
+                                "T_VALOR_REG", "T_COSTE_REG",  "T_VALOR_BFO", "T_VALOR_GG",  "T_PRESUPTO",
+                                "T_PRECIO_UD"};
+constexpr int kAlways = 15; // T_PRECIO_UD only on a line with breakdown
+
+struct LineValues {
+    int numreg = 0;
+    bool breakdown = false;
+    double v[16] = {};
+};
+
+// One header row as the line store makes it from its chapter or work unit.
+struct Header {
+    int numreg = 0, tipus = 0, a = 0, b = 0;
+    QVariant codbas, codcap, codobr, texto, memo, userA, userB, user, anexo;
+};
+
+struct Fixture : bench::BenchCore {
+    std::unique_ptr<budgets::TPartidesDm> partides;
+    std::unique_ptr<budgets::TOperacionsDm> operaciones;
+    std::vector<LineValues> expected;
+    std::vector<Header> headers;
+
+    Fixture()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        bench::generarPresupuesto(c, {kLines, kChapters, kChapters * kWorkUnitsPerChapter, false, true, true});
+        dm->perfilTb().open();
+        if (!dm->perfilTb().locate("idProyect", {1}))
+            std::abort();
+        partides = std::make_unique<budgets::TPartidesDm>(*dm);
+        operaciones = std::make_unique<budgets::TOperacionsDm>(*dm, *partides);
+
+        // The header rows, for the bare side to write.
+        partides->Crear_Cabeceras(1, 2);
+        QSqlQuery h = c.exec(db::SqlStatement(
+            "SELECT NUMREG, Tipus, CodPartA, CodPartB, CODBAS, CODCAP, CODOBR, TEXTO, OPMEMO, CodPartAUser, CodPartBUser, "
+            "CodPartUser, esAnexo FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus IN (2, 3) ORDER BY NUMREG"));
+        while (h.next())
+            headers.push_back({h.value(0).toInt(), h.value(1).toInt(), h.value(2).toInt(), h.value(3).toInt(),
+                               h.value(4), h.value(5), h.value(6), h.value(7), h.value(8), h.value(9), h.value(10),
+                               h.value(11), h.value(12)});
+        h.finish();
+        if (headers.size() != static_cast<std::size_t>(kChapters * (1 + kWorkUnitsPerChapter)))
+            std::abort();
+        partides->Borrar_Cabeceras(1);
+
+        // The values the bulk change writes, for the bare side to write.
+        reset();
+        operaciones->Modificar_Operaciones({"TpcCRBfo"}, {kRegulator}, db::SqlStatement("WHERE IDPROYECT = 1"), false);
+        QString columns = QStringLiteral("NUMREG, TieneDescompuesto");
+        for (const char *w : kWritten)
+            columns += QStringLiteral(", ") + QLatin1String(w);
+        QSqlQuery q = c.exec(db::SqlStatement(
+            QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG").arg(columns)));
+        while (q.next()) {
+            LineValues l;
+            l.numreg = q.value(0).toInt();
+            l.breakdown = q.value(1).toBool();
+            for (int k = 0; k < 16; ++k)
+                l.v[k] = q.value(2 + k).toDouble();
+            expected.push_back(l);
+        }
+        if (expected.size() != static_cast<std::size_t>(kLines))
+            std::abort();
+    }
+    ~Fixture()
+    {
+        operaciones.reset();
+        partides.reset();
+    }
+
+    // Every value the change writes set apart, so that every run writes every one of them.
+    void reset()
+    {
+        dm->dbKuvoConst2().execute(db::SqlStatement(
+            "UPDATE REN_PROY SET TpcCRBfo = 0, RENDTML = -1, CosteMO = -1, CostUdMat = -1, CosteMAT = -1, "
+            "T_COSTE_MO = -1, T_COSTE_MAT = -1, T_PRECIO_OPE = -1, T_COSTE_VAR = -1, T_COSTE_OPE = -1, "
+            "T_VALOR_REG = -1, T_COSTE_REG = -1, T_VALOR_BFO = -1, T_VALOR_GG = -1, T_PRESUPTO = -1, "
+            "TieneDescompuesto = NULL, T_PRECIO_UD = CASE WHEN (NUMREG - 1) % 3 <> 0 THEN -1 ELSE T_PRECIO_UD END "
+            "WHERE IDPROYECT = 1 AND Tipus = 5"));
+    }
+
+    bench::Outcome written()
+    {
+        QStringList columns{"TieneDescompuesto"};
+        for (const char *w : kWritten)
+            columns << QLatin1String(w);
+        return bench::lineasEscritas(dm->dbKuvoConst2(), columns);
+    }
+
+    // The header rows and the first rows read, as numbers.
+    bench::Outcome opened(std::int64_t firstRows, int firstCount)
+    {
+        bench::Outcome o;
+        o.add("first rows", firstCount).add("their numbers", firstRows);
+        QSqlQuery q = dm->dbKuvoConst2().exec(
+            db::SqlStatement("SELECT COUNT(*), SUM(NUMREG), SUM(CodPartA * 10 + CodPartB) FROM REN_PROY "
+                             "WHERE IDPROYECT = 1 AND Tipus IN (2, 3)"));
+        q.next();
+        o.add("headers", q.value(0).toLongLong()).add("header numbers", q.value(1).toLongLong());
+        o.add("header places", q.value(2).toLongLong());
+        return o;
+    }
+};
+
+bench::Shared<Fixture> fixture;
+
+void BM_AbrirLineas(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    db::TableDataset &lineas = f.operaciones->PartidesProjecteTb();
+    QSqlQuery insert(c.database());
+    if (!insert.prepare(QStringLiteral(
+            "INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, CodPartC, TEXTO, "
+            "OPMEMO, CodPartAUser, CodPartBUser, CodPartUser, esAnexo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"))) {
+        state.SkipWithError("the bare insert cannot be prepared");
+        return;
+    }
+    // Before each side the header rows a previous opening left.
+    const auto leftBehind = [&] { f.partides->Crear_Cabeceras(1, 2); };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            leftBehind();
+            std::int64_t numbers = 0;
+            int count = 0;
+            lap.start();
+            {
+                db::Transaction tx(c);
+                c.execute(db::SqlStatement("DELETE FROM REN_PROY WHERE IDPROYECT = 1 AND (Tipus = 2 OR Tipus = 3)"));
+                for (const Header &h : f.headers) {
+                    int at = 0;
+                    insert.bindValue(at++, h.numreg);
+                    insert.bindValue(at++, h.tipus);
+                    for (const QVariant &v : {h.codbas, h.codcap, h.codobr})
+                        insert.bindValue(at++, v);
+                    insert.bindValue(at++, h.a);
+                    insert.bindValue(at++, h.b);
+                    for (const QVariant &v : {h.texto, h.memo, h.userA, h.userB, h.user, h.anexo})
+                        insert.bindValue(at++, v);
+                    if (!insert.exec())
+                        throw std::runtime_error("a bare insert failed");
+                }
+                tx.commit();
+            }
+            QSqlQuery first = c.exec(db::SqlStatement(
+                "SELECT * FROM REN_PROY WHERE IDPROYECT = 1 ORDER BY IDPROYECT, CodPartA, CodPartB, CodPartC LIMIT 100"));
+            const QSqlRecord record = first.record();
+            const int numreg = record.indexOf(QStringLiteral("NUMREG"));
+            while (first.next()) {
+                for (int i = 0; i < record.count(); ++i)
+                    benchmark::DoNotOptimize(first.value(i));
+                numbers += first.value(numreg).toInt();
+                ++count;
+            }
+            lap.stop();
+            first.finish();
+            bench::Outcome o = f.opened(numbers, count);
+            f.partides->Borrar_Cabeceras(1);
+            return o;
+        },
+        [&](bench::Lap &lap) {
+            leftBehind();
+            std::int64_t numbers = 0;
+            int count = 0;
+            lap.start();
+            lineas.open();
+            for (bool more = lineas.first(); more && count < kFirstRows; more = lineas.next()) {
+                numbers += lineas.field("NUMREG").asInt();
+                ++count;
+            }
+            lap.stop();
+            bench::Outcome o = f.opened(numbers, count);
+            lineas.close();
+            return o;
+        });
+}
+BENCHMARK(BM_AbrirLineas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+void BM_ModificarOperaciones(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    QString sets;
+    for (int k = 0; k < 16; ++k)
+        sets += (k ? QStringLiteral(", ") : QString()) + QLatin1String(kWritten[k]) + QStringLiteral(" = ?");
+    const QString always = sets.left(sets.lastIndexOf(QLatin1String(", ")));
+    QSqlQuery withUnitPrice(c.database()), withoutUnitPrice(c.database());
+    const QString tail = QStringLiteral(", TieneDescompuesto = ? WHERE IDPROYECT = 1 AND NUMREG = ?");
+    if (!withUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + sets + tail)
+        || !withoutUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + always + tail)) {
+        state.SkipWithError("the bare updates cannot be prepared");
+        return;
+    }
+    const auto bareUpdates = [&] {
+        db::Transaction tx(c);
+        for (const LineValues &l : f.expected) {
+            QSqlQuery &q = l.breakdown ? withUnitPrice : withoutUnitPrice;
+            int at = 0;
+            for (int k = 0; k < (l.breakdown ? 16 : kAlways); ++k)
+                q.bindValue(at++, l.v[k]);
+            q.bindValue(at++, l.breakdown);
+            q.bindValue(at, l.numreg);
+            bench::escribirLineaBloqueada(c, q, l.numreg);
+        }
+        tx.commit();
+    };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            f.reset();
+            lap.start();
+            bareUpdates();
+            lap.stop();
+            return f.written();
+        },
+        [&](bench::Lap &lap) {
+            f.reset();
+            lap.start();
+            f.operaciones->Modificar_Operaciones({"TpcCRBfo"}, {kRegulator}, db::SqlStatement("WHERE IDPROYECT = 1"),
+                                                 false);
+            lap.stop();
+            return f.written();
+        });
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_ModificarOperaciones)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_AbrirLineas", 2}, {"BM_ModificarOperaciones", 3}});
+    fixture.reset();
+    return status;
+}
