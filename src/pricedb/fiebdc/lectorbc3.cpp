@@ -111,6 +111,17 @@ int LectorBc3::lineaDe(qint64 offset)
     return linea_;
 }
 
+void LectorBc3::incidenciaEn(Gravedad gravedad, qint64 primerRegistro, qint64 offset, const QString &texto)
+{
+    // Told at the record that holds the offset, before reading starts: lines are counted afresh.
+    const qint64 registro = qMax(primerRegistro, datos_.lastIndexOf('~', offset));
+    const char letra = registro + 1 < fin_ ? datos_[registro + 1] : 0;
+    offsetLinea_ = 0;
+    linea_ = 1;
+    incidencia(gravedad, lineaDe(registro), letraAscii(letra) ? QChar::fromLatin1(letra).toUpper() : QChar(), {},
+               texto);
+}
+
 void LectorBc3::examinar()
 {
     const char *d = datos_.constData();
@@ -161,10 +172,8 @@ void LectorBc3::examinar()
 
     // A complete record ends with "|"; anything else at the end means the file was cut.
     if (d[fin_ - 1] != '|') {
-        const qint64 ultimo = datos_.lastIndexOf('~', fin_ - 1);
-        const char letra = ultimo + 1 < fin_ ? d[ultimo + 1] : 0;
-        incidencia(Gravedad::Error, lineaDe(ultimo), letraAscii(letra) ? QChar::fromLatin1(letra).toUpper() : QChar(), {},
-                   Textos::tr("El fichero termina dentro de un registro: está cortado y no se importa."));
+        incidenciaEn(Gravedad::Error, inicio, fin_ - 1,
+                     Textos::tr("El fichero termina dentro de un registro: está cortado y no se importa."));
         pos_ = datos_.size();
         return;
     }
@@ -172,30 +181,22 @@ void LectorBc3::examinar()
     // Many programs write UTF-8 whatever the header says.
     const ExamenUtf8 utf8 = examinarUtf8(d, fin_);
     if (lectura_ == Lectura::Utf8) {
-        if (utf8.primeraInvalida >= 0) {
-            const qint64 registro = qMax(inicio, datos_.lastIndexOf('~', utf8.primeraInvalida));
-            const char letra = d[registro + 1];
-            offsetLinea_ = 0;
-            linea_ = 1;
-            incidencia(Gravedad::Aviso, lineaDe(registro), letraAscii(letra) ? QChar::fromLatin1(letra).toUpper() : QChar(), {},
-                       Textos::tr("Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�»."));
-        }
+        if (utf8.primeraInvalida >= 0)
+            incidenciaEn(Gravedad::Aviso, inicio, utf8.primeraInvalida,
+                         Textos::tr("Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran "
+                                    "como «�»."));
     } else if (utf8.primeraMultibyte >= 0) {
         if (utf8.primeraInvalida < 0) {
             lectura_ = Lectura::Utf8;
             incidencia(Gravedad::Aviso, lineaV, u'V', {},
-                       Textos::tr("El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee "
-                                  "como UTF-8.")
+                       Textos::tr("El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; "
+                                  "se lee como UTF-8.")
                            .arg(nombreJuego(juego_)));
         } else {
-            const qint64 registro = qMax(inicio, datos_.lastIndexOf('~', utf8.primeraMultibyte));
-            const char letra = d[registro + 1];
-            offsetLinea_ = 0;
-            linea_ = 1;
-            incidencia(Gravedad::Aviso, lineaDe(registro), letraAscii(letra) ? QChar::fromLatin1(letra).toUpper() : QChar(), {},
-                       Textos::tr("Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee "
-                                  "como %1 y esos caracteres pueden verse mal.")
-                           .arg(nombreJuego(juego_)));
+            incidenciaEn(Gravedad::Aviso, inicio, utf8.primeraMultibyte,
+                         Textos::tr("Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; "
+                                    "se lee como %1 y esos caracteres pueden verse mal.")
+                             .arg(nombreJuego(juego_)));
         }
     }
     offsetLinea_ = 0;

@@ -15,8 +15,8 @@ TEST(CodePages, SpanishLettersTakeEachPagesOwnBytes)
         bool replaced;
     };
     const Caso casos[] = {
-        {CodePage::Cp850, "áéíóúñÑüÁÉÍÓÚºª", QByteArray("\xA0\x82\xA1\xA2\xA3\xA4\xA5\x81\xB5\x90\xD6\xE0\xE9\xA7\xA6"),
-         false},
+        {CodePage::Cp850, "áéíóúñÑüÁÉÍÓÚºª",
+         QByteArray("\xA0\x82\xA1\xA2\xA3\xA4\xA5\x81\xB5\x90\xD6\xE0\xE9\xA7\xA6"), false},
         {CodePage::Cp437, "áéíóúñÑüÉ¿¡", QByteArray("\xA0\x82\xA1\xA2\xA3\xA4\xA5\x81\x90\xA8\xAD"), false},
         {CodePage::Cp437, "Á", QByteArray("?"), true},
         {CodePage::Windows1252, "áéíóúñÑüÁ€", QByteArray("\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xC1\x80"), false},

@@ -165,6 +165,21 @@ TEST(LectorBc3, UtfEightIsReadAsSuchWithOneWarning)
     }
 }
 
+TEST(LectorBc3, BytesThatAreNotUtfEightInAFileDeclaringItAreOneWarningWhereTheyFirstShow)
+{
+    const Lectura l = leer(QByteArray("~V||FIEBDC-3/2020||\\|UTF-8|\r\n"
+                                      "~C|A##||Ra\xC3\xADz|0|\r\n"
+                                      "~C|B||Pe\xF1" "a|0|\r\n"
+                                      "~C|C||Se\xF1" "al|0|\r\n"));
+    EXPECT_FALSE(l.error);
+    ASSERT_EQ(l.incidencias.size(), 2);
+    EXPECT_TRUE(hay(l, Gravedad::Aviso, 1, u'V'));
+    EXPECT_TRUE(hay(l, Gravedad::Aviso, 3, u'C'));
+    ASSERT_EQ(l.registros.size(), 4);
+    EXPECT_EQ(l.registros[1].campos.value(2), QStringList{u8("Raíz")});
+    EXPECT_EQ(l.registros[2].campos.value(2), QStringList{u8("Pe\uFFFDa")});
+}
+
 TEST(LectorBc3, PartlyUtfEightIsReadAsDeclaredWithOneWarningWhereItFirstShows)
 {
     // Windows-1252 "ñ" on the third record, UTF-8 "é" on the fourth and the sixth.
