@@ -7034,4 +7034,55 @@ Contrasenya de la còpia:</translation>
         <translation>Regulant Pressupost...</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>El fitxer ocupa més de %1 MB; no s’importa.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>El fitxer no comença per un registre ~V: no és un fitxer FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», que el format no preveu (850, 437 o ANSI); es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>El joc de caràcters «%1» no s’admet: ha de ser 850, 437 o ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>El fitxer acaba dins d’un registre: està tallat i no s’importa.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>Des d’aquí hi ha bytes que no són UTF-8 vàlid; aquests caràcters es mostren com a «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», però està escrit en UTF-8; es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>Des d’aquí hi ha text que sembla UTF-8, però la resta del fitxer no ho és; es llegeix com a %1 i aquests caràcters es poden veure malament.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Hi ha un «~» que no va seguit de la lletra d’un registre; se salta fins al registre següent.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Al registre ~%1 li falta el separador «|» després de la seva lletra; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>El registre ~%1 no té camps; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>El registre ~%1 no acaba en «|»; el que segueix el seu darrer «|» no es llegeix.</translation>
+    </message>
+</context>
 </TS>
