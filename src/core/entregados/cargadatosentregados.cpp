@@ -56,11 +56,8 @@ QStringList claveFila(const QString &tabla)
 {
     if (tabla == u"BD_MATERIALES")
         return {QStringLiteral("BDMAT"), QStringLiteral("CODMAT")};
-    if (tabla == u"BD_NTE")
-        return {QStringLiteral("CN"), QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
-                QStringLiteral("C4"), QStringLiteral("C5"), QStringLiteral("C6")};
-    if (tabla == u"ROPERMATER")
-        return {}; // keyless; its operations are the file's own
+    if (tabla == u"ROPERMATER" || tabla == u"BD_NTE")
+        return {}; // keyless: written with the operations, which are the file's own
     if (tabla.startsWith(u"BD_FIEBDC"))
         return {}; // a new base
     return db::SchemaRegistry::instance().primaryKey(tabla);
@@ -331,7 +328,7 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
 bool tieneFilasEntregadas(db::Connection &c, const QString &tabla)
 {
     const db::TableDecl *decl = db::SchemaRegistry::instance().table(tabla);
-    if (!decl || !db::tableExists(c, tabla))
+    if (!decl || !db::schema::tableExists(c, tabla))
         return false;
     for (const db::ColumnDecl &col : decl->columns)
         if (col.name.compare(QStringLiteral("ESMANUAL"), Qt::CaseInsensitive) == 0) {
