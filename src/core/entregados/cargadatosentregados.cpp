@@ -397,12 +397,14 @@ int escribir(db::Connection &c, const Fichero &f, char16_t clave, int idbd)
         db::SqlStatement s(insertar);
         for (int i = 0; i < f.columnas.size(); ++i) {
             QVariant v = fila.valores[i];
-            if (f.codificadas[i] && codificar && v.isValid()) {
+            if (f.codificadas[i] && v.isValid()) {
+                // A row read as it stands still holds its amounts in the program's number form.
                 const QString t = v.toString();
+                const char16_t k = codificar ? clave : char16_t(0);
                 if (f.importes[i] && !t.isEmpty())
-                    v = CodificarImporte(QLocale::c().toDouble(t), clave);
+                    v = CodificarImporte(QLocale::c().toDouble(t), k);
                 else
-                    v = CodificarTexto(t, clave);
+                    v = CodificarTexto(t, k);
                 const int tam = f.columnas[i]->size;
                 if (tam > 0 && v.toString().size() > tam)
                     rechazar(f.nombre, fila.linea, tr("«%1» no cabe en la columna %2.").arg(t, f.columnas[i]->name));
@@ -561,6 +563,8 @@ void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, 
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
     } catch (const sys::SysError &e) {
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
+    } catch (const std::exception &e) {
+        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + QString::fromUtf8(e.what()));
     }
 }
 
