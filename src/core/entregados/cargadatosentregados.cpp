@@ -282,7 +282,7 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
                 rechazar(f.nombre, numero,
                          tr("el texto de la columna %1 contiene el carácter de la clave (código %2).").arg(c.name).arg(int(clave)));
             if (i == f.columnaManual && valor->isValid() && valor->toBool())
-                rechazar(f.nombre, numero, tr("la fila está marcada como del usuario (%1)." ).arg(c.name));
+                rechazar(f.nombre, numero, tr("la fila está marcada como del usuario (%1).").arg(c.name));
             fila.valores << *valor;
         }
         f.filas.push_back(std::move(fila));
