@@ -81,7 +81,7 @@ TEST_F(DatosEntregados, ANewDatabaseReceivesEveryTableWithItsRowsDelivered)
         EXPECT_GE(cuenta(it.key()), int(it->size()) - 2) << it.key().toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("BD_UOPER"), QStringLiteral("EsManual IS NULL OR EsManual = TRUE")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("BD_MATERIALES"), QStringLiteral("esManual = FALSE AND NUM_MATERIAL > 0")), 2);
-    EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("IDBD = 2")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("IDBD = 2")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCHOJAS"), QStringLiteral("IDBD = 2")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT ID FROM BD_FIEBDCBD WHERE IDEXTERNO = 'PRUEBA'")).toInt(), 2);
     // Escapes, NULL and numbers.
@@ -171,7 +171,7 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
     const struct {
         const char *caso;
         const char *tabla;
-        int linea; // 1-based; the line replaced
+        int linea; // 1-based; the line replaced, 0: a file of its own
         QString texto;
         const char *esperado;
     } casos[] = {
@@ -198,11 +198,15 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
          "ROPERMATER.tsv, línea 5"},
         {"key character", "ROPERMATER", 3, QStringLiteral("AA01\tD\t01.AR.001\tm3\tArena") + clave + QStringLiteral("\t2\tfalse"),
          "ROPERMATER.tsv, línea 3"},
+        {"no table of the load", "BD_OTRA", 0, QStringLiteral("A"), "BD_OTRA.tsv:"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         ficheros = preciosEntregadosPequenos();
-        ficheros[QString::fromLatin1(c.tabla)][c.linea - 1] = c.texto;
+        if (c.linea > 0)
+            ficheros[QString::fromLatin1(c.tabla)][c.linea - 1] = c.texto;
+        else
+            ficheros[QString::fromLatin1(c.tabla)] = {c.texto};
         const int antes = filasEnTodas();
         try {
             cargar();
@@ -213,15 +217,6 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
         EXPECT_EQ(filasEnTodas(), antes);
         EXPECT_TRUE(basesCalculadas.isEmpty());
         EXPECT_TRUE(QDir(externos.path()).isEmpty());
-    }
-    // A file of no table of the load.
-    ficheros = preciosEntregadosPequenos();
-    ficheros[QStringLiteral("BD_OTRA")] = {QStringLiteral("A"), QStringLiteral("1")};
-    try {
-        cargar();
-        ADD_FAILURE() << "loaded";
-    } catch (const core::ErrorDatosEntregados &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("BD_OTRA.tsv"))) << e.message().toStdString();
     }
 }
 

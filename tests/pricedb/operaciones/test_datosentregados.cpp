@@ -95,4 +95,6 @@ TEST_F(DatosEntregadosPrecios, TheDeliveredBaseItemsCarryTheirCostRollUp)
     EXPECT_DOUBLE_EQ(valor("SELECT REND_MO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 1.5);
     EXPECT_DOUBLE_EQ(valor("SELECT PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 18);
     EXPECT_DOUBLE_EQ(valor("SELECT CostUdMat FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 0);
+    // An item without lines keeps its price.
+    EXPECT_DOUBLE_EQ(valor("SELECT PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'MO2'").toDouble(), 7);
 }
