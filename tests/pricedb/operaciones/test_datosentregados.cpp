@@ -38,10 +38,7 @@ protected:
         tablas.reset();
         BasesPreciosTest::TearDown();
     }
-    QVariant valor(const char *sql)
-    {
-        return db().scalar(db::SqlStatement(sql));
-    }
+    QVariant valor(const char *sql) { return db().scalar(db::SqlStatement(sql)); }
 
     QTemporaryDir carpeta, externos;
     core::ResultadoDatosEntregados resultado;
