@@ -7,6 +7,7 @@
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
+#include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
 #include "core/lineas/tdatabasedm.h"
 #include "core/datos/tdbkuvo.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <memory>
 
 namespace kuvo::app {
 
@@ -140,8 +142,10 @@ int Programa::run(QApplication &app)
             if (auto *dm = qobject_cast<core::TDBKUVO *>(object)) {
                 dm->DM_KUVOCreate();
                 // A new database gets the agreements and countries the program ships.
-                if (dm->connected())
+                if (dm->connected()) {
                     projects::Cargar_Datos_Entregados_Convenios();
+                    core::Cargar_Datos_Entregados_Precios(&pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada);
+                }
             }
             if (auto *w = qobject_cast<QWidget *>(object); w && !mainWindow && w->isWindow())
                 mainWindow = w;

@@ -7,6 +7,8 @@
 #include "platform/db/transaction.h"
 #include "platform/db/keylessdataset.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 namespace kuvo::pricedb {
@@ -255,6 +257,35 @@ bool TFrmImportarBDFIEBDCDM::Actualizar_Costes_Partida(int base, const QString &
     Guardar_Costes_Partida(base, codigo, costes);
     t.commit();
     return tieneLineas;
+}
+
+void TFrmImportarBDFIEBDCDM::Actualizar_Costes_Base(int base)
+{
+    db::Transaction t(m_conexion);
+    // An item without lines keeps the price it was given.
+    db::SqlStatement s("SELECT DISTINCT n.CODIGO FROM BD_FIEBDCNODOS n WHERE n.IDBD = :idbd AND n.TIPONODO = 1 "
+                       "AND EXISTS (SELECT 1 FROM BD_FIEBDCHOJAS h WHERE h.IDBD = n.IDBD AND h.CODIGOPADRE = n.CODIGO) "
+                       "ORDER BY n.CODIGO");
+    s.bind(QStringLiteral("idbd"), base);
+    QStringList codigos;
+    for (QSqlQuery q = m_conexion.exec(s); q.next();)
+        codigos << q.value(0).toString();
+    for (const QString &codigo : codigos)
+        Actualizar_Costes_Partida(base, codigo);
+    t.commit();
+}
+
+void TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada(db::Connection &conexion, int base)
+{
+    TFrmImportarBDFIEBDCDM *fiebdc = s_instance;
+    std::unique_ptr<TFrmImportarBDFIEBDCDM> propio;
+    if (!fiebdc) {
+        propio = std::make_unique<TFrmImportarBDFIEBDCDM>(coreConectado());
+        fiebdc = propio.get();
+    }
+    if (&fiebdc->m_conexion != &conexion)
+        throw std::logic_error("The delivered base is written on another connection than the price bases' module.");
+    fiebdc->Actualizar_Costes_Base(base);
 }
 
 bool TFrmImportarBDFIEBDCDM::Capitulo_Con_Partidas(const QString &serial)
