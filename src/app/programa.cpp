@@ -6,6 +6,7 @@
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
+#include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
 #include "core/lineas/tdatabasedm.h"
 #include "core/datos/tdbkuvo.h"
@@ -33,8 +34,26 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <memory>
 
 namespace kuvo::app {
+
+namespace {
+
+// The delivered FIEBDC base's items get their costs from the price database's roll-up, which the
+// core does not link.
+void calcularBaseEntregada(db::Connection &, int idbd)
+{
+    pricedb::TFrmImportarBDFIEBDCDM *fiebdc = pricedb::TFrmImportarBDFIEBDCDM::instance();
+    std::unique_ptr<pricedb::TFrmImportarBDFIEBDCDM> propio;
+    if (!fiebdc) {
+        propio = std::make_unique<pricedb::TFrmImportarBDFIEBDCDM>(*core::DBKUVO());
+        fiebdc = propio.get();
+    }
+    fiebdc->Actualizar_Costes_Base(idbd);
+}
+
+} // namespace
 
 QString productTitle()
 {
@@ -139,8 +158,10 @@ int Programa::run(QApplication &app)
             if (auto *dm = qobject_cast<core::TDBKUVO *>(object)) {
                 dm->DM_KUVOCreate();
                 // A new database gets the agreements and countries the program ships.
-                if (dm->connected())
+                if (dm->connected()) {
                     projects::Cargar_Datos_Entregados_Convenios();
+                    core::Cargar_Datos_Entregados_Precios(&calcularBaseEntregada);
+                }
             }
             if (auto *w = qobject_cast<QWidget *>(object); w && !mainWindow && w->isWindow())
                 mainWindow = w;

@@ -6,6 +6,7 @@
 #include "platform/sys/syserror.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -244,6 +245,16 @@ QString LimpiarNombreFichero(const QString &texto)
     return s;
 }
 
+QString Ruta_Externos(const QString &carpeta, const QString &nombre)
+{
+    return QDir(carpeta).filePath(LimpiarNombreFichero(nombre.trimmed()));
+}
+
+QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fichero)
+{
+    return Ruta_Externos(carpeta, QString::number(idbd) + u'-' + fichero.trimmed());
+}
+
 QString LeerVariableEntorno(const QString &nombre)
 {
     if (nombre.isEmpty() || nombre.contains(u'='))
@@ -341,6 +352,16 @@ double DescodificarImporte(const QString &texto, char16_t clave)
         return *v;
     throw ErrorConversion(
         QCoreApplication::translate("kuvo::core::Funciones", "«%1» no es un valor numérico válido.").arg(claro));
+}
+
+QString CodificarTexto(const QString &texto, char16_t clave)
+{
+    return DescodificarTexto(texto, clave);
+}
+
+QString CodificarImporte(double valor, char16_t clave)
+{
+    return CodificarTexto(RealATextoPunto(valor).replace(u'.', u','), clave);
 }
 
 } // namespace kuvo::core

@@ -52,6 +52,13 @@ qint32 GenerarIdInstante(const QDateTime &momento);
 // A text usable as a bare file name: "\ / : * ? \" > < |" and control characters become '_',
 // ".." becomes "." in one pass; what is left empty, "." or ".." becomes "fichero".
 QString LimpiarNombreFichero(const QString &texto);
+// The files that the materials and the FIEBDC items keep in the external-files folder are named
+// from data (a material code, a file name of an imported base). The name is reduced to a bare
+// one (LimpiarNombreFichero: no separators, no "..") so that the path never leaves the folder;
+// writers and readers build it here alike.
+QString Ruta_Externos(const QString &carpeta, const QString &nombre);
+// The base number, "-" and the file name: a graphic or attached file of an item of a base.
+QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fichero);
 
 // The value of the environment variable; empty when it is not set.
 QString LeerVariableEntorno(const QString &nombre);
@@ -80,5 +87,10 @@ QString DescodificarTexto(const QString &texto, char16_t clave);
 // ErrorConversion otherwise.
 double DescodificarImporte(const QString &texto);
 double DescodificarImporte(const QString &texto, char16_t clave);
+// What writes the delivered rows: the text scrambled, and the amount written in the program's
+// number form with ',' for decimals ("12,5"), then scrambled, so that the decoders above read
+// back the same value.
+QString CodificarTexto(const QString &texto, char16_t clave);
+QString CodificarImporte(double valor, char16_t clave);
 
 } // namespace kuvo::core

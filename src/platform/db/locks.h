@@ -60,4 +60,27 @@ private:
     Impl *d;
 };
 
+// A table lock tried on construction and released, when taken, on destruction: a writer that
+// keeps a table to itself until its rows are committed (the transaction ends first).
+class TableLockGuard {
+public:
+    TableLockGuard(LockService &locks, const QString &table)
+        : m_locks(locks), m_table(table), m_taken(locks.tryLockTable(table))
+    {
+    }
+    ~TableLockGuard()
+    {
+        if (m_taken)
+            m_locks.releaseTable(m_table);
+    }
+    TableLockGuard(const TableLockGuard &) = delete;
+    TableLockGuard &operator=(const TableLockGuard &) = delete;
+    bool taken() const { return m_taken; }
+
+private:
+    LockService &m_locks;
+    QString m_table;
+    bool m_taken;
+};
+
 } // namespace kuvo::db

@@ -7,6 +7,8 @@
 #include "platform/db/transaction.h"
 #include "projects/convenios/tablasinclave.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 namespace kuvo::pricedb {
@@ -255,6 +257,19 @@ bool TFrmImportarBDFIEBDCDM::Actualizar_Costes_Partida(int base, const QString &
     Guardar_Costes_Partida(base, codigo, costes);
     t.commit();
     return tieneLineas;
+}
+
+void TFrmImportarBDFIEBDCDM::Actualizar_Costes_Base(int base)
+{
+    db::Transaction t(m_conexion);
+    db::SqlStatement s("SELECT DISTINCT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :idbd AND TIPONODO = 1 ORDER BY CODIGO");
+    s.bind(QStringLiteral("idbd"), base);
+    QStringList codigos;
+    for (QSqlQuery q = m_conexion.exec(s); q.next();)
+        codigos << q.value(0).toString();
+    for (const QString &codigo : codigos)
+        Actualizar_Costes_Partida(base, codigo);
+    t.commit();
 }
 
 bool TFrmImportarBDFIEBDCDM::Capitulo_Con_Partidas(const QString &serial)

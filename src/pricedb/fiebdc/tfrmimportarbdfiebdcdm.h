@@ -72,6 +72,9 @@ public:
     void Guardar_Costes_Partida(int base, const QString &codigo, const CostesPartida &costes);
     // Both for one item in one transaction. True when the item has at least one line.
     bool Actualizar_Costes_Partida(int base, const QString &codigo);
+    // The same for every item of the base (a base written whole, as the delivered one), in one
+    // transaction.
+    void Actualizar_Costes_Base(int base);
 
     // Whether base 1 holds an item under the user chapter of this serial; false also on failure.
     bool Capitulo_Con_Partidas(const QString &serial);

@@ -16,19 +16,9 @@ QString carpetaDelPrograma()
 
 } // namespace
 
-QString Ruta_Externos(const QString &carpeta, const QString &nombre)
-{
-    return QDir(carpeta).filePath(core::LimpiarNombreFichero(nombre.trimmed()));
-}
-
 QString Ruta_Imagen_Material(const QString &carpeta, const QString &codmat)
 {
     return Ruta_Externos(carpeta, QStringLiteral("0-") + codmat.trimmed() + QStringLiteral(".jpg"));
-}
-
-QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fichero)
-{
-    return Ruta_Externos(carpeta, QString::number(idbd) + u'-' + fichero.trimmed());
 }
 
 QString Ruta_Imagen_Material(const QString &codmat)

@@ -70,32 +70,13 @@ Money importe(const char *texto)
 
 // The table stays locked until the rows are committed, so two workstations starting on one new
 // database do not both fill it. A table that another one holds is being used: it is not new.
-class TablaBloqueada {
-public:
-    TablaBloqueada(db::Connection &c, const QString &tabla)
-        : m_locks(c.locks()), m_tabla(tabla), m_tomada(m_locks.tryLockTable(tabla))
-    {
-    }
-    ~TablaBloqueada()
-    {
-        if (m_tomada)
-            m_locks.releaseTable(m_tabla);
-    }
-    TablaBloqueada(const TablaBloqueada &) = delete;
-    TablaBloqueada &operator=(const TablaBloqueada &) = delete;
-    bool tomada() const { return m_tomada; }
-
-private:
-    db::LockService &m_locks;
-    QString m_tabla;
-    bool m_tomada;
-};
+using TablaBloqueada = db::TableLockGuard;
 
 // Writes the rows into the table when it has none.
 int cargarSiVacia(db::Connection &c, const TablaBloqueada &bloqueo, const QString &tabla,
                   const std::function<void(db::Dataset &)> &filas)
 {
-    if (!bloqueo.tomada()
+    if (!bloqueo.taken()
         || c.scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM ") + tabla)).toInt() > 0)
         return 0;
     TablaSinClave t(c, tabla);
@@ -146,8 +127,8 @@ int Cargar_Datos_Entregados_Convenios(db::Connection &connection)
 {
     const QString paises = QStringLiteral("BD_ZPAIS");
     const QString convenios = QStringLiteral("BD_ZONA");
-    const TablaBloqueada bloqueoPaises(connection, paises);
-    const TablaBloqueada bloqueoConvenios(connection, convenios);
+    const TablaBloqueada bloqueoPaises(connection.locks(), paises);
+    const TablaBloqueada bloqueoConvenios(connection.locks(), convenios);
     db::Transaction t(connection);
     const int escritas = cargarSiVacia(connection, bloqueoPaises, paises, filasPaises)
                          + cargarSiVacia(connection, bloqueoConvenios, convenios, filasConvenios);
