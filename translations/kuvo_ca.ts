@@ -7016,4 +7016,75 @@ Contrasenya de la còpia:</translation>
         <translation>Nou..</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, línia %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: la taula %2 no existeix.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: no és una taula de la base de preus.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: no es pot copiar a %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: no es pot llegir (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: no té la línia de les columnes.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>el material «%1» no és a BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>el text de la columna %1 conté el caràcter de la clau (codi %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta la columna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>hi ha %1 camps i la línia %2 anomena %3 columnes.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>la columna %1 té una seqüència d'escapament no vàlida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>la columna «%1» apareix dues vegades.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>la columna «%1» no és de la taula %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>l'operació «%1» no és a BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» no cap a la columna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» no és un valor vàlid de la columna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>la fila està marcada com de l'usuari (%1).</translation>
+    </message>
+</context>
 </TS>

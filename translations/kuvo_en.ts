@@ -7016,4 +7016,75 @@ Copy password:</translation>
         <translation>New..</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: table %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: is not a table of the price database.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: cannot be copied to %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: has no line of column names.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>material «%1» is not in BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>the text of column %1 holds the key character (code %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>column «%1» is missing.</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>there are %1 fields and line %2 names %3 columns.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>column %1 holds an invalid escape sequence.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>column «%1» appears twice.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>column «%1» is not a column of table %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>operation «%1» is not in BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» does not fit in column %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» is not a valid value of column %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>the row is marked as the user's (%1).</translation>
+    </message>
+</context>
 </TS>

@@ -7016,4 +7016,75 @@ Contrasinal da copia:</translation>
         <translation>Novo..</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, liña %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: a táboa %2 non existe.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: non é unha táboa da base de prezos.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: non se pode copiar a %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: non se pode ler (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: non ten a liña das columnas.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>o material «%1» non está en BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>o texto da columna %1 contén o carácter da clave (código %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta a columna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>hai %1 campos e a liña %2 nomea %3 columnas.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>a columna %1 ten unha secuencia de escape non válida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>a columna «%1» aparece dúas veces.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>a columna «%1» non é da táboa %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>a operación «%1» non está en BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» non cabe na columna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» non é un valor válido da columna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>a fila está marcada como do usuario (%1).</translation>
+    </message>
+</context>
 </TS>

@@ -7016,4 +7016,75 @@ Palavra-passe da cópia:</translation>
         <translation>Novo..</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: a tabela %2 não existe.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: não é uma tabela da base de preços.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: não é possível copiar para %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: não é possível ler (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: não tem a linha das colunas.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>o material «%1» não está em BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>o texto da coluna %1 contém o carácter da chave (código %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta a coluna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>há %1 campos e a linha %2 nomeia %3 colunas.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>a coluna %1 tem uma sequência de escape inválida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>a coluna «%1» aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>a coluna «%1» não é da tabela %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>a operação «%1» não está em BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» não cabe na coluna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» não é um valor válido da coluna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>a linha está marcada como do utilizador (%1).</translation>
+    </message>
+</context>
 </TS>

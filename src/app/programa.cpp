@@ -38,23 +38,6 @@
 
 namespace kuvo::app {
 
-namespace {
-
-// The delivered FIEBDC base's items get their costs from the price database's roll-up, which the
-// core does not link.
-void calcularBaseEntregada(db::Connection &, int idbd)
-{
-    pricedb::TFrmImportarBDFIEBDCDM *fiebdc = pricedb::TFrmImportarBDFIEBDCDM::instance();
-    std::unique_ptr<pricedb::TFrmImportarBDFIEBDCDM> propio;
-    if (!fiebdc) {
-        propio = std::make_unique<pricedb::TFrmImportarBDFIEBDCDM>(*core::DBKUVO());
-        fiebdc = propio.get();
-    }
-    fiebdc->Actualizar_Costes_Base(idbd);
-}
-
-} // namespace
-
 QString productTitle()
 {
     return QStringLiteral("KUVO Construcción");
@@ -160,7 +143,7 @@ int Programa::run(QApplication &app)
                 // A new database gets the agreements and countries the program ships.
                 if (dm->connected()) {
                     projects::Cargar_Datos_Entregados_Convenios();
-                    core::Cargar_Datos_Entregados_Precios(&calcularBaseEntregada);
+                    core::Cargar_Datos_Entregados_Precios(&pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada);
                 }
             }
             if (auto *w = qobject_cast<QWidget *>(object); w && !mainWindow && w->isWindow())

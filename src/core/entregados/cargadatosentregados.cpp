@@ -34,11 +34,6 @@ static void iniciarRecursoPrecios()
 namespace kuvo::core {
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("kuvo::core::DatosEntregados", texto);
-}
-
 // Columns stored scrambled, and whether each holds an amount.
 struct Codificada {
     const char *tabla;
@@ -56,11 +51,8 @@ QStringList claveFila(const QString &tabla)
 {
     if (tabla == u"BD_MATERIALES")
         return {QStringLiteral("BDMAT"), QStringLiteral("CODMAT")};
-    if (tabla == u"BD_NTE")
-        return {QStringLiteral("CN"), QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
-                QStringLiteral("C4"), QStringLiteral("C5"), QStringLiteral("C6")};
-    if (tabla == u"ROPERMATER")
-        return {}; // keyless; its operations are the file's own
+    if (tabla == u"ROPERMATER" || tabla == u"BD_NTE")
+        return {}; // keyless: written with the operations, which are the file's own
     if (tabla.startsWith(u"BD_FIEBDC"))
         return {}; // a new base
     return db::SchemaRegistry::instance().primaryKey(tabla);
@@ -118,7 +110,7 @@ struct Fichero {
 
 [[noreturn]] void rechazar(const QString &fichero, int linea, const QString &motivo)
 {
-    throw ErrorDatosEntregados(tr("%1, línea %2: %3").arg(fichero).arg(linea).arg(motivo));
+    throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1, línea %2: %3").arg(fichero).arg(linea).arg(motivo));
 }
 
 // The field with its escapes undone; nullopt for "\N". False in ok for an unknown escape.
@@ -223,11 +215,11 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
     f.nombre = QFileInfo(ruta).fileName();
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        throw ErrorDatosEntregados(tr("%1: no se puede leer (%2).").arg(f.nombre, archivo.errorString()));
+        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede leer (%2).").arg(f.nombre, archivo.errorString()));
     const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(u'\n');
     const db::TableDecl *decl = db::SchemaRegistry::instance().table(tabla);
     if (!decl)
-        throw ErrorDatosEntregados(tr("%1: la tabla %2 no existe.").arg(f.nombre, tabla));
+        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: la tabla %2 no existe.").arg(f.nombre, tabla));
     const QString delPrograma = columnaDelPrograma(tabla);
     bool cabecera = false;
     int lineaCabecera = 0;
@@ -245,9 +237,9 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             for (const QString &nombre : campos) {
                 const db::ColumnDecl *c = decl->column(nombre.trimmed());
                 if (!c || c->name.compare(delPrograma, Qt::CaseInsensitive) == 0)
-                    rechazar(f.nombre, numero, tr("la columna «%1» no es de la tabla %2.").arg(nombre.trimmed(), tabla));
+                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna «%1» no es de la tabla %2.").arg(nombre.trimmed(), tabla));
                 if (f.indice(c->name) >= 0)
-                    rechazar(f.nombre, numero, tr("la columna «%1» aparece dos veces.").arg(c->name));
+                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna «%1» aparece dos veces.").arg(c->name));
                 bool codificada = false, importe = false;
                 for (const Codificada &k : kCodificadas)
                     if (tabla == QLatin1String(k.tabla) && c->name.compare(QLatin1String(k.columna), Qt::CaseInsensitive) == 0) {
@@ -261,7 +253,7 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             QStringList obligadas = claveFila(tabla) + columnasObligadas(tabla);
             for (const QString &o : obligadas)
                 if (f.indice(o) < 0)
-                    rechazar(f.nombre, numero, tr("falta la columna «%1».").arg(o));
+                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "falta la columna «%1».").arg(o));
             for (const db::ColumnDecl &c : decl->columns)
                 if (c.name.compare(QStringLiteral("ESMANUAL"), Qt::CaseInsensitive) == 0)
                     f.columnaManual = f.indice(c.name) >= 0 ? f.indice(c.name) : -2;
@@ -269,7 +261,7 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
         }
         if (campos.size() != f.columnas.size())
             rechazar(f.nombre, numero,
-                     tr("hay %1 campos y la línea %2 nombra %3 columnas.").arg(campos.size()).arg(lineaCabecera).arg(f.columnas.size()));
+                     QCoreApplication::translate("kuvo::core::DatosEntregados", "hay %1 campos y la línea %2 nombra %3 columnas.").arg(campos.size()).arg(lineaCabecera).arg(f.columnas.size()));
         Fila fila;
         fila.linea = numero;
         for (int i = 0; i < campos.size(); ++i) {
@@ -277,21 +269,21 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             bool escapeValido = true;
             const std::optional<QString> campo = desescapar(campos[i], escapeValido);
             if (!escapeValido)
-                rechazar(f.nombre, numero, tr("la columna %1 tiene una secuencia de escape no válida.").arg(c.name));
+                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna %1 tiene una secuencia de escape no válida.").arg(c.name));
             const std::optional<QVariant> valor = convertir(c, campo, f.importes[i]);
             if (!valor)
-                rechazar(f.nombre, numero, tr("«%1» no es un valor válido de la columna %2.").arg(*campo, c.name));
+                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "«%1» no es un valor válido de la columna %2.").arg(*campo, c.name));
             if (f.codificadas[i] && valor->toString().contains(QChar(clave)))
                 rechazar(f.nombre, numero,
-                         tr("el texto de la columna %1 contiene el carácter de la clave (código %2).").arg(c.name).arg(int(clave)));
+                         QCoreApplication::translate("kuvo::core::DatosEntregados", "el texto de la columna %1 contiene el carácter de la clave (código %2).").arg(c.name).arg(int(clave)));
             if (i == f.columnaManual && valor->isValid() && valor->toBool())
-                rechazar(f.nombre, numero, tr("la fila está marcada como del usuario (%1)." ).arg(c.name));
+                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la fila está marcada como del usuario (%1).").arg(c.name));
             fila.valores << *valor;
         }
         f.filas.push_back(std::move(fila));
     }
     if (!cabecera)
-        throw ErrorDatosEntregados(tr("%1: no tiene la línea de las columnas.").arg(f.nombre));
+        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no tiene la línea de las columnas.").arg(f.nombre));
     return f;
 }
 
@@ -317,12 +309,12 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
         for (const Fila &f : it->filas) {
             const QString codope = it->texto(f, QStringLiteral("CODOPE"));
             if (!operaciones.contains(codope))
-                rechazar(it->nombre, f.linea, tr("la operación «%1» no está en BD_UOPER.").arg(codope));
+                rechazar(it->nombre, f.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "la operación «%1» no está en BD_UOPER.").arg(codope));
             if (tabla != u"ROPERMATER")
                 continue;
             const QString codmat = it->texto(f, QStringLiteral("CODMAT"));
             if (!codmat.isEmpty() && !esFamiliaGenerica(codmat) && !materiales.contains(codmat))
-                rechazar(it->nombre, f.linea, tr("el material «%1» no está en BD_MATERIALES.").arg(codmat));
+                rechazar(it->nombre, f.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "el material «%1» no está en BD_MATERIALES.").arg(codmat));
         }
     }
 }
@@ -331,7 +323,7 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
 bool tieneFilasEntregadas(db::Connection &c, const QString &tabla)
 {
     const db::TableDecl *decl = db::SchemaRegistry::instance().table(tabla);
-    if (!decl || !db::tableExists(c, tabla))
+    if (!decl || !db::schema::tableExists(c, tabla))
         return false;
     for (const db::ColumnDecl &col : decl->columns)
         if (col.name.compare(QStringLiteral("ESMANUAL"), Qt::CaseInsensitive) == 0) {
@@ -400,15 +392,17 @@ int escribir(db::Connection &c, const Fichero &f, char16_t clave, int idbd)
         db::SqlStatement s(insertar);
         for (int i = 0; i < f.columnas.size(); ++i) {
             QVariant v = fila.valores[i];
-            if (f.codificadas[i] && codificar && v.isValid()) {
+            if (f.codificadas[i] && v.isValid()) {
+                // A row read as it stands still holds its amounts in the program's number form.
                 const QString t = v.toString();
+                const char16_t k = codificar ? clave : char16_t(0);
                 if (f.importes[i] && !t.isEmpty())
-                    v = CodificarImporte(QLocale::c().toDouble(t), clave);
+                    v = CodificarImporte(QLocale::c().toDouble(t), k);
                 else
-                    v = CodificarTexto(t, clave);
+                    v = CodificarTexto(t, k);
                 const int tam = f.columnas[i]->size;
                 if (tam > 0 && v.toString().size() > tam)
-                    rechazar(f.nombre, fila.linea, tr("«%1» no cabe en la columna %2.").arg(t, f.columnas[i]->name));
+                    rechazar(f.nombre, fila.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "«%1» no cabe en la columna %2.").arg(t, f.columnas[i]->name));
             }
             s.bind(QStringLiteral("c%1").arg(i), v);
         }
@@ -445,7 +439,7 @@ QStringList copiarExternos(const QString &origen, const QString &destino, int id
         if (QFileInfo::exists(ruta))
             continue;
         if (!QFile::copy(dir.filePath(nombre), ruta))
-            throw ErrorDatosEntregados(tr("%1: no se puede copiar a %2.").arg(nombre, ruta));
+            throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede copiar a %2.").arg(nombre, ruta));
         QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::WriteOwner);
         copiados << QFileInfo(ruta).fileName();
     }
@@ -458,7 +452,7 @@ QHash<QString, Fichero> leerFicheros(const QString &carpeta, char16_t clave)
     const QDir dir(carpeta);
     for (const QString &nombre : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         if (!tablas.contains(QFileInfo(nombre).completeBaseName()))
-            throw ErrorDatosEntregados(tr("%1: no es una tabla de la base de precios.").arg(nombre));
+            throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no es una tabla de la base de precios.").arg(nombre));
     QHash<QString, Fichero> ficheros;
     for (const QString &tabla : tablas)
         if (QFileInfo::exists(dir.filePath(tabla + QStringLiteral(".tsv"))))
@@ -564,6 +558,8 @@ void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, 
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
     } catch (const sys::SysError &e) {
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
+    } catch (const std::exception &e) {
+        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -272,6 +272,19 @@ void TFrmImportarBDFIEBDCDM::Actualizar_Costes_Base(int base)
     t.commit();
 }
 
+void TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada(db::Connection &conexion, int base)
+{
+    TFrmImportarBDFIEBDCDM *fiebdc = s_instance;
+    std::unique_ptr<TFrmImportarBDFIEBDCDM> propio;
+    if (!fiebdc) {
+        propio = std::make_unique<TFrmImportarBDFIEBDCDM>(coreConectado());
+        fiebdc = propio.get();
+    }
+    if (&fiebdc->m_conexion != &conexion)
+        throw std::logic_error("The delivered base is written on another connection than the price bases' module.");
+    fiebdc->Actualizar_Costes_Base(base);
+}
+
 bool TFrmImportarBDFIEBDCDM::Capitulo_Con_Partidas(const QString &serial)
 {
     try {

@@ -75,6 +75,9 @@ public:
     // The same for every item of the base (a base written whole, as the delivered one), in one
     // transaction.
     void Actualizar_Costes_Base(int base);
+    // The same on the one data module, or on one made for it when there is none yet (the
+    // delivered base is written at start, before the module exists).
+    static void Calcular_Base_Entregada(db::Connection &conexion, int base);
 
     // Whether base 1 holds an item under the user chapter of this serial; false also on failure.
     bool Capitulo_Con_Partidas(const QString &serial);
