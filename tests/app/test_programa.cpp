@@ -3,6 +3,8 @@
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/entregados/cargadatosentregados.h"
+#include "core/lib/funciones.h"
 #include "core/lib/slkuvo.h"
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -235,6 +238,33 @@ TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataM
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TDBKUVO")), precios) << r.out.toStdString();
     const std::unique_ptr<db::Connection> c = test::connect(base);
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM BD_FIEBDCBD WHERE ID = 1").toInt(), 1);
+}
+
+TEST(Programa, ANewDatabaseReceivesTheDeliveredPriceDatabaseAtStart)
+{
+    const db::ConnectionSettings base = test::freshDatabase();
+    writeAds(adsFor(base));
+    QTemporaryDir carpetaExternos;
+    ASSERT_TRUE(carpetaExternos.isValid());
+    sys::IniFile ads(QDir(test::programFolder()).filePath(QStringLiteral("ADS.INI")));
+    ads.writeString(QStringLiteral("Kuvo"), QStringLiteral("CarpetaExternos"), carpetaExternos.path());
+    const ProgramRun r = runProgram({QStringLiteral("close")});
+    ads.writeString(QStringLiteral("Kuvo"), QStringLiteral("CarpetaExternos"), QString());
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    // Whatever the program ships: every row of the files is there.
+    const QHash<QString, int> filas
+        = core::Comprobar_Datos_Entregados(QString(), core::ClaveDescodificacionDefecto);
+    const std::unique_ptr<db::Connection> c = test::connect(base);
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+        const int enBase = c->scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM ") + it.key())).toInt();
+        EXPECT_GE(enBase, it.value()) << it.key().toStdString();
+    }
+    EXPECT_FALSE(logText().contains(QLatin1String("No se ha podido cargar la base de precios"))) << logText().toStdString();
+    // The files of the delivered base, under its number, in the external-files folder.
+    const QDir externos(QStringLiteral(":/kuvo/precios/externos"));
+    const QDir carpeta(carpetaExternos.path());
+    for (const QString &nombre : externos.entryList(QDir::Files))
+        EXPECT_TRUE(carpeta.exists(QStringLiteral("2-") + nombre)) << nombre.toStdString();
 }
 
 TEST(Programa, AFaultInAnEventHandlerIsLoggedAndShownAndTheProgramGoesOn)

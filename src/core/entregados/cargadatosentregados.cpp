@@ -110,7 +110,10 @@ struct Fichero {
 
 [[noreturn]] void rechazar(const QString &fichero, int linea, const QString &motivo)
 {
-    throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1, línea %2: %3").arg(fichero).arg(linea).arg(motivo));
+    throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1, línea %2: %3")
+                                   .arg(fichero)
+                                   .arg(linea)
+                                   .arg(motivo));
 }
 
 // The field with its escapes undone; nullopt for "\N". False in ok for an unknown escape.
@@ -215,11 +218,15 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
     f.nombre = QFileInfo(ruta).fileName();
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede leer (%2).").arg(f.nombre, archivo.errorString()));
+        throw ErrorDatosEntregados(
+            QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede leer (%2).")
+                .arg(f.nombre, archivo.errorString()));
     const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(u'\n');
     const db::TableDecl *decl = db::SchemaRegistry::instance().table(tabla);
     if (!decl)
-        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: la tabla %2 no existe.").arg(f.nombre, tabla));
+        throw ErrorDatosEntregados(
+            QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: la tabla %2 no existe.")
+                .arg(f.nombre, tabla));
     const QString delPrograma = columnaDelPrograma(tabla);
     bool cabecera = false;
     int lineaCabecera = 0;
@@ -237,12 +244,19 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             for (const QString &nombre : campos) {
                 const db::ColumnDecl *c = decl->column(nombre.trimmed());
                 if (!c || c->name.compare(delPrograma, Qt::CaseInsensitive) == 0)
-                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna «%1» no es de la tabla %2.").arg(nombre.trimmed(), tabla));
+                    rechazar(f.nombre, numero,
+                             QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                         "la columna «%1» no es de la tabla %2.")
+                                 .arg(nombre.trimmed(), tabla));
                 if (f.indice(c->name) >= 0)
-                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna «%1» aparece dos veces.").arg(c->name));
+                    rechazar(
+                        f.nombre, numero,
+                        QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna «%1» aparece dos veces.")
+                            .arg(c->name));
                 bool codificada = false, importe = false;
                 for (const Codificada &k : kCodificadas)
-                    if (tabla == QLatin1String(k.tabla) && c->name.compare(QLatin1String(k.columna), Qt::CaseInsensitive) == 0) {
+                    if (tabla == QLatin1String(k.tabla)
+                        && c->name.compare(QLatin1String(k.columna), Qt::CaseInsensitive) == 0) {
                         codificada = true;
                         importe = k.importe;
                     }
@@ -253,7 +267,9 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             QStringList obligadas = claveFila(tabla) + columnasObligadas(tabla);
             for (const QString &o : obligadas)
                 if (f.indice(o) < 0)
-                    rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "falta la columna «%1».").arg(o));
+                    rechazar(
+                        f.nombre, numero,
+                        QCoreApplication::translate("kuvo::core::DatosEntregados", "falta la columna «%1».").arg(o));
             for (const db::ColumnDecl &c : decl->columns)
                 if (c.name.compare(QStringLiteral("ESMANUAL"), Qt::CaseInsensitive) == 0)
                     f.columnaManual = f.indice(c.name) >= 0 ? f.indice(c.name) : -2;
@@ -261,7 +277,11 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
         }
         if (campos.size() != f.columnas.size())
             rechazar(f.nombre, numero,
-                     QCoreApplication::translate("kuvo::core::DatosEntregados", "hay %1 campos y la línea %2 nombra %3 columnas.").arg(campos.size()).arg(lineaCabecera).arg(f.columnas.size()));
+                     QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                 "hay %1 campos y la línea %2 nombra %3 columnas.")
+                         .arg(campos.size())
+                         .arg(lineaCabecera)
+                         .arg(f.columnas.size()));
         Fila fila;
         fila.linea = numero;
         for (int i = 0; i < campos.size(); ++i) {
@@ -269,21 +289,36 @@ Fichero leerFichero(const QString &ruta, const QString &tabla, char16_t clave)
             bool escapeValido = true;
             const std::optional<QString> campo = desescapar(campos[i], escapeValido);
             if (!escapeValido)
-                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la columna %1 tiene una secuencia de escape no válida.").arg(c.name));
+                rechazar(f.nombre, numero,
+                         QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                     "la columna %1 tiene una secuencia de escape no válida.")
+                             .arg(c.name));
             const std::optional<QVariant> valor = convertir(c, campo, f.importes[i]);
             if (!valor)
-                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "«%1» no es un valor válido de la columna %2.").arg(*campo, c.name));
+                rechazar(f.nombre, numero,
+                         QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                     "«%1» no es un valor válido de la columna %2.")
+                             .arg(*campo, c.name));
             if (f.codificadas[i] && valor->toString().contains(QChar(clave)))
                 rechazar(f.nombre, numero,
-                         QCoreApplication::translate("kuvo::core::DatosEntregados", "el texto de la columna %1 contiene el carácter de la clave (código %2).").arg(c.name).arg(int(clave)));
+                         QCoreApplication::translate(
+                             "kuvo::core::DatosEntregados",
+                             "el texto de la columna %1 contiene el carácter de la clave (código %2).")
+                             .arg(c.name)
+                             .arg(int(clave)));
             if (i == f.columnaManual && valor->isValid() && valor->toBool())
-                rechazar(f.nombre, numero, QCoreApplication::translate("kuvo::core::DatosEntregados", "la fila está marcada como del usuario (%1).").arg(c.name));
+                rechazar(f.nombre, numero,
+                         QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                     "la fila está marcada como del usuario (%1).")
+                             .arg(c.name));
             fila.valores << *valor;
         }
         f.filas.push_back(std::move(fila));
     }
     if (!cabecera)
-        throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no tiene la línea de las columnas.").arg(f.nombre));
+        throw ErrorDatosEntregados(
+            QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no tiene la línea de las columnas.")
+                .arg(f.nombre));
     return f;
 }
 
@@ -309,12 +344,18 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
         for (const Fila &f : it->filas) {
             const QString codope = it->texto(f, QStringLiteral("CODOPE"));
             if (!operaciones.contains(codope))
-                rechazar(it->nombre, f.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "la operación «%1» no está en BD_UOPER.").arg(codope));
+                rechazar(
+                    it->nombre, f.linea,
+                    QCoreApplication::translate("kuvo::core::DatosEntregados", "la operación «%1» no está en BD_UOPER.")
+                        .arg(codope));
             if (tabla != u"ROPERMATER")
                 continue;
             const QString codmat = it->texto(f, QStringLiteral("CODMAT"));
             if (!codmat.isEmpty() && !esFamiliaGenerica(codmat) && !materiales.contains(codmat))
-                rechazar(it->nombre, f.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "el material «%1» no está en BD_MATERIALES.").arg(codmat));
+                rechazar(it->nombre, f.linea,
+                         QCoreApplication::translate("kuvo::core::DatosEntregados",
+                                                     "el material «%1» no está en BD_MATERIALES.")
+                             .arg(codmat));
         }
     }
 }
@@ -327,7 +368,8 @@ bool tieneFilasEntregadas(db::Connection &c, const QString &tabla)
         return false;
     for (const db::ColumnDecl &col : decl->columns)
         if (col.name.compare(QStringLiteral("ESMANUAL"), Qt::CaseInsensitive) == 0) {
-            db::SqlStatement s(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL OR %2 = :no").arg(tabla, col.name));
+            db::SqlStatement s(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL OR %2 = :no").arg(tabla, col.name));
             s.bind(QStringLiteral("no"), false);
             return c.scalar(s).toInt() > 0;
         }
@@ -341,7 +383,8 @@ bool filaExiste(db::Connection &c, const Fichero &f, const Fila &fila, const QSt
     QStringList condiciones;
     for (int i = 0; i < clave.size(); ++i)
         condiciones << QStringLiteral("%1 = :k%2").arg(f.columnas[f.indice(clave[i])]->name).arg(i);
-    db::SqlStatement s(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(f.tabla, condiciones.join(QStringLiteral(" AND "))));
+    db::SqlStatement s(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(f.tabla, condiciones.join(QStringLiteral(" AND "))));
     for (int i = 0; i < clave.size(); ++i)
         s.bind(QStringLiteral("k%1").arg(i), fila.valores[f.indice(clave[i])]);
     return c.scalar(s).toInt() > 0;
@@ -349,7 +392,8 @@ bool filaExiste(db::Connection &c, const Fichero &f, const Fila &fila, const QSt
 
 int siguienteValor(db::Connection &c, const QString &tabla, const QString &columna)
 {
-    return c.scalar(db::SqlStatement(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(columna, tabla))).toInt() + 1;
+    return c.scalar(db::SqlStatement(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(columna, tabla))).toInt()
+           + 1;
 }
 
 // Writes the file's rows that are not there yet; the rows written.
@@ -385,8 +429,7 @@ int escribir(db::Connection &c, const Fichero &f, char16_t clave, int idbd)
     for (const Fila &fila : f.filas) {
         if (filaExiste(c, f, fila, claveF))
             continue;
-        const bool codificar = todasCodificadas
-                               || (f.columnaManual == -2)
+        const bool codificar = todasCodificadas || (f.columnaManual == -2)
                                || (f.columnaManual >= 0 && fila.valores[f.columnaManual].isValid()
                                    && !fila.valores[f.columnaManual].toBool());
         db::SqlStatement s(insertar);
@@ -402,7 +445,10 @@ int escribir(db::Connection &c, const Fichero &f, char16_t clave, int idbd)
                     v = CodificarTexto(t, k);
                 const int tam = f.columnas[i]->size;
                 if (tam > 0 && v.toString().size() > tam)
-                    rechazar(f.nombre, fila.linea, QCoreApplication::translate("kuvo::core::DatosEntregados", "«%1» no cabe en la columna %2.").arg(t, f.columnas[i]->name));
+                    rechazar(
+                        f.nombre, fila.linea,
+                        QCoreApplication::translate("kuvo::core::DatosEntregados", "«%1» no cabe en la columna %2.")
+                            .arg(t, f.columnas[i]->name));
             }
             s.bind(QStringLiteral("c%1").arg(i), v);
         }
@@ -439,7 +485,9 @@ QStringList copiarExternos(const QString &origen, const QString &destino, int id
         if (QFileInfo::exists(ruta))
             continue;
         if (!QFile::copy(dir.filePath(nombre), ruta))
-            throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede copiar a %2.").arg(nombre, ruta));
+            throw ErrorDatosEntregados(
+                QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede copiar a %2.")
+                    .arg(nombre, ruta));
         QFile::setPermissions(ruta, QFile::permissions(ruta) | QFileDevice::WriteOwner);
         copiados << QFileInfo(ruta).fileName();
     }
@@ -452,7 +500,9 @@ QHash<QString, Fichero> leerFicheros(const QString &carpeta, char16_t clave)
     const QDir dir(carpeta);
     for (const QString &nombre : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         if (!tablas.contains(QFileInfo(nombre).completeBaseName()))
-            throw ErrorDatosEntregados(QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no es una tabla de la base de precios.").arg(nombre));
+            throw ErrorDatosEntregados(
+                QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no es una tabla de la base de precios.")
+                    .arg(nombre));
     QHash<QString, Fichero> ficheros;
     for (const QString &tabla : tablas)
         if (QFileInfo::exists(dir.filePath(tabla + QStringLiteral(".tsv"))))
@@ -465,15 +515,15 @@ QHash<QString, Fichero> leerFicheros(const QString &carpeta, char16_t clave)
 
 QStringList Tablas_Datos_Entregados()
 {
-    return {QStringLiteral("PARAMFAMILIA"),   QStringLiteral("PARAMDETALL"),   QStringLiteral("BD_FAMILIAS"),
-            QStringLiteral("BD_MATERIALES"),  QStringLiteral("BD_NTE"),        QStringLiteral("BD_UBASE"),
-            QStringLiteral("BD_UCAPI"),       QStringLiteral("BD_UOBRA"),      QStringLiteral("BD_UCARA"),
-            QStringLiteral("BD_UOPER"),       QStringLiteral("BD_RMOBRA"),     QStringLiteral("ROPERMATER"),
-            QStringLiteral("BD_FIEBDCBD"),    QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
+    return {QStringLiteral("PARAMFAMILIA"),  QStringLiteral("PARAMDETALL"),    QStringLiteral("BD_FAMILIAS"),
+            QStringLiteral("BD_MATERIALES"), QStringLiteral("BD_NTE"),         QStringLiteral("BD_UBASE"),
+            QStringLiteral("BD_UCAPI"),      QStringLiteral("BD_UOBRA"),       QStringLiteral("BD_UCARA"),
+            QStringLiteral("BD_UOPER"),      QStringLiteral("BD_RMOBRA"),      QStringLiteral("ROPERMATER"),
+            QStringLiteral("BD_FIEBDCBD"),   QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
 }
 
 ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connection,
-                                                          const OpcionesDatosEntregados &opciones)
+                                                         const OpcionesDatosEntregados &opciones)
 {
     ResultadoDatosEntregados r;
     const QString carpeta = opciones.carpeta.isEmpty() ? carpetaPorDefecto() : opciones.carpeta;
@@ -503,7 +553,8 @@ ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connect
 
     db::Transaction t(connection);
     const bool conBase = presentes.contains(QStringLiteral("BD_FIEBDCBD"));
-    const int idbd = conBase ? std::max(siguienteValor(connection, QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID")), 2) : 0;
+    const int idbd
+        = conBase ? std::max(siguienteValor(connection, QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID")), 2) : 0;
     for (const QString &tabla : presentes) {
         if (tabla.startsWith(u"BD_FIEBDC") && !conBase)
             continue;
@@ -551,7 +602,9 @@ void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, 
         o.calcularBaseFiebdc = calcularBaseFiebdc;
         const ResultadoDatosEntregados r = Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), o);
         if (r.filas > 0)
-            dm->log(QStringLiteral("Base de precios entregada: %1 filas en %2.").arg(r.filas).arg(r.tablas.join(QStringLiteral(", "))));
+            dm->log(QStringLiteral("Base de precios entregada: %1 filas en %2.")
+                        .arg(r.filas)
+                        .arg(r.tablas.join(QStringLiteral(", "))));
     } catch (const ErrorDatosEntregados &e) {
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
     } catch (const db::DbError &e) {
@@ -559,7 +612,8 @@ void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, 
     } catch (const sys::SysError &e) {
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
     } catch (const std::exception &e) {
-        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + QString::fromUtf8(e.what()));
+        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ")
+                + QString::fromUtf8(e.what()));
     }
 }
 

@@ -18,7 +18,7 @@
 //    written plain: RendTo and HOR_* as numbers with "." (or empty). The loader writes them
 //    scrambled with the installation's key, amounts first written in the program's number form
 //    with a decimal comma. ROPERMATER rows whose esManual is NULL are read as they are, so they
-//    are written plain.
+//    are written plain (amounts still with the decimal comma).
 //  - EsManual / esManual, when present, is "false" or NULL (the files hold no user rows); a
 //    table that has it and whose file leaves it out gets false.
 //  - Left out, and filled by the loader: BD_MATERIALES.NUM_MATERIAL (numbered after the largest),
@@ -72,10 +72,10 @@ struct OpcionesDatosEntregados {
 // What a load wrote.
 struct ResultadoDatosEntregados {
     int filas = 0;
-    int idbd = 0;             // the FIEBDC base written, 0 when none
-    QStringList tablas;       // the tables written
-    QStringList bloqueadas;   // left to the workstation that holds their lock
-    QStringList ficheros;     // external files copied
+    int idbd = 0;           // the FIEBDC base written, 0 when none
+    QStringList tablas;     // the tables written
+    QStringList bloqueadas; // left to the workstation that holds their lock
+    QStringList ficheros;   // external files copied
 };
 
 // Writes the delivered rows, in one transaction, when no delivered price table holds a delivered
@@ -83,7 +83,7 @@ struct ResultadoDatosEntregados {
 // is locked while it is written; one locked by another workstation is left. Throws
 // ErrorDatosEntregados for a file that does not read (nothing written) and db::DbError.
 ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connection,
-                                                          const OpcionesDatosEntregados &opciones = {});
+                                                         const OpcionesDatosEntregados &opciones = {});
 // The same on the core data module's connection at start; a failure is logged and start-up
 // goes on.
 void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, int idbd)> &calcularBaseFiebdc);

@@ -262,7 +262,10 @@ bool TFrmImportarBDFIEBDCDM::Actualizar_Costes_Partida(int base, const QString &
 void TFrmImportarBDFIEBDCDM::Actualizar_Costes_Base(int base)
 {
     db::Transaction t(m_conexion);
-    db::SqlStatement s("SELECT DISTINCT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :idbd AND TIPONODO = 1 ORDER BY CODIGO");
+    // An item without lines keeps the price it was given.
+    db::SqlStatement s("SELECT DISTINCT n.CODIGO FROM BD_FIEBDCNODOS n WHERE n.IDBD = :idbd AND n.TIPONODO = 1 "
+                       "AND EXISTS (SELECT 1 FROM BD_FIEBDCHOJAS h WHERE h.IDBD = n.IDBD AND h.CODIGOPADRE = n.CODIGO) "
+                       "ORDER BY n.CODIGO");
     s.bind(QStringLiteral("idbd"), base);
     QStringList codigos;
     for (QSqlQuery q = m_conexion.exec(s); q.next();)

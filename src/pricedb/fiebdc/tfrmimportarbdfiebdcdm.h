@@ -72,8 +72,8 @@ public:
     void Guardar_Costes_Partida(int base, const QString &codigo, const CostesPartida &costes);
     // Both for one item in one transaction. True when the item has at least one line.
     bool Actualizar_Costes_Partida(int base, const QString &codigo);
-    // The same for every item of the base (a base written whole, as the delivered one), in one
-    // transaction.
+    // The same for every item of the base that has lines (a base written whole, as the delivered
+    // one), in one transaction.
     void Actualizar_Costes_Base(int base);
     // The same on the one data module, or on one made for it when there is none yet (the
     // delivered base is written at start, before the module exists).

@@ -46,14 +46,12 @@ protected:
     }
     int cuenta(const QString &tabla, const QString &donde = QString())
     {
-        return db().scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM ") + tabla
-                                            + (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde)))
+        return db()
+            .scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM ") + tabla
+                                     + (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde)))
             .toInt();
     }
-    QVariant valor(const QString &sql)
-    {
-        return db().scalar(db::SqlStatement(sql));
-    }
+    QVariant valor(const QString &sql) { return db().scalar(db::SqlStatement(sql)); }
     int filasEnTodas()
     {
         int n = 0;
@@ -81,7 +79,7 @@ TEST_F(DatosEntregados, ANewDatabaseReceivesEveryTableWithItsRowsDelivered)
         EXPECT_GE(cuenta(it.key()), int(it->size()) - 2) << it.key().toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("BD_UOPER"), QStringLiteral("EsManual IS NULL OR EsManual = TRUE")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("BD_MATERIALES"), QStringLiteral("esManual = FALSE AND NUM_MATERIAL > 0")), 2);
-    EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("IDBD = 2")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("IDBD = 2")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("BD_FIEBDCHOJAS"), QStringLiteral("IDBD = 2")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT ID FROM BD_FIEBDCBD WHERE IDEXTERNO = 'PRUEBA'")).toInt(), 2);
     // Escapes, NULL and numbers.
@@ -99,7 +97,8 @@ TEST_F(DatosEntregados, ANewDatabaseReceivesEveryTableWithItsRowsDelivered)
               core::CodificarTexto(QStringLiteral("Acero genérico"), kClave));
     EXPECT_EQ(valor(QStringLiteral("SELECT RendTo FROM ROPERMATER WHERE CodMat = '06.AD'")).toString(),
               core::CodificarTexto(QStringLiteral("0,125"), kClave));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Descrip FROM ROPERMATER WHERE CodMat = ''")).toString(), QStringLiteral("Agua"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descrip FROM ROPERMATER WHERE CodMat = ''")).toString(),
+              QStringLiteral("Agua"));
     EXPECT_EQ(valor(QStringLiteral("SELECT HOR_OP FROM BD_RMOBRA WHERE CODOPE = 'AA01' AND OPC = 'D'")).toString(),
               core::CodificarTexto(QStringLiteral("1,5"), kClave));
     EXPECT_EQ(valor(QStringLiteral("SELECT HOR_PE FROM BD_RMOBRA WHERE CODOPE = 'AA01' AND OPC = 'D'")).toString(),
@@ -128,9 +127,10 @@ TEST_F(DatosEntregados, ASecondStartAddsNothingAndAnExternalFileIsNeverOverwritt
 
 TEST_F(DatosEntregados, UserRowsAreKeptAndDoNotStopTheLoad)
 {
-    insertRow(db(), QStringLiteral("BD_UOPER"), QStringLiteral("CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, NOMBRE, EsManual"),
-              {QStringLiteral("AA"), QStringLiteral("AA"), QStringLiteral("AA"), QStringLiteral("AA"), QStringLiteral("abc"),
-               QStringLiteral("Mía"), true});
+    insertRow(db(), QStringLiteral("BD_UOPER"),
+              QStringLiteral("CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, NOMBRE, EsManual"),
+              {QStringLiteral("AA"), QStringLiteral("AA"), QStringLiteral("AA"), QStringLiteral("AA"),
+               QStringLiteral("abc"), QStringLiteral("Mía"), true});
     insertRow(db(), QStringLiteral("ROPERMATER"), QStringLiteral("CodOpe, Opc, CodMat, Descrip, RendTo, esManual"),
               {QStringLiteral("abc"), QStringLiteral("D"), QStringLiteral("01.AR.001"), QStringLiteral("Mi arena"),
                QStringLiteral("3"), true});
@@ -141,15 +141,18 @@ TEST_F(DatosEntregados, UserRowsAreKeptAndDoNotStopTheLoad)
     ASSERT_GT(cargar().filas, 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMBRE FROM BD_UOPER WHERE CODOPE = 'abc' AND EsManual = TRUE")).toString(),
               QStringLiteral("Mía"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Descrip FROM ROPERMATER WHERE CodOpe = 'abc'")).toString(), QStringLiteral("Mi arena"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descrip FROM ROPERMATER WHERE CodOpe = 'abc'")).toString(),
+              QStringLiteral("Mi arena"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIP FROM BD_MATERIALES WHERE CODMAT = '06.AD.001'")).toString(),
               QStringLiteral("Mi acero"));
     EXPECT_EQ(cuenta(QStringLiteral("BD_MATERIALES")), 2);
     // Delivered materials are numbered after the user's.
     EXPECT_EQ(valor(QStringLiteral("SELECT NUM_MATERIAL FROM BD_MATERIALES WHERE CODMAT = '01.AR.001'")).toInt(), 8);
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR1 FROM PARAMDETALL WHERE IDGRUP = 1 AND IDFAMILIA = 5 AND IDDETALL = 1"))
-                  .toString().trimmed(),
-              QStringLiteral("%05d"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT VALOR1 FROM PARAMDETALL WHERE IDGRUP = 1 AND IDFAMILIA = 5 AND IDDETALL = 1"))
+            .toString()
+            .trimmed(),
+        QStringLiteral("%05d"));
     EXPECT_EQ(cuenta(QStringLiteral("BD_UOPER")), 3);
 }
 
@@ -171,16 +174,18 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
     const struct {
         const char *caso;
         const char *tabla;
-        int linea; // 1-based; the line replaced
+        int linea; // 1-based; the line replaced, 0: a file of its own
         QString texto;
         const char *esperado;
     } casos[] = {
         {"missing column", "BD_UOPER", 2,
-         QStringLiteral("CODBAS\tCODCAP\tCODOBR\tCODCAR\tUNIDAD\tNOMBRE\tDESCRIP\tPRECIO\tNTE"), "BD_UOPER.tsv, línea 2"},
+         QStringLiteral("CODBAS\tCODCAP\tCODOBR\tCODCAR\tUNIDAD\tNOMBRE\tDESCRIP\tPRECIO\tNTE"),
+         "BD_UOPER.tsv, línea 2"},
         {"unknown column", "BD_UCAPI", 2, QStringLiteral("CODBAS\tCODCAP\tTITULO"), "BD_UCAPI.tsv, línea 2"},
         {"column the program fills", "BD_FIEBDCNODOS", 2, QStringLiteral("IDBD\tCODIGO\tCODIGOPADRE"),
          "BD_FIEBDCNODOS.tsv, línea 2"},
-        {"decimal comma", "BD_UOPER", 4, QStringLiteral("AA\tAA\tAA\tAA\tAA02\tm2\tRefino\t\t12,5\t"), "BD_UOPER.tsv, línea 4"},
+        {"decimal comma", "BD_UOPER", 4, QStringLiteral("AA\tAA\tAA\tAA\tAA02\tm2\tRefino\t\t12,5\t"),
+         "BD_UOPER.tsv, línea 4"},
         {"no number", "BD_MATERIALES", 3, QStringLiteral("1\t01.AR.001\tm3\tArena\tbarato\t5\t01.AR\tfalse"),
          "BD_MATERIALES.tsv, línea 3"},
         {"logical", "BD_MATERIALES", 4, QStringLiteral("1\t06.AD.001\tkg\tAcero\t0.95\t\t06.AD\tsí"),
@@ -190,19 +195,25 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
         {"field count", "BD_UCARA", 3, QStringLiteral("AA\tAA\tAA\tAA"), "BD_UCARA.tsv, línea 3"},
         {"bad escape", "BD_NTE", 3, QStringLiteral("EH\tE\t\tTítulo\tmal \\x"), "BD_NTE.tsv, línea 3"},
         // The files hold no user rows.
-        {"user row", "ROPERMATER", 3, QStringLiteral("AA01\tD\t01.AR.001\tm3\tArena\t2\ttrue"), "ROPERMATER.tsv, línea 3"},
+        {"user row", "ROPERMATER", 3, QStringLiteral("AA01\tD\t01.AR.001\tm3\tArena\t2\ttrue"),
+         "ROPERMATER.tsv, línea 3"},
         {"absent material", "ROPERMATER", 4, QStringLiteral("AA01\tD\t06.AD.999\tkg\tAcero\t1\tfalse"),
          "ROPERMATER.tsv, línea 4"},
         {"absent operation", "BD_RMOBRA", 4, QStringLiteral("ZZ99\tA\t0.5\t\t2"), "BD_RMOBRA.tsv, línea 4"},
         {"absent operation of a material", "ROPERMATER", 5, QStringLiteral("ZZ99\tD\t\tud\tAgua\t0.1\t\\N"),
          "ROPERMATER.tsv, línea 5"},
-        {"key character", "ROPERMATER", 3, QStringLiteral("AA01\tD\t01.AR.001\tm3\tArena") + clave + QStringLiteral("\t2\tfalse"),
+        {"key character", "ROPERMATER", 3,
+         QStringLiteral("AA01\tD\t01.AR.001\tm3\tArena") + clave + QStringLiteral("\t2\tfalse"),
          "ROPERMATER.tsv, línea 3"},
+        {"no table of the load", "BD_OTRA", 0, QStringLiteral("A"), "BD_OTRA.tsv:"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         ficheros = preciosEntregadosPequenos();
-        ficheros[QString::fromLatin1(c.tabla)][c.linea - 1] = c.texto;
+        if (c.linea > 0)
+            ficheros[QString::fromLatin1(c.tabla)][c.linea - 1] = c.texto;
+        else
+            ficheros[QString::fromLatin1(c.tabla)] = {c.texto};
         const int antes = filasEnTodas();
         try {
             cargar();
@@ -213,15 +224,6 @@ TEST_F(DatosEntregados, ABrokenFileIsRefusedWithItsNameAndLineAndNothingIsWritte
         EXPECT_EQ(filasEnTodas(), antes);
         EXPECT_TRUE(basesCalculadas.isEmpty());
         EXPECT_TRUE(QDir(externos.path()).isEmpty());
-    }
-    // A file of no table of the load.
-    ficheros = preciosEntregadosPequenos();
-    ficheros[QStringLiteral("BD_OTRA")] = {QStringLiteral("A"), QStringLiteral("1")};
-    try {
-        cargar();
-        ADD_FAILURE() << "loaded";
-    } catch (const core::ErrorDatosEntregados &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("BD_OTRA.tsv"))) << e.message().toStdString();
     }
 }
 

@@ -38,10 +38,7 @@ protected:
         tablas.reset();
         BasesPreciosTest::TearDown();
     }
-    QVariant valor(const char *sql)
-    {
-        return db().scalar(db::SqlStatement(sql));
-    }
+    QVariant valor(const char *sql) { return db().scalar(db::SqlStatement(sql)); }
 
     QTemporaryDir carpeta, externos;
     core::ResultadoDatosEntregados resultado;
@@ -95,4 +92,6 @@ TEST_F(DatosEntregadosPrecios, TheDeliveredBaseItemsCarryTheirCostRollUp)
     EXPECT_DOUBLE_EQ(valor("SELECT REND_MO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 1.5);
     EXPECT_DOUBLE_EQ(valor("SELECT PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 18);
     EXPECT_DOUBLE_EQ(valor("SELECT CostUdMat FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'E01'").toDouble(), 0);
+    // An item without lines keeps its price.
+    EXPECT_DOUBLE_EQ(valor("SELECT PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = 2 AND CODIGO = 'MO2'").toDouble(), 7);
 }
