@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>No hi ha pàgines per escriure a %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>No existeix la carpeta %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>No es pot escriure %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>El fitxer %1 no és un document de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>El fitxer %1 està malmès</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>No es pot exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>No es pot exportar: falta el nom del fitxer.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>no existeix la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>és una carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -997,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1609,169 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Només es modificaran les partides els preus de les quals coincideixin amb els del perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>No s&apos;ha pogut escriure el llibre %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduïu els nivells o cotes que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Nou Nivell / Cota al final</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Nou Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborrar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Esborrar Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Nivell Nou...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicant operació...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>No s&apos;ha pogut duplicar l&apos;operació al nivell «%1»; les còpies ja fetes es conserven.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>L&apos;operació que voleu duplicar no existeix.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>No es poden modificar directament els amidaments descompostos.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, línia %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: la taula %2 no existeix.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: no és una taula de la base de preus.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: no es pot copiar a %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: no es pot llegir (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: no té la línia de les columnes.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>el material «%1» no és a BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>el text de la columna %1 conté el caràcter de la clau (codi %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta la columna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>hi ha %1 camps i la línia %2 anomena %3 columnes.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>la columna %1 té una seqüència d&apos;escapament no vàlida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>la columna «%1» apareix dues vegades.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>la columna «%1» no és de la taula %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>l&apos;operació «%1» no és a BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» no cap a la columna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» no és un valor vàlid de la columna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>la fila està marcada com de l&apos;usuari (%1).</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3208,13 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Un altre usuari ha modificat o eliminat aquest registre. Torneu a obrir la llista.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -3078,6 +3290,245 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>No se puede abrir el archivo «%1»: %2.</source>
         <translation>No es pot obrir el fitxer «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>El fitxer ocupa més de %1 MB; no s’importa.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>El fitxer no comença per un registre ~V: no és un fitxer FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», que el format no preveu (850, 437 o ANSI); es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>El joc de caràcters «%1» no s’admet: ha de ser 850, 437 o ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>El fitxer acaba dins d’un registre: està tallat i no s’importa.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>Des d’aquí hi ha bytes que no són UTF-8 vàlid; aquests caràcters es mostren com a «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», però està escrit en UTF-8; es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>Des d’aquí hi ha text que sembla UTF-8, però la resta del fitxer no ho és; es llegeix com a %1 i aquests caràcters es poden veure malament.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Hi ha un «~» que no va seguit de la lletra d’un registre; se salta fins al registre següent.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Al registre ~%1 li falta el separador «|» després de la seva lletra; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>El registre ~%1 no té camps; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>El registre ~%1 no acaba en «|»; el que segueix el seu darrer «|» no es llegeix.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Heu d&apos;indicar la família del material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>La família %1 no té més codis lliures: no es pot afegir el material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>No queden codis lliures per a una família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut desar el material: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>No s&apos;ha pogut crear la família: altres usuaris han ocupat cada codi nou. Torneu-ho a intentar.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arxiu de Materials</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipus de material a seleccionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materials seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dades d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>DESCOMPOSTOS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÀ D&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINÀRIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIALS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARS</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítol sense descripció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Seleccioneu l&apos;operació que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>No s&apos;ha trobat cap operació amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítol</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccioneu el capítol on voleu desar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Esborrar Capítol</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>No es poden esborrar capítols amb operacions</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Esborrar el capítol?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Nou...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Nou..</translation>
     </message>
 </context>
 <context>
@@ -6703,457 +7154,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Duplicar</name>
-    <message>
-        <source>Duplicar</source>
-        <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Introduzca los niveles o cotas que desee.</source>
-        <translation>Introduïu els nivells o cotes que vulgueu.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Selec.</source>
-        <translation>Selec.</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota al final</source>
-        <translation>Nou Nivell / Cota al final</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota</source>
-        <translation>Nou Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Esborrar</translation>
-    </message>
-    <message>
-        <source>Borrar Nivel / Cota</source>
-        <translation>Esborrar Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel...</source>
-        <translation>Nivell Nou...</translation>
-    </message>
-    <message>
-        <source>Duplicando operación...</source>
-        <translation>Duplicant operació...</translation>
-    </message>
-    <message>
-        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
-        <translation>No s&apos;ha pogut duplicar l&apos;operació al nivell «%1»; les còpies ja fetes es conserven.</translation>
-    </message>
-    <message>
-        <source>La operación que desea duplicar no existe.</source>
-        <translation>L&apos;operació que voleu duplicar no existeix.</translation>
-    </message>
-</context>
-<context>
-    <name>FaxPages</name>
-    <message>
-        <source>No hay páginas que escribir en %1</source>
-        <translation>No hi ha pàgines per escriure a %1</translation>
-    </message>
-    <message>
-        <source>No existe la carpeta %1</source>
-        <translation>No existeix la carpeta %1</translation>
-    </message>
-    <message>
-        <source>No se puede escribir %1</source>
-        <translation>No es pot escriure %1</translation>
-    </message>
-    <message>
-        <source>El archivo %1 no es un documento de fax</source>
-        <translation>El fitxer %1 no és un document de fax</translation>
-    </message>
-    <message>
-        <source>El archivo %1 está dañado</source>
-        <translation>El fitxer %1 està malmès</translation>
-    </message>
-</context>
-<context>
-    <name>GridExport</name>
-    <message>
-        <source>No se puede exportar a %1: %2</source>
-        <translation>No es pot exportar a %1: %2</translation>
-    </message>
-    <message>
-        <source>No se puede exportar: falta el nombre del fichero.</source>
-        <translation>No es pot exportar: falta el nom del fitxer.</translation>
-    </message>
-    <message>
-        <source>no existe la carpeta %1.</source>
-        <translation>no existeix la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>es una carpeta.</source>
-        <translation>és una carpeta.</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxBook</name>
-    <message>
-        <source>No se ha podido escribir el libro %1: %2</source>
-        <translation>No s&apos;ha pogut escriure el llibre %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
-    <message>
-        <source>Base de datos de usuario</source>
-        <translation>Base de dades d&apos;usuari</translation>
-    </message>
-    <message>
-        <source>DESCOMPUESTOS</source>
-        <translation>DESCOMPOSTOS</translation>
-    </message>
-    <message>
-        <source>MANO DE OBRA</source>
-        <translation>MÀ D&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>MAQUINARIA</source>
-        <translation>MAQUINÀRIA</translation>
-    </message>
-    <message>
-        <source>MATERIALES</source>
-        <translation>MATERIALS</translation>
-    </message>
-    <message>
-        <source>AUXILIARES</source>
-        <translation>AUXILIARS</translation>
-    </message>
-    <message>
-        <source>Capítulo sin descripción</source>
-        <translation>Capítol sense descripció</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::Materiales</name>
-    <message>
-        <source>Debe indicar la familia del material.</source>
-        <translation>Heu d&apos;indicar la família del material.</translation>
-    </message>
-    <message>
-        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
-        <translation>La família %1 no té més codis lliures: no es pot afegir el material.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para una familia nueva.</source>
-        <translation>No queden codis lliures per a una família nova.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>No s&apos;ha pogut desar el material: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
-    </message>
-    <message>
-        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
-        <translation>No s&apos;ha pogut crear la família: altres usuaris han ocupat cada codi nou. Torneu-ho a intentar.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
-    <message>
-        <source>Archivo de Materiales</source>
-        <translation>Arxiu de Materials</translation>
-    </message>
-    <message>
-        <source>Tipo de material a seleccionar:</source>
-        <translation>Tipus de material a seleccionar:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>% C.</source>
-        <translation>% C.</translation>
-    </message>
-    <message>
-        <source> materiales seleccionados</source>
-        <translation> materials seleccionats</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Seleccione la operación que desee con doble clic.</source>
-        <translation>Seleccioneu l&apos;operació que vulgueu amb doble clic.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
-        <translation>No s&apos;ha trobat cap operació amb el text introduït.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Seleccionar Capítol</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Seleccioneu el capítol on voleu desar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Nou Capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítol</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Esborrar Capítol</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar capítulos con operaciones</source>
-        <translation>No es poden esborrar capítols amb operacions</translation>
-    </message>
-    <message>
-        <source>¿Borrar el capítulo?</source>
-        <translation>Esborrar el capítol?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TablasOperaciones</name>
-    <message>
-        <source>Nuevo...</source>
-        <comment>IDS_131</comment>
-        <translation>Nou...</translation>
-    </message>
-    <message>
-        <source>Nuevo..</source>
-        <comment>IDS_179</comment>
-        <translation>Nou..</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::KeylessDataset</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Un altre usuari ha modificat o eliminat aquest registre. Torneu a obrir la llista.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TOperacionsDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <comment>IDS_264</comment>
-        <translation>No es poden modificar directament els amidaments descompostos.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <comment>IDS_104</comment>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::LectorBc3</name>
-    <message>
-        <source>El fichero ocupa más de %1 MB; no se importa.</source>
-        <translation>El fitxer ocupa més de %1 MB; no s’importa.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
-        <translation>El fitxer no comença per un registre ~V: no és un fitxer FIEBDC-3.</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>El fitxer declara el joc de caràcters «%1», que el format no preveu (850, 437 o ANSI); es llegeix com a UTF-8.</translation>
-    </message>
-    <message>
-        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>El joc de caràcters «%1» no s’admet: ha de ser 850, 437 o ANSI.</translation>
-    </message>
-    <message>
-        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
-        <translation>El fitxer acaba dins d’un registre: està tallat i no s’importa.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>Des d’aquí hi ha bytes que no són UTF-8 vàlid; aquests caràcters es mostren com a «�».</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>El fitxer declara el joc de caràcters «%1», però està escrit en UTF-8; es llegeix com a UTF-8.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
-        <translation>Des d’aquí hi ha text que sembla UTF-8, però la resta del fitxer no ho és; es llegeix com a %1 i aquests caràcters es poden veure malament.</translation>
-    </message>
-    <message>
-        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>Hi ha un «~» que no va seguit de la lletra d’un registre; se salta fins al registre següent.</translation>
-    </message>
-    <message>
-        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>Al registre ~%1 li falta el separador «|» després de la seva lletra; no es llegeix.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no tiene campos; no se lee.</source>
-        <translation>El registre ~%1 no té camps; no es llegeix.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>El registre ~%1 no acaba en «|»; el que segueix el seu darrer «|» no es llegeix.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::DatosEntregados</name>
-    <message>
-        <source>%1, línea %2: %3</source>
-        <translation>%1, línia %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: la tabla %2 no existe.</source>
-        <translation>%1: la taula %2 no existeix.</translation>
-    </message>
-    <message>
-        <source>%1: no es una tabla de la base de precios.</source>
-        <translation>%1: no és una taula de la base de preus.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede copiar a %2.</source>
-        <translation>%1: no es pot copiar a %2.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede leer (%2).</source>
-        <translation>%1: no es pot llegir (%2).</translation>
-    </message>
-    <message>
-        <source>%1: no tiene la línea de las columnas.</source>
-        <translation>%1: no té la línia de les columnes.</translation>
-    </message>
-    <message>
-        <source>el material «%1» no está en BD_MATERIALES.</source>
-        <translation>el material «%1» no és a BD_MATERIALES.</translation>
-    </message>
-    <message>
-        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
-        <translation>el text de la columna %1 conté el caràcter de la clau (codi %2).</translation>
-    </message>
-    <message>
-        <source>falta la columna «%1».</source>
-        <translation>falta la columna «%1».</translation>
-    </message>
-    <message>
-        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
-        <translation>hi ha %1 camps i la línia %2 anomena %3 columnes.</translation>
-    </message>
-    <message>
-        <source>la columna %1 tiene una secuencia de escape no válida.</source>
-        <translation>la columna %1 té una seqüència d&apos;escapament no vàlida.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» aparece dos veces.</source>
-        <translation>la columna «%1» apareix dues vegades.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» no es de la tabla %2.</source>
-        <translation>la columna «%1» no és de la taula %2.</translation>
-    </message>
-    <message>
-        <source>la operación «%1» no está en BD_UOPER.</source>
-        <translation>l&apos;operació «%1» no és a BD_UOPER.</translation>
-    </message>
-    <message>
-        <source>«%1» no cabe en la columna %2.</source>
-        <translation>«%1» no cap a la columna %2.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un valor válido de la columna %2.</source>
-        <translation>«%1» no és un valor vàlid de la columna %2.</translation>
-    </message>
-    <message>
-        <source>la fila está marcada como del usuario (%1).</source>
-        <translation>la fila està marcada com de l&apos;usuari (%1).</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>There are no pages to write to %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>The file %1 is not a fax document</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>The file %1 is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Cannot export to %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Cannot export: the file name is missing.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>it is a folder.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -997,8 +1039,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1609,169 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Only the items whose prices match those of the original profile will be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>The workbook %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Enter the levels or heights you want.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>New Level / Height at the end</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>New Level / Height</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Delete Level / Height</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>New Level...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicating operation...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>The operation could not be duplicated at level «%1»; the copies already made are kept.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>The operation you want to duplicate does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Decomposed measurements cannot be changed directly.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Quantity and unit price cannot be negative. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulating Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: table %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: is not a table of the price database.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: cannot be copied to %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: has no line of column names.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>material «%1» is not in BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>the text of column %1 holds the key character (code %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>column «%1» is missing.</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>there are %1 fields and line %2 names %3 columns.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>column %1 holds an invalid escape sequence.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>column «%1» appears twice.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>column «%1» is not a column of table %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>operation «%1» is not in BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» does not fit in column %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» is not a valid value of column %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>the row is marked as the user&apos;s (%1).</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3208,13 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Another user has changed or deleted this record. Open the list again.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -3078,6 +3290,245 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se puede abrir el archivo «%1»: %2.</source>
         <translation>The file «%1» cannot be opened: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>The file takes more than %1 MB; it is not imported.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>The file does not start with a ~V record: it is not a FIEBDC-3 file.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>The file ends inside a record: it is truncated and is not imported.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>From here on there is text that looks like UTF-8, but the rest of the file is not; it is read as %1 and those characters may show wrongly.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>The ~%1 record has no fields; it is not read.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>The material&apos;s family must be given.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>Family %1 has no free codes left: the material cannot be added.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>There are no free codes left for a new family.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>The material could not be saved: other users have taken every new key. Please try again.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Materials File</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Kind of material to select:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>User database</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>COMPOUND ITEMS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>LABOUR</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MACHINERY</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIALS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARY ITEMS</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Chapter without description</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Double-click the operation you want.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>No operation was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Select Chapter</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Select the chapter to save into:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Delete Chapter</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Chapters holding operations cannot be deleted</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Delete the chapter?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>New..</translation>
     </message>
 </context>
 <context>
@@ -6703,457 +7154,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Duplicar</name>
-    <message>
-        <source>Duplicar</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>Introduzca los niveles o cotas que desee.</source>
-        <translation>Enter the levels or heights you want.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Level / Height</translation>
-    </message>
-    <message>
-        <source>Selec.</source>
-        <translation>Sel.</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota al final</source>
-        <translation>New Level / Height at the end</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota</source>
-        <translation>New Level / Height</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Borrar Nivel / Cota</source>
-        <translation>Delete Level / Height</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel...</source>
-        <translation>New Level...</translation>
-    </message>
-    <message>
-        <source>Duplicando operación...</source>
-        <translation>Duplicating operation...</translation>
-    </message>
-    <message>
-        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
-        <translation>The operation could not be duplicated at level «%1»; the copies already made are kept.</translation>
-    </message>
-    <message>
-        <source>La operación que desea duplicar no existe.</source>
-        <translation>The operation you want to duplicate does not exist.</translation>
-    </message>
-</context>
-<context>
-    <name>FaxPages</name>
-    <message>
-        <source>No hay páginas que escribir en %1</source>
-        <translation>There are no pages to write to %1</translation>
-    </message>
-    <message>
-        <source>No existe la carpeta %1</source>
-        <translation>The folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>No se puede escribir %1</source>
-        <translation>%1 cannot be written</translation>
-    </message>
-    <message>
-        <source>El archivo %1 no es un documento de fax</source>
-        <translation>The file %1 is not a fax document</translation>
-    </message>
-    <message>
-        <source>El archivo %1 está dañado</source>
-        <translation>The file %1 is damaged</translation>
-    </message>
-</context>
-<context>
-    <name>GridExport</name>
-    <message>
-        <source>No se puede exportar a %1: %2</source>
-        <translation>Cannot export to %1: %2</translation>
-    </message>
-    <message>
-        <source>No se puede exportar: falta el nombre del fichero.</source>
-        <translation>Cannot export: the file name is missing.</translation>
-    </message>
-    <message>
-        <source>no existe la carpeta %1.</source>
-        <translation>the folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>es una carpeta.</source>
-        <translation>it is a folder.</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxBook</name>
-    <message>
-        <source>No se ha podido escribir el libro %1: %2</source>
-        <translation>The workbook %1 could not be written: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
-    <message>
-        <source>Base de datos de usuario</source>
-        <translation>User database</translation>
-    </message>
-    <message>
-        <source>DESCOMPUESTOS</source>
-        <translation>COMPOUND ITEMS</translation>
-    </message>
-    <message>
-        <source>MANO DE OBRA</source>
-        <translation>LABOUR</translation>
-    </message>
-    <message>
-        <source>MAQUINARIA</source>
-        <translation>MACHINERY</translation>
-    </message>
-    <message>
-        <source>MATERIALES</source>
-        <translation>MATERIALS</translation>
-    </message>
-    <message>
-        <source>AUXILIARES</source>
-        <translation>AUXILIARY ITEMS</translation>
-    </message>
-    <message>
-        <source>Capítulo sin descripción</source>
-        <translation>Chapter without description</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::Materiales</name>
-    <message>
-        <source>Debe indicar la familia del material.</source>
-        <translation>The material&apos;s family must be given.</translation>
-    </message>
-    <message>
-        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
-        <translation>Family %1 has no free codes left: the material cannot be added.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para una familia nueva.</source>
-        <translation>There are no free codes left for a new family.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>The material could not be saved: other users have taken every new key. Please try again.</translation>
-    </message>
-    <message>
-        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
-        <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
-    <message>
-        <source>Archivo de Materiales</source>
-        <translation>Materials File</translation>
-    </message>
-    <message>
-        <source>Tipo de material a seleccionar:</source>
-        <translation>Kind of material to select:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>% C.</source>
-        <translation>% Adj.</translation>
-    </message>
-    <message>
-        <source> materiales seleccionados</source>
-        <translation> materials selected</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Seleccione la operación que desee con doble clic.</source>
-        <translation>Double-click the operation you want.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
-        <translation>No operation was found with the text entered.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Select Chapter</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Select the chapter to save into:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>New Chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Insert Chapter</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Delete Chapter</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar capítulos con operaciones</source>
-        <translation>Chapters holding operations cannot be deleted</translation>
-    </message>
-    <message>
-        <source>¿Borrar el capítulo?</source>
-        <translation>Delete the chapter?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TablasOperaciones</name>
-    <message>
-        <source>Nuevo...</source>
-        <comment>IDS_131</comment>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>Nuevo..</source>
-        <comment>IDS_179</comment>
-        <translation>New..</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::KeylessDataset</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Another user has changed or deleted this record. Open the list again.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TOperacionsDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <comment>IDS_264</comment>
-        <translation>Decomposed measurements cannot be changed directly.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Quantity and unit price cannot be negative. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <comment>IDS_104</comment>
-        <translation>Regulating Budget...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::LectorBc3</name>
-    <message>
-        <source>El fichero ocupa más de %1 MB; no se importa.</source>
-        <translation>The file takes more than %1 MB; it is not imported.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
-        <translation>The file does not start with a ~V record: it is not a FIEBDC-3 file.</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
-    </message>
-    <message>
-        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
-    </message>
-    <message>
-        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
-        <translation>The file ends inside a record: it is truncated and is not imported.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
-        <translation>From here on there is text that looks like UTF-8, but the rest of the file is not; it is read as %1 and those characters may show wrongly.</translation>
-    </message>
-    <message>
-        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
-    </message>
-    <message>
-        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no tiene campos; no se lee.</source>
-        <translation>The ~%1 record has no fields; it is not read.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::DatosEntregados</name>
-    <message>
-        <source>%1, línea %2: %3</source>
-        <translation>%1, line %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: la tabla %2 no existe.</source>
-        <translation>%1: table %2 does not exist.</translation>
-    </message>
-    <message>
-        <source>%1: no es una tabla de la base de precios.</source>
-        <translation>%1: is not a table of the price database.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede copiar a %2.</source>
-        <translation>%1: cannot be copied to %2.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede leer (%2).</source>
-        <translation>%1: cannot be read (%2).</translation>
-    </message>
-    <message>
-        <source>%1: no tiene la línea de las columnas.</source>
-        <translation>%1: has no line of column names.</translation>
-    </message>
-    <message>
-        <source>el material «%1» no está en BD_MATERIALES.</source>
-        <translation>material «%1» is not in BD_MATERIALES.</translation>
-    </message>
-    <message>
-        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
-        <translation>the text of column %1 holds the key character (code %2).</translation>
-    </message>
-    <message>
-        <source>falta la columna «%1».</source>
-        <translation>column «%1» is missing.</translation>
-    </message>
-    <message>
-        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
-        <translation>there are %1 fields and line %2 names %3 columns.</translation>
-    </message>
-    <message>
-        <source>la columna %1 tiene una secuencia de escape no válida.</source>
-        <translation>column %1 holds an invalid escape sequence.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» aparece dos veces.</source>
-        <translation>column «%1» appears twice.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» no es de la tabla %2.</source>
-        <translation>column «%1» is not a column of table %2.</translation>
-    </message>
-    <message>
-        <source>la operación «%1» no está en BD_UOPER.</source>
-        <translation>operation «%1» is not in BD_UOPER.</translation>
-    </message>
-    <message>
-        <source>«%1» no cabe en la columna %2.</source>
-        <translation>«%1» does not fit in column %2.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un valor válido de la columna %2.</source>
-        <translation>«%1» is not a valid value of column %2.</translation>
-    </message>
-    <message>
-        <source>la fila está marcada como del usuario (%1).</source>
-        <translation>the row is marked as the user&apos;s (%1).</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Non hai páxinas que escribir en %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>Non existe o cartafol %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Non se pode escribir %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 non é un documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Non se pode exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Non se pode exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>non existe o cartafol %1.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é un cartafol.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -997,8 +1039,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1609,169 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Só se modificarán as partidas cuxos prezos coincidan cos do perfil orixinal.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Non se puido escribir o libro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduza os niveis ou cotas que desexe.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Novo Nivel / Cota ao final</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Novo Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Borrar Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Novo Nivel...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>Duplicando operación...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>Non se puido duplicar a operación no nivel «%1»; as copias xa feitas consérvanse.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>A operación que desexa duplicar non existe.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, liña %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: a táboa %2 non existe.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: non é unha táboa da base de prezos.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: non se pode copiar a %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: non se pode ler (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: non ten a liña das columnas.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>o material «%1» non está en BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>o texto da columna %1 contén o carácter da clave (código %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta a columna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>hai %1 campos e a liña %2 nomea %3 columnas.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>a columna %1 ten unha secuencia de escape non válida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>a columna «%1» aparece dúas veces.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>a columna «%1» non é da táboa %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>a operación «%1» non está en BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» non cabe na columna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» non é un valor válido da columna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>a fila está marcada como do usuario (%1).</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3208,13 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Outro usuario modificou ou eliminou este rexistro. Volva abrir a lista.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -3078,6 +3290,245 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se puede abrir el archivo «%1»: %2.</source>
         <translation>Non se pode abrir o arquivo «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>O ficheiro ocupa máis de %1 MB; non se importa.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>O ficheiro non comeza por un rexistro ~V: non é un ficheiro FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>O ficheiro declara o xogo de caracteres «%1», que o formato non prevé (850, 437 ou ANSI); lese como UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>O xogo de caracteres «%1» non se admite: ha de ser 850, 437 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>O ficheiro remata dentro dun rexistro: está cortado e non se importa.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>Desde aquí hai bytes que non son UTF-8 válido; eses caracteres móstranse como «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>O ficheiro declara o xogo de caracteres «%1», pero está escrito en UTF-8; lese como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>Desde aquí hai texto que parece UTF-8, pero o resto do ficheiro non o é; lese como %1 e eses caracteres poden verse mal.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Hai un «~» que non vai seguido da letra dun rexistro; sáltase ata o seguinte rexistro.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Ao rexistro ~%1 fáltalle o separador «|» tras a súa letra; non se le.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>O rexistro ~%1 non ten campos; non se le.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>O rexistro ~%1 non remata en «|»; o que segue ao seu último «|» non se le.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Debe indicar a familia do material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>A familia %1 non ten máis códigos libres: non se pode engadir o material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>Non quedan códigos libres para unha familia nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Non se puido gardar o material: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>Non se puido crear a familia: outros usuarios ocuparon cada novo código. Volva intentalo.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arquivo de Materiais</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipo de material para seleccionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de datos de usuario</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>DESCOMPOSTOS</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MAN DE OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINARIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIAIS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARES</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítulo sen descrición</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Seleccione a operación que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>Non se atopou ningunha operación co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccione o capítulo onde desexa gardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Borrar Capítulo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Non se poden borrar capítulos con operacións</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Borrar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Novo..</translation>
     </message>
 </context>
 <context>
@@ -6703,457 +7154,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Duplicar</name>
-    <message>
-        <source>Duplicar</source>
-        <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Introduzca los niveles o cotas que desee.</source>
-        <translation>Introduza os niveis ou cotas que desexe.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>Selec.</source>
-        <translation>Selec.</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota al final</source>
-        <translation>Novo Nivel / Cota ao final</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota</source>
-        <translation>Novo Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Borrar Nivel / Cota</source>
-        <translation>Borrar Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel...</source>
-        <translation>Novo Nivel...</translation>
-    </message>
-    <message>
-        <source>Duplicando operación...</source>
-        <translation>Duplicando operación...</translation>
-    </message>
-    <message>
-        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
-        <translation>Non se puido duplicar a operación no nivel «%1»; as copias xa feitas consérvanse.</translation>
-    </message>
-    <message>
-        <source>La operación que desea duplicar no existe.</source>
-        <translation>A operación que desexa duplicar non existe.</translation>
-    </message>
-</context>
-<context>
-    <name>FaxPages</name>
-    <message>
-        <source>No hay páginas que escribir en %1</source>
-        <translation>Non hai páxinas que escribir en %1</translation>
-    </message>
-    <message>
-        <source>No existe la carpeta %1</source>
-        <translation>Non existe o cartafol %1</translation>
-    </message>
-    <message>
-        <source>No se puede escribir %1</source>
-        <translation>Non se pode escribir %1</translation>
-    </message>
-    <message>
-        <source>El archivo %1 no es un documento de fax</source>
-        <translation>O ficheiro %1 non é un documento de fax</translation>
-    </message>
-    <message>
-        <source>El archivo %1 está dañado</source>
-        <translation>O ficheiro %1 está danado</translation>
-    </message>
-</context>
-<context>
-    <name>GridExport</name>
-    <message>
-        <source>No se puede exportar a %1: %2</source>
-        <translation>Non se pode exportar a %1: %2</translation>
-    </message>
-    <message>
-        <source>No se puede exportar: falta el nombre del fichero.</source>
-        <translation>Non se pode exportar: falta o nome do ficheiro.</translation>
-    </message>
-    <message>
-        <source>no existe la carpeta %1.</source>
-        <translation>non existe o cartafol %1.</translation>
-    </message>
-    <message>
-        <source>es una carpeta.</source>
-        <translation>é un cartafol.</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxBook</name>
-    <message>
-        <source>No se ha podido escribir el libro %1: %2</source>
-        <translation>Non se puido escribir o libro %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
-    <message>
-        <source>Base de datos de usuario</source>
-        <translation>Base de datos de usuario</translation>
-    </message>
-    <message>
-        <source>DESCOMPUESTOS</source>
-        <translation>DESCOMPOSTOS</translation>
-    </message>
-    <message>
-        <source>MANO DE OBRA</source>
-        <translation>MAN DE OBRA</translation>
-    </message>
-    <message>
-        <source>MAQUINARIA</source>
-        <translation>MAQUINARIA</translation>
-    </message>
-    <message>
-        <source>MATERIALES</source>
-        <translation>MATERIAIS</translation>
-    </message>
-    <message>
-        <source>AUXILIARES</source>
-        <translation>AUXILIARES</translation>
-    </message>
-    <message>
-        <source>Capítulo sin descripción</source>
-        <translation>Capítulo sen descrición</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::Materiales</name>
-    <message>
-        <source>Debe indicar la familia del material.</source>
-        <translation>Debe indicar a familia do material.</translation>
-    </message>
-    <message>
-        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
-        <translation>A familia %1 non ten máis códigos libres: non se pode engadir o material.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para una familia nueva.</source>
-        <translation>Non quedan códigos libres para unha familia nova.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>Non se puido gardar o material: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
-    </message>
-    <message>
-        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
-        <translation>Non se puido crear a familia: outros usuarios ocuparon cada novo código. Volva intentalo.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
-    <message>
-        <source>Archivo de Materiales</source>
-        <translation>Arquivo de Materiais</translation>
-    </message>
-    <message>
-        <source>Tipo de material a seleccionar:</source>
-        <translation>Tipo de material para seleccionar:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>% C.</source>
-        <translation>% C.</translation>
-    </message>
-    <message>
-        <source> materiales seleccionados</source>
-        <translation> materiais seleccionados</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Seleccione la operación que desee con doble clic.</source>
-        <translation>Seleccione a operación que desexe con dobre clic.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
-        <translation>Non se atopou ningunha operación co texto introducido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Seleccionar Capítulo</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Seleccione o capítulo onde desexa gardar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Borrar Capítulo</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar capítulos con operaciones</source>
-        <translation>Non se poden borrar capítulos con operacións</translation>
-    </message>
-    <message>
-        <source>¿Borrar el capítulo?</source>
-        <translation>Borrar o capítulo?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TablasOperaciones</name>
-    <message>
-        <source>Nuevo...</source>
-        <comment>IDS_131</comment>
-        <translation>Novo...</translation>
-    </message>
-    <message>
-        <source>Nuevo..</source>
-        <comment>IDS_179</comment>
-        <translation>Novo..</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::KeylessDataset</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Outro usuario modificou ou eliminou este rexistro. Volva abrir a lista.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TOperacionsDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <comment>IDS_264</comment>
-        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <comment>IDS_104</comment>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::LectorBc3</name>
-    <message>
-        <source>El fichero ocupa más de %1 MB; no se importa.</source>
-        <translation>O ficheiro ocupa máis de %1 MB; non se importa.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
-        <translation>O ficheiro non comeza por un rexistro ~V: non é un ficheiro FIEBDC-3.</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>O ficheiro declara o xogo de caracteres «%1», que o formato non prevé (850, 437 ou ANSI); lese como UTF-8.</translation>
-    </message>
-    <message>
-        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>O xogo de caracteres «%1» non se admite: ha de ser 850, 437 ou ANSI.</translation>
-    </message>
-    <message>
-        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
-        <translation>O ficheiro remata dentro dun rexistro: está cortado e non se importa.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>Desde aquí hai bytes que non son UTF-8 válido; eses caracteres móstranse como «�».</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>O ficheiro declara o xogo de caracteres «%1», pero está escrito en UTF-8; lese como UTF-8.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
-        <translation>Desde aquí hai texto que parece UTF-8, pero o resto do ficheiro non o é; lese como %1 e eses caracteres poden verse mal.</translation>
-    </message>
-    <message>
-        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>Hai un «~» que non vai seguido da letra dun rexistro; sáltase ata o seguinte rexistro.</translation>
-    </message>
-    <message>
-        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>Ao rexistro ~%1 fáltalle o separador «|» tras a súa letra; non se le.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no tiene campos; no se lee.</source>
-        <translation>O rexistro ~%1 non ten campos; non se le.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>O rexistro ~%1 non remata en «|»; o que segue ao seu último «|» non se le.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::DatosEntregados</name>
-    <message>
-        <source>%1, línea %2: %3</source>
-        <translation>%1, liña %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: la tabla %2 no existe.</source>
-        <translation>%1: a táboa %2 non existe.</translation>
-    </message>
-    <message>
-        <source>%1: no es una tabla de la base de precios.</source>
-        <translation>%1: non é unha táboa da base de prezos.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede copiar a %2.</source>
-        <translation>%1: non se pode copiar a %2.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede leer (%2).</source>
-        <translation>%1: non se pode ler (%2).</translation>
-    </message>
-    <message>
-        <source>%1: no tiene la línea de las columnas.</source>
-        <translation>%1: non ten a liña das columnas.</translation>
-    </message>
-    <message>
-        <source>el material «%1» no está en BD_MATERIALES.</source>
-        <translation>o material «%1» non está en BD_MATERIALES.</translation>
-    </message>
-    <message>
-        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
-        <translation>o texto da columna %1 contén o carácter da clave (código %2).</translation>
-    </message>
-    <message>
-        <source>falta la columna «%1».</source>
-        <translation>falta a columna «%1».</translation>
-    </message>
-    <message>
-        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
-        <translation>hai %1 campos e a liña %2 nomea %3 columnas.</translation>
-    </message>
-    <message>
-        <source>la columna %1 tiene una secuencia de escape no válida.</source>
-        <translation>a columna %1 ten unha secuencia de escape non válida.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» aparece dos veces.</source>
-        <translation>a columna «%1» aparece dúas veces.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» no es de la tabla %2.</source>
-        <translation>a columna «%1» non é da táboa %2.</translation>
-    </message>
-    <message>
-        <source>la operación «%1» no está en BD_UOPER.</source>
-        <translation>a operación «%1» non está en BD_UOPER.</translation>
-    </message>
-    <message>
-        <source>«%1» no cabe en la columna %2.</source>
-        <translation>«%1» non cabe na columna %2.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un valor válido de la columna %2.</source>
-        <translation>«%1» non é un valor válido da columna %2.</translation>
-    </message>
-    <message>
-        <source>la fila está marcada como del usuario (%1).</source>
-        <translation>a fila está marcada como do usuario (%1).</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,48 @@
     </message>
 </context>
 <context>
+    <name>FaxPages</name>
+    <message>
+        <source>No hay páginas que escribir en %1</source>
+        <translation>Não há páginas para escrever em %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta %1</source>
+        <translation>A pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>El archivo %1 no es un documento de fax</source>
+        <translation>O ficheiro %1 não é um documento de fax</translation>
+    </message>
+    <message>
+        <source>El archivo %1 está dañado</source>
+        <translation>O ficheiro %1 está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>No se puede exportar a %1: %2</source>
+        <translation>Não é possível exportar para %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede exportar: falta el nombre del fichero.</source>
+        <translation>Não é possível exportar: falta o nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -997,8 +1039,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1609,169 @@
     <message>
         <source>Sólo se modificaran las partidas cuyos precios coincidan con las del perfil original.</source>
         <translation>Só serão alterados os artigos cujos preços coincidam com os do perfil original.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxBook</name>
+    <message>
+        <source>No se ha podido escribir el libro %1: %2</source>
+        <translation>Não foi possível escrever o livro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_Duplicar</name>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Introduzca los niveles o cotas que desee.</source>
+        <translation>Introduza os níveis ou cotas que desejar.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Selec.</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota al final</source>
+        <translation>Novo Nível / Cota no fim</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Nuevo/a Nivel / Cota</source>
+        <translation>Novo Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Borrar Nivel / Cota</source>
+        <translation>Apagar Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel...</source>
+        <translation>Novo Nível...</translation>
+    </message>
+    <message>
+        <source>Duplicando operación...</source>
+        <translation>A duplicar operação...</translation>
+    </message>
+    <message>
+        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
+        <translation>Não foi possível duplicar a operação no nível «%1»; as cópias já feitas mantêm-se.</translation>
+    </message>
+    <message>
+        <source>La operación que desea duplicar no existe.</source>
+        <translation>A operação que deseja duplicar não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TOperacionsDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <comment>IDS_264</comment>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <comment>IDS_104</comment>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::DatosEntregados</name>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: la tabla %2 no existe.</source>
+        <translation>%1: a tabela %2 não existe.</translation>
+    </message>
+    <message>
+        <source>%1: no es una tabla de la base de precios.</source>
+        <translation>%1: não é uma tabela da base de preços.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede copiar a %2.</source>
+        <translation>%1: não é possível copiar para %2.</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer (%2).</source>
+        <translation>%1: não é possível ler (%2).</translation>
+    </message>
+    <message>
+        <source>%1: no tiene la línea de las columnas.</source>
+        <translation>%1: não tem a linha das colunas.</translation>
+    </message>
+    <message>
+        <source>el material «%1» no está en BD_MATERIALES.</source>
+        <translation>o material «%1» não está em BD_MATERIALES.</translation>
+    </message>
+    <message>
+        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
+        <translation>o texto da coluna %1 contém o carácter da chave (código %2).</translation>
+    </message>
+    <message>
+        <source>falta la columna «%1».</source>
+        <translation>falta a coluna «%1».</translation>
+    </message>
+    <message>
+        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
+        <translation>há %1 campos e a linha %2 nomeia %3 colunas.</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene una secuencia de escape no válida.</source>
+        <translation>a coluna %1 tem uma sequência de escape inválida.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» aparece dos veces.</source>
+        <translation>a coluna «%1» aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>la columna «%1» no es de la tabla %2.</source>
+        <translation>a coluna «%1» não é da tabela %2.</translation>
+    </message>
+    <message>
+        <source>la operación «%1» no está en BD_UOPER.</source>
+        <translation>a operação «%1» não está em BD_UOPER.</translation>
+    </message>
+    <message>
+        <source>«%1» no cabe en la columna %2.</source>
+        <translation>«%1» não cabe na coluna %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un valor válido de la columna %2.</source>
+        <translation>«%1» não é um valor válido da coluna %2.</translation>
+    </message>
+    <message>
+        <source>la fila está marcada como del usuario (%1).</source>
+        <translation>a linha está marcada como do utilizador (%1).</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3208,13 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::db::KeylessDataset</name>
+    <message>
+        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
+        <translation>Outro utilizador alterou ou eliminou este registo. Volte a abrir a lista.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -3078,6 +3290,245 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>No se puede abrir el archivo «%1»: %2.</source>
         <translation>Não é possível abrir o ficheiro «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>O ficheiro ocupa mais de %1 MB; não é importado.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>O ficheiro não começa por um registo ~V: não é um ficheiro FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>O ficheiro declara o conjunto de carateres «%1», que o formato não prevê (850, 437 ou ANSI); é lido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>O conjunto de carateres «%1» não é admitido: tem de ser 850, 437 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>O ficheiro termina dentro de um registo: está cortado e não é importado.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>A partir daqui há bytes que não são UTF-8 válido; esses carateres são mostrados como «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>O ficheiro declara o conjunto de carateres «%1», mas está escrito em UTF-8; é lido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>A partir daqui há texto que parece UTF-8, mas o resto do ficheiro não o é; é lido como %1 e esses carateres podem aparecer mal.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Há um «~» que não é seguido da letra de um registo; é saltado até ao registo seguinte.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Ao registo ~%1 falta o separador «|» após a sua letra; não é lido.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>O registo ~%1 não tem campos; não é lido.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>O registo ~%1 não termina em «|»; o que se segue ao seu último «|» não é lido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::Materiales</name>
+    <message>
+        <source>Debe indicar la familia del material.</source>
+        <translation>Deve indicar a família do material.</translation>
+    </message>
+    <message>
+        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
+        <translation>A família %1 não tem mais códigos livres: não é possível adicionar o material.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para una familia nueva.</source>
+        <translation>Não restam códigos livres para uma família nova.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
+        <translation>Não foi possível guardar o material: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation>Não foi possível criar a família: outros utilizadores ocuparam todos os novos códigos. Volte a tentar.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
+    <message>
+        <source>Archivo de Materiales</source>
+        <translation>Arquivo de Materiais</translation>
+    </message>
+    <message>
+        <source>Tipo de material a seleccionar:</source>
+        <translation>Tipo de material a selecionar:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% C.</source>
+        <translation>% C.</translation>
+    </message>
+    <message>
+        <source> materiales seleccionados</source>
+        <translation> materiais selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
+    <message>
+        <source>Base de datos de usuario</source>
+        <translation>Base de dados do utilizador</translation>
+    </message>
+    <message>
+        <source>DESCOMPUESTOS</source>
+        <translation>COMPOSIÇÕES</translation>
+    </message>
+    <message>
+        <source>MANO DE OBRA</source>
+        <translation>MÃO DE OBRA</translation>
+    </message>
+    <message>
+        <source>MAQUINARIA</source>
+        <translation>MAQUINARIA</translation>
+    </message>
+    <message>
+        <source>MATERIALES</source>
+        <translation>MATERIAIS</translation>
+    </message>
+    <message>
+        <source>AUXILIARES</source>
+        <translation>AUXILIARES</translation>
+    </message>
+    <message>
+        <source>Capítulo sin descripción</source>
+        <translation>Capítulo sem descrição</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Seleccione la operación que desee con doble clic.</source>
+        <translation>Selecione a operação que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
+        <translation>Não foi encontrada nenhuma operação com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Selecionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Selecione o capítulo onde deseja guardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Apagar Capítulo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar capítulos con operaciones</source>
+        <translation>Não se podem apagar capítulos com operações</translation>
+    </message>
+    <message>
+        <source>¿Borrar el capítulo?</source>
+        <translation>Apagar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TablasOperaciones</name>
+    <message>
+        <source>Nuevo...</source>
+        <comment>IDS_131</comment>
+        <translation>Novo...</translation>
+    </message>
+    <message>
+        <source>Nuevo..</source>
+        <comment>IDS_179</comment>
+        <translation>Novo..</translation>
     </message>
 </context>
 <context>
@@ -6703,457 +7154,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Duplicar</name>
-    <message>
-        <source>Duplicar</source>
-        <translation>Duplicar</translation>
-    </message>
-    <message>
-        <source>Introduzca los niveles o cotas que desee.</source>
-        <translation>Introduza os níveis ou cotas que desejar.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nível / Cota</translation>
-    </message>
-    <message>
-        <source>Selec.</source>
-        <translation>Selec.</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota al final</source>
-        <translation>Novo Nível / Cota no fim</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Nuevo/a Nivel / Cota</source>
-        <translation>Novo Nível / Cota</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Borrar Nivel / Cota</source>
-        <translation>Apagar Nível / Cota</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel...</source>
-        <translation>Novo Nível...</translation>
-    </message>
-    <message>
-        <source>Duplicando operación...</source>
-        <translation>A duplicar operação...</translation>
-    </message>
-    <message>
-        <source>No se ha podido duplicar la operación en el nivel «%1»; las copias ya hechas se conservan.</source>
-        <translation>Não foi possível duplicar a operação no nível «%1»; as cópias já feitas mantêm-se.</translation>
-    </message>
-    <message>
-        <source>La operación que desea duplicar no existe.</source>
-        <translation>A operação que deseja duplicar não existe.</translation>
-    </message>
-</context>
-<context>
-    <name>FaxPages</name>
-    <message>
-        <source>No hay páginas que escribir en %1</source>
-        <translation>Não há páginas para escrever em %1</translation>
-    </message>
-    <message>
-        <source>No existe la carpeta %1</source>
-        <translation>A pasta %1 não existe</translation>
-    </message>
-    <message>
-        <source>No se puede escribir %1</source>
-        <translation>Não é possível escrever %1</translation>
-    </message>
-    <message>
-        <source>El archivo %1 no es un documento de fax</source>
-        <translation>O ficheiro %1 não é um documento de fax</translation>
-    </message>
-    <message>
-        <source>El archivo %1 está dañado</source>
-        <translation>O ficheiro %1 está danificado</translation>
-    </message>
-</context>
-<context>
-    <name>GridExport</name>
-    <message>
-        <source>No se puede exportar a %1: %2</source>
-        <translation>Não é possível exportar para %1: %2</translation>
-    </message>
-    <message>
-        <source>No se puede exportar: falta el nombre del fichero.</source>
-        <translation>Não é possível exportar: falta o nome do ficheiro.</translation>
-    </message>
-    <message>
-        <source>no existe la carpeta %1.</source>
-        <translation>a pasta %1 não existe.</translation>
-    </message>
-    <message>
-        <source>es una carpeta.</source>
-        <translation>é uma pasta.</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxBook</name>
-    <message>
-        <source>No se ha podido escribir el libro %1: %2</source>
-        <translation>Não foi possível escrever o livro %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarBDFIEBDCDM</name>
-    <message>
-        <source>Base de datos de usuario</source>
-        <translation>Base de dados do utilizador</translation>
-    </message>
-    <message>
-        <source>DESCOMPUESTOS</source>
-        <translation>COMPOSIÇÕES</translation>
-    </message>
-    <message>
-        <source>MANO DE OBRA</source>
-        <translation>MÃO DE OBRA</translation>
-    </message>
-    <message>
-        <source>MAQUINARIA</source>
-        <translation>MAQUINARIA</translation>
-    </message>
-    <message>
-        <source>MATERIALES</source>
-        <translation>MATERIAIS</translation>
-    </message>
-    <message>
-        <source>AUXILIARES</source>
-        <translation>AUXILIARES</translation>
-    </message>
-    <message>
-        <source>Capítulo sin descripción</source>
-        <translation>Capítulo sem descrição</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::Materiales</name>
-    <message>
-        <source>Debe indicar la familia del material.</source>
-        <translation>Deve indicar a família do material.</translation>
-    </message>
-    <message>
-        <source>La familia %1 no tiene más códigos libres: no se puede añadir el material.</source>
-        <translation>A família %1 não tem mais códigos livres: não é possível adicionar o material.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para una familia nueva.</source>
-        <translation>Não restam códigos livres para uma família nova.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
-        <translation>Não foi possível guardar o material: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
-    </message>
-    <message>
-        <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
-        <translation>Não foi possível criar a família: outros utilizadores ocuparam todos os novos códigos. Volte a tentar.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
-    <message>
-        <source>Archivo de Materiales</source>
-        <translation>Arquivo de Materiais</translation>
-    </message>
-    <message>
-        <source>Tipo de material a seleccionar:</source>
-        <translation>Tipo de material a selecionar:</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>% C.</source>
-        <translation>% C.</translation>
-    </message>
-    <message>
-        <source> materiales seleccionados</source>
-        <translation> materiais selecionados</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Seleccione la operación que desee con doble clic.</source>
-        <translation>Selecione a operação que desejar com duplo clique.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna operación con el texto introducido.</source>
-        <translation>Não foi encontrada nenhuma operação com o texto introduzido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCGuardarOperFrm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Selecionar Capítulo</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Selecione o capítulo onde deseja guardar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Apagar Capítulo</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar capítulos con operaciones</source>
-        <translation>Não se podem apagar capítulos com operações</translation>
-    </message>
-    <message>
-        <source>¿Borrar el capítulo?</source>
-        <translation>Apagar o capítulo?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TablasOperaciones</name>
-    <message>
-        <source>Nuevo...</source>
-        <comment>IDS_131</comment>
-        <translation>Novo...</translation>
-    </message>
-    <message>
-        <source>Nuevo..</source>
-        <comment>IDS_179</comment>
-        <translation>Novo..</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::db::KeylessDataset</name>
-    <message>
-        <source>Otro usuario ha modificado o eliminado este registro. Vuelva a abrir la lista.</source>
-        <translation>Outro utilizador alterou ou eliminou este registo. Volte a abrir a lista.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TOperacionsDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <comment>IDS_264</comment>
-        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <comment>IDS_104</comment>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::LectorBc3</name>
-    <message>
-        <source>El fichero ocupa más de %1 MB; no se importa.</source>
-        <translation>O ficheiro ocupa mais de %1 MB; não é importado.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
-        <translation>O ficheiro não começa por um registo ~V: não é um ficheiro FIEBDC-3.</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>O ficheiro declara o conjunto de carateres «%1», que o formato não prevê (850, 437 ou ANSI); é lido como UTF-8.</translation>
-    </message>
-    <message>
-        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>O conjunto de carateres «%1» não é admitido: tem de ser 850, 437 ou ANSI.</translation>
-    </message>
-    <message>
-        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
-        <translation>O ficheiro termina dentro de um registo: está cortado e não é importado.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>A partir daqui há bytes que não são UTF-8 válido; esses carateres são mostrados como «�».</translation>
-    </message>
-    <message>
-        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>O ficheiro declara o conjunto de carateres «%1», mas está escrito em UTF-8; é lido como UTF-8.</translation>
-    </message>
-    <message>
-        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
-        <translation>A partir daqui há texto que parece UTF-8, mas o resto do ficheiro não o é; é lido como %1 e esses carateres podem aparecer mal.</translation>
-    </message>
-    <message>
-        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>Há um «~» que não é seguido da letra de um registo; é saltado até ao registo seguinte.</translation>
-    </message>
-    <message>
-        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>Ao registo ~%1 falta o separador «|» após a sua letra; não é lido.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no tiene campos; no se lee.</source>
-        <translation>O registo ~%1 não tem campos; não é lido.</translation>
-    </message>
-    <message>
-        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>O registo ~%1 não termina em «|»; o que se segue ao seu último «|» não é lido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::core::DatosEntregados</name>
-    <message>
-        <source>%1, línea %2: %3</source>
-        <translation>%1, linha %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: la tabla %2 no existe.</source>
-        <translation>%1: a tabela %2 não existe.</translation>
-    </message>
-    <message>
-        <source>%1: no es una tabla de la base de precios.</source>
-        <translation>%1: não é uma tabela da base de preços.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede copiar a %2.</source>
-        <translation>%1: não é possível copiar para %2.</translation>
-    </message>
-    <message>
-        <source>%1: no se puede leer (%2).</source>
-        <translation>%1: não é possível ler (%2).</translation>
-    </message>
-    <message>
-        <source>%1: no tiene la línea de las columnas.</source>
-        <translation>%1: não tem a linha das colunas.</translation>
-    </message>
-    <message>
-        <source>el material «%1» no está en BD_MATERIALES.</source>
-        <translation>o material «%1» não está em BD_MATERIALES.</translation>
-    </message>
-    <message>
-        <source>el texto de la columna %1 contiene el carácter de la clave (código %2).</source>
-        <translation>o texto da coluna %1 contém o carácter da chave (código %2).</translation>
-    </message>
-    <message>
-        <source>falta la columna «%1».</source>
-        <translation>falta a coluna «%1».</translation>
-    </message>
-    <message>
-        <source>hay %1 campos y la línea %2 nombra %3 columnas.</source>
-        <translation>há %1 campos e a linha %2 nomeia %3 colunas.</translation>
-    </message>
-    <message>
-        <source>la columna %1 tiene una secuencia de escape no válida.</source>
-        <translation>a coluna %1 tem uma sequência de escape inválida.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» aparece dos veces.</source>
-        <translation>a coluna «%1» aparece duas vezes.</translation>
-    </message>
-    <message>
-        <source>la columna «%1» no es de la tabla %2.</source>
-        <translation>a coluna «%1» não é da tabela %2.</translation>
-    </message>
-    <message>
-        <source>la operación «%1» no está en BD_UOPER.</source>
-        <translation>a operação «%1» não está em BD_UOPER.</translation>
-    </message>
-    <message>
-        <source>«%1» no cabe en la columna %2.</source>
-        <translation>«%1» não cabe na coluna %2.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un valor válido de la columna %2.</source>
-        <translation>«%1» não é um valor válido da coluna %2.</translation>
-    </message>
-    <message>
-        <source>la fila está marcada como del usuario (%1).</source>
-        <translation>a linha está marcada como do utilizador (%1).</translation>
     </message>
 </context>
 </TS>
