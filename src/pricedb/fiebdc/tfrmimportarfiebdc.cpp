@@ -295,11 +295,12 @@ TFrmIncidenciasBc3::TFrmIncidenciasBc3(const ResultadoImportacionBc3 &resultado,
     IncidenciasGrd->setEditable(false);
     IncidenciasGrd->setBandHeadersVisible(false);
     IncidenciasGrd->setFitToWidth(true);
+    IncidenciasGrd->setAutoRowHeight(true);
     IncidenciasGrd->addColumn({.field = QStringLiteral("LINEA"), .caption = tr("Línea"), .width = 60});
     IncidenciasGrd->addColumn({.field = QStringLiteral("REGISTRO"), .caption = tr("Registro"), .width = 60});
     IncidenciasGrd->addColumn({.field = QStringLiteral("CODIGO"), .caption = tr("Código"), .width = 110});
     IncidenciasGrd->addColumn({.field = QStringLiteral("GRAVEDAD"), .caption = tr("Tipo"), .width = 80});
-    IncidenciasGrd->addColumn({.field = QStringLiteral("TEXTO"), .caption = tr("Descripción"), .width = 420});
+    IncidenciasGrd->addColumn({.field = QStringLiteral("TEXTO"), .caption = tr("Descripción"), .width = 420, .wordWrap = true});
     IncidenciasGrd->setDataset(m_incidencias.get());
 
     Exportar = boton(this, "Exportar");

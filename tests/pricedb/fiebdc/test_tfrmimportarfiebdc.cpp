@@ -97,6 +97,9 @@ TEST_F(DialogoBasesFIEBDC, TheMenuToolImportsAFileListsItsBaseAndRemovesIt)
                 auto *f = qobject_cast<TFrmIncidenciasBc3 *>(i);
                 EXPECT_NE(f, nullptr);
                 if (f) {
+                    // KUVO_TEST_SHOTS=<folder>: the list as it looks.
+                    if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+                        f->grab().save(QDir(carpeta).filePath(QStringLiteral("FrmIncidenciasBc3.png")));
                     // The undefined component, at the line of its ~D.
                     EXPECT_TRUE(f->taIncidencias().locate(QStringLiteral("CODIGO"), {QStringLiteral("Z")}));
                     EXPECT_EQ(f->taIncidencias().field("LINEA").asInt(), 8);
@@ -109,6 +112,8 @@ TEST_F(DialogoBasesFIEBDC, TheMenuToolImportsAFileListsItsBaseAndRemovesIt)
         EXPECT_EQ(listadas(d), QStringList{QStringLiteral("Obra de prueba")});
         EXPECT_EQ(d.qrDB().field("ID").asInt(), 2);
         EXPECT_TRUE(d.Eliminar->isEnabled());
+        if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+            d.grab().save(QDir(carpeta).filePath(QStringLiteral("FrmImportarFIEBDC.png")));
 
         guion.answerMessage(ui::Answer::No, QStringLiteral("¿Desea Eliminar la Base de Datos Seleccionada?"));
         d.Eliminar->click();
@@ -147,6 +152,8 @@ TEST_F(DialogoBasesFIEBDC, TheProgressWindowsCancelButtonUndoesTheImport)
             return;
         visto = true;
         pulsar.stop();
+        if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+            progreso.grab().save(QDir(carpeta).filePath(QStringLiteral("fProgressDialog-cancelar.png")));
         progreso.btnCancelar->click();
     });
     pulsar.start();
