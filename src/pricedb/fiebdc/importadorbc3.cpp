@@ -26,13 +26,7 @@ namespace {
 
 using Gravedad = IncidenciaBc3::Gravedad;
 
-constexpr int TipoSinClasificar = 0;
-constexpr int TipoManoObra = 10;
-constexpr int TipoMaquinaria = 20;
-constexpr int TipoMateriales = 30;
-constexpr int TipoAuxiliar = 35;
-constexpr int TipoPorcentaje = 40;
-constexpr int Niveles = 5;
+constexpr int Niveles = TFrmImportarBDFIEBDCDM::NivelesDescompuesto;
 // Records between two progress calls while reading, rows while writing.
 constexpr int Paso = 256;
 
@@ -225,9 +219,9 @@ void Importacion::leerC(const RegistroBc3 &r)
     k.precio = numero(r, c, campo(r, 3), 0);
     const QString tipo = campo(r, 5);
     switch (tipo.isEmpty() ? 0 : tipo.toInt()) {
-    case 1: k.tipo = TipoManoObra; break;
-    case 2: k.tipo = TipoMaquinaria; break;
-    case 3: k.tipo = TipoMateriales; break;
+    case 1: k.tipo = TipoFIEBDC::ManoObra; break;
+    case 2: k.tipo = TipoFIEBDC::Maquinaria; break;
+    case 3: k.tipo = TipoFIEBDC::Materiales; break;
     case 4:
     case 5:
         if (!m_avisoTipo) {
@@ -235,7 +229,7 @@ void Importacion::leerC(const RegistroBc3 &r)
             aviso(r, c, tr("Los conceptos de tipo 4 y 5 se importan sin clasificar."));
         }
         [[fallthrough]];
-    default: k.tipo = TipoSinClasificar; break;
+    default: k.tipo = TipoFIEBDC::SinClasificar; break;
     }
     if (original.endsWith(QLatin1String("##")) && m_raiz.isEmpty())
         m_raiz = c;
@@ -433,7 +427,7 @@ double Importacion::sumaLineas(const QString &codigo, int nivel)
     Concepto &k = m_conceptos[m_indice.value(codigo)];
     double suma = 0;
     for (Linea &l : k.lineas) {
-        if (l.tipo == TipoPorcentaje)
+        if (l.tipo == TipoFIEBDC::Porcentaje)
             l.precio = suma;
         else if (nivel < Niveles && !m_conceptos.at(m_indice.value(l.hijo)).lineas.isEmpty())
             l.precio = sumaLineas(l.hijo, nivel + 1);
@@ -446,19 +440,9 @@ double Importacion::sumaLineas(const QString &codigo, int nivel)
 void Importacion::costes(const QString &padre, int nivel, double m, CostesPartida &c)
 {
     for (const Linea &l : std::as_const(m_conceptos.at(m_indice.value(padre)).lineas)) {
-        const double y = l.rendimiento;
-        switch (l.tipo) {
-        case TipoManoObra:
-            c.HorasMo += m * y;
-            [[fallthrough]];
-        case TipoSinClasificar: c.Mo += m * y * l.precio; break;
-        case TipoMaquinaria: c.Maq += m * y * l.precio; break;
-        case TipoMateriales: c.Mat += m * y * l.precio; break;
-        case TipoPorcentaje: c.MedAux += m * y * l.precio; break;
-        default: break;
-        }
+        c.Sumar(l.tipo, m, l.rendimiento, l.precio);
         if (nivel < Niveles)
-            costes(l.hijo, nivel + 1, m * y, c);
+            costes(l.hijo, nivel + 1, m * l.rendimiento, c);
     }
 }
 
@@ -474,11 +458,11 @@ void Importacion::calcular()
             const Concepto &h = m_conceptos.at(m_indice.value(l.hijo));
             l.precio = h.definido ? h.precio : 0;
             if (l.hijo.contains(u'%'))
-                l.tipo = TipoPorcentaje;
+                l.tipo = TipoFIEBDC::Porcentaje;
             else if (!h.lineas.isEmpty())
-                l.tipo = TipoAuxiliar;
+                l.tipo = TipoFIEBDC::Auxiliar;
             else
-                l.tipo = h.definido ? h.tipo : TipoSinClasificar;
+                l.tipo = h.definido ? h.tipo : TipoFIEBDC::SinClasificar;
         }
         // The order the roll-up reads them in: by kind, then code.
         std::stable_sort(k.lineas.begin(), k.lineas.end(), [](const Linea &a, const Linea &b) {

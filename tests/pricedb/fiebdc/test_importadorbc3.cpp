@@ -1,4 +1,4 @@
-#include "basespreciosfixture.h"
+#include "importacionfixture.h"
 
 #include "platform/db/sqlstatement.h"
 #include "pricedb/fiebdc/importadorbc3.h"
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -39,33 +38,8 @@ const char *const Ejemplo = "~V|KUVO|FIEBDC-3/2020\\01012026|Pruebas||ANSI|\r\n"
                             "~D|X|C\\1\\1.5\\D\\1\\2\\|\r\n"
                             "~T|I|Partida del ejemplo\r\ncon dos líneas|\r\n";
 
-class ImportarBc3 : public BasesPreciosTest {
+class ImportarBc3 : public ImportacionBc3Test {
 protected:
-    void SetUp() override
-    {
-        BasesPreciosTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        modulo = std::make_unique<TFrmImportarBDFIEBDCDM>(*dm);
-        ASSERT_TRUE(origen.isValid());
-        externos = dm->CarpetaExternos();
-        QDir().mkpath(externos);
-        vaciarExternos();
-    }
-    void TearDown() override
-    {
-        vaciarExternos();
-        modulo.reset();
-        BasesPreciosTest::TearDown();
-    }
-    QString escribir(const QString &nombre, const QByteArray &datos)
-    {
-        const QString ruta = QDir(origen.path()).filePath(nombre);
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(datos);
-        return ruta;
-    }
     ResultadoImportacionBc3 importar(const QByteArray &datos, const ImportadorBc3::Progreso &progreso = {})
     {
         return ImportadorBc3(*dm).Importar(escribir(QStringLiteral("base.bc3"), datos), progreso);
@@ -104,11 +78,6 @@ protected:
                + filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b", base)
                + filas("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b", base);
     }
-    void vaciarExternos()
-    {
-        for (const QString &f : QDir(externos).entryList(QDir::Files))
-            QFile::remove(QDir(externos).filePath(f));
-    }
     QStringList ficherosExternos() { return QDir(externos).entryList(QDir::Files, QDir::Name); }
     // The warnings and errors whose text holds the words.
     static QList<IncidenciaBc3> con(const ResultadoImportacionBc3 &r, const QString &texto)
@@ -119,10 +88,6 @@ protected:
                 l << i;
         return l;
     }
-
-    std::unique_ptr<TFrmImportarBDFIEBDCDM> modulo;
-    QTemporaryDir origen;
-    QString externos;
 };
 
 QByteArray cabecera()

@@ -1,4 +1,4 @@
-#include "basespreciosfixture.h"
+#include "importacionfixture.h"
 
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/menu/registromodulos.h"
@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace kuvo;
@@ -29,29 +28,9 @@ const char *const Base = "~V|KUVO|FIEBDC-3/2020|Pruebas||ANSI|\n"
                          "~C|I|m3|Hormigón|90||0|\n~C|A|h|Oficial|15||1|\n"
                          "~D|OBRA##|CAP#\\1\\1\\|\n~D|CAP#|I\\1\\1\\|\n~D|I|A\\1\\2\\Z\\1\\1\\|\n";
 
-class DialogoBasesFIEBDC : public BasesPreciosTest {
+class DialogoBasesFIEBDC : public ImportacionBc3Test {
 protected:
-    void SetUp() override
-    {
-        BasesPreciosTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        modulo = std::make_unique<TFrmImportarBDFIEBDCDM>(*dm);
-        ASSERT_TRUE(carpeta.isValid());
-    }
-    void TearDown() override
-    {
-        modulo.reset();
-        BasesPreciosTest::TearDown();
-    }
-    QString fichero(const char *nombre, const QByteArray &datos)
-    {
-        const QString ruta = QDir(carpeta.path()).filePath(QLatin1String(nombre));
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(datos);
-        return ruta;
-    }
+    QString fichero(const char *nombre, const QByteArray &datos) { return escribir(QLatin1String(nombre), datos); }
     QStringList listadas(TFrmImportarFIEBDC &d)
     {
         QStringList l;
@@ -72,9 +51,6 @@ protected:
             },
             QStringLiteral("FrmImportarFIEBDC"));
     }
-
-    std::unique_ptr<TFrmImportarBDFIEBDCDM> modulo;
-    QTemporaryDir carpeta;
 };
 
 TEST_F(DialogoBasesFIEBDC, TheMenuToolImportsAFileListsItsBaseAndRemovesIt)
