@@ -7032,11 +7032,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Concepto sin código: no se importa.</source>
-        <translation>Concepte sense codi: no s'importa.</translation>
+        <translation>Concepte sense codi: no s&apos;importa.</translation>
     </message>
     <message>
         <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
-        <translation>Els conceptes de tipus 4 i 5 s'importen sense classificar.</translation>
+        <translation>Els conceptes de tipus 4 i 5 s&apos;importen sense classificar.</translation>
     </message>
     <message>
         <source>Concepto repetido: sustituye al de la línea %1.</source>
@@ -7044,7 +7044,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>El concepto ya está en el capítulo %1; se queda en él.</source>
-        <translation>El concepte ja és al capítol %1; s'hi queda.</translation>
+        <translation>El concepte ja és al capítol %1; s&apos;hi queda.</translation>
     </message>
     <message>
         <source>Definición paramétrica sin código de familia: no se guarda.</source>
@@ -7060,15 +7060,15 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
-        <translation>L'amidament (%1) no coincideix amb el rendiment de la descomposició (%2).</translation>
+        <translation>L&apos;amidament (%1) no coincideix amb el rendiment de la descomposició (%2).</translation>
     </message>
     <message>
         <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
-        <translation>L'amidament no correspon a cap línia de la descomposició de %1.</translation>
+        <translation>L&apos;amidament no correspon a cap línia de la descomposició de %1.</translation>
     </message>
     <message>
         <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
-        <translation>Descomposició cíclica (%1): la línia de %2 no s'importa.</translation>
+        <translation>Descomposició cíclica (%1): la línia de %2 no s&apos;importa.</translation>
     </message>
     <message>
         <source>No se puede copiar «%1» en %2.</source>
@@ -7080,7 +7080,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>El codi sense «#» seria el d'un altre concepte: es conserva «%1».</translation>
+        <translation>El codi sense «#» seria el d&apos;un altre concepte: es conserva «%1».</translation>
     </message>
     <message>
         <source>Registros ~%1 omitidos: %2.</source>
@@ -7092,7 +7092,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>El fichero pasa de 512 MB: no se importa.</source>
-        <translation>El fitxer passa de 512 MB: no s'importa.</translation>
+        <translation>El fitxer passa de 512 MB: no s&apos;importa.</translation>
     </message>
     <message>
         <source>No se puede abrir el fichero %1: %2</source>
@@ -7123,7 +7123,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Bases de datos FIEBDC (*.bc3)</source>
@@ -7131,17 +7131,17 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Importando %1 ...</source>
-        <translation>S'està important %1 ...</translation>
+        <translation>S&apos;està important %1 ...</translation>
     </message>
     <message>
         <source>No se ha importado la base de datos:
 %1</source>
-        <translation>No s'ha importat la base de dades:
+        <translation>No s&apos;ha importat la base de dades:
 %1</translation>
     </message>
     <message>
         <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importació cancel·lada: no s'ha desat res.</translation>
+        <translation>Importació cancel·lada: no s&apos;ha desat res.</translation>
     </message>
     <message>
         <source>Base de datos importada sin incidencias.</source>
@@ -7153,12 +7153,12 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Eliminando Base de Datos ...</source>
-        <translation>S'està eliminant la Base de Dades ...</translation>
+        <translation>S&apos;està eliminant la Base de Dades ...</translation>
     </message>
     <message>
         <source>No se ha eliminado la base de datos:
 %1</source>
-        <translation>No s'ha eliminat la base de dades:
+        <translation>No s&apos;ha eliminat la base de dades:
 %1</translation>
     </message>
 </context>
@@ -7182,7 +7182,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>No se ha importado la base de datos: el fichero tiene errores.</source>
-        <translation>No s'ha importat la base de dades: el fitxer té errors.</translation>
+        <translation>No s&apos;ha importat la base de dades: el fitxer té errors.</translation>
     </message>
     <message>
         <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
@@ -7222,7 +7222,58 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
-        <translation>Llibre d'Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
+        <translation>Llibre d&apos;Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>El fitxer ocupa més de %1 MB; no s’importa.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>El fitxer no comença per un registre ~V: no és un fitxer FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», que el format no preveu (850, 437 o ANSI); es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>El joc de caràcters «%1» no s’admet: ha de ser 850, 437 o ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>El fitxer acaba dins d’un registre: està tallat i no s’importa.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>Des d’aquí hi ha bytes que no són UTF-8 vàlid; aquests caràcters es mostren com a «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>El fitxer declara el joc de caràcters «%1», però està escrit en UTF-8; es llegeix com a UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>Des d’aquí hi ha text que sembla UTF-8, però la resta del fitxer no ho és; es llegeix com a %1 i aquests caràcters es poden veure malament.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Hi ha un «~» que no va seguit de la lletra d’un registre; se salta fins al registre següent.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Al registre ~%1 li falta el separador «|» després de la seva lletra; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>El registre ~%1 no té camps; no es llegeix.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>El registre ~%1 no acaba en «|»; el que segueix el seu darrer «|» no es llegeix.</translation>
     </message>
 </context>
 </TS>

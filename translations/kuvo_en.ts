@@ -7080,7 +7080,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>Without «#» the code would be another concept's: «%1» is kept.</translation>
+        <translation>Without «#» the code would be another concept&apos;s: «%1» is kept.</translation>
     </message>
     <message>
         <source>Registros ~%1 omitidos: %2.</source>
@@ -7223,6 +7223,57 @@ Copy password:</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Excel workbook (*.xlsx);;Web page (*.html);;Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>The file takes more than %1 MB; it is not imported.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>The file does not start with a ~V record: it is not a FIEBDC-3 file.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>The file ends inside a record: it is truncated and is not imported.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>From here on there is text that looks like UTF-8, but the rest of the file is not; it is read as %1 and those characters may show wrongly.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>The ~%1 record has no fields; it is not read.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
     </message>
 </context>
 </TS>

@@ -7225,4 +7225,55 @@ Contrasinal da copia:</translation>
         <translation>Libro de Excel (*.xlsx);;Páxina web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>O ficheiro ocupa máis de %1 MB; non se importa.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>O ficheiro non comeza por un rexistro ~V: non é un ficheiro FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>O ficheiro declara o xogo de caracteres «%1», que o formato non prevé (850, 437 ou ANSI); lese como UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>O xogo de caracteres «%1» non se admite: ha de ser 850, 437 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>O ficheiro remata dentro dun rexistro: está cortado e non se importa.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>Desde aquí hai bytes que non son UTF-8 válido; eses caracteres móstranse como «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>O ficheiro declara o xogo de caracteres «%1», pero está escrito en UTF-8; lese como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>Desde aquí hai texto que parece UTF-8, pero o resto do ficheiro non o é; lese como %1 e eses caracteres poden verse mal.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Hai un «~» que non vai seguido da letra dun rexistro; sáltase ata o seguinte rexistro.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Ao rexistro ~%1 fáltalle o separador «|» tras a súa letra; non se le.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>O rexistro ~%1 non ten campos; non se le.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>O rexistro ~%1 non remata en «|»; o que segue ao seu último «|» non se le.</translation>
+    </message>
+</context>
 </TS>

@@ -7225,4 +7225,55 @@ Palavra-passe da cópia:</translation>
         <translation>Livro do Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::LectorBc3</name>
+    <message>
+        <source>El fichero ocupa más de %1 MB; no se importa.</source>
+        <translation>O ficheiro ocupa mais de %1 MB; não é importado.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V: no es un fichero FIEBDC-3.</source>
+        <translation>O ficheiro não começa por um registo ~V: não é um ficheiro FIEBDC-3.</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
+        <translation>O ficheiro declara o conjunto de carateres «%1», que o formato não prevê (850, 437 ou ANSI); é lido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
+        <translation>O conjunto de carateres «%1» não é admitido: tem de ser 850, 437 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
+        <translation>O ficheiro termina dentro de um registo: está cortado e não é importado.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
+        <translation>A partir daqui há bytes que não são UTF-8 válido; esses carateres são mostrados como «�».</translation>
+    </message>
+    <message>
+        <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
+        <translation>O ficheiro declara o conjunto de carateres «%1», mas está escrito em UTF-8; é lido como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
+        <translation>A partir daqui há texto que parece UTF-8, mas o resto do ficheiro não o é; é lido como %1 e esses carateres podem aparecer mal.</translation>
+    </message>
+    <message>
+        <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
+        <translation>Há um «~» que não é seguido da letra de um registo; é saltado até ao registo seguinte.</translation>
+    </message>
+    <message>
+        <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
+        <translation>Ao registo ~%1 falta o separador «|» após a sua letra; não é lido.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no tiene campos; no se lee.</source>
+        <translation>O registo ~%1 não tem campos; não é lido.</translation>
+    </message>
+    <message>
+        <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
+        <translation>O registo ~%1 não termina em «|»; o que se segue ao seu último «|» não é lido.</translation>
+    </message>
+</context>
 </TS>

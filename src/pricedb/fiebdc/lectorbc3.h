@@ -53,6 +53,7 @@ private:
     int lineaDe(qint64 offset);
     void incidencia(IncidenciaBc3::Gravedad gravedad, int linea, QChar registro, const QString &codigo,
                     const QString &texto);
+    void incidenciaEn(IncidenciaBc3::Gravedad gravedad, qint64 primerRegistro, qint64 offset, const QString &texto);
 
     QByteArray datos_;
     qint64 fin_ = 0;           // end of the data: a final Ctrl-Z and blanks are left out

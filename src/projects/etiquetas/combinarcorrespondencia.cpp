@@ -2,6 +2,7 @@
 
 #include "core/lib/mensajes.h"
 #include "platform/db/dataset.h"
+#include "platform/office/codepages.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/dialogs.h"
 
@@ -61,23 +62,6 @@ const char *const titulosObreros[14] = {
     QT_TRANSLATE_NOOP("TFormArchivosObreros", "E-mail"),
 };
 
-// The characters of 0x80..0x9F; 0 where the code page has none.
-constexpr char16_t cp1252Alto[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
-char byteDe(char32_t c, bool &sustituido)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (cp1252Alto[i] != 0 && cp1252Alto[i] == c)
-            return static_cast<char>(0x80 + i);
-    sustituido = true;
-    return '?';
-}
-
 QString limpio(QString valor)
 {
     // A tab or line break inside a value would shift the columns.
@@ -134,18 +118,6 @@ QStringList Valores(const db::Dataset &fila, TipoMaestro tipo)
             texto(fila, obrero ? "EMAIL" : "MAIL")};
 }
 
-QByteArray Windows1252(const QString &texto, bool *sustituidos)
-{
-    QByteArray out;
-    out.reserve(texto.size());
-    bool sustituido = false;
-    for (char32_t c : texto.toUcs4())
-        out += byteDe(c, sustituido);
-    if (sustituidos && sustituido)
-        *sustituidos = true;
-    return out;
-}
-
 QByteArray Contenido(const QStringList &titulos, const QList<QStringList> &filas, bool *sustituidos)
 {
     if (sustituidos)
@@ -154,7 +126,7 @@ QByteArray Contenido(const QStringList &titulos, const QList<QStringList> &filas
         QStringList limpios;
         for (const QString &v : valores)
             limpios << limpio(v);
-        return Windows1252(limpios.join(u'\t'), sustituidos) + "\r\n";
+        return office::Windows1252(limpios.join(u'\t'), sustituidos) + "\r\n";
     };
     QByteArray out = linea(titulos);
     for (const QStringList &f : filas)

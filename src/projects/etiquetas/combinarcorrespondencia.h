@@ -35,8 +35,6 @@ QStringList Valores(const db::Dataset &fila, TipoMaestro tipo);
 // line break inside a value becomes a blank. `sustituidos` tells whether some character has no
 // place in the code page (written as "?").
 QByteArray Contenido(const QStringList &titulos, const QList<QStringList> &filas, bool *sustituidos = nullptr);
-// Text in Windows-1252; a character outside it becomes "?".
-QByteArray Windows1252(const QString &texto, bool *sustituidos = nullptr);
 
 // The file's path in the program folder.
 QString RutaFichero();
