@@ -283,6 +283,26 @@ TEST_F(ImportarBc3, AConceptUnderTwoChaptersStaysUnderTheFirst)
     EXPECT_EQ(lineas(2), QStringList());
 }
 
+TEST_F(ImportarBc3, AChapterKeepsItsMarkWhenWithoutItItWouldBeAnotherConcept)
+{
+    const QByteArray f = cabecera() + "~C|A#||Capítulo|0||0|\n~C|A|h|Oficial|15||1|\n~C|B#||Otro|0||0|\n"
+                                      "~C|I|m2|Partida|10||0|\n~D|R##|A#\\1\\1\\B#\\1\\1\\|\n"
+                                      "~D|A#|I\\1\\1\\|\n~D|I|A\\1\\2\\|\n";
+    const ResultadoImportacionBc3 r = importar(f);
+    ASSERT_EQ(r.base, 2);
+    EXPECT_EQ(nodo(2, "A#", "TIPONODO").toInt(), 0);
+    EXPECT_EQ(nodo(2, "A#", "CODIGOPADRE").toString(), QStringLiteral("R"));
+    EXPECT_EQ(nodo(2, "A", "TIPO").toInt(), 10);
+    EXPECT_EQ(nodo(2, "B", "CODIGOPADRE").toString(), QStringLiteral("R"));
+    EXPECT_EQ(nodo(2, "I", "CODIGOPADRE").toString(), QStringLiteral("A#"));
+    EXPECT_EQ(lineas(2), QStringList{QStringLiteral("I>A")});
+    QStringList marcas;
+    for (const IncidenciaBc3 &i : r.incidencias)
+        if (i.registro == u'C')
+            marcas << i.codigo + u':' + QString::number(i.linea);
+    EXPECT_EQ(marcas, QStringList{QStringLiteral("A#:3")});
+}
+
 TEST_F(ImportarBc3, NumbersThatDoNotReadCountZeroAndKindsFourAndFiveAreUnclassified)
 {
     const QByteArray f = cabecera() + "~C|I|m2|Partida|1,5x||0|\n~C|A|h|Residuo|15||4|\n~C|B|h|Otro|15||5|\n"
@@ -351,6 +371,26 @@ TEST_F(ImportarBc3, PicturesAndDocumentsBesideTheFileAreCopiedUnderTheBaseNumber
     const QString adjuntos = nodo(2, "I", "FICHEROSADJUNTOS").toString();
     EXPECT_EQ(adjuntos, QStringLiteral("0\\plano.pdf;\\Plano general\\"));
     EXPECT_EQ(linea(2, "S", "I", "FICHEROSADJUNTOS").toString(), adjuntos);
+}
+
+TEST_F(ImportarBc3, ParametricDefinitionsAndSpecificationsAreKept)
+{
+    const QByteArray f = cabecera() + "~C|ABC$|m2|Muro paramétrico|0||0|\n~C|I|m2|Partida|10||0|\n"
+                                      "~D|I|ABC$\\1\\1\\|\n~P|ABC$|A=1\\B=2\\|\n~P||Global|\n"
+                                      "~L||S1\\Condiciones\\S2\\Ejecución\\|\n~L|I|S1\\Texto uno\\S2\\Texto dos\\|\n";
+    const ResultadoImportacionBc3 r = importar(f);
+    ASSERT_EQ(r.base, 2);
+    EXPECT_EQ(nodo(2, "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2|"));
+    EXPECT_EQ(linea(2, "I", "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2|"));
+    EXPECT_EQ(nodo(2, "I", "PARAMETRICA").toString(), QString());
+    QList<IncidenciaBc3> p;
+    for (const IncidenciaBc3 &i : r.incidencias)
+        if (i.registro == u'P')
+            p << i;
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(p.first().linea, 7);
+    EXPECT_EQ(db().scalar("SELECT PLIEGOS FROM BD_FIEBDCBD WHERE ID = 2").toString(),
+              QStringLiteral("[I] Partida\nCondiciones\nTexto uno\nEjecución\nTexto dos\n"));
 }
 
 TEST_F(ImportarBc3, CancellingLeavesNoRowAndNoFile)
