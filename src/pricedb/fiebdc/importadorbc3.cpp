@@ -487,7 +487,23 @@ void Importacion::escribir()
     db::Connection &c = m_core.dbKuvoConst2();
     const QString externos = m_core.CarpetaExternos();
     db::Transaction t(c);
-    const int base = m_core.Siguiente_Valor(QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID"));
+    const Concepto *raiz = m_indice.contains(m_raiz) ? &m_conceptos.at(m_indice.value(m_raiz)) : nullptr;
+    const QString descripcion = raiz && !raiz->resumen.isEmpty() ? raiz->resumen : m_nombre;
+    // The number another workstation may take meanwhile: the base row again with the next one.
+    const int base = db::retryOnUniqueViolation(c, 5, [&] {
+        const int id = m_core.Siguiente_Valor(QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID"));
+        c.execute(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, VERSION, JUEGOCARACTERES, "
+                                   "DESCRIPCION, DIVISA, PLIEGOS) VALUES (:id, :e, :p, :v, :j, :d, :m, :l)")
+                      .bind(QStringLiteral("id"), id)
+                      .bind(QStringLiteral("e"), texto(m_raiz, 100))
+                      .bind(QStringLiteral("p"), texto(m_propiedad, 100))
+                      .bind(QStringLiteral("v"), texto(m_version, 100))
+                      .bind(QStringLiteral("j"), texto(m_juego, 100))
+                      .bind(QStringLiteral("d"), texto(descripcion, 250))
+                      .bind(QStringLiteral("m"), texto(m_divisa, 20))
+                      .bind(QStringLiteral("l"), m_pliegos));
+        return id;
+    });
     const auto preparar = [&c](const QString &sql) {
         QSqlQuery q(c.database());
         if (!q.prepare(sql))
@@ -498,16 +514,6 @@ void Importacion::escribir()
         if (!q.exec())
             throw db::DbError(db::ErrorKind::Other, q.lastError().text());
     };
-    const Concepto *raiz = m_indice.contains(m_raiz) ? &m_conceptos.at(m_indice.value(m_raiz)) : nullptr;
-    QSqlQuery bd = preparar(QStringLiteral("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, VERSION, JUEGOCARACTERES, "
-                                           "DESCRIPCION, DIVISA, PLIEGOS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QString descripcion = raiz && !raiz->resumen.isEmpty() ? raiz->resumen : m_nombre;
-    const QVariantList valoresBd{base, texto(m_raiz, 100), texto(m_propiedad, 100), texto(m_version, 100),
-                                 texto(m_juego, 100), texto(descripcion, 250), texto(m_divisa, 20), m_pliegos};
-    for (int i = 0; i < valoresBd.size(); ++i)
-        bd.bindValue(i, valoresBd.at(i));
-    ejecutar(bd);
-
     QSqlQuery nodo = preparar(QStringLiteral(
         "INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, TIPONODO, UNIDAD, "
         "PRECIO, TIPO, PARAMETRICA, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, "
