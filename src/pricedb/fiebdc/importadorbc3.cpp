@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
+#include "platform/db/batchinsert.h"
 #include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -504,24 +505,13 @@ void Importacion::escribir()
                       .bind(QStringLiteral("l"), m_pliegos));
         return id;
     });
-    const auto preparar = [&c](const QString &sql) {
-        QSqlQuery q(c.database());
-        if (!q.prepare(sql))
-            throw db::DbError(db::ErrorKind::Other, q.lastError().text());
-        return q;
-    };
-    const auto ejecutar = [](QSqlQuery &q) {
-        if (!q.exec())
-            throw db::DbError(db::ErrorKind::Other, q.lastError().text());
-    };
-    QSqlQuery nodo = preparar(QStringLiteral(
-        "INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, TIPONODO, UNIDAD, "
-        "PRECIO, TIPO, PARAMETRICA, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, "
-        "FICHEROSADJUNTOS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery linea = preparar(QStringLiteral(
-        "INSERT INTO BD_FIEBDCHOJAS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, UNIDAD, PRECIO, TIPO, "
-        "FACTOR, RENDIMIENTO, PARAMETRICA, FICHEROSGRAFICOS, FICHEROSADJUNTOS) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::BatchInsert nodo(c, QStringLiteral("BD_FIEBDCNODOS"),
+                         {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD",
+                          "PRECIO", "TIPO", "PARAMETRICA", "REND_MO", "CostUdMedAux", "CostUdMo", "CostUdMat",
+                          "CostUdMaq", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
+    db::BatchInsert linea(c, QStringLiteral("BD_FIEBDCHOJAS"),
+                          {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "UNIDAD", "PRECIO",
+                           "TIPO", "FACTOR", "RENDIMIENTO", "PARAMETRICA", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
     qint64 filas = 0;
     const qint64 total = m_conceptos.size();
     for (const Concepto &k : std::as_const(m_conceptos)) {
@@ -545,11 +535,8 @@ void Importacion::escribir()
                              k.costes.Maq,
                              k.graficos.join(u'\\'),
                              k.adjuntos};
-        if (k.definido) {
-            for (int i = 0; i < v.size(); ++i)
-                nodo.bindValue(i, v.at(i));
-            ejecutar(nodo);
-        }
+        if (k.definido)
+            nodo.add(v);
         for (const Linea &l : k.lineas) {
             const Concepto &h = m_conceptos.at(m_indice.value(l.hijo));
             const QVariantList w{base,
@@ -566,13 +553,13 @@ void Importacion::escribir()
                                  h.codigo.contains(u'$') ? h.parametrica : QString(),
                                  h.graficos.join(u'\\'),
                                  h.adjuntos};
-            for (int i = 0; i < w.size(); ++i)
-                linea.bindValue(i, w.at(i));
-            ejecutar(linea);
+            linea.add(w);
         }
         if (++filas % Paso == 0 && !avanzar(m_total + m_total * filas / std::max<qint64>(total, 1), 2 * m_total))
             throw std::runtime_error("cancelled");
     }
+    nodo.flush();
+    linea.flush();
     // The files go with the rows: whatever was copied is removed again when they do not.
     for (auto it = m_ficheros.cbegin(); it != m_ficheros.cend(); ++it) {
         const QString destino = Ruta_Fichero_Base(externos, base, it.key());
