@@ -25,7 +25,7 @@ struct ResultadoImportacionBc3 {
 
 // Reads a FIEBDC-3 file into a new price base: the base row, one node per concept (chapters
 // and items under the root), the decomposition lines with their roll-up prices, texts,
-// parametric definitions, specifications and the files beside it copied into the external
+// parametric definitions, conditions texts (pliegos) and the files beside it copied into the external
 // files folder. All of it in one transaction: a failure or a cancel leaves no row and no file.
 class ImportadorBc3 {
     Q_DECLARE_TR_FUNCTIONS(kuvo::pricedb::ImportadorBc3)

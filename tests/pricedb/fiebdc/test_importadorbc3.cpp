@@ -373,7 +373,7 @@ TEST_F(ImportarBc3, PicturesAndDocumentsBesideTheFileAreCopiedUnderTheBaseNumber
     EXPECT_EQ(linea(2, "S", "I", "FICHEROSADJUNTOS").toString(), adjuntos);
 }
 
-TEST_F(ImportarBc3, ParametricDefinitionsAndSpecificationsAreKept)
+TEST_F(ImportarBc3, ParametricDefinitionsAndConditionTextsAreKept)
 {
     const QByteArray f = cabecera() + "~C|ABC$|m2|Muro paramétrico|0||0|\n~C|I|m2|Partida|10||0|\n"
                                       "~D|I|ABC$\\1\\1\\|\n~P|ABC$|A=1\\B=2\\|\n~P||Global|\n"
