@@ -79,6 +79,14 @@ protected:
                + filas("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b", base);
     }
     QStringList ficherosExternos() { return QDir(externos).entryList(QDir::Files, QDir::Name); }
+    static QList<IncidenciaBc3> deRegistro(const ResultadoImportacionBc3 &r, QChar letra)
+    {
+        QList<IncidenciaBc3> l;
+        for (const IncidenciaBc3 &i : r.incidencias)
+            if (i.registro == letra)
+                l << i;
+        return l;
+    }
     // The warnings and errors whose text holds the words.
     static QList<IncidenciaBc3> con(const ResultadoImportacionBc3 &r, const QString &texto)
     {
@@ -260,10 +268,7 @@ TEST_F(ImportarBc3, AMeasurementIsCheckedAgainstItsLineAndNotStored)
                                       "~D|I|A\\1\\2\\B\\1\\5\\|\n~M|I\\A|1\\|3||\n~M|I\\B|1\\|5||\n";
     const ResultadoImportacionBc3 r = importar(f);
     ASSERT_EQ(r.base, 2);
-    QList<IncidenciaBc3> m;
-    for (const IncidenciaBc3 &i : r.incidencias)
-        if (i.registro == u'M')
-            m << i;
+    const QList<IncidenciaBc3> m = deRegistro(r, u'M');
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m.first().codigo, QStringLiteral("A"));
     EXPECT_EQ(m.first().linea, 7);
@@ -383,10 +388,7 @@ TEST_F(ImportarBc3, ParametricDefinitionsAndConditionTextsAreKept)
     EXPECT_EQ(nodo(2, "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2|"));
     EXPECT_EQ(linea(2, "I", "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2|"));
     EXPECT_EQ(nodo(2, "I", "PARAMETRICA").toString(), QString());
-    QList<IncidenciaBc3> p;
-    for (const IncidenciaBc3 &i : r.incidencias)
-        if (i.registro == u'P')
-            p << i;
+    const QList<IncidenciaBc3> p = deRegistro(r, u'P');
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p.first().linea, 7);
     EXPECT_EQ(db().scalar("SELECT PLIEGOS FROM BD_FIEBDCBD WHERE ID = 2").toString(),
