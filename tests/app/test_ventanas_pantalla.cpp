@@ -18,6 +18,7 @@
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/fiebdc/tfrmimportarfiebdc.h"
 
 #include "dialogscript.h"
 #include "languagecheck.h"
@@ -326,11 +327,28 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
     QString capitulo;
     pricedb::SeleccionarCapituloBD(capitulo);
+    // The imported bases, and the incidents of an import.
+    for (int i = 2; i <= 40; ++i) {
+        db::SqlStatement b("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, DESCRIPCION) VALUES (:i, :e, :d)");
+        dm->Ejecutar_SQL(b.bind("i", i).bind("e", QStringLiteral("BASE%1").arg(i))
+                             .bind("d", QStringLiteral("Base de precios de la construcción ") + QString(200, u'W')));
+    }
+    pricedb::TFrmImportarFIEBDC::Ejecutar();
+    pricedb::ResultadoImportacionBc3 importacion;
+    importacion.base = 2;
+    for (int i = 1; i <= 40; ++i)
+        importacion.incidencias.append({pricedb::IncidenciaBc3::Gravedad::Aviso, i * 1000, u'D',
+                                        QStringLiteral("W").repeated(20),
+                                        QStringLiteral("Descomposición cíclica ") + QString(120, u'W')});
+    pricedb::TFrmIncidenciasBc3 incidencias(importacion);
+    ui::dialogs().execDialog(&incidencias);
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     EXPECT_EQ(revisor.vistos, (QStringList{QStringLiteral("FormMaterialesIndirectos «Archivo de Materiales»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
-                                           QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»")}))
+                                           QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),
+                                           QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
+                                           QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
         << informe().toStdString();
 }
 

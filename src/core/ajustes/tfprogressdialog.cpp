@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -14,6 +15,38 @@ namespace kuvo::core {
 namespace {
 bool g_enPasada = false;
 constexpr int kPuntos = 8;
+constexpr int kAltura = 133;
+constexpr int kAlturaCancelar = 168;
+
+// While the progress window offers to cancel, input goes to it and nowhere else.
+class SoloVentana : public QObject
+{
+public:
+    explicit SoloVentana(QWidget *ventana) : m_ventana(ventana) {}
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride: {
+            const auto *w = qobject_cast<QWidget *>(objeto);
+            return !w || w->window() != m_ventana;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_ventana;
+};
 } // namespace
 
 bool ProcesarMensajesPendientes()
@@ -24,6 +57,14 @@ bool ProcesarMensajesPendientes()
     struct Fin {
         ~Fin() { g_enPasada = false; }
     } fin;
+    TfProgressDialog *progreso = TfProgressDialog::instance();
+    if (progreso && progreso->Cancelable() && progreso->isVisible()) {
+        SoloVentana filtro(progreso);
+        QCoreApplication::instance()->installEventFilter(&filtro);
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&filtro);
+        return true;
+    }
     // Clicks and keys wait: a loop must not be overtaken by another command meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
@@ -83,7 +124,7 @@ TfProgressDialog::TfProgressDialog(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    setFixedSize(394, 133);
+    setFixedSize(394, kAltura);
 
     pnlAnimate = new QWidget(this);
     pnlAnimate->setObjectName(QStringLiteral("pnlAnimate"));
@@ -106,7 +147,18 @@ TfProgressDialog::TfProgressDialog(QWidget *parent) : QDialog(parent)
     m_barra->setObjectName(QStringLiteral("ProgressBar1"));
     m_barra->setGeometry(5, 108, 383, 17);
 
-    i18n::onLanguageChange(this, [this] { setWindowTitle(tr("Procesando...")); });
+    btnCancelar = new QPushButton(this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(159, 134, 75, 25);
+    btnCancelar->setAutoDefault(false);
+    btnCancelar->hide();
+    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        m_cancelado = true;
+        btnCancelar->setEnabled(false);
+    });
+
+    retraducir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
     s_instance = this;
 }
 
@@ -114,6 +166,21 @@ TfProgressDialog::~TfProgressDialog()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void TfProgressDialog::retraducir()
+{
+    setWindowTitle(tr("Procesando..."));
+    btnCancelar->setText(tr("Cancelar"));
+}
+
+void TfProgressDialog::Permitir_Cancelar()
+{
+    m_cancelable = true;
+    m_cancelado = false;
+    btnCancelar->setEnabled(true);
+    btnCancelar->show();
+    setFixedSize(394, kAlturaCancelar);
 }
 
 void TfProgressDialog::Fijar_Rango(int min, int max, int step)
@@ -193,6 +260,10 @@ void TfProgressDialog::Fijar_Posicion(int position)
 
 void TfProgressDialog::mostrar()
 {
+    m_cancelable = false;
+    m_cancelado = false;
+    btnCancelar->hide();
+    setFixedSize(394, kAltura);
     show();
     raise();
 }

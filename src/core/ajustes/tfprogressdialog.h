@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class QLabel;
+class QPushButton;
 
 namespace kuvo::core {
 
@@ -65,6 +66,12 @@ public:
     // 0 none; 1 to 8 the kinds of work (the callers pass 4, copying files): a busy
     // indicator on the upper panel. Without a kind the small indicator at the left turns.
     void Fijar_Animacion(int kind);
+    // A "Cancelar" button under the bar, for the loops that can undo their work; every
+    // Mostrar_ call hides it again and clears Cancelado. While it shows, the passes of
+    // ProcesarMensajesPendientes let clicks and keys reach this window (only this one).
+    void Permitir_Cancelar();
+    bool Cancelable() const { return m_cancelable; }
+    bool Cancelado() const { return m_cancelado; }
 
     QString Mensaje() const { return m_mensaje; }
     int Animacion() const { return m_animacion; }
@@ -75,6 +82,7 @@ public:
     IndicadorOcupado *Animate = nullptr;
     IndicadorOcupado *AnimatedImage = nullptr;
     QLabel *lblMissatge = nullptr;
+    QPushButton *btnCancelar = nullptr;
 
 public slots:
     void reject() override;
@@ -87,12 +95,15 @@ protected:
 private:
     void mostrar();
     void animar();
+    void retraducir();
 
     static TfProgressDialog *s_instance;
     TVARNOProgressBar *m_barra = nullptr;
     QString m_mensaje;
     int m_animacion = 0;
     int m_maximo = 0;
+    bool m_cancelable = false;
+    bool m_cancelado = false;
 };
 
 // The one instance, created at start-up (the last resident window), named after its class.

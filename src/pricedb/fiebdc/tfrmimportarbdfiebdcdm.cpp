@@ -41,8 +41,6 @@ std::unique_ptr<db::KeylessDataset> paraAnadir(db::Connection &c, const char *ta
     return t;
 }
 
-enum Tipo { SinClasificar = 0, ManoObra = 10, Maquinaria = 20, Materiales = 30, Porcentaje = 40 };
-
 } // namespace
 
 TFrmImportarBDFIEBDCDM *TFrmImportarBDFIEBDCDM::s_instance = nullptr;
@@ -175,26 +173,10 @@ double TFrmImportarBDFIEBDCDM::recorrerLineas(int base, const QString &padre, in
         const double y = lineas->field("RENDIMIENTO").asDouble();
         const double p = lineas->field("PRECIO").asDouble();
         const double m = multiplicador;
-        switch (lineas->field("TIPO").asInt()) {
-        case ManoObra:
-            costes.HorasMo += m * y;
-            [[fallthrough]];
-        case SinClasificar:
-            costes.Mo += m * y * p;
-            break;
-        case Maquinaria:
-            costes.Maq += m * y * p;
-            break;
-        case Materiales:
-            costes.Mat += m * y * p;
-            break;
-        case Porcentaje:
+        const int tipo = lineas->field("TIPO").asInt();
+        if (tipo == TipoFIEBDC::Porcentaje)
             fijarPrecio(sumaNivel);
-            costes.MedAux += m * y * sumaNivel;
-            break;
-        default:
-            break;
-        }
+        costes.Sumar(tipo, m, y, tipo == TipoFIEBDC::Porcentaje ? sumaNivel : p);
         if (nivel < NivelesDescompuesto) {
             bool debajo = false;
             const double sumaDebajo

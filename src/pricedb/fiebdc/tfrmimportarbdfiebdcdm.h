@@ -18,6 +18,11 @@ class TableDataset;
 
 namespace kuvo::pricedb {
 
+// The kinds (TIPO) of the FIEBDC nodes and decomposition lines.
+struct TipoFIEBDC {
+    enum : int { SinClasificar = 0, ManoObra = 10, Maquinaria = 20, Materiales = 30, Auxiliar = 35, Porcentaje = 40 };
+};
+
 // The five totals of an item's cost roll-up, per unit of the item.
 struct CostesPartida {
     double MedAux = 0; // auxiliary means (percentage lines)
@@ -27,6 +32,21 @@ struct CostesPartida {
     double HorasMo = 0; // labour hours
     // The item's price: the four costs.
     double Precio() const { return Maq + Mo + Mat + MedAux; }
+    // What one line adds by its kind: m·y·p to its cost (and m·y to the hours for labour);
+    // a percentage line's p is the running sum of its siblings, an auxiliary line adds nothing.
+    void Sumar(int tipo, double m, double y, double p)
+    {
+        switch (tipo) {
+        case TipoFIEBDC::ManoObra:
+            HorasMo += m * y;
+            [[fallthrough]];
+        case TipoFIEBDC::SinClasificar: Mo += m * y * p; break;
+        case TipoFIEBDC::Maquinaria: Maq += m * y * p; break;
+        case TipoFIEBDC::Materiales: Mat += m * y * p; break;
+        case TipoFIEBDC::Porcentaje: MedAux += m * y * p; break;
+        default: break;
+        }
+    }
 };
 
 // The FIEBDC price bases' data module: the bases, the user base (1) seeded once, the user

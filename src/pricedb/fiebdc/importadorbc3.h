@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pricedb/fiebdc/lectorbc3.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace kuvo::core {
+class TDBKUVO;
+} // namespace kuvo::core
+
+namespace kuvo::pricedb {
+
+// What an import ends with: the new base's number (0 when nothing was written), whether the
+// user cancelled it, and every incident with its line.
+struct ResultadoImportacionBc3 {
+    int base = 0;
+    bool cancelada = false;
+    QList<IncidenciaBc3> incidencias;
+};
+
+// Reads a FIEBDC-3 file into a new price base: the base row, one node per concept (chapters
+// and items under the root), the decomposition lines with their roll-up prices, texts,
+// parametric definitions, conditions texts (pliegos) and the files beside it copied into the external
+// files folder. All of it in one transaction: a failure or a cancel leaves no row and no file.
+class ImportadorBc3 {
+    Q_DECLARE_TR_FUNCTIONS(kuvo::pricedb::ImportadorBc3)
+
+public:
+    // Called now and then with the bytes read so far and the whole; false cancels.
+    using Progreso = std::function<bool(qint64 posicion, qint64 total)>;
+
+    explicit ImportadorBc3(core::TDBKUVO &core);
+
+    // The file's folder is where the pictures and documents it names are looked for.
+    ResultadoImportacionBc3 Importar(const QString &ruta, const Progreso &progreso = {});
+    // The bytes of a file of that name in that folder.
+    ResultadoImportacionBc3 Importar_Datos(QByteArray datos, const QString &nombre, const QString &carpeta,
+                                           const Progreso &progreso = {});
+
+    // Its lines, nodes and base row in one transaction, then the external files its rows name.
+    // The user base is never removed (std::invalid_argument). Database errors propagate.
+    void Eliminar_Base(int base);
+
+private:
+    core::TDBKUVO &m_core;
+};
+
+} // namespace kuvo::pricedb

@@ -1,0 +1,167 @@
+#include "importacionfixture.h"
+
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/menu/registromodulos.h"
+#include "platform/db/memdataset.h"
+#include "platform/db/querydataset.h"
+#include "platform/ui/datagrid.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/fiebdc/tfrmimportarfiebdc.h"
+#include "pricedb/modulosbasesprecios.h"
+
+#include "dialogscript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace kuvo;
+using namespace kuvo::pricedb;
+using namespace kuvo::test;
+
+namespace {
+
+const char *const Base = "~V|KUVO|FIEBDC-3/2020|Pruebas||ANSI|\n"
+                         "~C|OBRA##||Obra de prueba|0||0|\n~C|CAP#||Estructuras|0||0|\n"
+                         "~C|I|m3|Hormigón|90||0|\n~C|A|h|Oficial|15||1|\n"
+                         "~D|OBRA##|CAP#\\1\\1\\|\n~D|CAP#|I\\1\\1\\|\n~D|I|A\\1\\2\\Z\\1\\1\\|\n";
+
+class DialogoBasesFIEBDC : public ImportacionBc3Test {
+protected:
+    QString fichero(const char *nombre, const QByteArray &datos) { return escribir(QLatin1String(nombre), datos); }
+    QStringList listadas(TFrmImportarFIEBDC &d)
+    {
+        QStringList l;
+        for (bool ok = d.qrDB().first(); ok && !d.qrDB().eof(); ok = d.qrDB().next())
+            l << d.qrDB().field("DESCRIPCION").asString();
+        return l;
+    }
+    // The dialog as the menu opens it, the user's steps inside it.
+    void abrir(DialogScript &guion, const std::function<void(TFrmImportarFIEBDC &)> &usuario)
+    {
+        guion.answerDialog(
+            [usuario](QDialog *d) {
+                auto *f = qobject_cast<TFrmImportarFIEBDC *>(d);
+                EXPECT_NE(f, nullptr);
+                if (f)
+                    usuario(*f);
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmImportarFIEBDC"));
+    }
+};
+
+TEST_F(DialogoBasesFIEBDC, TheMenuToolImportsAFileListsItsBaseAndRemovesIt)
+{
+    core::RegistroModulos::Vaciar();
+    Registrar_Modulos_Bases_Precios();
+    const core::Modulo *m = core::RegistroModulos::Buscar(QStringLiteral("BDFIEBDCAct"));
+    ASSERT_TRUE(m && m->ejecutar && !m->crear);
+
+    const QString ruta = fichero("obra.bc3", Base);
+    DialogScript guion;
+    abrir(guion, [&](TFrmImportarFIEBDC &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Importación de Bases de Datos (.bc3)"));
+        // The user base is never listed; with nothing listed there is nothing to remove.
+        EXPECT_EQ(listadas(d), QStringList());
+        EXPECT_FALSE(d.Eliminar->isEnabled());
+        guion.answerOpenFile(ruta, {}, QStringLiteral("Importar Base de Datos"));
+        guion.answerDialog(
+            [](QDialog *i) {
+                auto *f = qobject_cast<TFrmIncidenciasBc3 *>(i);
+                EXPECT_NE(f, nullptr);
+                if (f) {
+                    // KUVO_TEST_SHOTS=<folder>: the list as it looks.
+                    if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+                        f->grab().save(QDir(carpeta).filePath(QStringLiteral("FrmIncidenciasBc3.png")));
+                    // The undefined component, at the line of its ~D.
+                    EXPECT_TRUE(f->taIncidencias().locate(QStringLiteral("CODIGO"), {QStringLiteral("Z")}));
+                    EXPECT_EQ(f->taIncidencias().field("LINEA").asInt(), 8);
+                    EXPECT_EQ(f->taIncidencias().field("REGISTRO").asString(), QStringLiteral("~D"));
+                }
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIncidenciasBc3"));
+        d.Importar->click();
+        EXPECT_EQ(listadas(d), QStringList{QStringLiteral("Obra de prueba")});
+        EXPECT_EQ(d.qrDB().field("ID").asInt(), 2);
+        EXPECT_TRUE(d.Eliminar->isEnabled());
+        if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+            d.grab().save(QDir(carpeta).filePath(QStringLiteral("FrmImportarFIEBDC.png")));
+
+        guion.answerMessage(ui::Answer::No, QStringLiteral("¿Desea Eliminar la Base de Datos Seleccionada?"));
+        d.Eliminar->click();
+        EXPECT_EQ(listadas(d).size(), 1);
+        guion.answerMessage(ui::Answer::Yes, QStringLiteral("¿Desea Eliminar la Base de Datos Seleccionada?"));
+        d.Eliminar->click();
+        EXPECT_EQ(listadas(d), QStringList());
+        EXPECT_FALSE(d.Eliminar->isEnabled());
+    });
+    m->ejecutar();
+    guion.verifyDone();
+    const QList<ui::ShownDialog> vistos = guion.shown();
+    ASSERT_FALSE(vistos.isEmpty());
+    EXPECT_TRUE(vistos.at(1).file.folder.endsWith(QStringLiteral("/Bc3"))) << vistos.at(1).file.folder.toStdString();
+    EXPECT_TRUE(vistos.at(1).file.filter.contains(QStringLiteral("*.bc3")));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = 2").toInt(), 0);
+    core::RegistroModulos::Vaciar();
+}
+
+TEST_F(DialogoBasesFIEBDC, TheProgressWindowsCancelButtonUndoesTheImport)
+{
+    QByteArray datos = "~V|KUVO|FIEBDC-3/2020|Pruebas||ANSI|\n~C|OBRA##||Obra|0||0|\n";
+    for (int i = 0; i < 3000; ++i)
+        datos += "~C|P" + QByteArray::number(i) + "|u|Partida|1||0|\n";
+    const QString ruta = fichero("grande.bc3", datos);
+    core::TfProgressDialog progreso;
+    DialogScript guion;
+    TFrmImportarFIEBDC d;
+    guion.answerMessage(ui::Answer::Ok, QStringLiteral("cancelada"));
+    // The click lands while the import lets the window's events through.
+    bool visto = false;
+    QTimer pulsar;
+    pulsar.setInterval(0);
+    QObject::connect(&pulsar, &QTimer::timeout, &progreso, [&] {
+        if (!progreso.btnCancelar->isVisible())
+            return;
+        visto = true;
+        pulsar.stop();
+        if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
+            progreso.grab().save(QDir(carpeta).filePath(QStringLiteral("fProgressDialog-cancelar.png")));
+        progreso.btnCancelar->click();
+    });
+    pulsar.start();
+    d.Importar_Fichero(ruta);
+    guion.verifyDone();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(progreso.Cancelado());
+    EXPECT_EQ(listadas(d), QStringList());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD <> 1").toInt(), 0);
+    // Other loops show the window without the button.
+    progreso.Mostrar_Progreso(0, 10, 1, QStringLiteral("x"), 0);
+    EXPECT_FALSE(progreso.btnCancelar->isVisible());
+    EXPECT_FALSE(progreso.Cancelado());
+    progreso.close();
+}
+
+TEST_F(DialogoBasesFIEBDC, AFileWithErrorsImportsNothingAndSaysSo)
+{
+    const QString ruta = fichero("mal.bc3", "~C|A|h|x|1||1|\n");
+    DialogScript guion;
+    TFrmImportarFIEBDC d;
+    QString resumen;
+    guion.answerDialog(
+        [&](QDialog *i) {
+            resumen = i->findChild<QLabel *>(QStringLiteral("Lbl_Resumen"))->text();
+            return int(QDialog::Accepted);
+        },
+        QStringLiteral("FrmIncidenciasBc3"));
+    d.Importar_Fichero(ruta);
+    guion.verifyDone();
+    EXPECT_TRUE(resumen.startsWith(QStringLiteral("No se ha importado"))) << resumen.toStdString();
+    EXPECT_EQ(listadas(d), QStringList());
+}
+
+} // namespace
