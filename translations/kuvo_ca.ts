@@ -1039,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3297,85 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::ImportadorBc3</name>
+    <message>
+        <source>El número «%1» no se puede leer; cuenta 0.</source>
+        <translation>El número «%1» no es pot llegir; compta 0.</translation>
+    </message>
+    <message>
+        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
+        <translation>El concepte no està definit (~C); les seves línies queden amb preu 0 i tipus 0.</translation>
+    </message>
+    <message>
+        <source>Concepto sin código: no se importa.</source>
+        <translation>Concepte sense codi: no s&apos;importa.</translation>
+    </message>
+    <message>
+        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
+        <translation>Els conceptes de tipus 4 i 5 s&apos;importen sense classificar.</translation>
+    </message>
+    <message>
+        <source>Concepto repetido: sustituye al de la línea %1.</source>
+        <translation>Concepte repetit: substitueix el de la línia %1.</translation>
+    </message>
+    <message>
+        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
+        <translation>El concepte ja és al capítol %1; s&apos;hi queda.</translation>
+    </message>
+    <message>
+        <source>Definición paramétrica sin código de familia: no se guarda.</source>
+        <translation>Definició paramètrica sense codi de família: no es desa.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» lleva una ruta: no se copia.</source>
+        <translation>El fitxer «%1» porta una ruta: no es copia.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» no está junto al fichero importado.</source>
+        <translation>El fitxer «%1» no és al costat del fitxer importat.</translation>
+    </message>
+    <message>
+        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
+        <translation>L&apos;amidament (%1) no coincideix amb el rendiment de la descomposició (%2).</translation>
+    </message>
+    <message>
+        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
+        <translation>L&apos;amidament no correspon a cap línia de la descomposició de %1.</translation>
+    </message>
+    <message>
+        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
+        <translation>Descomposició cíclica (%1): la línia de %2 no s&apos;importa.</translation>
+    </message>
+    <message>
+        <source>No se puede copiar «%1» en %2.</source>
+        <translation>No es pot copiar «%1» a %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V.</source>
+        <translation>El fitxer no comença per un registre ~V.</translation>
+    </message>
+    <message>
+        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
+        <translation>El codi sense «#» seria el d&apos;un altre concepte: es conserva «%1».</translation>
+    </message>
+    <message>
+        <source>Registros ~%1 omitidos: %2.</source>
+        <translation>Registres ~%1 omesos: %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
+        <translation>El fitxer no té concepte arrel (##): la base el pren del nom del fitxer.</translation>
+    </message>
+    <message>
+        <source>El fichero pasa de 512 MB: no se importa.</source>
+        <translation>El fitxer passa de 512 MB: no s&apos;importa.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation>No es pot obrir el fitxer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::LectorBc3</name>
     <message>
         <source>El fichero ocupa más de %1 MB; no se importa.</source>
@@ -3434,6 +3513,132 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Capítulo sin descripción</source>
         <translation>Capítol sense descripció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
+    <message>
+        <source>Importación de Bases de Datos (.bc3)</source>
+        <translation>Importació de Bases de Dades (.bc3)</translation>
+    </message>
+    <message>
+        <source>Importación de Bases de Datos en Formato (.bc3)</source>
+        <translation>Importació de Bases de Dades en Format (.bc3)</translation>
+    </message>
+    <message>
+        <source>Bases de Datos Importadas</source>
+        <translation>Bases de Dades Importades</translation>
+    </message>
+    <message>
+        <source>Importar Base de Datos</source>
+        <translation>Importa Base de Dades</translation>
+    </message>
+    <message>
+        <source>Eliminar Base de Datos</source>
+        <translation>Elimina Base de Dades</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Bases de datos FIEBDC (*.bc3)</source>
+        <translation>Bases de dades FIEBDC (*.bc3)</translation>
+    </message>
+    <message>
+        <source>Importando %1 ...</source>
+        <translation>S&apos;està important %1 ...</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos:
+%1</source>
+        <translation>No s&apos;ha importat la base de dades:
+%1</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importació cancel·lada: no s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada sin incidencias.</source>
+        <translation>Base de dades importada sense incidències.</translation>
+    </message>
+    <message>
+        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
+        <translation>Voleu Eliminar la Base de Dades Seleccionada?</translation>
+    </message>
+    <message>
+        <source>Eliminando Base de Datos ...</source>
+        <translation>S&apos;està eliminant la Base de Dades ...</translation>
+    </message>
+    <message>
+        <source>No se ha eliminado la base de datos:
+%1</source>
+        <translation>No s&apos;ha eliminat la base de dades:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
+    <message>
+        <source>Incidencias de la importación</source>
+        <translation>Incidències de la importació</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Avís</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Informació</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
+        <translation>No s&apos;ha importat la base de dades: el fitxer té errors.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
+        <translation>Base de dades importada. Incidències trobades al fitxer:</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Línia</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exporta</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Exportar incidencias</source>
+        <translation>Exporta incidències</translation>
+    </message>
+    <message>
+        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
+        <translation>Llibre d&apos;Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -7158,211 +7363,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::ImportadorBc3</name>
-    <message>
-        <source>El número «%1» no se puede leer; cuenta 0.</source>
-        <translation>El número «%1» no es pot llegir; compta 0.</translation>
-    </message>
-    <message>
-        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
-        <translation>El concepte no està definit (~C); les seves línies queden amb preu 0 i tipus 0.</translation>
-    </message>
-    <message>
-        <source>Concepto sin código: no se importa.</source>
-        <translation>Concepte sense codi: no s&apos;importa.</translation>
-    </message>
-    <message>
-        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
-        <translation>Els conceptes de tipus 4 i 5 s&apos;importen sense classificar.</translation>
-    </message>
-    <message>
-        <source>Concepto repetido: sustituye al de la línea %1.</source>
-        <translation>Concepte repetit: substitueix el de la línia %1.</translation>
-    </message>
-    <message>
-        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
-        <translation>El concepte ja és al capítol %1; s&apos;hi queda.</translation>
-    </message>
-    <message>
-        <source>Definición paramétrica sin código de familia: no se guarda.</source>
-        <translation>Definició paramètrica sense codi de família: no es desa.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» lleva una ruta: no se copia.</source>
-        <translation>El fitxer «%1» porta una ruta: no es copia.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» no está junto al fichero importado.</source>
-        <translation>El fitxer «%1» no és al costat del fitxer importat.</translation>
-    </message>
-    <message>
-        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
-        <translation>L&apos;amidament (%1) no coincideix amb el rendiment de la descomposició (%2).</translation>
-    </message>
-    <message>
-        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
-        <translation>L&apos;amidament no correspon a cap línia de la descomposició de %1.</translation>
-    </message>
-    <message>
-        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
-        <translation>Descomposició cíclica (%1): la línia de %2 no s&apos;importa.</translation>
-    </message>
-    <message>
-        <source>No se puede copiar «%1» en %2.</source>
-        <translation>No es pot copiar «%1» a %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V.</source>
-        <translation>El fitxer no comença per un registre ~V.</translation>
-    </message>
-    <message>
-        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>El codi sense «#» seria el d&apos;un altre concepte: es conserva «%1».</translation>
-    </message>
-    <message>
-        <source>Registros ~%1 omitidos: %2.</source>
-        <translation>Registres ~%1 omesos: %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
-        <translation>El fitxer no té concepte arrel (##): la base el pren del nom del fitxer.</translation>
-    </message>
-    <message>
-        <source>El fichero pasa de 512 MB: no se importa.</source>
-        <translation>El fitxer passa de 512 MB: no s&apos;importa.</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el fichero %1: %2</source>
-        <translation>No es pot obrir el fitxer %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
-    <message>
-        <source>Importación de Bases de Datos (.bc3)</source>
-        <translation>Importació de Bases de Dades (.bc3)</translation>
-    </message>
-    <message>
-        <source>Importación de Bases de Datos en Formato (.bc3)</source>
-        <translation>Importació de Bases de Dades en Format (.bc3)</translation>
-    </message>
-    <message>
-        <source>Bases de Datos Importadas</source>
-        <translation>Bases de Dades Importades</translation>
-    </message>
-    <message>
-        <source>Importar Base de Datos</source>
-        <translation>Importa Base de Dades</translation>
-    </message>
-    <message>
-        <source>Eliminar Base de Datos</source>
-        <translation>Elimina Base de Dades</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>D&apos;acord</translation>
-    </message>
-    <message>
-        <source>Bases de datos FIEBDC (*.bc3)</source>
-        <translation>Bases de dades FIEBDC (*.bc3)</translation>
-    </message>
-    <message>
-        <source>Importando %1 ...</source>
-        <translation>S&apos;està important %1 ...</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos:
-%1</source>
-        <translation>No s&apos;ha importat la base de dades:
-%1</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importació cancel·lada: no s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada sin incidencias.</source>
-        <translation>Base de dades importada sense incidències.</translation>
-    </message>
-    <message>
-        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
-        <translation>Voleu Eliminar la Base de Dades Seleccionada?</translation>
-    </message>
-    <message>
-        <source>Eliminando Base de Datos ...</source>
-        <translation>S&apos;està eliminant la Base de Dades ...</translation>
-    </message>
-    <message>
-        <source>No se ha eliminado la base de datos:
-%1</source>
-        <translation>No s&apos;ha eliminat la base de dades:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
-    <message>
-        <source>Incidencias de la importación</source>
-        <translation>Incidències de la importació</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Avís</translation>
-    </message>
-    <message>
-        <source>Información</source>
-        <translation>Informació</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
-        <translation>No s&apos;ha importat la base de dades: el fitxer té errors.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
-        <translation>Base de dades importada. Incidències trobades al fitxer:</translation>
-    </message>
-    <message>
-        <source>Línea</source>
-        <translation>Línia</translation>
-    </message>
-    <message>
-        <source>Registro</source>
-        <translation>Registre</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipus</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exporta</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Tanca</translation>
-    </message>
-    <message>
-        <source>Exportar incidencias</source>
-        <translation>Exporta incidències</translation>
-    </message>
-    <message>
-        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
-        <translation>Llibre d&apos;Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
     </message>
 </context>
 </TS>

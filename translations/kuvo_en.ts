@@ -1039,8 +1039,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3297,85 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::ImportadorBc3</name>
+    <message>
+        <source>El número «%1» no se puede leer; cuenta 0.</source>
+        <translation>The number «%1» cannot be read; it counts as 0.</translation>
+    </message>
+    <message>
+        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
+        <translation>The concept is not defined (~C); its lines keep price 0 and type 0.</translation>
+    </message>
+    <message>
+        <source>Concepto sin código: no se importa.</source>
+        <translation>Concept without a code: not imported.</translation>
+    </message>
+    <message>
+        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
+        <translation>Concepts of type 4 and 5 are imported unclassified.</translation>
+    </message>
+    <message>
+        <source>Concepto repetido: sustituye al de la línea %1.</source>
+        <translation>Repeated concept: it replaces the one on line %1.</translation>
+    </message>
+    <message>
+        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
+        <translation>The concept is already in chapter %1; it stays there.</translation>
+    </message>
+    <message>
+        <source>Definición paramétrica sin código de familia: no se guarda.</source>
+        <translation>Parametric definition without a family code: not stored.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» lleva una ruta: no se copia.</source>
+        <translation>The file «%1» carries a path: it is not copied.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» no está junto al fichero importado.</source>
+        <translation>The file «%1» is not beside the imported file.</translation>
+    </message>
+    <message>
+        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
+        <translation>The measurement (%1) does not match the yield of the decomposition (%2).</translation>
+    </message>
+    <message>
+        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
+        <translation>The measurement matches no line of the decomposition of %1.</translation>
+    </message>
+    <message>
+        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
+        <translation>Cyclic decomposition (%1): the line of %2 is not imported.</translation>
+    </message>
+    <message>
+        <source>No se puede copiar «%1» en %2.</source>
+        <translation>Cannot copy «%1» into %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V.</source>
+        <translation>The file does not start with a ~V record.</translation>
+    </message>
+    <message>
+        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
+        <translation>Without «#» the code would be another concept&apos;s: «%1» is kept.</translation>
+    </message>
+    <message>
+        <source>Registros ~%1 omitidos: %2.</source>
+        <translation>~%1 records skipped: %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
+        <translation>The file has no root concept (##): the base takes it from the file name.</translation>
+    </message>
+    <message>
+        <source>El fichero pasa de 512 MB: no se importa.</source>
+        <translation>The file is larger than 512 MB: it is not imported.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::LectorBc3</name>
     <message>
         <source>El fichero ocupa más de %1 MB; no se importa.</source>
@@ -3308,11 +3387,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -3320,11 +3399,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -3332,11 +3411,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -3344,7 +3423,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -3434,6 +3513,132 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Capítulo sin descripción</source>
         <translation>Chapter without description</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
+    <message>
+        <source>Importación de Bases de Datos (.bc3)</source>
+        <translation>Database Import (.bc3)</translation>
+    </message>
+    <message>
+        <source>Importación de Bases de Datos en Formato (.bc3)</source>
+        <translation>Import of Databases in (.bc3) Format</translation>
+    </message>
+    <message>
+        <source>Bases de Datos Importadas</source>
+        <translation>Imported Databases</translation>
+    </message>
+    <message>
+        <source>Importar Base de Datos</source>
+        <translation>Import Database</translation>
+    </message>
+    <message>
+        <source>Eliminar Base de Datos</source>
+        <translation>Delete Database</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bases de datos FIEBDC (*.bc3)</source>
+        <translation>FIEBDC databases (*.bc3)</translation>
+    </message>
+    <message>
+        <source>Importando %1 ...</source>
+        <translation>Importing %1 ...</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos:
+%1</source>
+        <translation>The database was not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Import cancelled: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada sin incidencias.</source>
+        <translation>Database imported without incidents.</translation>
+    </message>
+    <message>
+        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
+        <translation>Do you want to Delete the Selected Database?</translation>
+    </message>
+    <message>
+        <source>Eliminando Base de Datos ...</source>
+        <translation>Deleting Database ...</translation>
+    </message>
+    <message>
+        <source>No se ha eliminado la base de datos:
+%1</source>
+        <translation>The database was not deleted:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
+    <message>
+        <source>Incidencias de la importación</source>
+        <translation>Import incidents</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
+        <translation>The database was not imported: the file has errors.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
+        <translation>Database imported. Incidents found in the file:</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Exportar incidencias</source>
+        <translation>Export incidents</translation>
+    </message>
+    <message>
+        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
+        <translation>Excel workbook (*.xlsx);;Web page (*.html);;Text (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -7158,211 +7363,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::ImportadorBc3</name>
-    <message>
-        <source>El número «%1» no se puede leer; cuenta 0.</source>
-        <translation>The number «%1» cannot be read; it counts as 0.</translation>
-    </message>
-    <message>
-        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
-        <translation>The concept is not defined (~C); its lines keep price 0 and type 0.</translation>
-    </message>
-    <message>
-        <source>Concepto sin código: no se importa.</source>
-        <translation>Concept without a code: not imported.</translation>
-    </message>
-    <message>
-        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
-        <translation>Concepts of type 4 and 5 are imported unclassified.</translation>
-    </message>
-    <message>
-        <source>Concepto repetido: sustituye al de la línea %1.</source>
-        <translation>Repeated concept: it replaces the one on line %1.</translation>
-    </message>
-    <message>
-        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
-        <translation>The concept is already in chapter %1; it stays there.</translation>
-    </message>
-    <message>
-        <source>Definición paramétrica sin código de familia: no se guarda.</source>
-        <translation>Parametric definition without a family code: not stored.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» lleva una ruta: no se copia.</source>
-        <translation>The file «%1» carries a path: it is not copied.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» no está junto al fichero importado.</source>
-        <translation>The file «%1» is not beside the imported file.</translation>
-    </message>
-    <message>
-        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
-        <translation>The measurement (%1) does not match the yield of the decomposition (%2).</translation>
-    </message>
-    <message>
-        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
-        <translation>The measurement matches no line of the decomposition of %1.</translation>
-    </message>
-    <message>
-        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
-        <translation>Cyclic decomposition (%1): the line of %2 is not imported.</translation>
-    </message>
-    <message>
-        <source>No se puede copiar «%1» en %2.</source>
-        <translation>Cannot copy «%1» into %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V.</source>
-        <translation>The file does not start with a ~V record.</translation>
-    </message>
-    <message>
-        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>Without «#» the code would be another concept&apos;s: «%1» is kept.</translation>
-    </message>
-    <message>
-        <source>Registros ~%1 omitidos: %2.</source>
-        <translation>~%1 records skipped: %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
-        <translation>The file has no root concept (##): the base takes it from the file name.</translation>
-    </message>
-    <message>
-        <source>El fichero pasa de 512 MB: no se importa.</source>
-        <translation>The file is larger than 512 MB: it is not imported.</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el fichero %1: %2</source>
-        <translation>Cannot open the file %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
-    <message>
-        <source>Importación de Bases de Datos (.bc3)</source>
-        <translation>Database Import (.bc3)</translation>
-    </message>
-    <message>
-        <source>Importación de Bases de Datos en Formato (.bc3)</source>
-        <translation>Import of Databases in (.bc3) Format</translation>
-    </message>
-    <message>
-        <source>Bases de Datos Importadas</source>
-        <translation>Imported Databases</translation>
-    </message>
-    <message>
-        <source>Importar Base de Datos</source>
-        <translation>Import Database</translation>
-    </message>
-    <message>
-        <source>Eliminar Base de Datos</source>
-        <translation>Delete Database</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Bases de datos FIEBDC (*.bc3)</source>
-        <translation>FIEBDC databases (*.bc3)</translation>
-    </message>
-    <message>
-        <source>Importando %1 ...</source>
-        <translation>Importing %1 ...</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos:
-%1</source>
-        <translation>The database was not imported:
-%1</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Import cancelled: nothing was saved.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada sin incidencias.</source>
-        <translation>Database imported without incidents.</translation>
-    </message>
-    <message>
-        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
-        <translation>Do you want to Delete the Selected Database?</translation>
-    </message>
-    <message>
-        <source>Eliminando Base de Datos ...</source>
-        <translation>Deleting Database ...</translation>
-    </message>
-    <message>
-        <source>No se ha eliminado la base de datos:
-%1</source>
-        <translation>The database was not deleted:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
-    <message>
-        <source>Incidencias de la importación</source>
-        <translation>Import incidents</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Información</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
-        <translation>The database was not imported: the file has errors.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
-        <translation>Database imported. Incidents found in the file:</translation>
-    </message>
-    <message>
-        <source>Línea</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Registro</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Exportar incidencias</source>
-        <translation>Export incidents</translation>
-    </message>
-    <message>
-        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
-        <translation>Excel workbook (*.xlsx);;Web page (*.html);;Text (*.txt)</translation>
     </message>
 </context>
 </TS>

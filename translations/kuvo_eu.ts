@@ -2830,6 +2830,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Procesando...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::core::TfSendFax</name>
@@ -3288,6 +3292,85 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::ImportadorBc3</name>
+    <message>
+        <source>El número «%1» no se puede leer; cuenta 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concepto sin código: no se importa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concepto repetido: sustituye al de la línea %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definición paramétrica sin código de familia: no se guarda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero «%1» lleva una ruta: no se copia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero «%1» no está junto al fichero importado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede copiar «%1» en %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registros ~%1 omitidos: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero pasa de 512 MB: no se importa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::LectorBc3</name>
     <message>
         <source>El fichero ocupa más de %1 MB; no se importa.</source>
@@ -3424,6 +3507,130 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Capítulo sin descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
+    <message>
+        <source>Importación de Bases de Datos (.bc3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importación de Bases de Datos en Formato (.bc3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bases de Datos Importadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar Base de Datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Base de Datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bases de datos FIEBDC (*.bc3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importando %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base de datos importada sin incidencias.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminando Base de Datos ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha eliminado la base de datos:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
+    <message>
+        <source>Incidencias de la importación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

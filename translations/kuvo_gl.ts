@@ -1039,8 +1039,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3297,85 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::ImportadorBc3</name>
+    <message>
+        <source>El número «%1» no se puede leer; cuenta 0.</source>
+        <translation>O número «%1» non se pode ler; conta 0.</translation>
+    </message>
+    <message>
+        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
+        <translation>O concepto non está definido (~C); as súas liñas quedan con prezo 0 e tipo 0.</translation>
+    </message>
+    <message>
+        <source>Concepto sin código: no se importa.</source>
+        <translation>Concepto sen código: non se importa.</translation>
+    </message>
+    <message>
+        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
+        <translation>Os conceptos de tipo 4 e 5 impórtanse sen clasificar.</translation>
+    </message>
+    <message>
+        <source>Concepto repetido: sustituye al de la línea %1.</source>
+        <translation>Concepto repetido: substitúe o da liña %1.</translation>
+    </message>
+    <message>
+        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
+        <translation>O concepto xa está no capítulo %1; queda nel.</translation>
+    </message>
+    <message>
+        <source>Definición paramétrica sin código de familia: no se guarda.</source>
+        <translation>Definición paramétrica sen código de familia: non se garda.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» lleva una ruta: no se copia.</source>
+        <translation>O ficheiro «%1» leva unha ruta: non se copia.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» no está junto al fichero importado.</source>
+        <translation>O ficheiro «%1» non está xunto ao ficheiro importado.</translation>
+    </message>
+    <message>
+        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
+        <translation>A medición (%1) non coincide co rendemento da descomposición (%2).</translation>
+    </message>
+    <message>
+        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
+        <translation>A medición non corresponde a ningunha liña da descomposición de %1.</translation>
+    </message>
+    <message>
+        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
+        <translation>Descomposición cíclica (%1): a liña de %2 non se importa.</translation>
+    </message>
+    <message>
+        <source>No se puede copiar «%1» en %2.</source>
+        <translation>Non se pode copiar «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V.</source>
+        <translation>O ficheiro non comeza por un rexistro ~V.</translation>
+    </message>
+    <message>
+        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
+        <translation>O código sen «#» sería o doutro concepto: consérvase «%1».</translation>
+    </message>
+    <message>
+        <source>Registros ~%1 omitidos: %2.</source>
+        <translation>Rexistros ~%1 omitidos: %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
+        <translation>O ficheiro non ten concepto raíz (##): a base tómao do nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>El fichero pasa de 512 MB: no se importa.</source>
+        <translation>O ficheiro pasa de 512 MB: non se importa.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation>Non se pode abrir o ficheiro %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::LectorBc3</name>
     <message>
         <source>El fichero ocupa más de %1 MB; no se importa.</source>
@@ -3434,6 +3513,132 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Capítulo sin descripción</source>
         <translation>Capítulo sen descrición</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
+    <message>
+        <source>Importación de Bases de Datos (.bc3)</source>
+        <translation>Importación de Bases de Datos (.bc3)</translation>
+    </message>
+    <message>
+        <source>Importación de Bases de Datos en Formato (.bc3)</source>
+        <translation>Importación de Bases de Datos en Formato (.bc3)</translation>
+    </message>
+    <message>
+        <source>Bases de Datos Importadas</source>
+        <translation>Bases de Datos Importadas</translation>
+    </message>
+    <message>
+        <source>Importar Base de Datos</source>
+        <translation>Importar Base de Datos</translation>
+    </message>
+    <message>
+        <source>Eliminar Base de Datos</source>
+        <translation>Eliminar Base de Datos</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Bases de datos FIEBDC (*.bc3)</source>
+        <translation>Bases de datos FIEBDC (*.bc3)</translation>
+    </message>
+    <message>
+        <source>Importando %1 ...</source>
+        <translation>Importando %1 ...</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos:
+%1</source>
+        <translation>Non se importou a base de datos:
+%1</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importación cancelada: non se gardou nada.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada sin incidencias.</source>
+        <translation>Base de datos importada sen incidencias.</translation>
+    </message>
+    <message>
+        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
+        <translation>Desexa Eliminar a Base de Datos Seleccionada?</translation>
+    </message>
+    <message>
+        <source>Eliminando Base de Datos ...</source>
+        <translation>Eliminando Base de Datos ...</translation>
+    </message>
+    <message>
+        <source>No se ha eliminado la base de datos:
+%1</source>
+        <translation>Non se eliminou a base de datos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
+    <message>
+        <source>Incidencias de la importación</source>
+        <translation>Incidencias da importación</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
+        <translation>Non se importou a base de datos: o ficheiro ten erros.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
+        <translation>Base de datos importada. Incidencias atopadas no ficheiro:</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Liña</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Rexistro</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>Exportar incidencias</source>
+        <translation>Exportar incidencias</translation>
+    </message>
+    <message>
+        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
+        <translation>Libro de Excel (*.xlsx);;Páxina web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -7158,211 +7363,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::ImportadorBc3</name>
-    <message>
-        <source>El número «%1» no se puede leer; cuenta 0.</source>
-        <translation>O número «%1» non se pode ler; conta 0.</translation>
-    </message>
-    <message>
-        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
-        <translation>O concepto non está definido (~C); as súas liñas quedan con prezo 0 e tipo 0.</translation>
-    </message>
-    <message>
-        <source>Concepto sin código: no se importa.</source>
-        <translation>Concepto sen código: non se importa.</translation>
-    </message>
-    <message>
-        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
-        <translation>Os conceptos de tipo 4 e 5 impórtanse sen clasificar.</translation>
-    </message>
-    <message>
-        <source>Concepto repetido: sustituye al de la línea %1.</source>
-        <translation>Concepto repetido: substitúe o da liña %1.</translation>
-    </message>
-    <message>
-        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
-        <translation>O concepto xa está no capítulo %1; queda nel.</translation>
-    </message>
-    <message>
-        <source>Definición paramétrica sin código de familia: no se guarda.</source>
-        <translation>Definición paramétrica sen código de familia: non se garda.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» lleva una ruta: no se copia.</source>
-        <translation>O ficheiro «%1» leva unha ruta: non se copia.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» no está junto al fichero importado.</source>
-        <translation>O ficheiro «%1» non está xunto ao ficheiro importado.</translation>
-    </message>
-    <message>
-        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
-        <translation>A medición (%1) non coincide co rendemento da descomposición (%2).</translation>
-    </message>
-    <message>
-        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
-        <translation>A medición non corresponde a ningunha liña da descomposición de %1.</translation>
-    </message>
-    <message>
-        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
-        <translation>Descomposición cíclica (%1): a liña de %2 non se importa.</translation>
-    </message>
-    <message>
-        <source>No se puede copiar «%1» en %2.</source>
-        <translation>Non se pode copiar «%1» en %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V.</source>
-        <translation>O ficheiro non comeza por un rexistro ~V.</translation>
-    </message>
-    <message>
-        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>O código sen «#» sería o doutro concepto: consérvase «%1».</translation>
-    </message>
-    <message>
-        <source>Registros ~%1 omitidos: %2.</source>
-        <translation>Rexistros ~%1 omitidos: %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
-        <translation>O ficheiro non ten concepto raíz (##): a base tómao do nome do ficheiro.</translation>
-    </message>
-    <message>
-        <source>El fichero pasa de 512 MB: no se importa.</source>
-        <translation>O ficheiro pasa de 512 MB: non se importa.</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el fichero %1: %2</source>
-        <translation>Non se pode abrir o ficheiro %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
-    <message>
-        <source>Importación de Bases de Datos (.bc3)</source>
-        <translation>Importación de Bases de Datos (.bc3)</translation>
-    </message>
-    <message>
-        <source>Importación de Bases de Datos en Formato (.bc3)</source>
-        <translation>Importación de Bases de Datos en Formato (.bc3)</translation>
-    </message>
-    <message>
-        <source>Bases de Datos Importadas</source>
-        <translation>Bases de Datos Importadas</translation>
-    </message>
-    <message>
-        <source>Importar Base de Datos</source>
-        <translation>Importar Base de Datos</translation>
-    </message>
-    <message>
-        <source>Eliminar Base de Datos</source>
-        <translation>Eliminar Base de Datos</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Bases de datos FIEBDC (*.bc3)</source>
-        <translation>Bases de datos FIEBDC (*.bc3)</translation>
-    </message>
-    <message>
-        <source>Importando %1 ...</source>
-        <translation>Importando %1 ...</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos:
-%1</source>
-        <translation>Non se importou a base de datos:
-%1</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importación cancelada: non se gardou nada.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada sin incidencias.</source>
-        <translation>Base de datos importada sen incidencias.</translation>
-    </message>
-    <message>
-        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
-        <translation>Desexa Eliminar a Base de Datos Seleccionada?</translation>
-    </message>
-    <message>
-        <source>Eliminando Base de Datos ...</source>
-        <translation>Eliminando Base de Datos ...</translation>
-    </message>
-    <message>
-        <source>No se ha eliminado la base de datos:
-%1</source>
-        <translation>Non se eliminou a base de datos:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
-    <message>
-        <source>Incidencias de la importación</source>
-        <translation>Incidencias da importación</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Información</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
-        <translation>Non se importou a base de datos: o ficheiro ten erros.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
-        <translation>Base de datos importada. Incidencias atopadas no ficheiro:</translation>
-    </message>
-    <message>
-        <source>Línea</source>
-        <translation>Liña</translation>
-    </message>
-    <message>
-        <source>Registro</source>
-        <translation>Rexistro</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Pechar</translation>
-    </message>
-    <message>
-        <source>Exportar incidencias</source>
-        <translation>Exportar incidencias</translation>
-    </message>
-    <message>
-        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
-        <translation>Libro de Excel (*.xlsx);;Páxina web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
 </TS>

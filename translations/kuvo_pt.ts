@@ -1039,8 +1039,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3297,85 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::ImportadorBc3</name>
+    <message>
+        <source>El número «%1» no se puede leer; cuenta 0.</source>
+        <translation>O número «%1» não se pode ler; conta 0.</translation>
+    </message>
+    <message>
+        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
+        <translation>O conceito não está definido (~C); as suas linhas ficam com preço 0 e tipo 0.</translation>
+    </message>
+    <message>
+        <source>Concepto sin código: no se importa.</source>
+        <translation>Conceito sem código: não é importado.</translation>
+    </message>
+    <message>
+        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
+        <translation>Os conceitos de tipo 4 e 5 são importados sem classificar.</translation>
+    </message>
+    <message>
+        <source>Concepto repetido: sustituye al de la línea %1.</source>
+        <translation>Conceito repetido: substitui o da linha %1.</translation>
+    </message>
+    <message>
+        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
+        <translation>O conceito já está no capítulo %1; fica nele.</translation>
+    </message>
+    <message>
+        <source>Definición paramétrica sin código de familia: no se guarda.</source>
+        <translation>Definição paramétrica sem código de família: não é guardada.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» lleva una ruta: no se copia.</source>
+        <translation>O ficheiro «%1» tem um caminho: não é copiado.</translation>
+    </message>
+    <message>
+        <source>El fichero «%1» no está junto al fichero importado.</source>
+        <translation>O ficheiro «%1» não está junto ao ficheiro importado.</translation>
+    </message>
+    <message>
+        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
+        <translation>A medição (%1) não coincide com o rendimento da decomposição (%2).</translation>
+    </message>
+    <message>
+        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
+        <translation>A medição não corresponde a nenhuma linha da decomposição de %1.</translation>
+    </message>
+    <message>
+        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
+        <translation>Decomposição cíclica (%1): a linha de %2 não é importada.</translation>
+    </message>
+    <message>
+        <source>No se puede copiar «%1» en %2.</source>
+        <translation>Não é possível copiar «%1» para %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no empieza por un registro ~V.</source>
+        <translation>O ficheiro não começa por um registo ~V.</translation>
+    </message>
+    <message>
+        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
+        <translation>O código sem «#» seria o de outro conceito: mantém-se «%1».</translation>
+    </message>
+    <message>
+        <source>Registros ~%1 omitidos: %2.</source>
+        <translation>Registos ~%1 omitidos: %2.</translation>
+    </message>
+    <message>
+        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
+        <translation>O ficheiro não tem conceito raiz (##): a base toma-o do nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>El fichero pasa de 512 MB: no se importa.</source>
+        <translation>O ficheiro excede 512 MB: não é importado.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation>Não é possível abrir o ficheiro %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::LectorBc3</name>
     <message>
         <source>El fichero ocupa más de %1 MB; no se importa.</source>
@@ -3434,6 +3513,132 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Capítulo sin descripción</source>
         <translation>Capítulo sem descrição</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
+    <message>
+        <source>Importación de Bases de Datos (.bc3)</source>
+        <translation>Importação de Bases de Dados (.bc3)</translation>
+    </message>
+    <message>
+        <source>Importación de Bases de Datos en Formato (.bc3)</source>
+        <translation>Importação de Bases de Dados em Formato (.bc3)</translation>
+    </message>
+    <message>
+        <source>Bases de Datos Importadas</source>
+        <translation>Bases de Dados Importadas</translation>
+    </message>
+    <message>
+        <source>Importar Base de Datos</source>
+        <translation>Importar Base de Dados</translation>
+    </message>
+    <message>
+        <source>Eliminar Base de Datos</source>
+        <translation>Eliminar Base de Dados</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Bases de datos FIEBDC (*.bc3)</source>
+        <translation>Bases de dados FIEBDC (*.bc3)</translation>
+    </message>
+    <message>
+        <source>Importando %1 ...</source>
+        <translation>A importar %1 ...</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos:
+%1</source>
+        <translation>A base de dados não foi importada:
+%1</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importação cancelada: nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada sin incidencias.</source>
+        <translation>Base de dados importada sem incidências.</translation>
+    </message>
+    <message>
+        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
+        <translation>Deseja Eliminar a Base de Dados Selecionada?</translation>
+    </message>
+    <message>
+        <source>Eliminando Base de Datos ...</source>
+        <translation>A eliminar Base de Dados ...</translation>
+    </message>
+    <message>
+        <source>No se ha eliminado la base de datos:
+%1</source>
+        <translation>A base de dados não foi eliminada:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
+    <message>
+        <source>Incidencias de la importación</source>
+        <translation>Incidências da importação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
+        <translation>A base de dados não foi importada: o ficheiro tem erros.</translation>
+    </message>
+    <message>
+        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
+        <translation>Base de dados importada. Incidências encontradas no ficheiro:</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Exportar incidencias</source>
+        <translation>Exportar incidências</translation>
+    </message>
+    <message>
+        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
+        <translation>Livro do Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -7158,211 +7363,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::ImportadorBc3</name>
-    <message>
-        <source>El número «%1» no se puede leer; cuenta 0.</source>
-        <translation>O número «%1» não se pode ler; conta 0.</translation>
-    </message>
-    <message>
-        <source>El concepto no está definido (~C); sus líneas quedan con precio 0 y tipo 0.</source>
-        <translation>O conceito não está definido (~C); as suas linhas ficam com preço 0 e tipo 0.</translation>
-    </message>
-    <message>
-        <source>Concepto sin código: no se importa.</source>
-        <translation>Conceito sem código: não é importado.</translation>
-    </message>
-    <message>
-        <source>Los conceptos de tipo 4 y 5 se importan sin clasificar.</source>
-        <translation>Os conceitos de tipo 4 e 5 são importados sem classificar.</translation>
-    </message>
-    <message>
-        <source>Concepto repetido: sustituye al de la línea %1.</source>
-        <translation>Conceito repetido: substitui o da linha %1.</translation>
-    </message>
-    <message>
-        <source>El concepto ya está en el capítulo %1; se queda en él.</source>
-        <translation>O conceito já está no capítulo %1; fica nele.</translation>
-    </message>
-    <message>
-        <source>Definición paramétrica sin código de familia: no se guarda.</source>
-        <translation>Definição paramétrica sem código de família: não é guardada.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» lleva una ruta: no se copia.</source>
-        <translation>O ficheiro «%1» tem um caminho: não é copiado.</translation>
-    </message>
-    <message>
-        <source>El fichero «%1» no está junto al fichero importado.</source>
-        <translation>O ficheiro «%1» não está junto ao ficheiro importado.</translation>
-    </message>
-    <message>
-        <source>La medición (%1) no coincide con el rendimiento de la descomposición (%2).</source>
-        <translation>A medição (%1) não coincide com o rendimento da decomposição (%2).</translation>
-    </message>
-    <message>
-        <source>La medición no corresponde a ninguna línea de la descomposición de %1.</source>
-        <translation>A medição não corresponde a nenhuma linha da decomposição de %1.</translation>
-    </message>
-    <message>
-        <source>Descomposición cíclica (%1): la línea de %2 no se importa.</source>
-        <translation>Decomposição cíclica (%1): a linha de %2 não é importada.</translation>
-    </message>
-    <message>
-        <source>No se puede copiar «%1» en %2.</source>
-        <translation>Não é possível copiar «%1» para %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no empieza por un registro ~V.</source>
-        <translation>O ficheiro não começa por um registo ~V.</translation>
-    </message>
-    <message>
-        <source>El código sin «#» sería el de otro concepto: se conserva «%1».</source>
-        <translation>O código sem «#» seria o de outro conceito: mantém-se «%1».</translation>
-    </message>
-    <message>
-        <source>Registros ~%1 omitidos: %2.</source>
-        <translation>Registos ~%1 omitidos: %2.</translation>
-    </message>
-    <message>
-        <source>El fichero no tiene concepto raíz (##): la base lo toma del nombre del fichero.</source>
-        <translation>O ficheiro não tem conceito raiz (##): a base toma-o do nome do ficheiro.</translation>
-    </message>
-    <message>
-        <source>El fichero pasa de 512 MB: no se importa.</source>
-        <translation>O ficheiro excede 512 MB: não é importado.</translation>
-    </message>
-    <message>
-        <source>No se puede abrir el fichero %1: %2</source>
-        <translation>Não é possível abrir o ficheiro %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmImportarFIEBDC</name>
-    <message>
-        <source>Importación de Bases de Datos (.bc3)</source>
-        <translation>Importação de Bases de Dados (.bc3)</translation>
-    </message>
-    <message>
-        <source>Importación de Bases de Datos en Formato (.bc3)</source>
-        <translation>Importação de Bases de Dados em Formato (.bc3)</translation>
-    </message>
-    <message>
-        <source>Bases de Datos Importadas</source>
-        <translation>Bases de Dados Importadas</translation>
-    </message>
-    <message>
-        <source>Importar Base de Datos</source>
-        <translation>Importar Base de Dados</translation>
-    </message>
-    <message>
-        <source>Eliminar Base de Datos</source>
-        <translation>Eliminar Base de Dados</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Bases de datos FIEBDC (*.bc3)</source>
-        <translation>Bases de dados FIEBDC (*.bc3)</translation>
-    </message>
-    <message>
-        <source>Importando %1 ...</source>
-        <translation>A importar %1 ...</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos:
-%1</source>
-        <translation>A base de dados não foi importada:
-%1</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importação cancelada: nada foi guardado.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada sin incidencias.</source>
-        <translation>Base de dados importada sem incidências.</translation>
-    </message>
-    <message>
-        <source>¿Desea Eliminar la Base de Datos Seleccionada?</source>
-        <translation>Deseja Eliminar a Base de Dados Selecionada?</translation>
-    </message>
-    <message>
-        <source>Eliminando Base de Datos ...</source>
-        <translation>A eliminar Base de Dados ...</translation>
-    </message>
-    <message>
-        <source>No se ha eliminado la base de datos:
-%1</source>
-        <translation>A base de dados não foi eliminada:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrmIncidenciasBc3</name>
-    <message>
-        <source>Incidencias de la importación</source>
-        <translation>Incidências da importação</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Información</source>
-        <translation>Informação</translation>
-    </message>
-    <message>
-        <source>No se ha importado la base de datos: el fichero tiene errores.</source>
-        <translation>A base de dados não foi importada: o ficheiro tem erros.</translation>
-    </message>
-    <message>
-        <source>Base de datos importada. Incidencias encontradas en el fichero:</source>
-        <translation>Base de dados importada. Incidências encontradas no ficheiro:</translation>
-    </message>
-    <message>
-        <source>Línea</source>
-        <translation>Linha</translation>
-    </message>
-    <message>
-        <source>Registro</source>
-        <translation>Registo</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Exportar incidencias</source>
-        <translation>Exportar incidências</translation>
-    </message>
-    <message>
-        <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
-        <translation>Livro do Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</translation>
     </message>
 </context>
 </TS>
