@@ -3,12 +3,10 @@
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
 #include "platform/db/connection.h"
-#include "platform/db/dberror.h"
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/schema.h"
 #include "platform/db/transaction.h"
-#include "platform/sys/syserror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -530,6 +529,13 @@ ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connect
     if (carpeta.isEmpty() || !QDir(carpeta).exists())
         return r;
     const QStringList tablas = Tablas_Datos_Entregados();
+    const auto yaEntregadas = [&] {
+        return std::any_of(tablas.cbegin(), tablas.cend(),
+                           [&](const QString &tabla) { return tieneFilasEntregadas(connection, tabla); });
+    };
+    // The usual start: the rows are there and nothing needs locking.
+    if (yaEntregadas())
+        return r;
     const QDir dir(carpeta);
     // Every table stays locked until the rows are committed, so two workstations starting on one
     // database do not both fill it; one that another holds is left to it.
@@ -544,9 +550,9 @@ ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connect
         else
             r.bloqueadas << tabla;
     }
-    for (const QString &tabla : tablas)
-        if (tieneFilasEntregadas(connection, tabla))
-            return r;
+    // Another workstation may have filled them meanwhile.
+    if (yaEntregadas())
+        return r;
 
     const char16_t clave = opciones.clave ? opciones.clave : ClaveDescodificacion();
     QHash<QString, Fichero> ficheros = leerFicheros(carpeta, clave);
@@ -605,13 +611,8 @@ void Cargar_Datos_Entregados_Precios(const std::function<void(db::Connection &, 
             dm->log(QStringLiteral("Base de precios entregada: %1 filas en %2.")
                         .arg(r.filas)
                         .arg(r.tablas.join(QStringLiteral(", "))));
-    } catch (const ErrorDatosEntregados &e) {
-        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
-    } catch (const db::DbError &e) {
-        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
-    } catch (const sys::SysError &e) {
-        dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ") + e.message());
     } catch (const std::exception &e) {
+        // Refusals of the files, the database's and the system's errors all carry their text.
         dm->log(QStringLiteral("No se ha podido cargar la base de precios del programa: ")
                 + QString::fromUtf8(e.what()));
     }
