@@ -7365,4 +7365,19 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operative</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Labourer</translation>
+    </message>
+</context>
 </TS>

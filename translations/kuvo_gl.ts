@@ -7365,4 +7365,19 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
+    </message>
+</context>
 </TS>

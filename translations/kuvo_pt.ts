@@ -7365,4 +7365,19 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
+    </message>
+</context>
 </TS>
