@@ -32,7 +32,19 @@ double horaProyecto(core::TDBKUVO &core, const char *campo)
 } // namespace
 
 DesgloseKuvo::DesgloseKuvo(core::TDBKUVO &core, TablasOperaciones &tablas, QObject *parent)
-    : QObject(parent), m_core(core), m_tablas(tablas), m_tabla(std::make_unique<db::MemDataset>())
+    : DesgloseKuvo(core, nullptr, &tablas, parent)
+{
+}
+
+DesgloseKuvo::DesgloseKuvo(core::TDBKUVO &core, QObject *parent)
+    : DesgloseKuvo(core, std::make_unique<TablasOperaciones>(core), nullptr, parent)
+{
+}
+
+DesgloseKuvo::DesgloseKuvo(core::TDBKUVO &core, std::unique_ptr<TablasOperaciones> propias, TablasOperaciones *tablas,
+                           QObject *parent)
+    : QObject(parent), m_core(core), m_propias(std::move(propias)), m_tablas(tablas ? *tablas : *m_propias),
+      m_tabla(std::make_unique<db::MemDataset>())
 {
     setObjectName(QStringLiteral("DesgloseKuvo"));
     db::MemDataset &t = *m_tabla;

@@ -26,8 +26,11 @@ class DesgloseKuvo : public QObject {
     Q_OBJECT
 
 public:
-    // The labour times come through the tables' rend_mobra.
+    // The delivered labour times come through the tables' rend_mobra, opened for each look-up
+    // and left closed; the hour prices are the current project's (0 without one).
     DesgloseKuvo(core::TDBKUVO &core, TablasOperaciones &tablas, QObject *parent = nullptr);
+    // With operation tables of its own.
+    explicit DesgloseKuvo(core::TDBKUVO &core, QObject *parent = nullptr);
     ~DesgloseKuvo() override;
 
     // CODIGO, RESUMEN, UNIDAD, RENDIMIENTO, PRECIO, FACTOR (waste %), TIPO (10 labour, 30
@@ -67,7 +70,11 @@ private:
     void anadir(const QString &codigo, const QString &unidad, const QString &resumen, double rendimiento,
                 double precio, double factor, int tipo);
 
+    DesgloseKuvo(core::TDBKUVO &core, std::unique_ptr<TablasOperaciones> propias, TablasOperaciones *tablas,
+                 QObject *parent);
+
     core::TDBKUVO &m_core;
+    std::unique_ptr<TablasOperaciones> m_propias;
     TablasOperaciones &m_tablas;
     std::unique_ptr<db::MemDataset> m_tabla;
     QString m_ultimo;

@@ -164,6 +164,27 @@ TEST_F(Desglose, AUserOperationTakesItsOwnTimesAndACategoryWithoutTimeHasNoRow)
     EXPECT_EQ(desglose->Lineas().value(1), QStringLiteral("D1|MOPE|H.|Peón|2|10|10|1|"));
 }
 
+TEST_F(Desglose, TheGridSortsByTypeAndCodeWhileTheLinesKeepTheCategoryOrder)
+{
+    proyecto(3, 2, 1);
+    operacion("AF01", false, 0);
+    horas("AF01", "D", 1, 1, 1);
+    materialEntregado("AF01", "D", "02.BB.AAA", "Segundo", 1);
+    materialEntregado("AF01", "D", "01.AA.AAA", "Primero", 1);
+    ASSERT_TRUE(desglose->Calcular(QStringLiteral("AF01")));
+    QStringList grid;
+    db::MemDataset &t = desglose->tamemKuvo();
+    for (t.first(); !t.eof(); t.next())
+        grid << t.field("CODIGO").asString();
+    EXPECT_EQ(grid, (QStringList{"MOAY", "MOOP", "MOPE", "01.AA.AAA", "02.BB.AAA"}));
+    QStringList lineas;
+    for (const QString &l : desglose->Lineas())
+        lineas << l.section(u'|', 1, 3);
+    EXPECT_EQ(lineas, (QStringList{"MOOP|H.|Operario", "MOAY|H.|Ayudante", "MOPE|H.|Peón", "01.AA.AAA|ud|Primero",
+                                   "02.BB.AAA|ud|Segundo"}));
+    EXPECT_DOUBLE_EQ(desglose->PrecioUnitario(), 6);
+}
+
 TEST_F(Desglose, MaterialRowsByTheirFlagCodeAndMaterial)
 {
     proyecto(10, 10, 10);
@@ -244,12 +265,14 @@ TEST_F(Desglose, TheDeliveredVierteaguasCostsThirtyNineAtTwelvePerHour)
     o.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
     ASSERT_GT(core::Cargar_Datos_Entregados_Precios(db(), o).filas, 0);
     proyecto(12, 10, 8);
-    ASSERT_TRUE(desglose->Calcular(QStringLiteral("AE12")));
-    EXPECT_DOUBLE_EQ(desglose->PrecioUnitario(), 39);
-    EXPECT_EQ(desglose->CosteManoObra(), QStringLiteral("18"));
-    EXPECT_EQ(desglose->CosteMaterial(), QStringLiteral("21"));
-    EXPECT_EQ(desglose->RendimientoManoObra(), QStringLiteral("1,5"));
-    EXPECT_EQ(desglose->Lineas(),
+    // With operation tables of its own, as a window may hold it.
+    DesgloseKuvo propio(*dm);
+    ASSERT_TRUE(propio.Calcular(QStringLiteral("AE12")));
+    EXPECT_DOUBLE_EQ(propio.PrecioUnitario(), 39);
+    EXPECT_EQ(propio.CosteManoObra(), QStringLiteral("18"));
+    EXPECT_EQ(propio.CosteMaterial(), QStringLiteral("21"));
+    EXPECT_EQ(propio.RendimientoManoObra(), QStringLiteral("1,5"));
+    EXPECT_EQ(propio.Lineas(),
               (QStringList{"D1|MOOP|H.|Operario|1,5|12|10|1|",
                            "D1|09.CU.AAF|m|Pieza de vierteaguas de piedra artificial de 50 cm|2,1|10|30|1|"}));
 }
