@@ -293,10 +293,23 @@ TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
-// The find dialog of the budget editors over a budget in three levels with many chapters and
-// work units, each with the longest description a chapter may hold.
-TEST_F(VentanasEnPantalla, TheFindDialogFitsTheScreen)
+std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)
 {
+    return i18n::languageCode(i.param).toStdString();
+}
+
+// The interface languages.
+const auto kIdiomas = ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles);
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma, kIdiomas, nombreIdioma);
+
+// The find dialog of the budget editors over a budget in three levels with many chapters and
+// work units, each with the longest description a chapter may hold, in every language.
+class DialogoBuscarEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
     for (int a = 1; a <= 40; ++a) {
@@ -322,15 +335,7 @@ TEST_F(VentanasEnPantalla, TheFindDialogFitsTheScreen)
         dm->perfilTb().close();
 }
 
-std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)
-{
-    return i18n::languageCode(i.param).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma,
-                         ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues,
-                                           i18n::Ingles),
-                         nombreIdioma);
+INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.
