@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters, work units or operations in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>You cannot number a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>You cannot delete chapters, work units or operations in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters, work units or operations in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot number a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot delete chapters, work units or operations in a project with attendance records assigned.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1701,6 +1728,41 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulating Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Select the chapter or work unit you want.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Group by chapter</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Group by work unit</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -7363,68 +7425,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
-        <translation>Select the chapter or work unit you want.</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Capítulo</source>
-        <translation>Group by chapter</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Ud. Obra</source>
-        <translation>Group by work unit</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>GuardasEstructura</name>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters, work units or operations in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con partidas certificadas.</source>
-        <translation>You cannot number a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>You cannot delete chapters, work units or operations in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters, work units or operations in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot number a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot delete chapters, work units or operations in a project with attendance records assigned.</translation>
     </message>
 </context>
 </TS>
