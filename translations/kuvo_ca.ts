@@ -1039,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -7378,6 +7378,68 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>No podeu numerar un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu numerar un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Seleccioneu el capítol o la unitat d&apos;obra que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Agrupar per capítol</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Agrupar per unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 </TS>
