@@ -462,6 +462,43 @@ TEST(TreeView, EditingACaptionAsksFirstAndMayBeUndone)
     EXPECT_EQ(dichos.size(), 2);
 }
 
+TEST(TreeView, AnEditedHandlerMayChangeTheTreeUnderTheEdit)
+{
+    struct Caso {
+        const char *nombre;
+        bool aceptar;
+        std::function<void(TreeView &, NodeId)> cambio;
+        QStringList quedan;
+    };
+    const Caso casos[] = {
+        {"removes the node", true, [](TreeView &t, NodeId n) { t.removeNode(n); }, {"Yesos"}},
+        {"removes it and refuses", false, [](TreeView &t, NodeId n) { t.removeNode(n); }, {"Yesos"}},
+        {"sets another caption", false, [](TreeView &t, NodeId n) { t.setCaption(n, "Otro"); }, {"Otro", "Yesos"}},
+        {"clears the tree", true, [](TreeView &t, NodeId) { t.clear(); }, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        TreeView t;
+        const QList<NodeId> n = openRootWith(t, {"Cementos", "Yesos"});
+        t.canEdit = [](NodeId) { return true; };
+        t.edited = [&](NodeId node, const QString &) {
+            k.cambio(t, node);
+            return k.aceptar;
+        };
+        ASSERT_TRUE(t.editNode(n[0]));
+        auto *editor = t.findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("Morteros");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(captions(t, t.firstNode()), k.quedan);
+        if (t.firstNode()) {
+            expectModelFollows(t, nullptr);
+        }
+    }
+}
+
 TEST(TreeView, CollapsingAllLeavesTheFirstNodeSelectedAndOpenOneLevel)
 {
     TreeView t;
