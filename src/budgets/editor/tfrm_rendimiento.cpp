@@ -91,7 +91,8 @@ TFrm_Rendimiento *TFrm_Rendimiento::s_instance = nullptr;
 TFrm_Rendimiento::TFrm_Rendimiento(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_dm(nucleo()), m_ops(lineasPropias()), m_lineas(m_ops.PartidesProjecteTb()), m_materiales(m_ops.qu_proymat())
+      m_dm(nucleo()), m_ops(lineasPropias()), m_almacen(&m_ops), m_lineas(m_ops.PartidesProjecteTb()),
+      m_materiales(m_ops.qu_proymat())
 {
     setObjectName(QStringLiteral("Frm_Rendimiento"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -109,10 +110,12 @@ TFrm_Rendimiento::~TFrm_Rendimiento()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    // Destroyed without having been closed (the program ends): the lock still goes.
-    if (m_abierto && !m_cerrado)
-        Cerrar();
-    m_lineas.removeObserver(this);
+    if (m_almacen) {
+        // Destroyed without having been closed (the program ends): the lock still goes.
+        if (m_abierto && !m_cerrado)
+            Cerrar();
+        m_lineas.removeObserver(this);
+    }
     // The grids and boxes let go of the line store's datasets, which outlive them.
     delete GridOperacions;
     GridOperacions = nullptr;
@@ -475,6 +478,7 @@ void TFrm_Rendimiento::construirTotales()
 {
     pnlTotales = new QWidget(pnlDetalle);
     pnlTotales->setObjectName(QStringLiteral("pnlTotales"));
+    pnlTotales->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto cifra = [this](const char *campo, QWidget *padre) {
         auto *l = new QLabel(padre);
         l->setObjectName(QStringLiteral("lb") + QLatin1String(campo));
@@ -690,6 +694,12 @@ void TFrm_Rendimiento::retraducir()
     edTpcCRMAT->setToolTip(tr("Coste Material + Porcentaje Regulador"));
     edTpcCRBfo->setToolTip(tr("%Bfo Regulador de la Ficha"));
 
+    // The messages' panel is as wide as the status bar gives it, or as its longest message needs.
+    int ancho = 200;
+    for (const char *id : {"IDS_98", "IDS_101"})
+        ancho = std::max(ancho, BlinkPnl->width() + 2 * MedicionCeroPnl->indent() + 8
+                                    + MedicionCeroPnl->fontMetrics().horizontalAdvance(core::slKuvo(id)));
+    pnlMensajes->setFixedWidth(ancho);
     if (m_abierto) {
         Preparar_Avisos();
         if (!m_mensajes.isEmpty())
@@ -759,7 +769,7 @@ void TFrm_Rendimiento::WMTrasMostrar()
 
 void TFrm_Rendimiento::closeEvent(QCloseEvent *event)
 {
-    if (m_abierto && !m_cerrado)
+    if (m_almacen && m_abierto && !m_cerrado)
         Cerrar();
     QWidget::closeEvent(event);
 }
@@ -1098,7 +1108,9 @@ void TFrm_Rendimiento::Mostrar_Estado()
     QString grupo;
     if (m_lineas.isActive() && !m_lineas.isEmpty())
         core::Resumen_Grupo_Operaciones(m_dm, m_lineas, m_dm.perfilTb().field("ModoNumeraPartida").asInt(), grupo);
-    lbGrupo->setText(grupo);
+    // A long chapter name is cut in its panel and read whole in its tip.
+    lbGrupo->setText(lbGrupo->fontMetrics().elidedText(grupo, Qt::ElideRight, lbGrupo->width() - 4));
+    lbGrupo->setToolTip(grupo);
     const int operaciones = core::Contar_Lineas_Tipo(m_dm, m_dm.perfilTb().field("idProyect").asInt(), kTipusLinea);
     lbOperaciones->setText(tr("Presupuesto: %1 Operaciones").arg(operaciones));
 }

@@ -147,7 +147,7 @@ public:
     void currentRowChanged(db::Dataset &, int) override { GridOperacionsFocusedRecordChanged(); }
     void rowChanged(db::Dataset &, int) override { mostrarCifras(); }
     void stateChanged(db::Dataset &) override { mostrarCifras(); }
-    void datasetDestroyed(db::Dataset &) override {}
+    void datasetDestroyed(db::Dataset &) override { m_almacen = nullptr; }
 
     void sbProyectoClick();
     void sbMostrarDetalleClick();
@@ -195,6 +195,8 @@ private:
     static TFrm_Rendimiento *s_instance;
     core::TDBKUVO &m_dm;
     TOperacionsDm &m_ops;
+    // Null once the line store is gone (the program ends before the window does).
+    QPointer<QObject> m_almacen;
     db::TableDataset &m_lineas;
     db::KeylessDataset &m_materiales;
 
