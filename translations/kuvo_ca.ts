@@ -1039,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -7397,11 +7397,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Arbol de Operaciones</source>
-        <translation>Arbre d'Operacions</translation>
+        <translation>Arbre d&apos;Operacions</translation>
     </message>
     <message>
         <source>Añadir nuevo material a la operación</source>
-        <translation>Afegir un material nou a l'operació</translation>
+        <translation>Afegir un material nou a l&apos;operació</translation>
     </message>
     <message>
         <source>Bajar Operación</source>
@@ -7449,7 +7449,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Costes Descompuestos de la Operación</source>
-        <translation>Costos Descompostos de l'Operació</translation>
+        <translation>Costos Descompostos de l&apos;Operació</translation>
     </message>
     <message>
         <source>Costes del Proyecto</source>
@@ -7461,7 +7461,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
-        <translation>Descompost de l'operació</translation>
+        <translation>Descompost de l&apos;operació</translation>
     </message>
     <message>
         <source>Descripción</source>
@@ -7469,7 +7469,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Descripción de materiales y mano de obra</source>
-        <translation>Descripció de materials i mà d'obra</translation>
+        <translation>Descripció de materials i mà d&apos;obra</translation>
     </message>
     <message>
         <source>Duplicar Operación</source>
@@ -7485,11 +7485,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Eliminar material o mano de obra de la operación</source>
-        <translation>Eliminar material o mà d'obra de l'operació</translation>
+        <translation>Eliminar material o mà d&apos;obra de l&apos;operació</translation>
     </message>
     <message>
         <source>Esconder detalle de la operación</source>
-        <translation>Amagar el detall de l'operació</translation>
+        <translation>Amagar el detall de l&apos;operació</translation>
     </message>
     <message>
         <source>Generando Costes...</source>
@@ -7497,7 +7497,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Guardar como nueva partida de usuario</source>
-        <translation>Desar com a nova partida d'usuari</translation>
+        <translation>Desar com a nova partida d&apos;usuari</translation>
     </message>
     <message>
         <source>Insertar</source>
@@ -7517,7 +7517,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Insertar Unidad de Obra Anexa</source>
-        <translation>Inserir Unitat d'Obra Annexa</translation>
+        <translation>Inserir Unitat d&apos;Obra Annexa</translation>
     </message>
     <message>
         <source>M.O.+ %CR</source>
@@ -7525,7 +7525,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Mano de obra de la operación</source>
-        <translation>Mà d'obra de l'operació</translation>
+        <translation>Mà d&apos;obra de l&apos;operació</translation>
     </message>
     <message>
         <source>Mat. + %CR</source>
@@ -7537,11 +7537,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Medición de la Operación</source>
-        <translation>Amidament de l'Operació</translation>
+        <translation>Amidament de l&apos;Operació</translation>
     </message>
     <message>
         <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar el detall de l'operació</translation>
+        <translation>Mostrar el detall de l&apos;operació</translation>
     </message>
     <message>
         <source>Nivel / Cota</source>
@@ -7553,15 +7553,15 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>No se ha localizado el registro</source>
-        <translation>No s'ha localitzat el registre</translation>
+        <translation>No s&apos;ha localitzat el registre</translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s'ha pogut localitzar el capítol o unitat d'obra </translation>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
     </message>
     <message>
         <source>Nomenclator de Operaciones</source>
-        <translation>Nomenclàtor d'Operacions</translation>
+        <translation>Nomenclàtor d&apos;Operacions</translation>
     </message>
     <message>
         <source>Nueva Operación</source>
@@ -7577,7 +7577,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa</source>
-        <translation>Nova Unitat d'Obra Annexa</translation>
+        <translation>Nova Unitat d&apos;Obra Annexa</translation>
     </message>
     <message>
         <source>Nuevo</source>
@@ -7653,7 +7653,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Se ha producido una desincronización</source>
-        <translation>S'ha produït una dessincronització</translation>
+        <translation>S&apos;ha produït una dessincronització</translation>
     </message>
     <message>
         <source>Subir Operación</source>
@@ -7669,11 +7669,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>T.Coste Integro de la Operación</source>
-        <translation>T.Cost Íntegre de l'Operació</translation>
+        <translation>T.Cost Íntegre de l&apos;Operació</translation>
     </message>
     <message>
         <source>T.Coste Regulado de la Operación</source>
-        <translation>T.Cost Regulat de l'Operació</translation>
+        <translation>T.Cost Regulat de l&apos;Operació</translation>
     </message>
     <message>
         <source>T.Presupto</source>
@@ -7690,6 +7690,68 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Ud.</source>
         <translation>Ut.</translation>
+    </message>
+</context>
+<context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>No podeu numerar un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu numerar un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Seleccioneu el capítol o la unitat d&apos;obra que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Agrupar per capítol</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Agrupar per unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 </TS>

@@ -204,7 +204,8 @@ TEST_F(PresupuestoEnPrograma, TheMenuOpensTheBudgetWhichAnotherProcessCannotTake
     EXPECT_FALSE(tomadoAbierto) << "the project is held while the editor is open";
     EXPECT_TRUE(salida.contains(QStringLiteral("EDITOR:P1 - Obra de prueba"))) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("ESTADO:Presupuesto: 3 Operaciones"))) << salida.toStdString();
-    for (const char *dialogo : {"DIALOG:MaterialsForm", "DIALOG:Frm_Duplicar", "DIALOG:FormSeleccionProyecto"})
+    for (const char *dialogo : {"DIALOG:MaterialsForm", "DIALOG:Frm_Duplicar", "DIALOG:SelectTitulsPartidesForm",
+                               "DIALOG:FormSeleccionProyecto"})
         EXPECT_TRUE(salida.contains(QLatin1String(dialogo))) << dialogo << "\n" << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("END:0"))) << salida.toStdString();
     test::OtroPuestoMaestro despues(settings);

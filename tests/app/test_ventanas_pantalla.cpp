@@ -2,6 +2,7 @@
 // runs on (a 1366 × 768 laptop, and a larger screen): on the strip's screen, below the strip,
 // with its buttons in view; in every interface language, showing its texts in that language.
 #include "app/modulosprograma.h"
+#include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/operaciones/toperacionsdm.h"
@@ -343,10 +344,44 @@ std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)
     return i18n::languageCode(i.param).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma,
-                         ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues,
-                                           i18n::Ingles),
-                         nombreIdioma);
+// The interface languages.
+const auto kIdiomas = ::testing::Values(i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles);
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, VentanasEnIdioma, kIdiomas, nombreIdioma);
+
+// The find dialog of the budget editors over a budget in three levels with many chapters and
+// work units, each with the longest description a chapter may hold, in every language.
+class DialogoBuscarEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                      "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
+    for (int a = 1; a <= 40; ++a) {
+        db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, SHORTDESCRI, ESANEXO) "
+                           "VALUES (3, :a, 'EDI', :d, :x)");
+        dm->Ejecutar_SQL(c.bind("a", a).bind("d", QString(100, u'W')).bind("x", a > 35));
+        for (int b = 1; b <= 2; ++b) {
+            db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, SHORTDESCRI, ESANEXO) "
+                               "VALUES (3, :a, :b, 'EDI', :d, :x)");
+            dm->Ejecutar_SQL(u.bind("a", a).bind("b", b).bind("d", QString(100, u'W')).bind("x", a > 35));
+        }
+    }
+    const bool abierto = dm->perfilTb().isActive();
+    dm->perfilTb().open();
+    dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate(QStringLiteral("idProyect"), {3}));
+    budgets::TSelectTitulsPartidesForm buscar;
+    revisor.vistos.clear();
+    EXPECT_EQ(buscar.Mostrar_Seleccion(true), 0);
+    EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&buscar)}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    if (!abierto)
+        dm->perfilTb().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.

@@ -1,5 +1,6 @@
 #include "budgets/editor/tfrm_rendimiento.h"
 
+#include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "core/ajustes/tfprogressdialog.h"
@@ -45,8 +46,6 @@ namespace kuvo::budgets {
 
 namespace {
 
-constexpr int kTipusCapitulo = 2;
-constexpr int kTipusUnidadObra = 3;
 constexpr int kTipusLinea = 5;
 
 core::TDBKUVO &nucleo()
@@ -434,14 +433,7 @@ void TFrm_Rendimiento::construirRejilla()
         const QVariant tipus = GridOperacions->value(fila, QStringLiteral("Tipus"));
         if (tipus.isNull())
             return {};
-        const bool anexo = GridOperacions->value(fila, QStringLiteral("esAnexo")).toBool();
-        switch (tipus.toInt()) {
-        case 1: return QStringLiteral("TitulUObra");
-        case kTipusCapitulo: return anexo ? QStringLiteral("TitulCapitulAnexo") : QStringLiteral("TitulCapitul");
-        case kTipusUnidadObra: return anexo ? QStringLiteral("TitulUObraAnexo") : QStringLiteral("TitulUObra");
-        case 6: return anexo ? QStringLiteral("MaterialsAnexo") : QStringLiteral("Materials");
-        default: return anexo ? QStringLiteral("OperacioAnexo") : QStringLiteral("Operacio");
-        }
+        return TSelectTitulsPartidesForm::Estilo_Fila(tipus, GridOperacions->value(fila, QStringLiteral("esAnexo")).toBool());
     };
     GridOperacions->cellAccess = [this](int fila, const ui::GridColumn &c) {
         using Acceso = ui::DataGrid::CellAccess;
@@ -1212,6 +1204,16 @@ void TFrm_Rendimiento::BuscarActExecute()
 {
     if (!hayLineas())
         return;
+    TSelectTitulsPartidesForm buscar(this);
+    if (buscar.Mostrar_Seleccion(m_dm.perfilTb().field("ModoNumeraPartida").asInt() == 2) != 1)
+        return;
+    Localizar_Capitulo_UObra(buscar.FiltreCapitul.Valor.toInt(), buscar.FiltreCapitul.Actiu,
+                             buscar.FiltreUObra.Valor.toInt(), buscar.FiltreUObra.Actiu);
+}
+
+bool TFrm_Rendimiento::Permitir_Cambio_Estructura(CambioEstructura cambio)
+{
+    return GuardasEstructura::Permitir_Cambio_Estructura(m_dm, m_dm.perfilTb().field("idProyect").asInt(), cambio);
 }
 
 void TFrm_Rendimiento::CostesActExecute()

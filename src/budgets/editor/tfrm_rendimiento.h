@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/estructura/guardasestructura.h"
 #include "platform/db/dataset.h"
 
 #include <QHash>
@@ -61,6 +62,10 @@ public:
     void Configurar_Numeracion();
     // Goes to the header of the chapter or of the work unit chosen (nothing chosen: nothing).
     void Localizar_Capitulo_UObra(int capitulo, bool conCapitulo, int uobra, bool conUObra);
+
+    // The guards of inserting, numbering and deleting in the current project: false after telling
+    // the user why the change may not be made.
+    bool Permitir_Cambio_Estructura(CambioEstructura cambio);
 
     // The quantity of the line is only changed through its measurement lines.
     bool Medicion_Con_Detalle(int idProyect, int numreg);

@@ -1,11 +1,13 @@
 // The own-kind budget editor over the shared budget: its opening on the project the menu
 // locked, the grid's rows and cells, the figures strip, the status messages, the views it
 // opens, changing project and closing.
+#include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/editor/tfrm_rendimiento.h"
 
 #include "core/lib/registro.h"
 #include "core/lib/slkuvo.h"
 #include "platform/db/keylessdataset.h"
+#include "platform/db/querydataset.h"
 #include "platform/db/locks.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
@@ -509,4 +511,52 @@ TEST_F(Editor, ALineThatCannotBeFoundAgainIsReported)
     EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
     editor->Relocalizar_Linea(1);
     EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+}
+
+TEST_F(Editor, FindThroughItsDialogGoesToTheChosenWorkUnit)
+{
+    presupuesto();
+    abrir();
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *f = qobject_cast<budgets::TSelectTitulsPartidesForm *>(d);
+            EXPECT_TRUE(f);
+            if (!f)
+                return 0;
+            EXPECT_TRUE(f->tresNiveles());
+            f->AgrupaUObraBtn->trigger();
+            EXPECT_TRUE(f->CapitulQu->locate(QStringLiteral("tipus;CodPartA;CodPartB"), {3, 2, 1}));
+            f->Btn_Aceptar->click();
+            return d->result();
+        },
+        QStringLiteral("SelectTitulsPartidesForm"));
+    editor->BuscarActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), -100201);
+    // Cancelled: the cursor stays.
+    dialogs.answerDialog([](QDialog *) { return 0; }, QStringLiteral("SelectTitulsPartidesForm"));
+    editor->BuscarActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), -100201);
+}
+
+TEST_F(Editor, StructuralChangesAreHeldBackByCertificationsAndAttendanceOfTheProject)
+{
+    presupuesto();
+    abrir();
+    using budgets::CambioEstructura;
+    for (CambioEstructura c : {CambioEstructura::Insertar, CambioEstructura::Numerar, CambioEstructura::Eliminar})
+        EXPECT_TRUE(editor->Permitir_Cambio_Estructura(c));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, PRDESCRIPTION) VALUES (40, 1, 'Plan')"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PRESENCIA (NUMFICHA, OBRERO, PROYECTO, HORAS) VALUES (1, 1, 40, 8)"));
+    dialogs.answerMessage(ui::Answer::Ok,
+                          QStringLiteral("No puede numerar un proyecto con fichas de presencia asignadas."));
+    EXPECT_FALSE(editor->Permitir_Cambio_Estructura(CambioEstructura::Numerar));
+    dialogs.verifyDone();
+    // Certifications are told first.
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, TipusCertif) VALUES (1, 1, 0)"));
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No puede eliminar capítulos, unidades de obra u operaciones "
+                                                         "en un proyecto con partidas certificadas."));
+    EXPECT_FALSE(editor->Permitir_Cambio_Estructura(CambioEstructura::Eliminar));
+    dialogs.verifyDone();
 }
