@@ -95,6 +95,12 @@ int presupuestoChild(const QStringList &)
             QCoreApplication::processEvents();
             editor->MessageTmrTimer();
             foto(editor, QStringLiteral("editor"));
+            // The certified line: its message and mark in the status bar.
+            if (budgets::OperacionsDm()->PartidesProjecteTb().locate(QStringLiteral("NUMREG"), {2})) {
+                editor->MessageTmrTimer();
+                decir(QStringLiteral("AVISO:") + editor->MedicionCeroPnl->text());
+                foto(editor, QStringLiteral("editor-certificada"));
+            }
             decir(QStringLiteral("EDITOR:") + editor->edProyecto->text());
             decir(QStringLiteral("ESTADO:") + editor->lbOperaciones->text());
             decir(QStringLiteral("ABIERTO"));
@@ -204,6 +210,7 @@ TEST_F(PresupuestoEnPrograma, TheMenuOpensTheBudgetWhichAnotherProcessCannotTake
     EXPECT_FALSE(tomadoAbierto) << "the project is held while the editor is open";
     EXPECT_TRUE(salida.contains(QStringLiteral("EDITOR:P1 - Obra de prueba"))) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("ESTADO:Presupuesto: 3 Operaciones"))) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("AVISO:Partida Certificada!!!"))) << salida.toStdString();
     for (const char *dialogo : {"DIALOG:MaterialsForm", "DIALOG:Frm_Duplicar", "DIALOG:SelectTitulsPartidesForm",
                                "DIALOG:FormSeleccionProyecto"})
         EXPECT_TRUE(salida.contains(QLatin1String(dialogo))) << dialogo << "\n" << salida.toStdString();
