@@ -931,9 +931,7 @@ void TFrm_Rendimiento::Ir_Primera_Operacion()
 void TFrm_Rendimiento::Configurar_Numeracion()
 {
     const int modo = m_dm.perfilTb().field("ModoNumeraPartida").asInt();
-    const bool anexo = m_lineas.isActive() && !m_lineas.isEmpty() && m_lineas.field("esAnexo").asBool();
-    AppendUObraAct->setVisible(modo == 2 && anexo);
-    InsertUObraAct->setVisible(modo == 2 && anexo);
+    mostrarUObraAnexa();
     RenumerarAct->setIcon(core::TDBKUVO::Imagenes().icono(modo == 1 ? core::imagen::NumeracionDosNiveles
                                                                      : core::imagen::NumeracionTresNiveles));
     const bool esconder = core::LeerRegistroLogicoDefecto(core::ClaveRegistroPrograma, QStringLiteral("Rend List Visible"), false);
@@ -1049,11 +1047,17 @@ void TFrm_Rendimiento::Ajustar_Columnas()
             m_ajuste.medicionDetalle = Medicion_Con_Detalle(id, m_ajuste.numreg);
         }
     }
-    const int modo = m_dm.perfilTb().field("ModoNumeraPartida").asInt();
-    const bool anexo = m_lineas.isActive() && !m_lineas.isEmpty() && m_lineas.field("esAnexo").asBool();
-    AppendUObraAct->setVisible(modo == 2 && anexo);
-    InsertUObraAct->setVisible(modo == 2 && anexo);
+    mostrarUObraAnexa();
     GridOperacions->update();
+}
+
+void TFrm_Rendimiento::mostrarUObraAnexa()
+{
+    // Annex work units are added only among annex lines of a budget numbered in three levels.
+    const bool si = m_dm.perfilTb().field("ModoNumeraPartida").asInt() == 2 && m_lineas.isActive()
+                    && !m_lineas.isEmpty() && m_lineas.field("esAnexo").asBool();
+    AppendUObraAct->setVisible(si);
+    InsertUObraAct->setVisible(si);
 }
 
 int TFrm_Rendimiento::Contar_Mediciones(int idProyect, int numreg)
@@ -1245,9 +1249,8 @@ void TFrm_Rendimiento::CostesActExecute()
 
 void TFrm_Rendimiento::DuplicarOpActExecute()
 {
-    if (!esOperacion())
+    if (!esOperacion() || !postLinea())
         return;
-    postLinea();
     const int numreg = m_lineas.field("NUMREG").asInt();
     TFrm_Duplicar::Duplicar(m_lineas.field("idProyect").asInt(), numreg, m_lineas.field("CodPartA").asInt(),
                             m_lineas.field("CodPartB").asInt(), m_lineas.field("CodPartC").asInt());

@@ -187,6 +187,7 @@ private:
     void GridOperacionsFocusedRecordChanged();
     void GridOperacionsFocusedItemChanged(const QString &columna);
     void Ajustar_Columnas();
+    void mostrarUObraAnexa();
     void Mostrar_Estado();
     void mostrarCifras();
     void regulador(QLineEdit *edit, const char *campo);

@@ -560,3 +560,24 @@ TEST_F(Editor, StructuralChangesAreHeldBackByCertificationsAndAttendanceOfThePro
     EXPECT_FALSE(editor->Permitir_Cambio_Estructura(CambioEstructura::Eliminar));
     dialogs.verifyDone();
 }
+
+TEST_F(Editor, AnnexWorkUnitsAreOfferedOnlyOnAnnexLinesOfAThreeLevelBudget)
+{
+    struct Caso {
+        int modo;
+        int numreg;
+        bool ofrecida;
+    };
+    for (const Caso &c : {Caso{2, 3, true}, Caso{2, 1, false}, Caso{1, 3, false}}) {
+        SCOPED_TRACE(c.modo * 10 + c.numreg);
+        presupuesto(c.modo);
+        abrir();
+        enFila("NUMREG", {c.numreg});
+        EXPECT_EQ(editor->AppendUObraAct->isVisible(), c.ofrecida);
+        EXPECT_EQ(editor->InsertUObraAct->isVisible(), c.ofrecida);
+        cerrar();
+        for (const char *tabla : {"REN_PROY", "PARTIDESGRUP", "PARTIDESSUBGRUP", "REN_MATER", "BD_UBASE", "PROYECT"})
+            dm->Ejecutar_SQL(db::SqlStatement(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla))));
+        dm->perfilTb().close(); // the next budget's project is read anew
+    }
+}
