@@ -7442,4 +7442,331 @@ Contrasenya de la còpia:</translation>
         <translation>Cancel·lar</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%B.Reg.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Benefici Industrial del Perfil</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Benefici Regulador de la Fitxa</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Despeses Generals del Perfil</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Gen.</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Arbre d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Afegir un material nou a l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Cercar Capítol/U.Obra</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Cost M. Obra + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Cost M.Obra + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Cost Material + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Costos Descompostos de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Descripció de materials i mà d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operació</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Eliminar material o mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Amagar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>Generant Costos...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Desar com a nova partida d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operació</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Inserir Operació  (Arbre)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Inserir Unitat d&apos;Obra Annexa</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>No s&apos;ha localitzat el registre</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Nomenclàtor d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operació</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>Nova Operació  (Arbre)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>Nova Unitat d&apos;Obra Annexa</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeració</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Numerar Partides per Capítol</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Numerar Partides per U.Obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Preu Ut.           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Pressupost KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Rendts</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>S&apos;ha produït una dessincronització</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>T. Pressupostat al Client</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Cost</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>T.Cost Íntegre de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>T.Cost Regulat de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Pressup.</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Taula Acer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+</context>
 </TS>

@@ -7442,4 +7442,331 @@ Copy password:</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% W</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%Ind.Prof.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%Reg.Prof.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Industrial Profit of the Profile</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Regulating Profit of the Record</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Overheads of the Profile</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overheads</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Operations Tree</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Add a new material to the operation</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Find Chapter/Work Unit</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Labour Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Labour Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Material Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Broken-down Costs of the Operation</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Description of materials and labour</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Delete Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Remove material or labour from the operation</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Hide the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>Generating Costs...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Save as a new user item</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Insert Operation</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Insert Operation  (Tree)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Insert Annex Work Unit</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>Lab.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Labour of the operation</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %RC</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Show the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>The record was not found</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Operations Nomenclature</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>New Operation</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>New Operation  (Tree)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>New Annex Work Unit</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Number Items by Chapter</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Number Items by Work Unit</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Unit Price           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>KUVO Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>The lines are out of step</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>Total Budgeted to the Customer</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Cost</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>Full Total Cost of the Operation</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>Regulated Total Cost of the Operation</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Steel Table</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+</context>
 </TS>

@@ -7434,4 +7434,331 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

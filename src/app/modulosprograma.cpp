@@ -1,5 +1,6 @@
 #include "app/modulosprograma.h"
 
+#include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "core/menu/correo.h"
 #include "core/herramientas/herramientas.h"
@@ -22,6 +23,7 @@ void Registrar_Modulos_Programa()
     projects::Registrar_Modulo_Regulacion();
     pricedb::Registrar_Modulos_Bases_Precios();
     budgets::Registrar_Modulo_Lineas_Propias();
+    budgets::Registrar_Modulo_Presupuesto_Kuvo();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

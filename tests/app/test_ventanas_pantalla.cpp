@@ -4,6 +4,9 @@
 #include "app/modulosprograma.h"
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/editor/tfrm_rendimiento.h"
+#include "budgets/operaciones/toperacionsdm.h"
+#include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/registro.h"
@@ -36,6 +39,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -132,6 +136,9 @@ protected:
         previous = ui::setDialogs(&revisor);
         sys::setDesktopOpener([](const QString &) { return true; });
         ASSERT_NO_FATAL_FAILURE(test::iniciarNucleo(settings, dm));
+        // The budget line store the program makes at start, behind the own-kind editor.
+        partidas = std::make_unique<budgets::TPartidesDm>(*dm);
+        operaciones = std::make_unique<budgets::TOperacionsDm>(*dm, *partidas);
         app::Registrar_Modulos_Programa();
         for (int id : {3, 5})
             addProject(id);
@@ -148,6 +155,8 @@ protected:
         cerrarVentanas();
         i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
         menu.reset();
+        operaciones.reset();
+        partidas.reset();
         core::RegistroModulos::Vaciar();
         core::Servicios_Menu() = {};
         dm.reset();
@@ -215,6 +224,8 @@ protected:
     ui::Dialogs *previous = nullptr;
     db::ConnectionSettings settings;
     std::unique_ptr<core::TDBKUVO> dm;
+    std::unique_ptr<budgets::TPartidesDm> partidas;
+    std::unique_ptr<budgets::TOperacionsDm> operaciones;
     std::unique_ptr<core::TFrm_Menu> menu;
 };
 
@@ -291,6 +302,41 @@ TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
     EXPECT_FALSE(budgets::TFrm_Duplicar::Duplicar(3, 1, 1, 1, 1));
     EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+// The own-kind budget editor as the menu opens it, on a budget whose chapter, work unit and
+// line carry the longest texts a row may hold, in every language.
+TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                      "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
+    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
+                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
+    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
+                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
+                       "CodPartC, MEDICION, T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, NIVEL) VALUES (3, 1, 5, 'EDI', 'C01', "
+                       "'O01', 1, 1, 1, 0, 99999.9999, 'WWWWW', :t, :t, :n)");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')).bind("n", QString(15, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        menu->ejecutar(QStringLiteral("PresupuestosAct"));
+        QCoreApplication::processEvents();
+        auto *editor = budgets::TFrm_Rendimiento::instance();
+        ASSERT_TRUE(editor && editor->isVisible()) << informe().toStdString();
+        editor->MessageTmrTimer(); // the status bar and the line's message
+        revisor.revisar(editor);
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        EXPECT_TRUE(editor->MedicionCeroPnl->isVisible());
+        cerrarVentanas();
+    }
 }
 
 std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)

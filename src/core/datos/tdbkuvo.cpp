@@ -878,12 +878,17 @@ void TDBKUVO::Cerrar_Modulos_Abiertos()
 {
     const QStringList names = std::exchange(m_modulosAbiertos, {});
     for (const QString &name : names) {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != name)
+        // A module that lets events through while it closes may see other windows go meanwhile.
+        QList<QPointer<QWidget>> ventanas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            ventanas << w;
+        for (const QPointer<QWidget> &w : ventanas) {
+            if (!w || w->objectName() != name)
                 continue;
             if (w->isVisible())
                 w->close();
-            w->deleteLater();
+            if (w)
+                w->deleteLater();
         }
     }
     if (TfProgressDialog *progress = fProgressDialog())

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "budgets/estructura/guardasestructura.h"
+#include "platform/db/dataset.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace kuvo::db {
+class KeylessDataset;
+class TableDataset;
+} // namespace kuvo::db
+namespace kuvo::core {
+class TDBKUVO;
+}
+namespace kuvo::ui {
+class DataGrid;
+}
+
+namespace kuvo::budgets {
+
+class TOperacionsDm;
+
+// "Presupuesto KUVO": the budget of one own-kind project, its chapters, work units and lines
+// in a grid and, below, the focused line's figures, regulators and decomposition. The main menu
+// makes the project current and puts its row in edit before it creates the window: that row is
+// the project's lock, kept while the window is open and posted when it closes (also when the
+// budget could not be recalculated). Closing only hides the window.
+class TFrm_Rendimiento : public QWidget, public db::DatasetObserver
+{
+    Q_OBJECT
+
+public:
+    explicit TFrm_Rendimiento(QWidget *parent = nullptr);
+    ~TFrm_Rendimiento() override;
+
+    static TFrm_Rendimiento *instance() { return s_instance; }
+
+    // Enables the actions and panels for the focused line: mode "NO-PROYECTO" (empty budget),
+    // "RADIO-BUTTONS" or "MOSTRAR-DATOS"; `valor` false disables what the budget needs lines for.
+    // Actions whose work is not in the program yet stay disabled whatever it says.
+    void Controlar_Pantalla(const QString &modo, bool valor);
+    // Back to the line of that number after the lines were read again; the user is told when it
+    // cannot be found.
+    void Relocalizar_Linea(int numreg);
+    // The first operation line, or the end.
+    void Ir_Primera_Operacion();
+    void Configurar_Numeracion();
+    // Goes to the header of the chapter or of the work unit chosen (nothing chosen: nothing).
+    void Localizar_Capitulo_UObra(int capitulo, bool conCapitulo, int uobra, bool conUObra);
+
+    // The guards of inserting, numbering and deleting in the current project: false after telling
+    // the user why the change may not be made.
+    bool Permitir_Cambio_Estructura(CambioEstructura cambio);
+
+    // The quantity of the line is only changed through its measurement lines.
+    bool Medicion_Con_Detalle(int idProyect, int numreg);
+    int Contar_Mediciones(int idProyect, int numreg);
+    int Contar_Mediciones_Compuestas(int idProyect, int numreg);
+
+    // The messages of the focused line, and one tick of the message timer.
+    void Preparar_Avisos();
+    void MessageTmrTimer();
+    const QStringList &Mensajes() const { return m_mensajes; }
+    int ContadorMensajes() const { return m_contador; }
+
+    // What a regulator box stores of a typed value: four decimals, half to even; 0 when empty.
+    static double Valor_Regulador(const QString &texto, bool *valido = nullptr);
+
+    // The actions, by the names the other windows and the tests know them by.
+    QAction *ChangeMedicioAct = nullptr;
+    QAction *PujarOperacioAct = nullptr;
+    QAction *BaixarOperacioAct = nullptr;
+    QAction *OrdenarPartXCapitulAct = nullptr;
+    QAction *OrdenarPartXObraAct = nullptr;
+    QAction *DuplicarOpAct = nullptr;
+    QAction *NouMaterialAct = nullptr;
+    QAction *BorrarMaterialAct = nullptr;
+    QAction *AceroAct = nullptr;
+    QAction *SelectNumeracioAct = nullptr;
+    QAction *ArbolAct = nullptr;
+    QAction *NomenAct = nullptr;
+    QAction *BuscarAct = nullptr;
+    QAction *EliminarOperAct = nullptr;
+    QAction *RenumerarAct = nullptr;
+    QAction *CostesAct = nullptr;
+    QAction *PresupuestoAct = nullptr;
+    QAction *PlanningAct = nullptr;
+    QAction *GuardarOperacioAct = nullptr;
+    QAction *PtoKuvoEditMaObraAct = nullptr;
+    QAction *NuevaOperacionAct = nullptr;
+    QAction *NuevaOperacionUsuarioAct = nullptr;
+    QAction *NuevoCapituloAnexoAct = nullptr;
+    QAction *InsertarOperacionAct = nullptr;
+    QAction *InsertarOperacionUsuario = nullptr;
+    QAction *InsertarAct = nullptr;
+    QAction *InsertarNomenAct = nullptr;
+    QAction *AppendUObraAct = nullptr;
+    QAction *InsertUObraAct = nullptr;
+    QMenu *AppendMn = nullptr;
+    QMenu *InsertMn = nullptr;
+
+    QWidget *pnlSuperior = nullptr;
+    QToolButton *sbProyecto = nullptr;
+    QLabel *lbProyecto = nullptr;
+    QToolBar *tbPrincipal = nullptr;
+    QLineEdit *edProyecto = nullptr;
+    QWidget *Pnl_Operacion = nullptr;
+    ui::DataGrid *GridOperacions = nullptr;
+    QToolBar *tbOperacion = nullptr;
+    QFrame *pnlTitulo = nullptr;
+    QLabel *lbTitulo = nullptr;
+    QToolButton *sbMostrarDetalle = nullptr;
+    QToolButton *sbEsconderDetalle = nullptr;
+    QWidget *pnlDetalle = nullptr;
+    QWidget *pnlTotales = nullptr;
+    QWidget *pnlEspacio = nullptr;
+    QWidget *pnlOpciones = nullptr;
+    QWidget *pnlDescompuesto = nullptr;
+    QToolBar *tbDescompuesto = nullptr;
+    ui::DataGrid *MaterialGrd = nullptr;
+    QLineEdit *edTpcCRMO = nullptr;
+    QLineEdit *edTpcCRMAT = nullptr;
+    QLineEdit *edTpcCRBfo = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QLabel *lbGrupo = nullptr;
+    QFrame *pnlMensajes = nullptr;
+    QLabel *MedicionCeroPnl = nullptr;
+    QLabel *BlinkPnl = nullptr;
+    QLabel *lbOperaciones = nullptr;
+    QTimer *MessageTmr = nullptr;
+
+    // The figures shown for the focused line, by field name ("CostOperReg", "PC_GG", ...).
+    QString Cifra(const QString &campo) const;
+
+    // The grid's focused row is the line table's cursor: a move of either is a change of line.
+    void datasetReset(db::Dataset &) override { GridOperacionsFocusedRecordChanged(); }
+    void currentRowChanged(db::Dataset &, int) override { GridOperacionsFocusedRecordChanged(); }
+    void rowChanged(db::Dataset &, int) override { mostrarCifras(); }
+    void stateChanged(db::Dataset &) override { mostrarCifras(); }
+    void datasetDestroyed(db::Dataset &) override { m_almacen = nullptr; }
+
+    void sbProyectoClick();
+    void sbMostrarDetalleClick();
+    void sbEsconderDetalleClick();
+    void BuscarActExecute();
+    void CostesActExecute();
+    void DuplicarOpActExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void construir();
+    void construirRejilla();
+    void construirTotales();
+    void construirDescompuesto();
+    void retraducir();
+
+    // The opening of the current project's budget (also after changing project).
+    void Abrir_Presupuesto();
+    void WMTrasMostrar();
+    // Closing's work on the budget: line posted, project recalculated, lines closed. Failures are
+    // logged and do not stop it.
+    void Cerrar_Presupuesto();
+    void Cerrar();
+    void FormResize();
+    void detalle(bool esconder);
+
+    // On every change of focused line.
+    void GridOperacionsFocusedRecordChanged();
+    void GridOperacionsFocusedItemChanged(const QString &columna);
+    void Ajustar_Columnas();
+    void mostrarUObraAnexa();
+    void Mostrar_Estado();
+    void mostrarCifras();
+    void regulador(QLineEdit *edit, const char *campo);
+
+    bool hayLineas();
+    bool esOperacion() const;
+    bool certificada() const;
+    bool postLinea();
+    void log(const QString &donde, const std::exception &e);
+
+    static TFrm_Rendimiento *s_instance;
+    core::TDBKUVO &m_dm;
+    TOperacionsDm &m_ops;
+    // Null once the line store is gone (the program ends before the window does).
+    QPointer<QObject> m_almacen;
+    db::TableDataset &m_lineas;
+    db::KeylessDataset &m_materiales;
+
+    QStringList m_mensajes;
+    int m_contador = 0;
+    // The find dialog's last filters.
+    int m_capitulo = 0;
+    bool m_conCapitulo = false;
+    int m_uobra = 0;
+    bool m_conUObra = false;
+    // The focused line as Ajustar_Columnas found it.
+    struct Ajuste {
+        int numreg = 0;
+        bool operacion = false;
+        bool certificada = false;
+        bool conDescompuesto = false;
+        bool medicionDetalle = false;
+    } m_ajuste;
+    QString m_columnaAnterior;
+    // Actions that belong to work the program does not do yet: disabled whatever the line.
+    QList<QAction *> m_pendientes;
+    QHash<QLineEdit *, QString> m_reguladores;
+    QHash<QString, QLabel *> m_cifras;
+    bool m_abierto = false;
+    bool m_cerrado = false;
+    bool m_detalleOculto = false;
+};
+
+// The menu's "Presupuesto KUVO" opens this window.
+void Registrar_Modulo_Presupuesto_Kuvo();
+
+} // namespace kuvo::budgets

@@ -1,0 +1,583 @@
+// The own-kind budget editor over the shared budget: its opening on the project the menu
+// locked, the grid's rows and cells, the figures strip, the status messages, the views it
+// opens, changing project and closing.
+#include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/editor/tfrm_rendimiento.h"
+
+#include "core/lib/registro.h"
+#include "core/lib/slkuvo.h"
+#include "platform/db/keylessdataset.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/locks.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/displaymask.h"
+#include "projects/ficha/tformseleccionproyecto.h"
+
+#include "operaciones/operacionesfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace kuvo;
+using namespace kuvo::test;
+using budgets::TFrm_Rendimiento;
+using Acceso = ui::DataGrid::CellAccess;
+
+namespace {
+
+class Editor : public OperacionesTest {
+protected:
+    void TearDown() override
+    {
+        cerrar();
+        OperacionesTest::TearDown();
+    }
+
+    // As the menu opens it: the project current, its row in edit (the lock), the window shown.
+    void abrir(int id = 1)
+    {
+        db::TableDataset &p = dm->perfilTb();
+        if (!p.isActive())
+            p.open();
+        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {id}));
+        dm->Configurar_Proyecto_Actual();
+        ASSERT_TRUE(p.edit());
+        editor = std::make_unique<TFrm_Rendimiento>();
+        editor->show();
+        QCoreApplication::processEvents();
+        editor->MessageTmr->stop(); // the tests drive its ticks
+    }
+    void cerrar()
+    {
+        if (!editor)
+            return;
+        editor->close();
+        editor.reset();
+    }
+    // The focused row moved to a line, as the user's click does.
+    void enFila(const char *campos, const QVariantList &valores)
+    {
+        ASSERT_TRUE(lineasTb().locate(QLatin1String(campos), valores)) << campos;
+        editor->MessageTmr->stop();
+    }
+    int fila() const { return operaciones->PartidesProjecteTb().currentRow(); }
+    Acceso acceso(const char *columna)
+    {
+        return editor->GridOperacions->cellAccess(fila(), editor->GridOperacions->column(QLatin1String(columna)));
+    }
+    bool puedeBloquear(OtroPuestoMaestro &otro, int id)
+    {
+        const bool ok = otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {id});
+        otro.soltar();
+        return ok;
+    }
+    void lineaSinMateriales(int numreg, double medicion)
+    {
+        partida(1, numreg, 2, 1, 2, {{"CODBAS", "EDI"}, {"CODCAP", "C01"}, {"CODOBR", "O01"}, {"MEDICION", medicion},
+                                     {"UNIDAD", "m"}, {"OPMEMO", "Sin descomponer"}, {"T_PRECIO_UD", 12.5}});
+    }
+    int cabeceras(int id)
+    {
+        db::SqlStatement s("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)");
+        return dm->Entero_SQL(s.bind("p", id));
+    }
+    // The user's hands on the project picker: the project's row, Aceptar and, when asked, Cancelar.
+    void elegirProyecto(int id, bool yCancelar)
+    {
+        dialogs.answerDialog(
+            [id, yCancelar](QDialog *d) {
+                auto *f = qobject_cast<projects::TFormSeleccionProyecto *>(d);
+                EXPECT_TRUE(f);
+                if (!f)
+                    return 0;
+                EXPECT_TRUE(f->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {id}));
+                f->bbAceptarProyecto->click();
+                if (yCancelar)
+                    f->bbCancelarProyecto->click();
+                return d->result();
+            },
+            QStringLiteral("FormSeleccionProyecto"));
+    }
+    // The shots of the window for a look by eye, when KUVO_TEST_SHOTS names a folder.
+    void foto(const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        editor->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    }
+
+    DialogScript dialogs;
+    std::unique_ptr<TFrm_Rendimiento> editor;
+};
+
+struct Estilo {
+    int numreg;
+    const char *estilo;
+};
+
+} // namespace
+
+TEST_F(Editor, OpensOnTheFirstOperationLineWithItsHeaderRowsInTheirColours)
+{
+    presupuesto();
+    abrir();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Presupuesto KUVO"));
+    EXPECT_EQ(editor->edProyecto->text(), QStringLiteral("P1 - Obra de prueba"));
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+    EXPECT_EQ(cabeceras(1), 6) << "three chapters and their work units";
+    // Each row's look by its kind and whether it is an annex row.
+    const std::vector<Estilo> estilos{{-100100, "TitulCapitul"},      {-100101, "TitulUObra"}, {1, "Operacio"},
+                                      {-100300, "TitulCapitulAnexo"}, {-100301, "TitulUObraAnexo"},
+                                      {3, "OperacioAnexo"}};
+    for (const Estilo &e : estilos) {
+        SCOPED_TRACE(e.numreg);
+        ASSERT_TRUE(lineasTb().locate(QStringLiteral("NUMREG"), {e.numreg}));
+        EXPECT_EQ(editor->GridOperacions->rowStyle(fila()), QLatin1String(e.estilo));
+    }
+    EXPECT_TRUE(dm->perfilTb().isEditing()) << "the editor keeps the project's row in edit";
+    foto(QStringLiteral("editor_abierto"));
+}
+
+TEST_F(Editor, TheProjectIsLockedWhileTheEditorIsOpenAndFreeOnceClosed)
+{
+    presupuesto();
+    OtroPuestoMaestro otro(settings);
+    abrir();
+    EXPECT_FALSE(puedeBloquear(otro, 1)) << "another workstation cannot open the project";
+    cerrar();
+    EXPECT_TRUE(puedeBloquear(otro, 1));
+    EXPECT_EQ(cabeceras(1), 0) << "the header rows go with the lines";
+}
+
+TEST_F(Editor, ClosingStoresTheProjectAndTheDetailStateAndReleasesTheLockEvenWhenRecalculationFails)
+{
+    for (bool falla : {false, true}) {
+        SCOPED_TRACE(falla);
+        if (!falla)
+            presupuesto();
+        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastKuvoId"), 0);
+        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), 0);
+        OtroPuestoMaestro otro(settings);
+        OtroPuestoMaestro linea(settings);
+        abrir();
+        editor->sbEsconderDetalle->click();
+        EXPECT_TRUE(editor->sbMostrarDetalle->isVisibleTo(editor.get()));
+        EXPECT_FALSE(editor->sbEsconderDetalle->isVisibleTo(editor.get()));
+        if (falla) { // a line held elsewhere makes the recalculation fail
+            ASSERT_TRUE(linea.tomar(QStringLiteral("REN_PROY"), QStringLiteral("IDPROYECT;NUMREG"), {1, 2}));
+        }
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRESUPTO = 0 WHERE IDPROYECT = 1 AND NUMREG = 1"));
+        cerrar();
+        linea.soltar();
+        EXPECT_EQ(guardado(1, 1, "T_PRESUPTO") != 0.0, !falla) << "recalculated on closing, unless it failed";
+        EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastKuvoId")), 1);
+        EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId")), 1);
+        EXPECT_TRUE(core::LeerRegistroLogico(core::ClaveRegistroPrograma, QStringLiteral("Rend List Visible")));
+        EXPECT_FALSE(dm->perfilTb().isEditing());
+        EXPECT_TRUE(puedeBloquear(otro, 1));
+    }
+    // The state comes back at the next opening, and the other toggle stores the other state.
+    abrir();
+    EXPECT_TRUE(editor->sbMostrarDetalle->isVisibleTo(editor.get()));
+    EXPECT_FALSE(editor->pnlDescompuesto->isVisibleTo(editor.get()));
+    editor->sbMostrarDetalle->click();
+    EXPECT_TRUE(editor->pnlDescompuesto->isVisibleTo(editor.get()));
+    cerrar();
+    EXPECT_FALSE(core::LeerRegistroLogico(core::ClaveRegistroPrograma, QStringLiteral("Rend List Visible")));
+}
+
+TEST_F(Editor, ChangingProjectRecalculatesTheOldOneRemovesItsHeadersAndMovesTheLock)
+{
+    presupuesto();
+    obra(2);
+    partida(2, 1, 1, 1, 1, {{"MEDICION", 2}, {"T_PRECIO_UD", 10}, {"OPMEMO", "Otra"}});
+    OtroPuestoMaestro otro(settings);
+    abrir();
+    dm->Recalcular_Presupuesto();
+    const QList<double> antes = lineas("T_PRESUPTO");
+    ASSERT_NE(antes.value(0), 0.0);
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRESUPTO = 0 WHERE IDPROYECT = 1 AND Tipus = 5"));
+    elegirProyecto(2, false);
+    editor->sbProyectoClick();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineas("T_PRESUPTO"), antes) << "the old project's totals were recalculated";
+    EXPECT_EQ(cabeceras(1), 0);
+    EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), 2);
+    EXPECT_EQ(editor->edProyecto->text(), QStringLiteral("P2 - Obra"));
+    EXPECT_EQ(lineasTb().field("idProyect").asInt(), 2);
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+    EXPECT_TRUE(puedeBloquear(otro, 1));
+    EXPECT_FALSE(puedeBloquear(otro, 2));
+}
+
+TEST_F(Editor, AProjectHeldByAnotherWorkstationIsRefusedAndTheEditorKeepsItsOwn)
+{
+    presupuesto();
+    obra(2);
+    OtroPuestoMaestro otro(settings);
+    abrir();
+    ASSERT_TRUE(otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {2}));
+    elegirProyecto(2, true); // refused: the dialog stays until cancelled
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Este proyecto esta siendo utilizado por otro usuario."));
+    editor->sbProyectoClick();
+    dialogs.verifyDone();
+    EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), 1);
+    EXPECT_TRUE(dm->perfilTb().isEditing());
+    EXPECT_EQ(lineasTb().field("idProyect").asInt(), 1);
+    EXPECT_EQ(cabeceras(1), 6) << "the budget is open again";
+    otro.soltar();
+    OtroPuestoMaestro tercero(settings);
+    EXPECT_FALSE(puedeBloquear(tercero, 1)) << "still this workstation's";
+}
+
+TEST_F(Editor, EachRowLetsTheUserEditOnlyWhatItAllows)
+{
+    presupuesto();
+    lineaSinMateriales(4, 3);
+    partida(1, 5, 2, 1, 3, {{"CODBAS", "EDI"}, {"MEDICION", 6}, {"T_PRECIO_UD", 1}});
+    medicion(1, 5, 1, 1, 2, 0, 0, 2);
+    medicion(1, 5, 2, 4, 0, 0, 0, 4);
+    partida(1, 6, 2, 1, 4, {{"CODBAS", "EDI"}, {"MEDICION", 6}, {"T_PRECIO_UD", 1}});
+    medicion(1, 6, 1, 0, 2, 0, 3, 6);
+    medicion(1, 1, 1, 10, 0, 0, 0, 10);
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
+    abrir();
+    struct Caso {
+        int numreg;
+        Acceso ud, precio, descripcion, medicion, nivel;
+    };
+    const std::vector<Caso> casos{
+        {-100100, Acceso::NoFocus, Acceso::NoFocus, Acceso::Edit, Acceso::ReadOnly, Acceso::NoFocus}, // chapter
+        {-100101, Acceso::NoFocus, Acceso::NoFocus, Acceso::Edit, Acceso::ReadOnly, Acceso::NoFocus}, // work unit
+        {1, Acceso::Edit, Acceso::NoFocus, Acceso::Edit, Acceso::Edit, Acceso::Edit},      // decomposed
+        {4, Acceso::Edit, Acceso::Edit, Acceso::Edit, Acceso::Edit, Acceso::Edit},         // without rows
+        {2, Acceso::NoFocus, Acceso::NoFocus, Acceso::NoFocus, Acceso::ReadOnly, Acceso::NoFocus}, // certified
+        {5, Acceso::Edit, Acceso::Edit, Acceso::Edit, Acceso::ReadOnly, Acceso::Edit},     // two measurement lines
+        {6, Acceso::Edit, Acceso::Edit, Acceso::Edit, Acceso::ReadOnly, Acceso::Edit},     // length × width
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numreg);
+        enFila("NUMREG", {c.numreg});
+        EXPECT_EQ(acceso("UNIDAD"), c.ud);
+        EXPECT_EQ(acceso("T_PRECIO_UD"), c.precio);
+        EXPECT_EQ(acceso("OPMEMO"), c.descripcion);
+        EXPECT_EQ(acceso("MEDICION"), c.medicion);
+        EXPECT_EQ(acceso("NIVEL"), c.nivel);
+        EXPECT_EQ(acceso("Mediciones"), Acceso::ReadOnly) << "measuring comes later";
+    }
+    EXPECT_TRUE(editor->Medicion_Con_Detalle(1, 5));
+    EXPECT_TRUE(editor->Medicion_Con_Detalle(1, 6));
+    EXPECT_FALSE(editor->Medicion_Con_Detalle(1, 1)) << "one measurement line of one factor";
+    EXPECT_FALSE(editor->Medicion_Con_Detalle(1, 4));
+}
+
+TEST_F(Editor, AClearedQuantityIsStoredAsZero)
+{
+    presupuesto();
+    lineaSinMateriales(4, 3);
+    abrir();
+    enFila("NUMREG", {4});
+    const auto &editorMedicion = *editor->GridOperacions->column(QStringLiteral("MEDICION")).editor;
+    std::unique_ptr<QWidget> caja(editorMedicion.createEditor(nullptr));
+    editorMedicion.setEditorValue(caja.get(), QVariant());
+    const std::optional<QVariant> v = editorMedicion.editorValue(caja.get());
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->toDouble(), 0.0);
+    EXPECT_FALSE(v->isNull());
+}
+
+TEST_F(Editor, RegulatorsTakeTheTypedValueToFourDecimalsHalfToEven)
+{
+    presupuesto();
+    lineaSinMateriales(4, 3);
+    abrir();
+    enFila("NUMREG", {4});
+    struct Caso {
+        const char *texto;
+        double valor;
+    };
+    const std::vector<Caso> casos{{"2,00005", 2.0},      {"2,00015", 2.0002}, {"2,00025", 2.0002},
+                                  {"-1,23455", -1.2346}, {"12,5", 12.5},      {"1.234,56789", 1234.5679},
+                                  {"", 0.0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_DOUBLE_EQ(TFrm_Rendimiento::Valor_Regulador(QString::fromUtf8(c.texto)), c.valor);
+        for (QLineEdit *e : {editor->edTpcCRBfo, editor->edTpcCRMO, editor->edTpcCRMAT}) {
+            e->setText(QString::fromUtf8(c.texto));
+            e->setModified(true);
+            emit e->editingFinished();
+        }
+        EXPECT_TRUE(lineasTb().isEditing());
+        for (const char *campo : {"TpcCRBfo", "TpcCRMO", "TpcCRMAT"})
+            EXPECT_DOUBLE_EQ(lineasTb().field(QLatin1String(campo)).asDouble(), c.valor) << campo;
+        // The line's figures follow at once: 37,50 of operation and its regulated benefit.
+        EXPECT_EQ(editor->Cifra(QStringLiteral("BfoReg")),
+                  ui::formatWithMask(core::RedondearValor(c.valor * 37.5 / 100, 100), u"#,##0.00"));
+    }
+    bool valido = true;
+    TFrm_Rendimiento::Valor_Regulador(QStringLiteral("doce"), &valido);
+    EXPECT_FALSE(valido);
+}
+
+TEST_F(Editor, CertifiedLinesWithoutQuantityRotateTheirMessagesAndBlink)
+{
+    presupuesto();
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET MEDICION = 0 WHERE IDPROYECT = 1 AND NUMREG = 2"));
+    abrir();
+    enFila("NUMREG", {2});
+    const QString certificada = core::slKuvo("IDS_98"), cero = core::slKuvo("IDS_101");
+    EXPECT_EQ(editor->Mensajes(), (QStringList{certificada, cero}));
+    EXPECT_EQ(editor->ContadorMensajes(), 0);
+    // Each message stays three ticks; the mark is lit one tick in three.
+    const QStringList textos{certificada, certificada, certificada, cero, cero, cero, certificada};
+    for (int tick = 0; tick < textos.size(); ++tick) {
+        SCOPED_TRACE(tick);
+        editor->MessageTmrTimer();
+        EXPECT_TRUE(editor->MedicionCeroPnl->isVisibleTo(editor.get()));
+        EXPECT_EQ(editor->MedicionCeroPnl->text(), textos[tick]);
+        EXPECT_EQ(editor->BlinkPnl->text(), tick % 3 == 0 ? QStringLiteral("!") : QString());
+    }
+    EXPECT_EQ(editor->lbOperaciones->text(), QStringLiteral("Presupuesto: 3 Operaciones"));
+    EXPECT_FALSE(editor->lbGrupo->text().isEmpty());
+
+    // A line without messages: the first tick writes the status and stops the timer.
+    enFila("NUMREG", {1});
+    EXPECT_TRUE(editor->Mensajes().isEmpty());
+    EXPECT_EQ(editor->ContadorMensajes(), 0);
+    editor->MessageTmr->start();
+    editor->MessageTmrTimer();
+    EXPECT_FALSE(editor->MessageTmr->isActive());
+    EXPECT_FALSE(editor->MedicionCeroPnl->isVisibleTo(editor.get()));
+    EXPECT_EQ(editor->BlinkPnl->text(), QString());
+    foto(QStringLiteral("editor_mensajes"));
+}
+
+TEST_F(Editor, AnEmptyBudgetOpensWithOnlyWhatNeedsNoLinesAndRefusesTheRest)
+{
+    obra(7);
+    abrir(7);
+    EXPECT_TRUE(lineasTb().isEmpty());
+    EXPECT_FALSE(editor->Pnl_Operacion->isEnabled());
+    EXPECT_FALSE(editor->pnlDetalle->isEnabled());
+    EXPECT_TRUE(editor->pnlSuperior->isEnabled());
+    for (QAction *a : {editor->BuscarAct, editor->CostesAct, editor->EliminarOperAct, editor->PresupuestoAct,
+                       editor->PlanningAct, editor->DuplicarOpAct})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No hay líneas de presupuesto definidas."));
+    editor->CostesActExecute();
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No hay líneas de presupuesto definidas."));
+    editor->BuscarActExecute();
+    dialogs.verifyDone();
+}
+
+TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
+{
+    presupuesto();
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
+    abrir();
+    const std::vector<QAction *> pendientes{
+        editor->ChangeMedicioAct,     editor->PujarOperacioAct,        editor->BaixarOperacioAct,
+        editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->NouMaterialAct,
+        editor->BorrarMaterialAct,    editor->AceroAct,                editor->SelectNumeracioAct,
+        editor->ArbolAct,             editor->NomenAct,                editor->EliminarOperAct,
+        editor->RenumerarAct,         editor->PresupuestoAct,          editor->PlanningAct,
+        editor->GuardarOperacioAct,   editor->PtoKuvoEditMaObraAct,    editor->NuevaOperacionAct,
+        editor->NuevaOperacionUsuarioAct, editor->NuevoCapituloAnexoAct, editor->InsertarOperacionAct,
+        editor->InsertarOperacionUsuario, editor->InsertarAct,         editor->InsertarNomenAct,
+        editor->AppendUObraAct,       editor->InsertUObraAct};
+    struct Caso {
+        int numreg;
+        bool duplicar, detalle;
+    };
+    for (const Caso &c : {Caso{1, true, true}, Caso{2, true, false}, Caso{-100100, false, false}}) {
+        SCOPED_TRACE(c.numreg);
+        enFila("NUMREG", {c.numreg});
+        for (QAction *a : pendientes)
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_TRUE(editor->BuscarAct->isEnabled());
+        EXPECT_TRUE(editor->CostesAct->isEnabled());
+        EXPECT_EQ(editor->DuplicarOpAct->isEnabled(), c.duplicar);
+        EXPECT_EQ(editor->pnlDetalle->isEnabled(), c.detalle);
+    }
+}
+
+TEST_F(Editor, EveryShortcutBelongsToOneActionOnly)
+{
+    presupuesto();
+    abrir();
+    struct Caso {
+        QKeySequence tecla;
+        QAction *accion;
+    };
+    const std::vector<Caso> casos{{QKeySequence(Qt::CTRL | Qt::Key_D), editor->ArbolAct},
+                                  {QKeySequence(Qt::CTRL | Qt::Key_R), editor->InsertarOperacionAct},
+                                  {QKeySequence(Qt::CTRL | Qt::Key_F), editor->NuevoCapituloAnexoAct},
+                                  {QKeySequence(Qt::CTRL | Qt::Key_E), editor->NuevaOperacionUsuarioAct},
+                                  {QKeySequence(Qt::CTRL | Qt::Key_T), editor->InsertarOperacionUsuario},
+                                  {QKeySequence(Qt::ALT | Qt::Key_F), editor->InsertUObraAct}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecla.toString().toStdString());
+        QList<QAction *> con;
+        for (QAction *a : editor->findChildren<QAction *>())
+            if (a->shortcuts().contains(c.tecla))
+                con << a;
+        EXPECT_EQ(con, QList<QAction *>{c.accion});
+    }
+}
+
+TEST_F(Editor, FindGoesToTheChapterOrWorkUnitHeader)
+{
+    presupuesto();
+    abrir();
+    struct Caso {
+        int capitulo;
+        bool conCapitulo;
+        int uobra;
+        bool conUObra;
+        int numreg; // where the cursor ends
+        bool aviso;
+    };
+    const std::vector<Caso> casos{{3, true, 1, true, -100301, false}, {2, true, 0, false, -100200, false},
+                                  {9, true, 0, false, -100100, true}, {2, true, 7, true, -100100, true},
+                                  {2, false, 0, false, -100100, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.capitulo * 10 + c.uobra);
+        enFila("NUMREG", {c.conCapitulo ? 1 : -100100});
+        if (c.aviso)
+            dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el capítulo o unidad de obra "));
+        editor->Localizar_Capitulo_UObra(c.capitulo, c.conCapitulo, c.uobra, c.conUObra);
+        dialogs.verifyDone();
+        EXPECT_EQ(lineasTb().field("NUMREG").asInt(), c.numreg);
+    }
+}
+
+TEST_F(Editor, CostsRecalculateTheBudgetOpenTheAnalysisAndComeBackToTheLine)
+{
+    presupuesto();
+    abrir();
+    enFila("NUMREG", {2});
+    dm->Recalcular_Presupuesto();
+    const QList<double> antes = lineas("T_PRESUPTO");
+    ASSERT_NE(antes.value(1), 0.0);
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRESUPTO = 0 WHERE IDPROYECT = 1 AND Tipus = 5"));
+    QList<double> vistos;
+    dialogs.answerDialog(
+        [&](QDialog *) {
+            vistos = lineas("T_PRESUPTO");
+            return 0;
+        },
+        QStringLiteral("MaterialsForm"));
+    editor->CostesActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(vistos, antes) << "recalculated before the analysis opens";
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
+    EXPECT_FALSE(lineasTb().isEditing());
+}
+
+TEST_F(Editor, DuplicatingComesBackToTheLineWithTheBudgetReadAgain)
+{
+    presupuesto();
+    abrir();
+    enFila("NUMREG", {3});
+    dialogs.answerDialog([](QDialog *) { return 0; }, QStringLiteral("Frm_Duplicar"));
+    editor->DuplicarOpActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 3);
+    EXPECT_EQ(cabeceras(1), 6);
+}
+
+TEST_F(Editor, ALineThatCannotBeFoundAgainIsReported)
+{
+    presupuesto();
+    abrir();
+    enFila("NUMREG", {2});
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha localizado el registro"));
+    editor->Relocalizar_Linea(99);
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
+    editor->Relocalizar_Linea(1);
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+}
+
+TEST_F(Editor, FindThroughItsDialogGoesToTheChosenWorkUnit)
+{
+    presupuesto();
+    abrir();
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *f = qobject_cast<budgets::TSelectTitulsPartidesForm *>(d);
+            EXPECT_TRUE(f);
+            if (!f)
+                return 0;
+            EXPECT_TRUE(f->tresNiveles());
+            f->AgrupaUObraBtn->trigger();
+            EXPECT_TRUE(f->CapitulQu->locate(QStringLiteral("tipus;CodPartA;CodPartB"), {3, 2, 1}));
+            f->Btn_Aceptar->click();
+            return d->result();
+        },
+        QStringLiteral("SelectTitulsPartidesForm"));
+    editor->BuscarActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), -100201);
+    // Cancelled: the cursor stays.
+    dialogs.answerDialog([](QDialog *) { return 0; }, QStringLiteral("SelectTitulsPartidesForm"));
+    editor->BuscarActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), -100201);
+}
+
+TEST_F(Editor, StructuralChangesAreHeldBackByCertificationsAndAttendanceOfTheProject)
+{
+    presupuesto();
+    abrir();
+    using budgets::CambioEstructura;
+    for (CambioEstructura c : {CambioEstructura::Insertar, CambioEstructura::Numerar, CambioEstructura::Eliminar})
+        EXPECT_TRUE(editor->Permitir_Cambio_Estructura(c));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, PRDESCRIPTION) VALUES (40, 1, 'Plan')"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PRESENCIA (NUMFICHA, OBRERO, PROYECTO, HORAS) VALUES (1, 1, 40, 8)"));
+    dialogs.answerMessage(ui::Answer::Ok,
+                          QStringLiteral("No puede numerar un proyecto con fichas de presencia asignadas."));
+    EXPECT_FALSE(editor->Permitir_Cambio_Estructura(CambioEstructura::Numerar));
+    dialogs.verifyDone();
+    // Certifications are told first.
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, TipusCertif) VALUES (1, 1, 0)"));
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No puede eliminar capítulos, unidades de obra u operaciones "
+                                                         "en un proyecto con partidas certificadas."));
+    EXPECT_FALSE(editor->Permitir_Cambio_Estructura(CambioEstructura::Eliminar));
+    dialogs.verifyDone();
+}
+
+TEST_F(Editor, AnnexWorkUnitsAreOfferedOnlyOnAnnexLinesOfAThreeLevelBudget)
+{
+    struct Caso {
+        int modo;
+        int numreg;
+        bool ofrecida;
+    };
+    for (const Caso &c : {Caso{2, 3, true}, Caso{2, 1, false}, Caso{1, 3, false}}) {
+        SCOPED_TRACE(c.modo * 10 + c.numreg);
+        presupuesto(c.modo);
+        abrir();
+        enFila("NUMREG", {c.numreg});
+        EXPECT_EQ(editor->AppendUObraAct->isVisible(), c.ofrecida);
+        EXPECT_EQ(editor->InsertUObraAct->isVisible(), c.ofrecida);
+        cerrar();
+        for (const char *tabla : {"REN_PROY", "PARTIDESGRUP", "PARTIDESSUBGRUP", "REN_MATER", "BD_UBASE", "PROYECT"})
+            dm->Ejecutar_SQL(db::SqlStatement(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla))));
+        dm->perfilTb().close(); // the next budget's project is read anew
+    }
+}
