@@ -1,0 +1,261 @@
+#include "pricedb/arbolgeneral/cargadorarbol.h"
+
+#include "platform/db/connection.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kuvo::pricedb {
+
+namespace claves {
+
+QString Componente(const QString &clave, int n)
+{
+    qsizetype inicio = -1;
+    for (int i = 0; i < n; ++i) {
+        inicio = clave.indexOf(u'.', inicio + 1);
+        if (inicio < 0)
+            return QString();
+    }
+    const qsizetype fin = clave.indexOf(u'.', inicio + 1);
+    return fin < 0 ? QString() : clave.mid(inicio + 1, fin - inicio - 1);
+}
+
+int Componentes(const QString &clave)
+{
+    const int puntos = static_cast<int>(clave.count(u'.'));
+    return puntos > 0 ? puntos - 1 : 0;
+}
+
+QString Componer(const QString &prefijo, const QStringList &codigos)
+{
+    QString clave = prefijo + u'.';
+    for (const QString &c : codigos)
+        clave += c + u'.';
+    return clave;
+}
+
+} // namespace claves
+
+namespace {
+
+QString tr(const char *texto)
+{
+    return QCoreApplication::translate("TFrm_ArbolGeneral", texto);
+}
+
+// The distinct values of a column among the rows of a condition, each found by one index seek
+// from the one before, so that a level costs as many seeks as it has nodes, however many rows
+// lie below them; with the caption of each value from its own table. Names come from the code.
+db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, const char *tablaTexto,
+                           const QString &enlaceTexto)
+{
+    const QString t = QString::fromLatin1(tabla);
+    const QString c = QString::fromLatin1(columna);
+    const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
+    return db::SqlStatement(
+        QStringLiteral("WITH RECURSIVE s(c) AS ("
+                       "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
+                       "UNION ALL "
+                       "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > s.c) FROM s WHERE s.c IS NOT NULL) "
+                       "SELECT s.c, d.DESCRI FROM s LEFT JOIN %4 d ON %5 WHERE s.c IS NOT NULL ORDER BY s.c")
+            .arg(t, c, donde, QString::fromLatin1(tablaTexto), enlaceTexto));
+}
+
+} // namespace
+
+CargadorArbolOperaciones::CargadorArbolOperaciones(db::Connection &conexion, int base, const QString &nombreBase)
+    : m_conexion(conexion), m_base(base), m_nombre(nombreBase)
+{
+}
+
+QString CargadorArbolOperaciones::Texto_Capitulo(const QString &codigo, const QString &resumen)
+{
+    return resumen.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + resumen;
+}
+
+bool CargadorArbolOperaciones::leer(const db::SqlStatement &consulta, const Fila &fila)
+{
+    QSqlQuery q = m_conexion.exec(consulta);
+    const int columnas = q.record().count();
+    QList<QVariant> valores(columnas);
+    while (q.next()) {
+        if (detener && detener())
+            return false;
+        for (int i = 0; i < columnas; ++i)
+            valores[i] = q.value(i);
+        fila(valores);
+    }
+    return true;
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::Nivel_Superior()
+{
+    if (m_base == BaseArbol::Kuvo)
+        return {{QString(), tr("Base de Datos KUVO"), 0, true}};
+    if (m_base == BaseArbol::Usuario)
+        return {{QString(), tr("Base de Datos de Usuario"), 0, true}};
+    if (m_base < BaseArbol::Usuario)
+        return {};
+    QList<NodoArbolOperaciones> raices;
+    db::SqlStatement s("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 0 "
+                       "AND (CODIGOPADRE = '' OR CODIGOPADRE IS NULL) ORDER BY CODIGO");
+    leer(s.bind(QStringLiteral("base"), m_base),
+         [&](const QList<QVariant> &v) { raices.append({v[0].toString(), m_nombre, 0, true}); });
+    return raices;
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::Capitulos_Sin_Padre()
+{
+    QList<NodoArbolOperaciones> sueltos;
+    if (m_base <= BaseArbol::Usuario)
+        return sueltos;
+    db::SqlStatement s("SELECT n.CODIGO, n.RESUMEN FROM BD_FIEBDCNODOS n "
+                       "WHERE n.IDBD = :base AND n.TIPONODO = 0 AND n.CODIGOPADRE <> '' "
+                       "AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = n.IDBD "
+                       "AND p.CODIGO = n.CODIGOPADRE AND p.TIPONODO = 0) ORDER BY n.CODIGO");
+    leer(s.bind(QStringLiteral("base"), m_base), [&](const QList<QVariant> &v) {
+        sueltos.append({v[0].toString(), Texto_Capitulo(v[0].toString(), v[1].toString()), 0, true});
+    });
+    return sueltos;
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::Hijos(const QString &clave, int nivel)
+{
+    if (m_base == BaseArbol::Kuvo)
+        return hijosKuvo(clave);
+    if (m_base == BaseArbol::Usuario)
+        return hijosUsuario(clave);
+    if (m_base > BaseArbol::Usuario)
+        return hijosFiebdc(clave, nivel);
+    return {};
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &clave)
+{
+    QList<NodoArbolOperaciones> hijos;
+    const int n = clave.isEmpty() ? 0 : claves::Componentes(clave);
+    QStringList codigos;
+    for (int i = 1; i <= n; ++i)
+        codigos << claves::Componente(clave, i);
+    db::SqlStatement s;
+    switch (n) {
+    case 0: s = distintos("BD_UCARA", "CODBAS", QString(), "BD_UBASE", QStringLiteral("d.CODBAS = s.c")); break;
+    case 1:
+        s = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), "BD_UCAPI",
+                      QStringLiteral("d.CODBAS = :b AND d.CODCAP = s.c"));
+        break;
+    case 2:
+        s = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"), "BD_UOBRA",
+                      QStringLiteral("d.CODBAS = :b AND d.CODCAP = :c AND d.CODOBR = s.c"));
+        break;
+    case 3:
+        s = db::SqlStatement("SELECT CODCAR, DESCRI FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c AND CODOBR = :o "
+                             "ORDER BY CODCAR");
+        break;
+    default: return hijos;
+    }
+    const char *nombres[] = {"b", "c", "o"};
+    for (int i = 0; i < n; ++i)
+        s.bind(QString::fromLatin1(nombres[i]), codigos[i]);
+    leer(s, [&](const QList<QVariant> &v) {
+        hijos.append({claves::Componer(claves::Kuvo, codigos + QStringList{v[0].toString()}), v[1].toString(), n + 1,
+                      n < 3});
+    });
+    return hijos;
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString &clave)
+{
+    QList<NodoArbolOperaciones> hijos;
+    if (clave.isEmpty())
+        return {{claves::KuvoUsuario, QStringLiteral("KUVO"), 11, true},
+                {claves::FiebdcUsuario, QStringLiteral("FIEBDC"), 11, true},
+                {claves::RapidoUsuario, tr("RÁPIDO"), 11, true}};
+    if (clave == claves::KuvoUsuario) {
+        leer(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), "BD_UBASE",
+                       QStringLiteral("d.CODBAS = s.c")),
+             [&](const QList<QVariant> &v) {
+                 hijos.append({claves::Componer(claves::KuvoUsuario, {v[0].toString()}), v[1].toString(), 1, true});
+             });
+    } else if (clave.startsWith(claves::KuvoUsuario + u'.') && claves::Componentes(clave) == 1) {
+        const QString codbas = claves::Componente(clave, 1);
+        db::SqlStatement s = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"),
+                                       "BD_UCAPI", QStringLiteral("d.CODBAS = :b AND d.CODCAP = s.c"));
+        leer(s.bind(QStringLiteral("b"), codbas), [&](const QList<QVariant> &v) {
+            hijos.append({claves::Componer(claves::KuvoUsuario, {codbas, v[0].toString()}), v[1].toString(), 2, false});
+        });
+    } else if (clave == claves::FiebdcUsuario) {
+        leer(db::SqlStatement("SELECT CODIGOVAL, CODIGO, RESUMEN FROM BD_FIEBDCNODOS "
+                              "WHERE IDBD = 1 AND TIPONODO = 0 AND CODIGOPADRE = 'D' ORDER BY CODIGO"),
+             [&](const QList<QVariant> &v) {
+                 const QString resumen = v[2].toString();
+                 hijos.append({claves::Componer(claves::FiebdcUsuario, {v[0].isNull() ? QString() : v[0].toString()}),
+                               resumen.isEmpty() ? v[1].toString() : resumen, 2, false});
+             });
+    } else if (clave == claves::RapidoUsuario) {
+        leer(db::SqlStatement("SELECT IDDETALL, VALOR1 FROM PARAMDETALL WHERE IDGRUP = 2 AND IDFAMILIA = 3 "
+                              "ORDER BY INTVALOR1, IDDETALL"),
+             [&](const QList<QVariant> &v) {
+                 hijos.append({claves::Componer(claves::RapidoUsuario, {v[0].toString()}), v[1].toString(), 2, false});
+             });
+    }
+    return hijos;
+}
+
+QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosFiebdc(const QString &clave, int nivel)
+{
+    QList<NodoArbolOperaciones> hijos;
+    db::SqlStatement s("SELECT CODIGO, RESUMEN FROM BD_FIEBDCNODOS "
+                       "WHERE IDBD = :base AND TIPONODO = 0 AND CODIGOPADRE = :padre ORDER BY CODIGO");
+    leer(s.bind(QStringLiteral("base"), m_base).bind(QStringLiteral("padre"), clave), [&](const QList<QVariant> &v) {
+        hijos.append({v[0].toString(), Texto_Capitulo(v[0].toString(), v[1].toString()), nivel + 1, true});
+    });
+    return hijos;
+}
+
+QStringList CargadorArbolOperaciones::Cadena(const QString &clave)
+{
+    if (m_base == BaseArbol::Kuvo || m_base == BaseArbol::Usuario) {
+        QString prefijo = m_base == BaseArbol::Kuvo ? claves::Kuvo : clave.section(u'.', 0, 0);
+        QStringList cadena{QString()};
+        if (clave.isEmpty())
+            return cadena;
+        if (m_base == BaseArbol::Usuario)
+            cadena << prefijo;
+        const int n = claves::Componentes(clave);
+        QStringList codigos;
+        for (int i = 1; i <= n; ++i) {
+            codigos << claves::Componente(clave, i);
+            cadena << claves::Componer(prefijo, codigos);
+        }
+        return cadena;
+    }
+    // Up the parents of the chapter, each found by its code.
+    QStringList cadena{clave};
+    QSet<QString> vistos{clave};
+    QString codigo = clave;
+    db::SqlStatement s("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE IDBD = :base AND CODIGO = :codigo "
+                       "AND TIPONODO = 0 ORDER BY CODIGOPADRE LIMIT 1");
+    s.bind(QStringLiteral("base"), m_base);
+    for (int paso = 0; paso < 100; ++paso) {
+        const QVariant padre = m_conexion.scalar(s.bind(QStringLiteral("codigo"), codigo));
+        if (!padre.isValid()) {
+            // Not a chapter of the base: what came before it is a top-level chapter.
+            cadena.removeFirst();
+            return cadena;
+        }
+        codigo = padre.toString();
+        if (codigo.isEmpty())
+            return cadena;
+        if (vistos.contains(codigo))
+            return {};
+        vistos.insert(codigo);
+        cadena.prepend(codigo);
+    }
+    return {};
+}
+
+} // namespace kuvo::pricedb
