@@ -1039,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -7369,7 +7369,7 @@ Contrasenya de la còpia:</translation>
     <name>TFrm_ArbolGeneral</name>
     <message>
         <source>Árbol de Operaciones</source>
-        <translation>Arbre d'Operacions</translation>
+        <translation>Arbre d&apos;Operacions</translation>
     </message>
     <message>
         <source>Buscar</source>
@@ -7381,7 +7381,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Contraer todo el árbol</source>
-        <translation>Replegar tot l'arbre</translation>
+        <translation>Replegar tot l&apos;arbre</translation>
     </message>
     <message>
         <source>Opciones</source>
@@ -7425,7 +7425,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d'obra i maquinària</translation>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
     </message>
     <message>
         <source>Rendto</source>
@@ -7445,15 +7445,15 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
-        <translation>Descompost de l'operació</translation>
+        <translation>Descompost de l&apos;operació</translation>
     </message>
     <message>
         <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Descompost de l'operació (Auxiliar d'Obra)</translation>
+        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
     </message>
     <message>
         <source>Base de Datos de Usuario</source>
-        <translation>Base de Dades d'Usuari</translation>
+        <translation>Base de Dades d&apos;Usuari</translation>
     </message>
     <message>
         <source>Base de Datos KUVO</source>
@@ -7469,7 +7469,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Cargando árbol para primer uso...</source>
-        <translation>Carregant l'arbre per al primer ús...</translation>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
     </message>
     <message>
         <source> %1: %2 Operaciones</source>
@@ -7477,7 +7477,22 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l'operació premeu el botó "Paramètrica".</translation>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
     </message>
 </context>
 </TS>

@@ -1039,8 +1039,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -7478,6 +7478,21 @@ Contrasinal da copia:</translation>
     <message>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
     </message>
 </context>
 </TS>

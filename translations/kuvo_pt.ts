@@ -1039,8 +1039,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -7478,6 +7478,21 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
     </message>
 </context>
 </TS>
