@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QSet>
+
+#include <algorithm>
+#include <utility>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -100,10 +103,15 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::Nivel_Superior()
     if (m_base < BaseArbol::Usuario)
         return {};
     QList<NodoArbolOperaciones> raices;
-    db::SqlStatement s("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 0 "
-                       "AND (CODIGOPADRE = '' OR CODIGOPADRE IS NULL) ORDER BY CODIGO");
-    leer(s.bind(QStringLiteral("base"), m_base),
-         [&](const QList<QVariant> &v) { raices.append({v[0].toString(), m_nombre, 0, true}); });
+    // Each form of the empty parent on its own, so that both are found by the index.
+    db::SqlStatement s("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 0 AND CODIGOPADRE = '' "
+                       "UNION ALL "
+                       "SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 0 AND CODIGOPADRE IS NULL");
+    QStringList codigos;
+    leer(s.bind(QStringLiteral("base"), m_base), [&](const QList<QVariant> &v) { codigos << v[0].toString(); });
+    codigos.sort();
+    for (const QString &c : std::as_const(codigos))
+        raices.append({c, m_nombre, 0, true});
     return raices;
 }
 
@@ -112,13 +120,17 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::Capitulos_Sin_Padre()
     QList<NodoArbolOperaciones> sueltos;
     if (m_base <= BaseArbol::Usuario)
         return sueltos;
+    // The chapters by their kind's index, each parent looked for by its code alone (with its
+    // kind the engine would take another index); sorted here for the same reason.
     db::SqlStatement s("SELECT n.CODIGO, n.RESUMEN FROM BD_FIEBDCNODOS n "
                        "WHERE n.IDBD = :base AND n.TIPONODO = 0 AND n.CODIGOPADRE <> '' "
                        "AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = n.IDBD "
-                       "AND p.CODIGO = n.CODIGOPADRE AND p.TIPONODO = 0) ORDER BY n.CODIGO");
+                       "AND p.CODIGO = n.CODIGOPADRE)");
     leer(s.bind(QStringLiteral("base"), m_base), [&](const QList<QVariant> &v) {
         sueltos.append({v[0].toString(), Texto_Capitulo(v[0].toString(), v[1].toString()), 0, true});
     });
+    std::sort(sueltos.begin(), sueltos.end(),
+              [](const NodoArbolOperaciones &a, const NodoArbolOperaciones &b) { return a.clave < b.clave; });
     return sueltos;
 }
 
@@ -216,6 +228,18 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosFiebdc(const QString 
     return hijos;
 }
 
+QVariant CargadorArbolOperaciones::Padre(int base, const QString &codigo, int tipoNodo)
+{
+    // By the code's index alone (the kind is checked here): the first row in parent order.
+    db::SqlStatement s("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = :base AND CODIGO = :codigo "
+                       "ORDER BY CODIGOPADRE");
+    QSqlQuery q = m_conexion.exec(s.bind(QStringLiteral("base"), base).bind(QStringLiteral("codigo"), codigo));
+    while (q.next())
+        if (tipoNodo < 0 || q.value(1).toInt() == tipoNodo)
+            return q.value(0).isNull() ? QVariant(QString()) : QVariant(q.value(0).toString());
+    return QVariant();
+}
+
 QStringList CargadorArbolOperaciones::Cadena(const QString &clave)
 {
     if (m_base == BaseArbol::Kuvo || m_base == BaseArbol::Usuario) {
@@ -237,13 +261,10 @@ QStringList CargadorArbolOperaciones::Cadena(const QString &clave)
     QStringList cadena{clave};
     QSet<QString> vistos{clave};
     QString codigo = clave;
-    db::SqlStatement s("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE IDBD = :base AND CODIGO = :codigo "
-                       "AND TIPONODO = 0 ORDER BY CODIGOPADRE LIMIT 1");
-    s.bind(QStringLiteral("base"), m_base);
     for (int paso = 0; paso < 100; ++paso) {
-        const QVariant padre = m_conexion.scalar(s.bind(QStringLiteral("codigo"), codigo));
+        const QVariant padre = Padre(m_base, codigo, -1);
         if (!padre.isValid()) {
-            // Not a chapter of the base: what came before it is a top-level chapter.
+            // No node of the base: what came before it is a top-level chapter.
             cadena.removeFirst();
             return cadena;
         }

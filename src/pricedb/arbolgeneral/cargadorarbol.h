@@ -65,6 +65,7 @@ public:
     // nodes captioned with the base's name.
     QList<NodoArbolOperaciones> Nivel_Superior();
     // The chapters of a FIEBDC base whose parent is no node of the base: they go to the top level.
+    // (One under an item has a parent, and no place in the tree.)
     QList<NodoArbolOperaciones> Capitulos_Sin_Padre();
     // The children of the node of that key and level (the roots are level 0).
     QList<NodoArbolOperaciones> Hijos(const QString &clave, int nivel);
@@ -72,6 +73,10 @@ public:
     // chapter's chain is read up its parents (at most 100, a loop stops it); a chain that leaves
     // the base ends at the chapter whose parent is missing, which is a top-level node.
     QStringList Cadena(const QString &clave);
+
+    // The parent code of the FIEBDC node of that code and kind (0 chapter, 1 item, -1 either)
+    // in a base; invalid when there is none.
+    QVariant Padre(int base, const QString &codigo, int tipoNodo);
 
     // A FIEBDC chapter's caption: its code, " - " and its summary when it has one.
     static QString Texto_Capitulo(const QString &codigo, const QString &resumen);

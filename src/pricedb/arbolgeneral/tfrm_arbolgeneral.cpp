@@ -94,13 +94,12 @@ void columnasOperaciones(ui::DataGrid &g)
     g.setSelection(ui::DataGrid::Selection::Row);
     g.setBandHeadersVisible(false);
     g.setFitToWidth(true);
-    g.setAutoRowHeight(true);
     g.setAlternateRowStyle(QStringLiteral("OddColumnSt"));
     g.setAlternateRowsEnabled(true);
     g.addBand({.name = QStringLiteral("Operaciones")});
     g.addColumn({.name = QStringLiteral("CODIGO"), .field = CampoCodigo, .width = 90});
     g.addColumn({.name = QStringLiteral("UNIDAD"), .field = CampoUnidad, .width = 45});
-    g.addColumn({.name = QStringLiteral("DESCRIPCION"), .field = CampoDescripcion, .width = 420, .wordWrap = true});
+    g.addColumn({.name = QStringLiteral("DESCRIPCION"), .field = CampoDescripcion, .width = 420});
     g.addColumn({.name = QStringLiteral("PRECIO"),
                  .field = CampoPrecio,
                  .width = 90,
@@ -161,6 +160,7 @@ TFrm_ArbolGeneral::TFrm_ArbolGeneral(QWidget *parent)
 
 TFrm_ArbolGeneral::~TFrm_ArbolGeneral()
 {
+    guardarAjustes();
     Timer1->stop();
     // The grids go before the datasets they show.
     delete cxGridDBTableView2;
@@ -533,10 +533,7 @@ void TFrm_ArbolGeneral::CambioCombo(int indice)
         e.base = valor;
         e.nombre = nombre.toString();
     }
-    sinFallos([&] {
-        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegIdBase, e.base);
-        core::EscribirRegistroTexto(core::ClaveRegistroPrograma, RegNombreBase, e.nombre);
-    });
+    m_guardarBase = true;
     Cargar_Arbol();
 }
 
@@ -584,12 +581,12 @@ void TFrm_ArbolGeneral::Cargar_Arbol()
     };
     TreeView1->beginUpdate();
     TreeView1->clear();
-    QList<NodoArbolOperaciones> superiores = m_cargador->Nivel_Superior();
-    if (!e.cancelar)
-        superiores += m_cargador->Capitulos_Sin_Padre();
-    for (const NodoArbolOperaciones &n : superiores)
+    for (const NodoArbolOperaciones &n : m_cargador->Nivel_Superior())
         TreeView1->addNode(nullptr, n.clave, n.texto, n.imagen, n.conHijos);
     TreeView1->endUpdate();
+    // Finding the chapters whose parent is missing reads every chapter of the base: it follows
+    // once the first level is shown, or when a search needs it first.
+    m_sueltosPendientes = e.base > BaseArbol::Usuario;
     PliegosMemo->clear();
     if (e.base > BaseArbol::Usuario)
         sinFallos([&] {
@@ -600,6 +597,24 @@ void TFrm_ArbolGeneral::Cargar_Arbol()
         return;
     m_construyendo = false;
     sinFallos([&] { ContraerClick(); });
+    if (m_sueltosPendientes)
+        QTimer::singleShot(0, this, [this, cargador = m_cargador.get()] {
+            if (cargador == m_cargador.get())
+                Anadir_Capitulos_Sin_Padre();
+        });
+}
+
+void TFrm_ArbolGeneral::Anadir_Capitulos_Sin_Padre()
+{
+    if (!m_sueltosPendientes || !m_cargador)
+        return;
+    m_sueltosPendientes = false;
+    const AvisoCarga aviso(*this);
+    const QList<NodoArbolOperaciones> sueltos = m_cargador->Capitulos_Sin_Padre();
+    TreeView1->beginUpdate();
+    for (const NodoArbolOperaciones &n : sueltos)
+        TreeView1->addNode(nullptr, n.clave, n.texto, n.imagen, n.conHijos);
+    TreeView1->endUpdate();
 }
 
 void TFrm_ArbolGeneral::traerHijos(ui::TreeView::NodeId nodo)
@@ -768,6 +783,7 @@ bool TFrm_ArbolGeneral::Seleccionar_Clave(const QString &clave)
 {
     if (!m_cargador)
         return false;
+    Anadir_Capitulos_Sin_Padre();
     const QStringList cadena = m_cargador->Cadena(clave);
     if (cadena.isEmpty())
         return false;
@@ -805,9 +821,9 @@ void TFrm_ArbolGeneral::seleccionarEnLista(const QString &campo, const QVariant 
 
 bool TFrm_ArbolGeneral::buscarItemFiebdc(int base, const QString &codigo, const QString &prefijo)
 {
-    db::SqlStatement s("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE IDBD = :base AND CODIGO = :codigo "
-                       "AND TIPONODO = 1 ORDER BY CODIGOPADRE LIMIT 1");
-    const QVariant padre = conexion().scalar(s.bind(QStringLiteral("base"), base).bind(QStringLiteral("codigo"), codigo));
+    if (!m_cargador)
+        return false;
+    const QVariant padre = m_cargador->Padre(base, codigo, 1);
     if (!padre.isValid())
         return false;
     const QString clave = prefijo.isEmpty() ? padre.toString() : claves::Componer(prefijo, {padre.toString()});
@@ -883,9 +899,29 @@ void TFrm_ArbolGeneral::buscarCodigo(const QString &texto)
 
 // ------------------------------------------------------------------ pages
 
+void TFrm_ArbolGeneral::guardarAjustes()
+{
+    // Kept for the next window, written once the pick ends: each write goes to disk at once.
+    const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    if (m_guardarBase)
+        sinFallos([&] {
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegIdBase, e.base);
+            core::EscribirRegistroTexto(core::ClaveRegistroPrograma, RegNombreBase, e.nombre);
+        });
+    if (m_guardarPagina)
+        sinFallos([&] { core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegPagina, PageControl1->currentIndex()); });
+    m_guardarBase = m_guardarPagina = false;
+}
+
+void TFrm_ArbolGeneral::hideEvent(QHideEvent *event)
+{
+    guardarAjustes();
+    QDialog::hideEvent(event);
+}
+
 void TFrm_ArbolGeneral::PageControl1Change(int pagina)
 {
-    sinFallos([&] { core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegPagina, pagina); });
+    m_guardarPagina = true;
     Ir_Nivel_Descompuesto(1);
     Enlazar_Descompuesto();
     if (pagina == PaginaPliego)

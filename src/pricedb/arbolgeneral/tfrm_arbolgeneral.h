@@ -71,6 +71,8 @@ public:
 
     // Builds the tree of the current database (its top level; the rest as it is opened).
     void Cargar_Arbol();
+    // The FIEBDC chapters whose parent is missing, at the top level (once per build).
+    void Anadir_Capitulos_Sin_Padre();
     // The selected node's captions from the root down, joined by " / " (FIEBDC captions
     // without their codes).
     QString Ruta_Nodo() const;
@@ -135,9 +137,11 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void crearControles();
+    void guardarAjustes();
     void crearDatos();
     void retraducir();
     void llenarSelector();
@@ -172,6 +176,9 @@ private:
     bool m_cambiando = false;   // a selection is being handled
     bool m_calculando = false;  // a breakdown is being computed
     bool m_construyendo = false;
+    bool m_sueltosPendientes = false;
+    bool m_guardarBase = false;   // the choices the next window starts with, not yet stored
+    bool m_guardarPagina = false;
 };
 
 } // namespace kuvo::pricedb

@@ -79,13 +79,18 @@ TEST_F(ArbolGeneral, TheFirstUseShowsTheDeliveredDatabaseAndAChoiceIsUsedByTheNe
     EXPECT_EQ(selector, (QStringList{QStringLiteral("Base de Datos de Usuario"), QStringLiteral("Base de Datos KUVO"),
                                      QStringLiteral("Precios 2026")}));
     elegirBase(v, 2);
+    v.PageControl1->setCurrentIndex(TFrm_ArbolGeneral::PaginaPliego);
+    // Stored when the window goes, for the next one.
+    pricedb::Liberar_Arbol_Operaciones_Existente();
     EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, TFrm_ArbolGeneral::RegIdBase), 2);
     EXPECT_EQ(core::LeerRegistroTexto(core::ClaveRegistroPrograma, TFrm_ArbolGeneral::RegNombreBase),
               QStringLiteral("Precios 2026"));
-    pricedb::Liberar_Arbol_Operaciones_Existente();
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, TFrm_ArbolGeneral::RegPagina),
+              TFrm_ArbolGeneral::PaginaPliego);
     TFrm_ArbolGeneral &otra = ventana();
     EXPECT_EQ(otra.cxImageComboBox1->currentText(), QStringLiteral("Precios 2026"));
     EXPECT_EQ(otra.TreeView1->caption(otra.TreeView1->selected()), QStringLiteral("Precios 2026"));
+    EXPECT_EQ(otra.PageControl1->currentIndex(), TFrm_ArbolGeneral::PaginaPliego);
 }
 
 TEST_F(ArbolGeneral, AStoredBaseThatIsGoneOrWhoseNameDiffersFallsBackToTheUserDatabase)
@@ -153,6 +158,9 @@ TEST_F(ArbolGeneral, AFiebdcChapterWhoseParentComesLaterOrIsMissingIsStillInTheT
     nodo(2, "PH", "H1", 1, "Partida del huérfano");
     guardarBase(2, QStringLiteral("Precios 2026"));
     TFrm_ArbolGeneral &v = ventana();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v.TreeView1->find(QStringLiteral("H1")));
+    EXPECT_FALSE(v.TreeView1->parent(v.TreeView1->find(QStringLiteral("H1"))));
     ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("A5")));
     EXPECT_EQ(v.TreeView1->key(v.TreeView1->parent(v.TreeView1->selected())), QStringLiteral("Z9"));
     EXPECT_EQ(v.Ruta_Nodo(), QStringLiteral("Precios 2026 / Padre tardío / Antes que su padre"));
@@ -462,7 +470,6 @@ TEST_F(ArbolGeneral, OnlyLinesWithADecompositionOfTheirOwnOpenTheNextLevel)
     guardarBase(2, QStringLiteral("Precios 2026"));
     TFrm_ArbolGeneral &v = ventana();
     v.PageControl1->setCurrentIndex(TFrm_ArbolGeneral::PaginaDescompuesto);
-    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, TFrm_ArbolGeneral::RegPagina), 1);
     ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C2")));
     ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("P1")}));
     ui::DataGrid &g = *v.DescompuestoGrid;
