@@ -1039,8 +1039,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3297,21 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3639,6 +3654,121 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Llibre d&apos;Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Arbre d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Replegar tot l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Veure Descompost</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Plec de Condicions</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>Base de Dades d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>Base de Dades KUVO</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>RÀPID</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>No existeix cap base de dades.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operacions</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
 </context>
 <context>
@@ -7363,136 +7493,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>TFrm_ArbolGeneral</name>
-    <message>
-        <source>Árbol de Operaciones</source>
-        <translation>Arbre d&apos;Operacions</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Replegar tot l&apos;arbre</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcions</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramètrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Veure Descompost</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Plec de Condicions</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Descompost de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
-    </message>
-    <message>
-        <source>Base de Datos de Usuario</source>
-        <translation>Base de Dades d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Base de Datos KUVO</source>
-        <translation>Base de Dades KUVO</translation>
-    </message>
-    <message>
-        <source>RÁPIDO</source>
-        <translation>RÀPID</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>No existeix cap base de dades.</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Carregant l&apos;arbre per al primer ús...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operacions</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DesgloseKuvo</name>
-    <message>
-        <source>Operario</source>
-        <translation>Operari</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Ajudant</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Peó</translation>
     </message>
 </context>
 </TS>

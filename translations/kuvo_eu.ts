@@ -3650,6 +3650,121 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Buscar</source>

@@ -44,11 +44,6 @@ QString Componer(const QString &prefijo, const QStringList &codigos)
 
 namespace {
 
-QString tr(const char *texto)
-{
-    return QCoreApplication::translate("TFrm_ArbolGeneral", texto);
-}
-
 // The distinct values of a column among the rows of a condition, each found by one index seek
 // from the one before, so that a level costs as many seeks as it has nodes, however many rows
 // lie below them; with the caption of each value from its own table. Names come from the code.
@@ -96,10 +91,13 @@ bool CargadorArbolOperaciones::leer(const db::SqlStatement &consulta, const Fila
 
 QList<NodoArbolOperaciones> CargadorArbolOperaciones::Nivel_Superior()
 {
+    // The tree's texts are the window's.
     if (m_base == BaseArbol::Kuvo)
-        return {{QString(), tr("Base de Datos KUVO"), 0, true}};
+        return {{QString(), QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "Base de Datos KUVO"), 0,
+                 true}};
     if (m_base == BaseArbol::Usuario)
-        return {{QString(), tr("Base de Datos de Usuario"), 0, true}};
+        return {{QString(), QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "Base de Datos de Usuario"),
+                 0, true}};
     if (m_base < BaseArbol::Usuario)
         return {};
     QList<NodoArbolOperaciones> raices;
@@ -185,7 +183,8 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString
     if (clave.isEmpty())
         return {{claves::KuvoUsuario, QStringLiteral("KUVO"), 11, true},
                 {claves::FiebdcUsuario, QStringLiteral("FIEBDC"), 11, true},
-                {claves::RapidoUsuario, tr("RÁPIDO"), 11, true}};
+                {claves::RapidoUsuario, QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "RÁPIDO"), 11,
+                 true}};
     if (clave == claves::KuvoUsuario) {
         leer(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), "BD_UBASE",
                        QStringLiteral("d.CODBAS = s.c")),

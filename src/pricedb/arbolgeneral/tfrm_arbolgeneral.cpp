@@ -665,15 +665,18 @@ void TFrm_ArbolGeneral::cerrarListas()
     m_lista = Lista::Ninguna;
 }
 
-void TFrm_ArbolGeneral::listar(Lista lista, db::TableDataset *tabla)
+void TFrm_ArbolGeneral::listar(Lista lista, db::TableDataset *tabla, bool abrir)
 {
     m_lista = lista;
     const bool codigos = lista != Lista::Rapido;
+    // A node that lists nothing leaves its table closed: nothing to read.
+    if (!abrir)
+        tabla->close();
     for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv}) {
         g->setColumnVisible(QStringLiteral("CODIGO"), codigos);
         g->setDataset(tabla);
     }
-    if (!tabla->isActive())
+    if (abrir && !tabla->isActive())
         tabla->open();
 }
 
@@ -712,8 +715,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
             taOperacionesKuvo->setRange(rango);
             listar(Lista::Kuvo, taOperacionesKuvo);
         } else {
-            taOperaciones->setRange({TFrmImportarBDFIEBDCDM::BaseUsuario, 1, QStringLiteral("-1")});
-            listar(Lista::Fiebdc, taOperaciones);
+            listar(Lista::Fiebdc, taOperaciones, false);
         }
     } else if (e.base == BaseArbol::Kuvo) {
         Ir_Nivel_Descompuesto(1);
@@ -721,18 +723,17 @@ void TFrm_ArbolGeneral::TreeView1Change()
         QVariantList rango;
         for (int i = 1; i <= std::min(4, claves::Componentes(clave)); ++i)
             rango << claves::Componente(clave, i);
-        if (rango.isEmpty()) {
-            rango << QStringLiteral("---");
-            contar = false;
-        }
-        taOperacionesKuvo->setRange(rango);
-        listar(Lista::Kuvo, taOperacionesKuvo);
+        // The root lists nothing.
+        contar = !rango.isEmpty();
+        if (contar)
+            taOperacionesKuvo->setRange(rango);
+        listar(Lista::Kuvo, taOperacionesKuvo, contar);
     } else {
         taOperaciones->setRange({e.base, 1, clave});
         listar(Lista::Fiebdc, taOperaciones);
     }
     db::Dataset *d = operaciones();
-    const int filas = d->recordCount();
+    const int filas = d->isActive() ? d->recordCount() : 0;
     if (contar && (e.base <= BaseArbol::Usuario || filas > 0))
         Pnl_Arbol->setText(tr(" %1: %2 Operaciones").arg(Ruta_Nodo()).arg(filas));
     Enlazar_Descompuesto();

@@ -147,7 +147,7 @@ private:
     void llenarSelector();
     bool elegirBaseGuardada();
     void traerHijos(ui::TreeView::NodeId nodo);
-    void listar(Lista lista, db::TableDataset *tabla);
+    void listar(Lista lista, db::TableDataset *tabla, bool abrir = true);
     void cerrarListas();
     void fijarCajasNivel();
     void alinearCajasNivel();
