@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -44,22 +45,24 @@ QString Componer(const QString &prefijo, const QStringList &codigos)
 
 namespace {
 
-// The distinct values of a column among the rows of a condition, each found by one index seek
-// from the one before, so that a level costs as many seeks as it has nodes, however many rows
-// lie below them; with the caption of each value from its own table. Names come from the code.
-db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, const char *tablaTexto,
-                           const QString &enlaceTexto)
+// The distinct values of a column among the rows of a condition, in order. Under the whole
+// table each value is found by one index seek from the one before, so that the top level costs
+// as many seeks as it has nodes however many rows lie below; under a condition the rows of its
+// range are read once (as many as that node holds). Names come from the code.
+db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion)
 {
     const QString t = QString::fromLatin1(tabla);
     const QString c = QString::fromLatin1(columna);
-    const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
-    return db::SqlStatement(
-        QStringLiteral("WITH RECURSIVE s(c) AS ("
-                       "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
-                       "UNION ALL "
-                       "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > s.c) FROM s WHERE s.c IS NOT NULL) "
-                       "SELECT s.c, d.DESCRI FROM s LEFT JOIN %4 d ON %5 WHERE s.c IS NOT NULL ORDER BY s.c")
-            .arg(t, c, donde, QString::fromLatin1(tablaTexto), enlaceTexto));
+    if (!condicion.isEmpty())
+        return db::SqlStatement(QStringLiteral("SELECT DISTINCT t.%2 FROM %1 t WHERE %3 AND t.%2 IS NOT NULL ORDER BY t.%2")
+                                    .arg(t, c, condicion));
+    return db::SqlStatement(QStringLiteral("WITH RECURSIVE s(c) AS ("
+                                           "SELECT MIN(t.%2) FROM %1 t WHERE t.%2 IS NOT NULL "
+                                           "UNION ALL "
+                                           "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE t.%2 > s.c) FROM s "
+                                           "WHERE s.c IS NOT NULL) "
+                                           "SELECT c FROM s WHERE c IS NOT NULL ORDER BY c")
+                                .arg(t, c));
 }
 
 } // namespace
@@ -143,6 +146,19 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::Hijos(const QString &clave
     return {};
 }
 
+void CargadorArbolOperaciones::leerConTextos(const db::SqlStatement &codigos, const db::SqlStatement &textos,
+                                             const std::function<void(const QString &, const QString &)> &fila)
+{
+    // The captions of the level in one read of their own table (a code without a row has none),
+    // so that neither statement depends on how the engine would join them.
+    QHash<QString, QString> porCodigo;
+    leer(textos, [&](const QList<QVariant> &v) { porCodigo.insert(v[0].toString(), v[1].toString()); });
+    leer(codigos, [&](const QList<QVariant> &v) {
+        const QString c = v[0].toString();
+        fila(c, porCodigo.value(c));
+    });
+}
+
 QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &clave)
 {
     QList<NodoArbolOperaciones> hijos;
@@ -150,30 +166,38 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &c
     QStringList codigos;
     for (int i = 1; i <= n; ++i)
         codigos << claves::Componente(clave, i);
-    db::SqlStatement s;
+    const auto anadir = [&](const QString &codigo, const QString &texto) {
+        hijos.append({claves::Componer(claves::Kuvo, codigos + QStringList{codigo}), texto, n + 1, n < 3});
+    };
+    db::SqlStatement c, t;
     switch (n) {
-    case 0: s = distintos("BD_UCARA", "CODBAS", QString(), "BD_UBASE", QStringLiteral("d.CODBAS = s.c")); break;
+    case 0:
+        c = distintos("BD_UCARA", "CODBAS", QString());
+        t = db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE");
+        break;
     case 1:
-        s = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), "BD_UCAPI",
-                      QStringLiteral("d.CODBAS = :b AND d.CODCAP = s.c"));
+        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"));
+        t = db::SqlStatement("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
         break;
     case 2:
-        s = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"), "BD_UOBRA",
-                      QStringLiteral("d.CODBAS = :b AND d.CODCAP = :c AND d.CODOBR = s.c"));
+        c = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"));
+        t = db::SqlStatement("SELECT CODOBR, DESCRI FROM BD_UOBRA WHERE CODBAS = :b AND CODCAP = :c");
         break;
-    case 3:
-        s = db::SqlStatement("SELECT CODCAR, DESCRI FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c AND CODOBR = :o "
-                             "ORDER BY CODCAR");
-        break;
+    case 3: {
+        db::SqlStatement s("SELECT CODCAR, DESCRI FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c AND CODOBR = :o "
+                           "ORDER BY CODCAR");
+        s.bind(QStringLiteral("b"), codigos[0]).bind(QStringLiteral("c"), codigos[1]).bind(QStringLiteral("o"), codigos[2]);
+        leer(s, [&](const QList<QVariant> &v) { anadir(v[0].toString(), v[1].toString()); });
+        return hijos;
+    }
     default: return hijos;
     }
-    const char *nombres[] = {"b", "c", "o"};
-    for (int i = 0; i < n; ++i)
-        s.bind(QString::fromLatin1(nombres[i]), codigos[i]);
-    leer(s, [&](const QList<QVariant> &v) {
-        hijos.append({claves::Componer(claves::Kuvo, codigos + QStringList{v[0].toString()}), v[1].toString(), n + 1,
-                      n < 3});
-    });
+    const char *nombres[] = {"b", "c"};
+    for (int i = 0; i < n; ++i) {
+        c.bind(QString::fromLatin1(nombres[i]), codigos[i]);
+        t.bind(QString::fromLatin1(nombres[i]), codigos[i]);
+    }
+    leerConTextos(c, t, anadir);
     return hijos;
 }
 
@@ -186,18 +210,19 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString
                 {claves::RapidoUsuario, QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "RÁPIDO"), 11,
                  true}};
     if (clave == claves::KuvoUsuario) {
-        leer(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), "BD_UBASE",
-                       QStringLiteral("d.CODBAS = s.c")),
-             [&](const QList<QVariant> &v) {
-                 hijos.append({claves::Componer(claves::KuvoUsuario, {v[0].toString()}), v[1].toString(), 1, true});
-             });
+        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE")),
+                      db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE"),
+                      [&](const QString &codigo, const QString &texto) {
+                          hijos.append({claves::Componer(claves::KuvoUsuario, {codigo}), texto, 1, true});
+                      });
     } else if (clave.startsWith(claves::KuvoUsuario + u'.') && claves::Componentes(clave) == 1) {
         const QString codbas = claves::Componente(clave, 1);
-        db::SqlStatement s = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"),
-                                       "BD_UCAPI", QStringLiteral("d.CODBAS = :b AND d.CODCAP = s.c"));
-        leer(s.bind(QStringLiteral("b"), codbas), [&](const QList<QVariant> &v) {
-            hijos.append({claves::Componer(claves::KuvoUsuario, {codbas, v[0].toString()}), v[1].toString(), 2, false});
-        });
+        db::SqlStatement c = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"));
+        db::SqlStatement t("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
+        leerConTextos(c.bind(QStringLiteral("b"), codbas), t.bind(QStringLiteral("b"), codbas),
+                      [&](const QString &codigo, const QString &texto) {
+                          hijos.append({claves::Componer(claves::KuvoUsuario, {codbas, codigo}), texto, 2, false});
+                      });
     } else if (clave == claves::FiebdcUsuario) {
         leer(db::SqlStatement("SELECT CODIGOVAL, CODIGO, RESUMEN FROM BD_FIEBDCNODOS "
                               "WHERE IDBD = 1 AND TIPONODO = 0 AND CODIGOPADRE = 'D' ORDER BY CODIGO"),
