@@ -272,7 +272,8 @@ public:
 
     void setCurrentIndex(const QModelIndex &index, QItemSelectionModel::SelectionFlags command) override
     {
-        if (index != currentIndex() && m_view->canChangeSelection && !m_view->canChangeSelection())
+        if (index != currentIndex() && !m_view->m_forcedMove && m_view->canChangeSelection
+            && !m_view->canChangeSelection())
             return;
         QItemSelectionModel::setCurrentIndex(index, command);
     }
@@ -333,8 +334,27 @@ TreeView::NodeId TreeView::addNode(NodeId parent, const QString &key, const QStr
 
 void TreeView::removeNode(NodeId node)
 {
-    if (node)
-        m_model->remove(node);
+    if (!node)
+        return;
+    // A selection inside the branch moves first, told as any move is and without the veto:
+    // to the next sibling, else the one before, else the parent.
+    NodeId s = selected();
+    while (s && s != node)
+        s = s->parent;
+    if (s) {
+        const auto &siblings = node->parent->children;
+        const auto r = static_cast<std::size_t>(m_model->rowOf(node));
+        NodeId to = r + 1 < siblings.size() ? siblings[r + 1].get()
+                    : r > 0                  ? siblings[r - 1].get()
+                                             : parent(node);
+        m_forcedMove = true;
+        if (to)
+            selectionModel()->setCurrentIndex(m_model->indexOf(to), QItemSelectionModel::ClearAndSelect);
+        else
+            selectionModel()->clear();
+        m_forcedMove = false;
+    }
+    m_model->remove(node);
 }
 
 void TreeView::clear()

@@ -31,7 +31,8 @@ public:
     // adding nothing, for a key already in the tree, and for an empty key below the top level.
     NodeId addNode(NodeId parent, const QString &key, const QString &caption, int image,
                    bool lazyChildren = false, NodeId before = nullptr);
-    // Removes the node with its children and their keys.
+    // Removes the node with its children and their keys. A selection among them moves to
+    // the next sibling, else the previous one, else the parent (or to none).
     void removeNode(NodeId node);
     void clear();
 
@@ -105,6 +106,7 @@ private:
     friend class TreeSelectionModel;
     TreeModel *m_model;
     int m_updating = 0;
+    bool m_forcedMove = false;
 };
 
 } // namespace kuvo::ui

@@ -171,7 +171,10 @@ TEST(TreeView, KeysFindTheirNodesUntilRemovedOrCleared)
 
     showTree(t);
     t.select(t.find("A.1.1"));
+    QSignalSpy movida(&t, &TreeView::currentNodeChanged);
     t.removeNode(a);
+    EXPECT_EQ(t.selected(), b) << "the selection left the branch";
+    ASSERT_EQ(movida.size(), 1);
     for (const char *k : {"A", "A.1", "A.1.1"})
         EXPECT_EQ(t.find(k), nullptr) << k;
     EXPECT_EQ(t.find("B"), b);
@@ -199,6 +202,42 @@ TEST(TreeView, KeysFindTheirNodesUntilRemovedOrCleared)
     // And it fills again.
     NodeId nueva = t.addNode(nullptr, "", "Base", 0);
     EXPECT_EQ(t.find(""), nueva);
+}
+
+TEST(TreeView, RemovingTheSelectedBranchMovesTheSelectionToANeighbour)
+{
+    struct Caso {
+        const char *seleccionado, *quitado, *despues; // "" for none
+    };
+    const Caso casos[] = {
+        {"a2", "a2", "a3"},  // the next sibling
+        {"a3", "a3", "a2"},  // the last: the one before
+        {"b1", "b1", "b"},   // an only child: its parent
+        {"a2x", "a2", "a3"}, // from deep inside the branch
+        {"b", "a", "b"},     // elsewhere: it stays
+        {"r", "r", ""},      // the whole tree: none
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.quitado);
+        TreeView t;
+        NodeId r = t.addNode(nullptr, "r", "R", 0);
+        NodeId a = t.addNode(r, "a", "A", 1);
+        for (const char *h : {"a1", "a2", "a3"})
+            t.addNode(a, h, h, 2);
+        t.addNode(t.find("a2"), "a2x", "a2x", 3);
+        t.addNode(t.addNode(r, "b", "B", 1), "b1", "b1", 2);
+        showTree(t);
+        t.select(t.find(k.seleccionado));
+        t.canChangeSelection = [] { return false; }; // a removal moves it regardless
+        QSignalSpy cambios(&t, &TreeView::currentNodeChanged);
+        t.removeNode(t.find(k.quitado));
+        EXPECT_EQ(t.selected(), t.find(k.despues));
+        EXPECT_EQ(t.selected() == nullptr, QString(k.despues).isEmpty());
+        EXPECT_EQ(cambios.size(), QString(k.despues) == k.seleccionado ? 0 : 1);
+        if (t.selected()) {
+            EXPECT_TRUE(t.selectionModel()->isSelected(t.indexOf(t.selected())));
+        }
+    }
 }
 
 TEST(TreeView, ANodeGoesBeforeTheOneGiven)
@@ -421,6 +460,43 @@ TEST(TreeView, EditingACaptionAsksFirstAndMayBeUndone)
     QTest::keyClick(t.findChild<QLineEdit *>(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(dichos.size(), 2);
+}
+
+TEST(TreeView, AnEditedHandlerMayChangeTheTreeUnderTheEdit)
+{
+    struct Caso {
+        const char *nombre;
+        bool aceptar;
+        std::function<void(TreeView &, NodeId)> cambio;
+        QStringList quedan;
+    };
+    const Caso casos[] = {
+        {"removes the node", true, [](TreeView &t, NodeId n) { t.removeNode(n); }, {"Yesos"}},
+        {"removes it and refuses", false, [](TreeView &t, NodeId n) { t.removeNode(n); }, {"Yesos"}},
+        {"sets another caption", false, [](TreeView &t, NodeId n) { t.setCaption(n, "Otro"); }, {"Otro", "Yesos"}},
+        {"clears the tree", true, [](TreeView &t, NodeId) { t.clear(); }, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        TreeView t;
+        const QList<NodeId> n = openRootWith(t, {"Cementos", "Yesos"});
+        t.canEdit = [](NodeId) { return true; };
+        t.edited = [&](NodeId node, const QString &) {
+            k.cambio(t, node);
+            return k.aceptar;
+        };
+        ASSERT_TRUE(t.editNode(n[0]));
+        auto *editor = t.findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("Morteros");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(captions(t, t.firstNode()), k.quedan);
+        if (t.firstNode()) {
+            expectModelFollows(t, nullptr);
+        }
+    }
 }
 
 TEST(TreeView, CollapsingAllLeavesTheFirstNodeSelectedAndOpenOneLevel)
