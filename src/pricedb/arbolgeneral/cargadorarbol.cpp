@@ -45,24 +45,26 @@ QString Componer(const QString &prefijo, const QStringList &codigos)
 
 namespace {
 
-// The distinct values of a column among the rows of a condition, in order. Under the whole
-// table each value is found by one index seek from the one before, so that the top level costs
-// as many seeks as it has nodes however many rows lie below; under a condition the rows of its
-// range are read once (as many as that node holds). Names come from the code.
-db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion)
+// The distinct values of a column among the rows of a condition, in order. Stepping, each
+// value is found by one index seek from the one before, so that a level costs as many seeks as
+// it has nodes however many rows lie below them (the base units and their chapters: few values
+// over many rows); otherwise the rows of the condition's range are read once (the works of a
+// chapter, where the seeks would be as many as the rows nearly). Names come from the code.
+db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, bool saltando)
 {
     const QString t = QString::fromLatin1(tabla);
     const QString c = QString::fromLatin1(columna);
-    if (!condicion.isEmpty())
-        return db::SqlStatement(QStringLiteral("SELECT DISTINCT t.%2 FROM %1 t WHERE %3 AND t.%2 IS NOT NULL ORDER BY t.%2")
-                                    .arg(t, c, condicion));
+    const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
+    if (!saltando)
+        return db::SqlStatement(QStringLiteral("SELECT DISTINCT t.%2 FROM %1 t WHERE %3t.%2 IS NOT NULL ORDER BY t.%2")
+                                    .arg(t, c, donde));
     return db::SqlStatement(QStringLiteral("WITH RECURSIVE s(c) AS ("
-                                           "SELECT MIN(t.%2) FROM %1 t WHERE t.%2 IS NOT NULL "
+                                           "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
                                            "UNION ALL "
-                                           "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE t.%2 > s.c) FROM s "
+                                           "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > s.c) FROM s "
                                            "WHERE s.c IS NOT NULL) "
                                            "SELECT c FROM s WHERE c IS NOT NULL ORDER BY c")
-                                .arg(t, c));
+                                .arg(t, c, donde));
 }
 
 } // namespace
@@ -172,15 +174,15 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &c
     db::SqlStatement c, t;
     switch (n) {
     case 0:
-        c = distintos("BD_UCARA", "CODBAS", QString());
+        c = distintos("BD_UCARA", "CODBAS", QString(), true);
         t = db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE");
         break;
     case 1:
-        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"));
+        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), true);
         t = db::SqlStatement("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
         break;
     case 2:
-        c = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"));
+        c = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"), false);
         t = db::SqlStatement("SELECT CODOBR, DESCRI FROM BD_UOBRA WHERE CODBAS = :b AND CODCAP = :c");
         break;
     case 3: {
@@ -210,14 +212,15 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString
                 {claves::RapidoUsuario, QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "RÁPIDO"), 11,
                  true}};
     if (clave == claves::KuvoUsuario) {
-        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE")),
+        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), true),
                       db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE"),
                       [&](const QString &codigo, const QString &texto) {
                           hijos.append({claves::Componer(claves::KuvoUsuario, {codigo}), texto, 1, true});
                       });
     } else if (clave.startsWith(claves::KuvoUsuario + u'.') && claves::Componentes(clave) == 1) {
         const QString codbas = claves::Componente(clave, 1);
-        db::SqlStatement c = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"));
+        db::SqlStatement c =
+            distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"), true);
         db::SqlStatement t("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
         leerConTextos(c.bind(QStringLiteral("b"), codbas), t.bind(QStringLiteral("b"), codbas),
                       [&](const QString &codigo, const QString &texto) {

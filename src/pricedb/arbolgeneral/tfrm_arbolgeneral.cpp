@@ -673,8 +673,10 @@ void TFrm_ArbolGeneral::listar(Lista lista, db::TableDataset *tabla, bool abrir)
     if (!abrir)
         tabla->close();
     for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv}) {
-        g->setColumnVisible(QStringLiteral("CODIGO"), codigos);
-        g->setDataset(tabla);
+        if (g->isColumnShown(QStringLiteral("CODIGO")) != codigos)
+            g->setColumnVisible(QStringLiteral("CODIGO"), codigos);
+        if (g->dataset() != tabla)
+            g->setDataset(tabla);
     }
     if (abrir && !tabla->isActive())
         tabla->open();
