@@ -538,3 +538,17 @@ TEST_F(ArbolGeneral, TheHooksOfLaterWorkStayHiddenAndCollapsingIsOffered)
     EXPECT_EQ(v.TreeView1->key(v.TreeView1->selected()), QString());
     v.hide();
 }
+
+TEST_F(ArbolGeneral, TheLoadingMessageShowsOnlyWhileAStepTakesLong)
+{
+    core::TfProgressDialog progreso;
+    ventana();
+    EXPECT_TRUE(progreso.Mensaje().isEmpty());
+    pricedb::Liberar_Arbol_Operaciones_Existente();
+    const int antes = core::MensajeSiTarda::espera();
+    core::MensajeSiTarda::espera() = 0;
+    ventana();
+    core::MensajeSiTarda::espera() = antes;
+    EXPECT_EQ(progreso.Mensaje(), QStringLiteral("Cargando árbol para primer uso..."));
+    EXPECT_FALSE(progreso.isVisible());
+}
