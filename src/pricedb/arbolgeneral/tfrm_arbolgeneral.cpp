@@ -21,19 +21,17 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace kuvo::pricedb {
 
