@@ -7769,4 +7769,119 @@ Copy password:</translation>
         <translation>Unit</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Operations Tree</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Collapse the whole tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>View Breakdown</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Specifications</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Description of materials, labour and machinery</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Breakdown of the operation (Auxiliary Item)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>User Database</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>KUVO Database</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>QUICK</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for first use...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the operation press the "Parametric" button.</translation>
+    </message>
+</context>
 </TS>

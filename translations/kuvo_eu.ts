@@ -7761,4 +7761,119 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

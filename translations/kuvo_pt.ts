@@ -7769,4 +7769,119 @@ Palavra-passe da cópia:</translation>
         <translation>Un.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Árvore de Operações</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Recolher toda a árvore</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Decomposição</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Caderno de Encargos</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Decomposição da operação</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Decomposição da operação (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>Base de Dados do Utilizador</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>Base de Dados KUVO</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Não existe nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>A carregar a árvore para a primeira utilização...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operações</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,8 @@
 #include "platform/sys/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windowfit.h"
+#include "pricedb/arbolgeneral/seleccionaroperacion.h"
+#include "pricedb/arbolgeneral/tfrm_arbolgeneral.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
@@ -431,6 +433,47 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
                                            QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
+        << informe().toStdString();
+}
+
+// The operations tree, as the budget editors open it, on each kind of database and each page,
+// with captions and rows as long as their columns allow.
+TEST_F(VentanasEnPantalla, TheOperationsTreeFitsTheScreenOnEveryDatabaseAndPage)
+{
+    const QString largo = QStringLiteral("Cimentaciones y estructuras de hormigón ") + QString(60, u'W');
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UBASE (CODBAS, DESCRI) VALUES ('B01', :d)").bind("d", largo.left(30)));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCARA (CODBAS, CODCAP, CODOBR, CODCAR, DESCRI) "
+                                      "VALUES ('B01', 'C01', 'O01', 'K01', :d)").bind("d", largo.left(45)));
+    for (int i = 1; i <= 30; ++i) {
+        db::SqlStatement o("INSERT INTO BD_UOPER (CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, UNIDAD, DESCRIP, PRECIO, EsManual) "
+                           "VALUES ('B01', 'C01', 'O01', 'K01', :c, 'WWWW', :d, 99999999.9999, :u)");
+        dm->Ejecutar_SQL(o.bind("c", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))).bind("u", i % 2 == 0)
+                             .bind("d", QStringLiteral("Muro de fábrica de ladrillo perforado, ") + QString(i * 10, u'x')));
+    }
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, DESCRIPCION, PLIEGOS) VALUES (2, 'R', :d, :p)")
+                         .bind("d", QStringLiteral("Base de precios de la construcción ") + QString(200, u'W'))
+                         .bind("p", QStringLiteral("[C01] ") + QString(400, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, TIPONODO) VALUES (2, 'R', '', 0)"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, TIPONODO, RESUMEN) "
+                                      "VALUES (2, 'C01', 'R', 0, :r)").bind("r", largo));
+    pricedb::TFrmImportarBDFIEBDCDM fiebdc(*dm);
+    int vistas = 0;
+    for (int base : {int(pricedb::BaseArbol::Kuvo), int(pricedb::BaseArbol::Usuario), 2}) {
+        for (int pagina : {0, 1, 2}) {
+            pricedb::Liberar_Arbol_Operaciones_Existente();
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegIdBase, base);
+            core::EscribirRegistroTexto(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegNombreBase,
+                                        base == 2 ? QStringLiteral("Base de precios de la construcción ") + QString(200, u'W')
+                                        : base == 1 ? QStringLiteral("Base de Datos de Usuario")
+                                                    : QStringLiteral("Base de Datos KUVO"));
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegPagina, pagina);
+            pricedb::Seleccionar_Operacion(pricedb::ModoSeleccion::PresupuestoKuvo);
+            ++vistas;
+        }
+    }
+    pricedb::Liberar_Arbol_Operaciones_Existente();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    EXPECT_EQ(revisor.vistos, QStringList(vistas, QStringLiteral("Frm_ArbolGeneral «Árbol de Operaciones»")))
         << informe().toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace kuvo::core {
 
@@ -322,6 +323,45 @@ void ProgresoEnCurso::avanzar()
 {
     if (m_dialogo)
         m_dialogo->Avanzar();
+}
+
+int &MensajeSiTarda::espera()
+{
+    static int ms = 400;
+    return ms;
+}
+
+MensajeSiTarda::MensajeSiTarda(QString texto) : m_texto(std::move(texto))
+{
+    m_reloj.start();
+}
+
+MensajeSiTarda::~MensajeSiTarda()
+{
+    if (!m_mostrado)
+        return;
+    if (TfProgressDialog *d = fProgressDialog())
+        d->close();
+}
+
+void MensajeSiTarda::comprobar()
+{
+    const qint64 pasado = m_reloj.elapsed();
+    if (pasado < espera())
+        return;
+    if (!m_mostrado) {
+        m_mostrado = true;
+        m_ultimaPasada = pasado;
+        if (TfProgressDialog *d = fProgressDialog())
+            d->Mostrar_Mensaje(m_texto, 0); // lets pending events through
+        else
+            ProcesarMensajesPendientes();
+        return;
+    }
+    if (pasado - m_ultimaPasada >= 100) {
+        m_ultimaPasada = pasado;
+        ProcesarMensajesPendientes();
+    }
 }
 
 } // namespace kuvo::core

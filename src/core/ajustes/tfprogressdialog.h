@@ -3,6 +3,7 @@
 #include "core/ajustes/tvarnoprogressbar.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 class QLabel;
@@ -123,6 +124,30 @@ public:
 
 private:
     TfProgressDialog *m_dialogo;
+};
+
+// The shared progress window's message over a step that is mostly quick: the message shows only
+// once the step has taken longer than the wait, and then pending events pass now and again (one
+// pass each time) so that the screen follows and a closing editor can stop the step. Closed when
+// the step ends, if it was shown.
+class MensajeSiTarda
+{
+public:
+    explicit MensajeSiTarda(QString texto);
+    ~MensajeSiTarda();
+    MensajeSiTarda(const MensajeSiTarda &) = delete;
+    MensajeSiTarda &operator=(const MensajeSiTarda &) = delete;
+    // Called as the step goes on (each row read, say).
+    void comprobar();
+    bool mostrado() const { return m_mostrado; }
+    // How long a step goes before the message shows, in ms.
+    static int &espera();
+
+private:
+    QString m_texto;
+    QElapsedTimer m_reloj;
+    qint64 m_ultimaPasada = -1;
+    bool m_mostrado = false;
 };
 
 } // namespace kuvo::core

@@ -1,0 +1,1158 @@
+#include "pricedb/arbolgeneral/tfrm_arbolgeneral.h"
+
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/imageneskuvo.h"
+#include "core/lib/mensajes.h"
+#include "core/lib/registro.h"
+#include "platform/db/memdataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/displaymask.h"
+#include "pricedb/arbol/marcadonte.h"
+#include "pricedb/desglose/desglosekuvo.h"
+#include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/operaciones/avisosbaseprecios.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+
+namespace kuvo::pricedb {
+
+EstadoArbolOperaciones &Estado_Arbol_Operaciones()
+{
+    static EstadoArbolOperaciones estado;
+    return estado;
+}
+
+namespace {
+
+db::Connection &conexion()
+{
+    return core::DBKUVO()->dbKuvoConst2();
+}
+
+QIcon imagen(int indice)
+{
+    return core::TDBKUVO::Imagenes().icono(indice);
+}
+
+// Failures of steps the window can do without (closing, storing the page) are let pass.
+template <typename F>
+void sinFallos(F &&f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+const QString CampoCodigo = QStringLiteral("calcCODIGO");
+const QString CampoUnidad = QStringLiteral("calcUNIDAD");
+const QString CampoDescripcion = QStringLiteral("calcDESCRIPCION");
+const QString CampoPrecio = QStringLiteral("calcPRECIO");
+
+void camposCalculados(db::TableDataset &t)
+{
+    t.addCalculatedField(CampoCodigo, db::FieldType::String, 100);
+    t.addCalculatedField(CampoUnidad, db::FieldType::String, 50);
+    t.addCalculatedField(CampoDescripcion, db::FieldType::String, 250);
+    t.addCalculatedField(CampoPrecio, db::FieldType::Float);
+    t.setReadOnly(true);
+}
+
+void fijarCalculados(db::Dataset &d, const QVariant &codigo, const QVariant &unidad, const QVariant &descripcion,
+                     const QVariant &precio)
+{
+    d.field(CampoCodigo).setValue(codigo);
+    d.field(CampoUnidad).setValue(unidad);
+    d.field(CampoDescripcion).setValue(descripcion);
+    d.field(CampoPrecio).setValue(precio);
+}
+
+void columnasOperaciones(ui::DataGrid &g)
+{
+    g.setEditable(false);
+    g.setSelection(ui::DataGrid::Selection::Row);
+    g.setBandHeadersVisible(false);
+    g.setFitToWidth(true);
+    g.setAlternateRowStyle(QStringLiteral("OddColumnSt"));
+    g.setAlternateRowsEnabled(true);
+    g.addBand({.name = QStringLiteral("Operaciones")});
+    g.addColumn({.name = QStringLiteral("CODIGO"), .field = CampoCodigo, .width = 90});
+    g.addColumn({.name = QStringLiteral("UNIDAD"), .field = CampoUnidad, .width = 45});
+    g.addColumn({.name = QStringLiteral("DESCRIPCION"), .field = CampoDescripcion, .width = 420});
+    g.addColumn({.name = QStringLiteral("PRECIO"),
+                 .field = CampoPrecio,
+                 .width = 90,
+                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
+}
+
+// The header boxes of the decomposition follow these columns.
+const char *const ColumnasCajas[6] = {"CODIGO", "UNIDAD", "RESUMEN", "RENDIMIENTO", "PRECIO", "TOTALCLC"};
+
+} // namespace
+
+TFrm_ArbolGeneral::TFrm_ArbolGeneral(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Frm_ArbolGeneral"));
+    setModal(true);
+    // 1. The user's FIEBDC base is there before anything reads it.
+    if (TFrmImportarBDFIEBDCDM *fiebdc = TFrmImportarBDFIEBDCDM::instance())
+        sinFallos([&] { fiebdc->Crear_Base_Usuario(); });
+    m_desglose = std::make_unique<DesgloseKuvo>(*core::DBKUVO());
+    crearDatos();
+    crearControles();
+    retraducir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+    // Freed when another window changed the entries it shows, and before the program's data
+    // modules go at exit.
+    connect(&AvisosBasePrecios::instance(), &AvisosBasePrecios::arbolOperacionesCaducado, this,
+            [] { Liberar_Arbol_Operaciones_Existente(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { Liberar_Arbol_Operaciones_Existente(); });
+
+    // 4. The page stored.
+    sinFallos([&] {
+        const int pagina = core::LeerRegistroEnteroDefecto(core::ClaveRegistroPrograma, RegPagina, 0);
+        if (pagina >= 0 && pagina < PageControl1->count())
+            PageControl1->setCurrentIndex(pagina);
+    });
+    // 5-6. The selector and the database stored.
+    bool elegida = false;
+    try {
+        llenarSelector();
+        elegida = elegirBaseGuardada();
+    } catch (...) {
+        elegida = false;
+    }
+    if (!elegida) {
+        core::MostrarMensajeError(tr("No existe ninguna base de datos."));
+        return;
+    }
+    // 8. The tree, then the handlers that filling the controls must not have run.
+    Cargar_Arbol();
+    if (!Estado_Arbol_Operaciones().cancelar) {
+        connect(cxImageComboBox1, &QComboBox::currentIndexChanged, this, &TFrm_ArbolGeneral::CambioCombo);
+        connect(PageControl1, &QTabWidget::currentChanged, this, &TFrm_ArbolGeneral::PageControl1Change);
+    }
+    m_listo = true;
+}
+
+TFrm_ArbolGeneral::~TFrm_ArbolGeneral()
+{
+    guardarAjustes();
+    Timer1->stop();
+    // The grids go before the datasets they show.
+    delete cxGridDBTableView2;
+    delete GridOperacionsTv;
+    delete DescompuestoGrid;
+    cxGridDBTableView2 = GridOperacionsTv = DescompuestoGrid = nullptr;
+}
+
+void TFrm_ArbolGeneral::crearDatos()
+{
+    db::Connection &c = conexion();
+    taOperaciones = new db::TableDataset(c, QStringLiteral("BD_FIEBDCNODOS"), this);
+    taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
+    taOperaciones->setIndexFields(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;CODIGO"));
+    camposCalculados(*taOperaciones);
+    taOperaciones->onCalcFields = [](db::Dataset &d) {
+        fijarCalculados(d, d.field("CODIGO").value(), d.field("UNIDAD").value(), d.field("DESCRIPCION").value(),
+                        d.field("PRECIO").asDouble());
+    };
+    taOperacionesRapid = new db::TableDataset(c, QStringLiteral("OPERACIOUSUARI"), this);
+    taOperacionesRapid->setObjectName(QStringLiteral("taOperacionesRapid"));
+    taOperacionesRapid->setIndexFields(QStringLiteral("IDOPERACIOGRUP;IDOPERACIO"));
+    camposCalculados(*taOperacionesRapid);
+    taOperacionesRapid->onCalcFields = [](db::Dataset &d) {
+        fijarCalculados(d, QStringLiteral("-"), d.field("Unidad").value(), d.field("Descrip").value(),
+                        d.field("PreuUd").asDouble());
+    };
+    taOperacionesKuvo = new db::TableDataset(c, QStringLiteral("BD_UOPER"), this);
+    taOperacionesKuvo->setObjectName(QStringLiteral("taOperacionesKuvo"));
+    taOperacionesKuvo->setIndexFields(QStringLiteral("CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"));
+    camposCalculados(*taOperacionesKuvo);
+    taOperacionesKuvo->onCalcFields = [this](db::Dataset &d) {
+        const QString codope = d.field("CODOPE").asString();
+        fijarCalculados(d, codope, d.field("UNIDAD").value(), d.field("DESCRIP").value(),
+                        m_desglose->PrecioMostrado(codope));
+    };
+
+    db::Dataset *maestro = taOperaciones;
+    for (int i = 0; i < NivelesDescompuesto; ++i) {
+        auto *t = new db::TableDataset(c, QStringLiteral("BD_FIEBDCHOJAS"), this);
+        t->setObjectName(QStringLiteral("taDescompuesto%1").arg(i + 1));
+        t->setIndexFields(QStringLiteral("IDBD;CODIGOPADRE;TIPO"));
+        t->setReadOnly(true);
+        t->addCalculatedField(QStringLiteral("TOTALCLC"), db::FieldType::Float);
+        t->onCalcFields = [](db::Dataset &d) {
+            sinFallos([&] {
+                d.field("TOTALCLC").setValue(d.field("PRECIO").asDouble() * d.field("RENDIMIENTO").asDouble());
+            });
+        };
+        t->setMaster(maestro, QStringLiteral("IDBD;CODIGO"), QStringLiteral("IDBD;CODIGOPADRE"));
+        taDescompuesto[static_cast<std::size_t>(i)] = t;
+        maestro = t;
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TFrm_ArbolGeneral::Timer1Timer);
+}
+
+void TFrm_ArbolGeneral::crearControles()
+{
+    cxImageComboBox1 = new QComboBox(this);
+    cxImageComboBox1->setObjectName(QStringLiteral("cxImageComboBox1"));
+    cxImageComboBox1->setMinimumWidth(300);
+    cxImageComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    BuscarEdit = new QLineEdit(this);
+    BuscarEdit->setObjectName(QStringLiteral("BuscarEdit"));
+    BuscarEdit->setMaximumWidth(220);
+    BuscarBtn = new QToolButton(this);
+    BuscarBtn->setObjectName(QStringLiteral("BuscarBtn"));
+    BuscarBtn->setEnabled(false);
+    connect(BuscarEdit, &QLineEdit::textChanged, this, [this](const QString &t) { BuscarBtn->setEnabled(!t.isEmpty()); });
+    connect(BuscarEdit, &QLineEdit::returnPressed, this, &TFrm_ArbolGeneral::BuscarBtnClick);
+    connect(BuscarBtn, &QToolButton::clicked, this, &TFrm_ArbolGeneral::BuscarBtnClick);
+    Contraer = new QToolButton(this);
+    Contraer->setObjectName(QStringLiteral("Contraer"));
+    Contraer->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(Contraer, &QToolButton::clicked, this, &TFrm_ArbolGeneral::ContraerClick);
+    // The editing menu of the user entries comes with its own work; until then it stays hidden.
+    Opciones = new QToolButton(this);
+    Opciones->setObjectName(QStringLiteral("Opciones"));
+    Opciones->setPopupMode(QToolButton::InstantPopup);
+    Opciones->setVisible(false);
+    ParamBtn = new QPushButton(this);
+    ParamBtn->setObjectName(QStringLiteral("ParamBtn"));
+    ParamBtn->setVisible(false);
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setDefault(false);
+    SpeedButton1->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFrm_ArbolGeneral::OkActExecute);
+    SpeedButton2 = new QPushButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setAutoDefault(false);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TFrm_ArbolGeneral::CancelActExecute);
+
+    TreeView1 = new ui::TreeView(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setImageProvider([](int i) { return imagen(i); });
+    TreeView1->setFetcher([this](ui::TreeView::NodeId n) { traerHijos(n); });
+    TreeView1->canChangeSelection = [this] { return !m_cambiando && !m_calculando; };
+    connect(TreeView1, &ui::TreeView::currentNodeChanged, this, [this] {
+        if (!m_construyendo)
+            TreeView1Change();
+    });
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    PageControl1->tabBar()->setExpanding(true);
+
+    cxGridDBTableView2 = new ui::DataGrid;
+    cxGridDBTableView2->setObjectName(QStringLiteral("cxGridDBTableView2"));
+    columnasOperaciones(*cxGridDBTableView2);
+    PageControl1->addTab(cxGridDBTableView2, QString());
+
+    auto *pagina2 = new QWidget;
+    pagina2->setObjectName(QStringLiteral("TabSheet2"));
+    Splitter2 = new QSplitter(Qt::Vertical, pagina2);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    GridOperacionsTv = new ui::DataGrid;
+    GridOperacionsTv->setObjectName(QStringLiteral("GridOperacionsTv"));
+    columnasOperaciones(*GridOperacionsTv);
+    Splitter2->addWidget(GridOperacionsTv);
+    auto *detalle = new QWidget;
+    TitleDetailPnl = new QLabel(detalle);
+    TitleDetailPnl->setObjectName(QStringLiteral("TitleDetailPnl"));
+    TitleDetailPnl->setAlignment(Qt::AlignCenter);
+    TitleDetailPnl->setAutoFillBackground(true);
+    TitleDetailPnl->setBackgroundRole(QPalette::Mid);
+    PanelLevel = new QWidget(detalle);
+    PanelLevel->setObjectName(QStringLiteral("PanelLevel"));
+    auto *botones = new QHBoxLayout;
+    botones->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QStringLiteral("-"), PanelLevel);
+        b->setObjectName(QStringLiteral("ButtonLevel%1").arg(i + 2));
+        b->setFixedWidth(28);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { Ir_Nivel_Descompuesto(i + 1); });
+        botones->addWidget(b);
+        botonesNivel[static_cast<std::size_t>(i)] = b;
+    }
+    botones->addStretch(1);
+    auto *filaCajas = new QWidget(PanelLevel);
+    filaCajas->setObjectName(QStringLiteral("filaCajas"));
+    const char *nombresCajas[6] = {"cxDBCODIGO", "cxDBUNIDAD", "cxDBDESC", "cxDBRENDTO", "cxDBPRECIO", "cxDBTOTAL"};
+    for (int i = 0; i < 6; ++i) {
+        auto *e = new QLineEdit(filaCajas);
+        e->setObjectName(QString::fromLatin1(nombresCajas[i]));
+        e->setReadOnly(true);
+        e->installEventFilter(this);
+        cajasNivel[static_cast<std::size_t>(i)] = e;
+    }
+    filaCajas->setFixedHeight(cajasNivel[0]->sizeHint().height());
+    auto *panel = new QVBoxLayout(PanelLevel);
+    panel->setContentsMargins(0, 2, 0, 2);
+    panel->setSpacing(2);
+    panel->addLayout(botones);
+    panel->addWidget(filaCajas);
+    PanelLevel->installEventFilter(this);
+    PanelLevel->setVisible(false);
+
+    DescompuestoGrid = new ui::DataGrid(detalle);
+    DescompuestoGrid->setObjectName(QStringLiteral("DescompuestoGrid"));
+    DescompuestoGrid->setEditable(false);
+    DescompuestoGrid->setSelection(ui::DataGrid::Selection::Row);
+    DescompuestoGrid->setBandHeadersVisible(false);
+    DescompuestoGrid->setFitToWidth(true);
+    DescompuestoGrid->setAutoRowHeight(true);
+    DescompuestoGrid->setGridLinesVisible(true);
+    DescompuestoGrid->addBand({.name = QStringLiteral("Descompuesto")});
+    QList<ui::ImageComboEditor::Item> tipos;
+    for (const auto &[tipo, dibujo] : {std::pair{10, core::imagen::ManoObra}, std::pair{20, core::imagen::Maquinaria},
+                                       std::pair{30, core::imagen::Material}, std::pair{40, core::imagen::Porcentaje}})
+        tipos.append({tipo, imagen(dibujo), QString()});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("TIPO"),
+                                 .field = QStringLiteral("TIPO"),
+                                 .width = 22,
+                                 .editor = std::make_shared<ui::ImageComboEditor>(tipos)});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 90});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 45});
+    DescompuestoGrid->addColumn(
+        {.name = QStringLiteral("RESUMEN"), .field = QStringLiteral("RESUMEN"), .width = 330, .wordWrap = true});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("RENDIMIENTO"),
+                                 .field = QStringLiteral("RENDIMIENTO"),
+                                 .width = 75,
+                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.0000"), 4, true)});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("PRECIO"),
+                                 .field = QStringLiteral("PRECIO"),
+                                 .width = 80,
+                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.0000"), 4, true)});
+    DescompuestoGrid->addColumn(
+        {.name = QStringLiteral("FACTOR"),
+         .field = QStringLiteral("FACTOR"),
+         .width = 55,
+         .visible = false,
+         .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00;-#,##0.00;#"), 2, true)});
+    DescompuestoGrid->addColumn({.name = QStringLiteral("TOTALCLC"),
+                                 .field = QStringLiteral("TOTALCLC"),
+                                 .width = 80,
+                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
+    // Only a line with a decomposition of its own has a button; it opens the next level here.
+    DescompuestoGrid->canExpandRow = [this](int fila) {
+        const QVariant tipo = DescompuestoGrid->value(fila, QStringLiteral("TIPO"));
+        return !tipo.isNull() && tipo.toInt() == TipoFIEBDC::Auxiliar;
+    };
+    DescompuestoGrid->beforeExpand = [this](int fila) {
+        if (db::Dataset *d = DescompuestoGrid->dataset())
+            d->moveTo(fila);
+        Ir_Nivel_Descompuesto(m_nivel + 1);
+        return false;
+    };
+    connect(DescompuestoGrid, &ui::DataGrid::rowDoubleClicked, this, [this](int fila, const QString &) {
+        const QVariant tipo = DescompuestoGrid->value(fila, QStringLiteral("TIPO"));
+        if (!tipo.isNull() && tipo.toInt() == TipoFIEBDC::Auxiliar)
+            Ir_Nivel_Descompuesto(m_nivel + 1);
+    });
+    connect(DescompuestoGrid, &ui::DataGrid::columnGeometryChanged, this, &TFrm_ArbolGeneral::alinearCajasNivel);
+
+    auto *columnaDetalle = new QVBoxLayout(detalle);
+    columnaDetalle->setContentsMargins(0, 0, 0, 0);
+    columnaDetalle->setSpacing(2);
+    columnaDetalle->addWidget(TitleDetailPnl);
+    columnaDetalle->addWidget(PanelLevel);
+    columnaDetalle->addWidget(DescompuestoGrid, 1);
+    Splitter2->addWidget(detalle);
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setStretchFactor(1, 1);
+    connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
+        if (db::Dataset *d = operaciones(); d && d->isActive())
+            GridOperacionsTv->scrollToRow(d->currentRow());
+    });
+    auto *columna2 = new QVBoxLayout(pagina2);
+    columna2->setContentsMargins(0, 0, 0, 0);
+    columna2->addWidget(Splitter2);
+    PageControl1->addTab(pagina2, QString());
+
+    PliegosMemo = new QPlainTextEdit;
+    PliegosMemo->setObjectName(QStringLiteral("PliegosMemo"));
+    PliegosMemo->setReadOnly(true);
+    PliegosMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    PliegosMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PliegosMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PageControl1->addTab(PliegosMemo, QString());
+
+    Pnl_Arbol = new QLabel(this);
+    Pnl_Arbol->setObjectName(QStringLiteral("Pnl_Arbol"));
+    Pnl_Arbol->setFrameShape(QFrame::StyledPanel);
+    Pnl_Arbol->setFrameShadow(QFrame::Sunken);
+
+    // The focused operation's breakdown waits for the focus to settle.
+    for (db::TableDataset *t : {taOperaciones, taOperacionesKuvo})
+        t->afterScroll = [this](db::Dataset &) { focoOperacionCambiado(); };
+
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(cxImageComboBox1);
+    barra->addSpacing(8);
+    barra->addWidget(BuscarEdit);
+    barra->addWidget(BuscarBtn);
+    barra->addSpacing(8);
+    barra->addWidget(Contraer);
+    barra->addWidget(Opciones);
+    barra->addWidget(ParamBtn);
+    barra->addStretch(1);
+    barra->addWidget(SpeedButton1);
+    barra->addWidget(SpeedButton2);
+    auto *division = new QSplitter(Qt::Horizontal, this);
+    division->setObjectName(QStringLiteral("Splitter1"));
+    division->addWidget(TreeView1);
+    division->addWidget(PageControl1);
+    division->setStretchFactor(0, 2);
+    division->setStretchFactor(1, 5);
+    division->setSizes({320, 780});
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(6, 6, 6, 6);
+    columna->addLayout(barra);
+    columna->addWidget(division, 1);
+    columna->addWidget(Pnl_Arbol);
+    resize(1120, 660);
+}
+
+void TFrm_ArbolGeneral::retraducir()
+{
+    setWindowTitle(tr("Árbol de Operaciones"));
+    BuscarBtn->setText(tr("Buscar"));
+    BuscarEdit->setPlaceholderText(tr("Código"));
+    Contraer->setText(tr("Contraer todo el árbol"));
+    Opciones->setText(tr("Opciones"));
+    ParamBtn->setText(tr("Paramétrica"));
+    SpeedButton1->setText(tr("Aceptar"));
+    SpeedButton2->setText(tr("Cancelar"));
+    PageControl1->setTabText(PaginaOperaciones, tr("Operaciones"));
+    PageControl1->setTabText(PaginaDescompuesto, tr("Ver Descompuesto"));
+    PageControl1->setTabText(PaginaPliego, tr("Pliego de Condiciones"));
+    for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv}) {
+        g->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
+        g->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+        g->setColumnCaption(QStringLiteral("DESCRIPCION"), tr("Operación"));
+        g->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio"));
+    }
+    DescompuestoGrid->setColumnCaption(QStringLiteral("TIPO"), QStringLiteral(" "));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("RESUMEN"),
+                                       tr("Descripción de materiales, mano de obra y maquinaria"));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("RENDIMIENTO"), tr("Rendto"));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio Ud."));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("FACTOR"), tr("% C"));
+    DescompuestoGrid->setColumnCaption(QStringLiteral("TOTALCLC"), tr("Total"));
+    TitleDetailPnl->setText(m_nivel > 1 ? tr("Descompuesto de la operación (Auxiliar de Obra)")
+                                        : tr("Descompuesto de la operación"));
+}
+
+// ------------------------------------------------------------------ the databases
+
+void TFrm_ArbolGeneral::llenarSelector()
+{
+    const QSignalBlocker quieto(cxImageComboBox1);
+    cxImageComboBox1->clear();
+    const QIcon base = imagen(core::imagen::BaseDatos);
+    cxImageComboBox1->addItem(base, tr("Base de Datos de Usuario"), BaseArbol::Usuario);
+    cxImageComboBox1->addItem(base, tr("Base de Datos KUVO"), BaseArbol::Kuvo);
+    QSqlQuery q = conexion().exec(db::SqlStatement("SELECT ID, DESCRIPCION FROM BD_FIEBDCBD WHERE ID <> 1 ORDER BY ID"));
+    while (q.next())
+        cxImageComboBox1->addItem(base, q.value(1).toString(), q.value(0).toInt());
+}
+
+bool TFrm_ArbolGeneral::elegirBaseGuardada()
+{
+    const QSignalBlocker quieto(cxImageComboBox1);
+    int guardada = BaseArbol::Ninguna;
+    QString nombre;
+    sinFallos([&] {
+        guardada = core::LeerRegistroEnteroDefecto(core::ClaveRegistroPrograma, RegIdBase, BaseArbol::Ninguna);
+        nombre = core::LeerRegistroTexto(core::ClaveRegistroPrograma, RegNombreBase);
+    });
+    int indice = 1;
+    if (guardada != BaseArbol::Ninguna) {
+        indice = cxImageComboBox1->findData(guardada);
+        // A base that is gone, or whose name is no longer the selector's, falls back to the user's.
+        if (indice < 0 || cxImageComboBox1->itemText(indice) != nombre)
+            indice = 0;
+    }
+    if (indice >= cxImageComboBox1->count())
+        return false;
+    cxImageComboBox1->setCurrentIndex(indice);
+    EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    e.base = cxImageComboBox1->itemData(indice).toInt();
+    e.nombre = cxImageComboBox1->itemText(indice);
+    return true;
+}
+
+void TFrm_ArbolGeneral::CambioCombo(int indice)
+{
+    cerrarListas();
+    if (indice < 0)
+        return;
+    EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    const int valor = cxImageComboBox1->itemData(indice).toInt();
+    if (valor == BaseArbol::Usuario || valor == BaseArbol::Kuvo) {
+        e.base = valor;
+        e.nombre = valor == BaseArbol::Usuario ? tr("Base de Datos de Usuario") : tr("Base de Datos KUVO");
+    } else {
+        db::SqlStatement s("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :id");
+        const QVariant nombre = conexion().scalar(s.bind(QStringLiteral("id"), valor));
+        if (!nombre.isValid())
+            return;
+        e.base = valor;
+        e.nombre = nombre.toString();
+    }
+    m_guardarBase = true;
+    Cargar_Arbol();
+}
+
+// The loading message of the outermost step in progress.
+TFrm_ArbolGeneral::AvisoCarga::AvisoCarga(TFrm_ArbolGeneral &v) : m_ventana(v)
+{
+    if (!v.m_aviso) {
+        m_propio = std::make_unique<core::MensajeSiTarda>(tr("Cargando árbol para primer uso..."));
+        v.m_aviso = m_propio.get();
+    }
+}
+
+TFrm_ArbolGeneral::AvisoCarga::~AvisoCarga()
+{
+    if (m_propio)
+        m_ventana.m_aviso = nullptr;
+}
+
+void TFrm_ArbolGeneral::Cargar_Arbol()
+{
+    EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    if (e.base == BaseArbol::Ninguna)
+        return;
+    e.cargando = true;
+    struct Fin {
+        TFrm_ArbolGeneral *v;
+        ~Fin()
+        {
+            Estado_Arbol_Operaciones().cargando = false;
+            v->m_construyendo = false;
+        }
+    } fin{this};
+    // The message shows only when the build takes long.
+    const AvisoCarga aviso(*this);
+    m_desglose->Reiniciar();
+    cerrarListas();
+    Pnl_Arbol->clear();
+    m_construyendo = true;
+    m_claveSeleccionada.clear();
+    m_cargador = std::make_unique<CargadorArbolOperaciones>(conexion(), e.base, e.nombre);
+    m_cargador->detener = [this] {
+        if (m_aviso)
+            m_aviso->comprobar();
+        return Estado_Arbol_Operaciones().cancelar;
+    };
+    TreeView1->beginUpdate();
+    TreeView1->clear();
+    for (const NodoArbolOperaciones &n : m_cargador->Nivel_Superior())
+        TreeView1->addNode(nullptr, n.clave, n.texto, n.imagen, n.conHijos);
+    TreeView1->endUpdate();
+    // Finding the chapters whose parent is missing reads every chapter of the base: it follows
+    // once the first level is shown, or when a search needs it first.
+    m_sueltosPendientes = e.base > BaseArbol::Usuario;
+    PliegosMemo->clear();
+    if (e.base > BaseArbol::Usuario)
+        sinFallos([&] {
+            db::SqlStatement s("SELECT PLIEGOS FROM BD_FIEBDCBD WHERE ID = :id");
+            PliegosMemo->setPlainText(conexion().scalar(s.bind(QStringLiteral("id"), e.base)).toString());
+        });
+    if (e.cancelar)
+        return;
+    m_construyendo = false;
+    sinFallos([&] { ContraerClick(); });
+    if (m_sueltosPendientes)
+        QTimer::singleShot(0, this, [this, cargador = m_cargador.get()] {
+            if (cargador == m_cargador.get())
+                Anadir_Capitulos_Sin_Padre();
+        });
+}
+
+void TFrm_ArbolGeneral::Anadir_Capitulos_Sin_Padre()
+{
+    if (!m_sueltosPendientes || !m_cargador)
+        return;
+    m_sueltosPendientes = false;
+    const AvisoCarga aviso(*this);
+    const QList<NodoArbolOperaciones> sueltos = m_cargador->Capitulos_Sin_Padre();
+    TreeView1->beginUpdate();
+    for (const NodoArbolOperaciones &n : sueltos)
+        TreeView1->addNode(nullptr, n.clave, n.texto, n.imagen, n.conHijos);
+    TreeView1->endUpdate();
+}
+
+void TFrm_ArbolGeneral::traerHijos(ui::TreeView::NodeId nodo)
+{
+    if (!m_cargador)
+        return;
+    const QString clave = TreeView1->key(nodo);
+    const int nivel = TreeView1->level(nodo);
+    const AvisoCarga aviso(*this);
+    const QList<NodoArbolOperaciones> hijos = m_cargador->Hijos(clave, nivel);
+    TreeView1->beginUpdate();
+    for (const NodoArbolOperaciones &h : hijos)
+        TreeView1->addNode(nodo, h.clave, h.texto, h.imagen, h.conHijos);
+    TreeView1->endUpdate();
+}
+
+void TFrm_ArbolGeneral::ContraerClick()
+{
+    {
+        const bool antes = m_construyendo;
+        m_construyendo = true;
+        TreeView1->collapseAllExpandFirst();
+        m_construyendo = antes;
+    }
+    TreeView1Change();
+}
+
+// ------------------------------------------------------------------ selecting a node
+
+db::Dataset *TFrm_ArbolGeneral::operaciones() const
+{
+    switch (m_lista) {
+    case Lista::Fiebdc: return taOperaciones;
+    case Lista::Rapido: return taOperacionesRapid;
+    case Lista::Kuvo: return taOperacionesKuvo;
+    case Lista::Ninguna: break;
+    }
+    return taOperaciones;
+}
+
+void TFrm_ArbolGeneral::cerrarListas()
+{
+    Timer1->stop();
+    for (auto it = taDescompuesto.rbegin(); it != taDescompuesto.rend(); ++it)
+        sinFallos([&] { (*it)->close(); });
+    for (db::TableDataset *t : {taOperaciones, taOperacionesRapid, taOperacionesKuvo})
+        sinFallos([&] { t->close(); });
+    m_lista = Lista::Ninguna;
+}
+
+void TFrm_ArbolGeneral::listar(Lista lista, db::TableDataset *tabla, bool abrir)
+{
+    m_lista = lista;
+    const bool codigos = lista != Lista::Rapido;
+    // A node that lists nothing leaves its table closed: nothing to read.
+    if (!abrir)
+        tabla->close();
+    for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv}) {
+        if (g->isColumnShown(QStringLiteral("CODIGO")) != codigos)
+            g->setColumnVisible(QStringLiteral("CODIGO"), codigos);
+        if (g->dataset() != tabla)
+            g->setDataset(tabla);
+    }
+    if (abrir && !tabla->isActive())
+        tabla->open();
+}
+
+void TFrm_ArbolGeneral::TreeView1Change()
+{
+    if (m_cambiando)
+        return;
+    m_cambiando = true;
+    struct Fin {
+        bool &f;
+        ~Fin() { f = false; }
+    } fin{m_cambiando};
+    const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    Pnl_Arbol->clear();
+    sinFallos([&] { taDescompuesto[0]->close(); });
+    const ui::TreeView::NodeId nodo = TreeView1->selected();
+    if (!nodo)
+        return;
+    TreeView1->ensureChildren(nodo);
+    const QString clave = TreeView1->key(nodo);
+    const int nivel = TreeView1->level(nodo);
+    bool contar = true;
+    if (e.base == BaseArbol::Usuario) {
+        if (clave.startsWith(claves::FiebdcUsuario + u'.')) {
+            taOperaciones->setRange({TFrmImportarBDFIEBDCDM::BaseUsuario, 1, claves::Componente(clave, 1)});
+            listar(Lista::Fiebdc, taOperaciones);
+        } else if (clave.startsWith(claves::RapidoUsuario + u'.')) {
+            taOperacionesRapid->setRange({claves::Componente(clave, 1).toInt()});
+            listar(Lista::Rapido, taOperacionesRapid);
+        } else if (clave.startsWith(claves::KuvoUsuario + u'.')) {
+            Ir_Nivel_Descompuesto(1);
+            taOperacionesKuvo->setIndexFields(QStringLiteral("ESMANUAL;CODBAS;CODCAP"));
+            QVariantList rango{true, claves::Componente(clave, 1)};
+            if (nivel >= 3)
+                rango << claves::Componente(clave, 2);
+            taOperacionesKuvo->setRange(rango);
+            listar(Lista::Kuvo, taOperacionesKuvo);
+        } else {
+            listar(Lista::Fiebdc, taOperaciones, false);
+        }
+    } else if (e.base == BaseArbol::Kuvo) {
+        Ir_Nivel_Descompuesto(1);
+        taOperacionesKuvo->setIndexFields(QStringLiteral("CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"));
+        QVariantList rango;
+        for (int i = 1; i <= std::min(4, claves::Componentes(clave)); ++i)
+            rango << claves::Componente(clave, i);
+        // The root lists nothing.
+        contar = !rango.isEmpty();
+        if (contar)
+            taOperacionesKuvo->setRange(rango);
+        listar(Lista::Kuvo, taOperacionesKuvo, contar);
+    } else {
+        taOperaciones->setRange({e.base, 1, clave});
+        listar(Lista::Fiebdc, taOperaciones);
+    }
+    db::Dataset *d = operaciones();
+    const int filas = d->isActive() ? d->recordCount() : 0;
+    if (contar && (e.base <= BaseArbol::Usuario || filas > 0))
+        Pnl_Arbol->setText(tr(" %1: %2 Operaciones").arg(Ruta_Nodo()).arg(filas));
+    Enlazar_Descompuesto();
+    m_claveSeleccionada = clave;
+    if (PageControl1->currentIndex() == PaginaPliego)
+        Refrescar_Pliego();
+    focoOperacionCambiado();
+}
+
+QString TFrm_ArbolGeneral::textoSinCodigo(ui::TreeView::NodeId nodo) const
+{
+    const QString texto = TreeView1->caption(nodo);
+    if (Estado_Arbol_Operaciones().base <= BaseArbol::Usuario)
+        return texto;
+    const qsizetype guion = texto.indexOf(QStringLiteral(" - "));
+    return guion < 0 ? texto : texto.mid(guion + 3);
+}
+
+QString TFrm_ArbolGeneral::Ruta_Nodo() const
+{
+    QStringList partes;
+    ui::TreeView::NodeId n = TreeView1->selected();
+    for (int i = 0; n && i < 100; ++i, n = TreeView1->parent(n))
+        partes.prepend(textoSinCodigo(n));
+    return partes.join(QStringLiteral(" / "));
+}
+
+void TFrm_ArbolGeneral::Textos_Capitulo_Obra(QString &capitulo, QString &obra) const
+{
+    capitulo.clear();
+    obra.clear();
+    const ui::TreeView::NodeId sel = TreeView1->selected();
+    ui::TreeView::NodeId n = sel;
+    for (int i = 0; n && i < 100 && TreeView1->level(n) >= 2; ++i, n = TreeView1->parent(n)) {
+        if (TreeView1->level(n) == 2)
+            capitulo = textoSinCodigo(n);
+        else if (TreeView1->level(n) == 3)
+            obra = textoSinCodigo(n);
+    }
+    if (Estado_Arbol_Operaciones().base > BaseArbol::Usuario && sel && (capitulo.isEmpty() || obra.isEmpty())) {
+        obra = textoSinCodigo(sel);
+        const ui::TreeView::NodeId padre = TreeView1->parent(sel);
+        capitulo = padre && TreeView1->parent(padre) ? textoSinCodigo(padre) : obra;
+    }
+}
+
+bool TFrm_ArbolGeneral::Seleccionar_Clave(const QString &clave)
+{
+    if (!m_cargador)
+        return false;
+    Anadir_Capitulos_Sin_Padre();
+    const QStringList cadena = m_cargador->Cadena(clave);
+    if (cadena.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + 1 < cadena.size(); ++i) {
+        const ui::TreeView::NodeId n = TreeView1->find(cadena[i]);
+        if (!n)
+            return false;
+        TreeView1->ensureChildren(n);
+    }
+    const ui::TreeView::NodeId nodo = TreeView1->find(cadena.constLast());
+    if (!nodo)
+        return false;
+    if (TreeView1->selected() == nodo)
+        TreeView1Change();
+    else
+        TreeView1->select(nodo);
+    return TreeView1->selected() == nodo;
+}
+
+// ------------------------------------------------------------------ searching
+
+void TFrm_ArbolGeneral::BuscarBtnClick()
+{
+    const QString texto = BuscarEdit->text();
+    if (!texto.isEmpty())
+        buscarCodigo(texto);
+    BuscarEdit->clear();
+}
+
+void TFrm_ArbolGeneral::seleccionarEnLista(const QString &campo, const QVariant &valor)
+{
+    if (db::Dataset *d = operaciones(); d && d->isActive())
+        d->locate(campo, {valor});
+}
+
+bool TFrm_ArbolGeneral::buscarItemFiebdc(int base, const QString &codigo, const QString &prefijo)
+{
+    if (!m_cargador)
+        return false;
+    const QVariant padre = m_cargador->Padre(base, codigo, 1);
+    if (!padre.isValid())
+        return false;
+    const QString clave = prefijo.isEmpty() ? padre.toString() : claves::Componer(prefijo, {padre.toString()});
+    if (!Seleccionar_Clave(clave))
+        return false;
+    seleccionarEnLista(QStringLiteral("CODIGO"), codigo);
+    return true;
+}
+
+bool TFrm_ArbolGeneral::buscarKuvo(const QString &codigo, bool soloUsuario)
+{
+    db::SqlStatement s(soloUsuario ? "SELECT CODBAS, CODCAP, CODOBR, CODCAR FROM BD_UOPER "
+                                     "WHERE EsManual = TRUE AND CODOPE = :codigo"
+                                   : "SELECT CODBAS, CODCAP, CODOBR, CODCAR FROM BD_UOPER WHERE CODOPE = :codigo");
+    QSqlQuery q = conexion().exec(s.bind(QStringLiteral("codigo"), codigo));
+    if (!q.next())
+        return false;
+    const QString clave = soloUsuario ? claves::Componer(claves::KuvoUsuario, {q.value(0).toString(), q.value(1).toString()})
+                                      : claves::Componer(claves::Kuvo, {q.value(0).toString(), q.value(1).toString(),
+                                                                        q.value(2).toString(), q.value(3).toString()});
+    q.finish();
+    if (!Seleccionar_Clave(clave))
+        return false;
+    seleccionarEnLista(QStringLiteral("CODOPE"), codigo);
+    return true;
+}
+
+bool TFrm_ArbolGeneral::buscarRapido(const QString &numero)
+{
+    // The answer names an operation by its number: digits only, or nothing is looked for.
+    if (numero.isEmpty() || numero.size() > 9
+        || !std::all_of(numero.begin(), numero.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    const int id = numero.toInt();
+    db::SqlStatement s("SELECT IdOperacioGrup FROM OPERACIOUSUARI WHERE IdOperacio = :id");
+    const QVariant grupo = conexion().scalar(s.bind(QStringLiteral("id"), id));
+    if (!grupo.isValid())
+        return false;
+    if (!Seleccionar_Clave(claves::Componer(claves::RapidoUsuario, {grupo.toString()})))
+        return false;
+    seleccionarEnLista(QStringLiteral("IdOperacio"), id);
+    return true;
+}
+
+void TFrm_ArbolGeneral::buscarCodigo(const QString &texto)
+{
+    const int base = Estado_Arbol_Operaciones().base;
+    if (base == BaseArbol::Kuvo) {
+        if (!buscarKuvo(texto, false)) {
+            const QString codigo = TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(texto);
+            if (!codigo.isEmpty())
+                buscarKuvo(codigo, false);
+        }
+    } else if (base > BaseArbol::Usuario) {
+        if (!buscarItemFiebdc(base, texto, QString())) {
+            const QString codigo = TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_FIEBDC(texto, base);
+            if (!codigo.isEmpty())
+                buscarItemFiebdc(base, codigo, QString());
+        }
+    } else if (base == BaseArbol::Usuario) {
+        if (buscarItemFiebdc(TFrmImportarBDFIEBDCDM::BaseUsuario, texto, claves::FiebdcUsuario) || buscarKuvo(texto, true))
+            return;
+        const QString codigo = TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(texto);
+        const QString resto = codigo.mid(1);
+        if (codigo.startsWith(u'F'))
+            buscarItemFiebdc(TFrmImportarBDFIEBDCDM::BaseUsuario, resto, claves::FiebdcUsuario);
+        else if (codigo.startsWith(u'R'))
+            buscarKuvo(resto, true);
+        else if (codigo.startsWith(u'A'))
+            buscarRapido(resto);
+    }
+}
+
+// ------------------------------------------------------------------ pages
+
+void TFrm_ArbolGeneral::guardarAjustes()
+{
+    // Kept for the next window, written once the pick ends: each write goes to disk at once.
+    const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    if (m_guardarBase)
+        sinFallos([&] {
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegIdBase, e.base);
+            core::EscribirRegistroTexto(core::ClaveRegistroPrograma, RegNombreBase, e.nombre);
+        });
+    if (m_guardarPagina)
+        sinFallos([&] { core::EscribirRegistroEntero(core::ClaveRegistroPrograma, RegPagina, PageControl1->currentIndex()); });
+    m_guardarBase = m_guardarPagina = false;
+}
+
+void TFrm_ArbolGeneral::hideEvent(QHideEvent *event)
+{
+    guardarAjustes();
+    QDialog::hideEvent(event);
+}
+
+void TFrm_ArbolGeneral::PageControl1Change(int pagina)
+{
+    m_guardarPagina = true;
+    Ir_Nivel_Descompuesto(1);
+    Enlazar_Descompuesto();
+    if (pagina == PaginaPliego)
+        Refrescar_Pliego();
+}
+
+void TFrm_ArbolGeneral::Refrescar_Pliego()
+{
+    const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
+    if (e.base == BaseArbol::Kuvo) {
+        PliegosMemo->setVisible(false);
+        PliegosMemo->clear();
+        QStringList lineas;
+        if (m_lista == Lista::Kuvo && taOperacionesKuvo->isActive() && !taOperacionesKuvo->isEmpty()) {
+            const QString nte = taOperacionesKuvo->field("NTE").asString();
+            const auto marcadas = Entradas_NTE_Marcadas(conexion(), {nte});
+            for (bool hay = marcadas->first(); hay && !marcadas->eof(); hay = marcadas->next())
+                lineas << marcadas->field("C6").asString() << marcadas->field("TITULO").asString()
+                       << marcadas->field("DESCRI").asString();
+        }
+        PliegosMemo->setPlainText(lineas.join(u'\n'));
+        PliegosMemo->moveCursor(QTextCursor::Start);
+        PliegosMemo->setVisible(true);
+        return;
+    }
+    // The chapter's marker in the base's text, or its parent's.
+    const QString texto = PliegosMemo->toPlainText();
+    qsizetype donde = -1;
+    QString marca;
+    if (!m_claveSeleccionada.isEmpty()) {
+        marca = u'[' + m_claveSeleccionada + u']';
+        donde = texto.indexOf(marca);
+    }
+    if (donde < 0) {
+        const ui::TreeView::NodeId sel = TreeView1->selected();
+        const ui::TreeView::NodeId padre = sel ? TreeView1->parent(sel) : nullptr;
+        if (padre) {
+            marca = u'[' + TreeView1->key(padre) + u']';
+            donde = texto.indexOf(marca);
+        }
+    }
+    QTextCursor cursor(PliegosMemo->document());
+    if (donde >= 0) {
+        qsizetype fin = texto.indexOf(u'\n', donde);
+        if (fin < 0)
+            fin = donde + marca.size();
+        cursor.setPosition(static_cast<int>(donde));
+        cursor.setPosition(static_cast<int>(fin), QTextCursor::KeepAnchor);
+    }
+    PliegosMemo->setTextCursor(cursor);
+    PliegosMemo->ensureCursorVisible();
+}
+
+void TFrm_ArbolGeneral::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (db::Dataset *d = operaciones(); d && d->isActive() && d->currentRow() >= 0)
+        for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv})
+            g->scrollToRow(d->currentRow());
+}
+
+void TFrm_ArbolGeneral::showEvent(QShowEvent *event)
+{
+    setEnabled(true);
+    TreeView1->setEnabled(true);
+    QDialog::showEvent(event);
+}
+
+// ------------------------------------------------------------------ the breakdown
+
+void TFrm_ArbolGeneral::focoOperacionCambiado()
+{
+    if (m_lista == Lista::Kuvo) {
+        // Each change starts the wait again.
+        Timer1->start();
+    } else if (m_lista == Lista::Fiebdc && m_listo) {
+        Ir_Nivel_Descompuesto(1);
+        // Evaluating a parametric item comes with its own work: its button stays hidden.
+        ParamBtn->setVisible(false);
+    }
+}
+
+void TFrm_ArbolGeneral::Timer1Timer()
+{
+    if (m_lista == Lista::Kuvo && taOperacionesKuvo->isActive())
+        Calcular_Descompuesto_Kuvo();
+}
+
+void TFrm_ArbolGeneral::Calcular_Descompuesto_Kuvo()
+{
+    if (m_calculando || m_lista != Lista::Kuvo || !taOperacionesKuvo->isActive() || taOperacionesKuvo->isEmpty())
+        return;
+    const QString codope = taOperacionesKuvo->field("CODOPE").asString();
+    if (codope == m_desglose->UltimoCodigo())
+        return;
+    m_calculando = true;
+    struct Fin {
+        bool &f;
+        ~Fin() { f = false; }
+    } fin{m_calculando};
+    // A failed step is logged by the calculation and leaves the window as usable as before it.
+    m_desglose->Calcular(codope);
+    sinFallos([&] {
+        // The price column shows the new price on this row alone.
+        const QSignalBlocker a(cxGridDBTableView2), b(GridOperacionsTv);
+        taOperacionesKuvo->refresh();
+    });
+}
+
+void TFrm_ArbolGeneral::Enlazar_Descompuesto()
+{
+    const bool pagina = PageControl1->currentIndex() == PaginaDescompuesto;
+    if (pagina && m_lista == Lista::Kuvo) {
+        DescompuestoGrid->setColumnVisible(QStringLiteral("FACTOR"), true);
+        DescompuestoGrid->setDataset(&m_desglose->tamemKuvo());
+        return;
+    }
+    DescompuestoGrid->setColumnVisible(QStringLiteral("FACTOR"), false);
+    db::TableDataset *uno = taDescompuesto[0];
+    if (m_nivel == 1)
+        DescompuestoGrid->setDataset(uno);
+    if (pagina && m_lista == Lista::Fiebdc) {
+        sinFallos([&] {
+            if (!uno->isActive())
+                uno->open();
+        });
+    } else {
+        sinFallos([&] { uno->close(); });
+    }
+}
+
+void TFrm_ArbolGeneral::Ir_Nivel_Descompuesto(int nivel)
+{
+    if (nivel < 1 || nivel > NivelesDescompuesto || nivel == m_nivel)
+        return;
+    m_nivel = nivel;
+    Mostrar_Nivel_Descompuesto();
+}
+
+void TFrm_ArbolGeneral::Mostrar_Nivel_Descompuesto()
+{
+    sinFallos([&] {
+        if (m_nivel == 1) {
+            TitleDetailPnl->setText(tr("Descompuesto de la operación"));
+            for (int i = NivelesDescompuesto - 1; i >= 1; --i)
+                taDescompuesto[static_cast<std::size_t>(i)]->close();
+            PanelLevel->setVisible(false);
+            Enlazar_Descompuesto();
+            return;
+        }
+        TitleDetailPnl->setText(tr("Descompuesto de la operación (Auxiliar de Obra)"));
+        for (int i = 0; i < 4; ++i)
+            botonesNivel[static_cast<std::size_t>(i)]->setVisible(i == 0 || m_nivel >= i + 2);
+        for (int i = NivelesDescompuesto - 1; i >= m_nivel; --i)
+            taDescompuesto[static_cast<std::size_t>(i)]->close();
+        for (int i = 1; i < m_nivel; ++i)
+            if (!taDescompuesto[static_cast<std::size_t>(i)]->isActive())
+                taDescompuesto[static_cast<std::size_t>(i)]->open();
+        DescompuestoGrid->setDataset(taDescompuesto[static_cast<std::size_t>(m_nivel - 1)]);
+        fijarCajasNivel();
+        PanelLevel->setVisible(true);
+        alinearCajasNivel();
+    });
+}
+
+void TFrm_ArbolGeneral::fijarCajasNivel()
+{
+    db::TableDataset *padre = taDescompuesto[static_cast<std::size_t>(m_nivel - 2)];
+    const bool hay = padre->isActive() && !padre->isEmpty();
+    for (int i = 0; i < 6; ++i) {
+        QString texto;
+        if (hay) {
+            const QString campo = QString::fromLatin1(ColumnasCajas[i]);
+            const QVariant v = padre->field(campo).value();
+            if (i == 3 || i == 4)
+                texto = ui::formatWithMask(v.toDouble(), u",0.0000");
+            else if (i == 5)
+                texto = ui::formatWithMask(v.toDouble(), u",0.00;-,0.00");
+            else
+                texto = v.toString();
+        }
+        cajasNivel[static_cast<std::size_t>(i)]->setText(texto);
+    }
+}
+
+void TFrm_ArbolGeneral::alinearCajasNivel()
+{
+    if (!PanelLevel->isVisible())
+        return;
+    QWidget *fila = cajasNivel[0]->parentWidget();
+    for (int i = 0; i < 6; ++i) {
+        const QRect r = DescompuestoGrid->columnHeaderRect(QString::fromLatin1(ColumnasCajas[i]));
+        QLineEdit *caja = cajasNivel[static_cast<std::size_t>(i)];
+        if (r.isEmpty()) {
+            caja->hide();
+            continue;
+        }
+        const QPoint izquierda = fila->mapFrom(DescompuestoGrid->window(), DescompuestoGrid->mapTo(DescompuestoGrid->window(), r.topLeft()));
+        caja->setGeometry(izquierda.x(), 0, r.width(), fila->height());
+        caja->show();
+    }
+}
+
+bool TFrm_ArbolGeneral::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonDblClick
+        && (objeto == PanelLevel || std::find(cajasNivel.begin(), cajasNivel.end(), objeto) != cajasNivel.end())) {
+        Ir_Nivel_Descompuesto(m_nivel - 1);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// ------------------------------------------------------------------ accepting
+
+void TFrm_ArbolGeneral::OkActExecute()
+{
+    setEnabled(false);
+    if (m_lista == Lista::Fiebdc && taOperaciones->isActive() && !taOperaciones->isEmpty()
+        && !taOperaciones->field("PARAMETRICA").asString().isEmpty()) {
+        setEnabled(true);
+        core::MostrarMensajeAviso(tr("Antes de seleccionar la operación pulse el botón \"Paramétrica\"."));
+        return;
+    }
+    accept();
+}
+
+void TFrm_ArbolGeneral::CancelActExecute()
+{
+    reject();
+}
+
+} // namespace kuvo::pricedb
