@@ -3297,6 +3297,21 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>

@@ -3297,6 +3297,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operative</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Labourer</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>

@@ -3292,6 +3292,21 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>

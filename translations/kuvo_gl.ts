@@ -3297,6 +3297,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>

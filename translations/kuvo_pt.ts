@@ -3297,6 +3297,21 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DesgloseKuvo</name>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
