@@ -7,7 +7,6 @@
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -110,9 +109,5 @@ BENCHMARK(BM_RecalcularCostesMedios)->Unit(benchmark::kMillisecond)->UseManualTi
 
 int main(int argc, char **argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    const int status = bench::runBenchmarks(argc, argv);
-    fixture.reset();
-    return status;
+    return bench::runInApplication(argc, argv, [] { fixture.reset(); });
 }

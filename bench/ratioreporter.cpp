@@ -2,6 +2,7 @@
 
 #include "benchdb.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QString>
 
@@ -23,10 +24,15 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
     ConsoleReporter::ReportRuns(runs);
     for (const Run &r : runs) {
         const std::string &name = r.run_name.function_name;
-        if (!m_seen.count(name))
-            m_names.push_back(name);
-        Seen &s = m_seen[name];
+        // Only paired benchmarks, and failed ones, are listed: a benchmark without a bare side
+        // has no ratio.
+        const auto seen = [&]() -> Seen & {
+            if (!m_seen.count(name))
+                m_names.push_back(name);
+            return m_seen[name];
+        };
         if (r.error_occurred) {
+            Seen &s = seen();
             s.error = r.error_message; // one line, for the ratio file
             for (char &c : s.error)
                 if (c == '\t' || c == '\n' || c == '\r')
@@ -36,8 +42,11 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
         }
         const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
         const auto ratio = r.counters.find("ratio");
-        if (ratio == r.counters.end() || !(r.run_type == Run::RT_Iteration || median) || (s.median && !median))
+        const auto before = m_seen.find(name);
+        if (ratio == r.counters.end() || !(r.run_type == Run::RT_Iteration || median)
+            || (before != m_seen.end() && before->second.median && !median))
             continue;
+        Seen &s = seen();
         const auto counter = [&r](const char *key) {
             const auto it = r.counters.find(key);
             return it == r.counters.end() ? 0.0 : it->second.value;
@@ -90,6 +99,16 @@ int runBenchmarks(int argc, char **argv, std::map<std::string, double> targets)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;
+}
+
+int runInApplication(int argc, char **argv, const std::function<void()> &beforeExit,
+                     std::map<std::string, double> targets)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int status = runBenchmarks(argc, argv, std::move(targets));
+    beforeExit();
+    return status;
 }
 
 } // namespace kuvo::bench

@@ -7,6 +7,7 @@
 // and the error of a failed benchmark.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ private:
 // Initialises Google Benchmark with the command line, runs the benchmarks it selects with
 // the reporter above and returns the program's exit status (1 when a benchmark failed).
 int runBenchmarks(int argc, char **argv, std::map<std::string, double> targets = {});
+// The same inside an application object on the offscreen platform (unless another is asked
+// for); `beforeExit` runs while the application still lives (to free the fixture).
+int runInApplication(int argc, char **argv, const std::function<void()> &beforeExit,
+                     std::map<std::string, double> targets = {});
 
 // The fixture of a program: made when a benchmark first needs it, destroyed by the main
 // while the application object still lives.

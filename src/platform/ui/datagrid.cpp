@@ -373,7 +373,7 @@ QSize RowHeader::sizeHint() const
     int w = 0;
     if (m_grid->m_rowIndicator)
         w += 14;
-    if (m_grid->detailLevelCount() > 0)
+    if (m_grid->detailLevelCount() > 0 || (m_grid->canExpandRow && m_grid->beforeExpand))
         w += 16;
     s.setWidth(std::max(w, 1));
     return s;
@@ -408,7 +408,7 @@ void RowHeader::paintSection(QPainter *painter, const QRect &rect, int row) cons
             painter->drawPolygon(tri, 3);
         }
     }
-    if (m_grid->detailLevelCount() > 0 && m_grid->canExpandRow && m_grid->canExpandRow(row)) {
+    if (m_grid->hasExpandButton(row)) {
         painter->setRenderHint(QPainter::Antialiasing, false);
         const QRect box = expandBox(rect);
         painter->setPen(palette().color(QPalette::Mid));
@@ -426,7 +426,7 @@ void RowHeader::paintSection(QPainter *painter, const QRect &rect, int row) cons
 void RowHeader::mousePressEvent(QMouseEvent *event)
 {
     const int row = logicalIndexAt(event->position().toPoint());
-    if (row >= 0 && m_grid->detailLevelCount() > 0 && m_grid->canExpandRow && m_grid->canExpandRow(row)) {
+    if (row >= 0 && m_grid->hasExpandButton(row)) {
         const QRect section(0, sectionViewportPosition(row), width(), sectionSize(row));
         if (expandBox(section).adjusted(-3, -3, 3, 3).contains(event->position().toPoint())) {
             if (m_grid->expandedRow() == row)
@@ -2172,24 +2172,29 @@ void DataGrid::setDetailHeight(int height)
     }
 }
 
+bool DataGrid::hasExpandButton(int row) const
+{
+    return canExpandRow && (!m_details.empty() || beforeExpand) && row >= 0 && row < rowCount() && canExpandRow(row);
+}
+
 bool DataGrid::expandRow(int row)
 {
-    if (m_details.empty() || row < 0 || row >= rowCount() || !canExpandRow || !canExpandRow(row))
+    if (!hasExpandButton(row))
         return false;
     if (row == m_expandedRow)
         return true;
+    if (m_details.empty()) {
+        // Nothing to open here: the window shows the row's detail its own way.
+        if (focusRowForDetail(row))
+            beforeExpand(row);
+        return false;
+    }
     if (beforeExpand && !beforeExpand(row))
         return false;
     collapseRow();
     // The details follow the dataset's cursor: the row expanded is the focused one.
-    if (focusedRow() != row) {
-        m_view->selectionModel()->setCurrentIndex(
-            m_model->index(row, std::max(0, m_view->selectionModel()->currentIndex().column())),
-            m_selection == Selection::MultiRow ? QItemSelectionModel::NoUpdate
-                                               : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        if (focusedRow() != row || !m_ds || m_ds->currentRow() != row)
-            return false;
-    }
+    if (!focusRowForDetail(row))
+        return false;
     m_expandedRow = row;
     m_view->verticalHeader()->resizeSection(row, m_view->sizeHintForRow(row));
     m_detailBox->show();
@@ -2199,6 +2204,17 @@ bool DataGrid::expandRow(int row)
     m_fixed->verticalHeader()->viewport()->update();
     emit rowExpanded(row);
     return true;
+}
+
+bool DataGrid::focusRowForDetail(int row)
+{
+    if (focusedRow() == row)
+        return true;
+    m_view->selectionModel()->setCurrentIndex(
+        m_model->index(row, std::max(0, m_view->selectionModel()->currentIndex().column())),
+        m_selection == Selection::MultiRow ? QItemSelectionModel::NoUpdate
+                                           : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return focusedRow() == row && m_ds && m_ds->currentRow() == row;
 }
 
 void DataGrid::collapseRow()

@@ -241,11 +241,16 @@ public:
     DataGrid *addDetailLevel(const QString &caption);
     int detailLevelCount() const { return static_cast<int>(m_details.size()); }
     DataGrid *detailLevel(int index) const;
-    // Which rows have an expand button; unset: none.
+    // Which rows have an expand button; unset: none. A grid without detail levels shows the
+    // buttons when beforeExpand is set (both set before the grid is shown, which makes room
+    // for them): a click makes the row the focused one and tells beforeExpand, and nothing
+    // expands in place.
     std::function<bool(int row)> canExpandRow;
     // Asked before a row expands; false: it does not (the window shows the detail its way).
     std::function<bool(int row)> beforeExpand;
+    bool hasExpandButton(int row) const;
     void setDetailHeight(int height);
+    // True when the row now shows its details in place.
     bool expandRow(int row);
     void collapseRow();
     int expandedRow() const;
@@ -324,6 +329,8 @@ private:
     int addFooter(Footer footer);
     void checkFooterIndex(int index) const;
     void layoutDetail();
+    // Makes the row the focused one (and the dataset's current); false when refused.
+    bool focusRowForDetail(int row);
     int baseRowHeight() const;
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     bool handleKey(QKeyEvent *event);

@@ -593,6 +593,70 @@ TEST(DataGridDetail, RowsExpandOnlyWhereTheWindowLetsThem)
     EXPECT_TRUE(tabs->isVisible());
 }
 
+TEST(DataGridDetail, WithoutDetailLevelsTheButtonsClickGoesToTheWindow)
+{
+    MemDataset m;
+    m.addField("TIPO", FieldType::Integer);
+    m.addField("CODIGO", FieldType::String, 20);
+    ASSERT_TRUE(m.open());
+    const int tipos[] = {10, 35, 0, 35, 40};
+    for (int i = 0; i < 5; ++i) {
+        m.append();
+        m.field("TIPO").setValue(tipos[i]);
+        m.field("CODIGO").setValue(QStringLiteral("L%1").arg(i));
+        m.post();
+    }
+    m.first();
+    DataGrid g;
+    g.addColumn({.field = "CODIGO", .caption = "Código", .width = 200});
+    g.setDataset(&m);
+    g.canExpandRow = [&g](int row) { return g.value(row, "TIPO").toInt() == 35; };
+    // Nothing to expand and no one to tell: no buttons.
+    for (int r = 0; r < 5; ++r)
+        EXPECT_FALSE(g.hasExpandButton(r)) << r;
+
+    QList<int> asked;
+    g.beforeExpand = [&](int row) {
+        asked.append(row);
+        EXPECT_EQ(g.focusedRow(), row) << "the row is current when the window is told";
+        return true; // even so, nothing opens in place
+    };
+    QSignalSpy expanded(&g, &DataGrid::rowExpanded);
+    showGrid(g, QSize(500, 300));
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(g.hasExpandButton(r), tipos[r] == 35) << r;
+    EXPECT_FALSE(g.hasExpandButton(5));
+
+    auto *header = g.view()->verticalHeader();
+    const auto boxAt = [&](int row) {
+        return QPoint(header->width() - 6, header->sectionViewportPosition(row) + g.view()->rowHeight(0) / 2);
+    };
+    // The button is drawn on the rows that have one only (row 0, focused, has its mark).
+    const QImage shot = header->viewport()->grab().toImage();
+    const auto box = [&](int row) { return shot.copy(QRect(boxAt(row) - QPoint(4, 4), QSize(9, 9))); };
+    EXPECT_NE(box(1), box(2));
+    EXPECT_EQ(box(1), box(3));
+    EXPECT_EQ(box(2), box(4));
+
+    const int height = g.view()->rowHeight(3);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, boxAt(3));
+    EXPECT_EQ(asked, QList<int>({3}));
+    EXPECT_EQ(g.focusedRow(), 3);
+    EXPECT_EQ(m.recNo(), 4);
+    EXPECT_EQ(g.expandedRow(), -1);
+    EXPECT_EQ(g.view()->rowHeight(3), height);
+    // Clicked again, it is told again: each click goes down one more level in the window.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, boxAt(3));
+    EXPECT_EQ(asked, QList<int>({3, 3}));
+
+    EXPECT_FALSE(g.expandRow(1));
+    EXPECT_EQ(asked, QList<int>({3, 3, 1}));
+    EXPECT_EQ(g.focusedRow(), 1);
+    EXPECT_FALSE(g.expandRow(2)) << "no button there";
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_TRUE(expanded.isEmpty());
+}
+
 TEST(DataGridDisplay, NumbersAndDatesWhateverTheLocale)
 {
     const QLocale saved;
