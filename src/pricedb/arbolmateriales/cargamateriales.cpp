@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "pricedb/materiales/tablasmateriales.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace kuvo::pricedb {
@@ -17,13 +18,41 @@ const QString ColumnasCapitulo = QStringLiteral(
     "AND i.CODIGOPADRE = c.CODIGO AND i.TIPO IN (20, 30)) THEN 1 ELSE 0 END, "
     "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
     "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
-    "FROM BD_FIEBDCNODOS c WHERE c.IDBD = :b AND c.TIPONODO = 0 ");
+    "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ");
+
+// The statements of a loader, each prepared once; the probes below a chapter take one per
+// level of depth, since they are read while the levels above them are.
+enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo, RanuraSondas };
 
 } // namespace
 
 CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente)
     : m_conexion(conexion), m_fuente(fuente)
 {
+}
+
+CargaMateriales::~CargaMateriales() = default;
+CargaMateriales::CargaMateriales(CargaMateriales &&) noexcept = default;
+
+QSqlQuery &CargaMateriales::ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores)
+{
+    if (m_sentencias.size() <= ranura)
+        m_sentencias.resize(ranura + 1);
+    std::unique_ptr<QSqlQuery> &q = m_sentencias[ranura];
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(m_conexion.database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            const db::DbError e = db::DbError::fromSql(m_conexion.engine(), q->lastError());
+            q.reset();
+            throw e;
+        }
+    }
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q->bindValue(static_cast<int>(i), m_conexion.toBindValue(valores[i]));
+    if (!q->exec())
+        throw db::DbError::fromSql(m_conexion.engine(), q->lastError());
+    return *q;
 }
 
 QString CargaMateriales::Familia(const QString &clave)
@@ -69,20 +98,24 @@ QList<NodoMateriales> CargaMateriales::Raices()
                  ImagenNivel(0), true}};
     }
     QList<NodoMateriales> raices;
-    QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 0 "
-                                                   "AND (CODIGOPADRE = '' OR CODIGOPADRE IS NULL) ORDER BY CODIGO")
-                                      .bind(QStringLiteral("b"), m_fuente.valor));
+    QSqlQuery &q = ejecutar(RanuraRaices,
+                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 "
+                                           "AND (CODIGOPADRE = '' OR CODIGOPADRE IS NULL) ORDER BY CODIGO"),
+                            {m_fuente.valor});
     while (q.next() && seguir())
         raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
+    q.finish();
     // A chapter whose parent is not in the base stands at the top.
-    const db::SqlStatement huerfanos(ColumnasCapitulo
-                                     + QStringLiteral("AND c.CODIGOPADRE <> '' AND NOT EXISTS (SELECT 1 FROM "
-                                                      "BD_FIEBDCNODOS p WHERE p.IDBD = c.IDBD AND p.CODIGO = c.CODIGOPADRE "
-                                                      "AND (p.TIPONODO = 0 OR p.CODIGOPADRE <> '')) ORDER BY c.CODIGO"));
     QList<Capitulo> capitulos;
-    QSqlQuery h = m_conexion.exec(db::SqlStatement(huerfanos).bind(QStringLiteral("b"), m_fuente.valor));
+    QSqlQuery &h = ejecutar(RanuraHuerfanos,
+                            ColumnasCapitulo
+                                + QStringLiteral("AND c.CODIGOPADRE <> '' AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p "
+                                                 "WHERE p.IDBD = c.IDBD AND p.CODIGO = c.CODIGOPADRE "
+                                                 "AND (p.TIPONODO = 0 OR p.CODIGOPADRE <> '')) ORDER BY c.CODIGO"),
+                            {m_fuente.valor});
     while (h.next())
-        capitulos.append({h.value(0).toString(), h.value(1).toString(), h.value(2).toInt() != 0, h.value(3).toInt() != 0});
+        capitulos.append(capitulo(h));
+    h.finish();
     if (m_interrumpida)
         return raices;
     return raices + nodosCapitulos(capitulos, 0);
@@ -113,43 +146,49 @@ QList<NodoMateriales> CargaMateriales::familias()
     return nodos;
 }
 
+CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt() != 0};
+}
+
+QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
+{
+    return ejecutar(ranura, ColumnasCapitulo + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
+                    {m_fuente.valor, padre});
+}
+
 QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &padre)
 {
     QList<Capitulo> capitulos;
-    QSqlQuery q = m_conexion.exec(db::SqlStatement(ColumnasCapitulo + QStringLiteral("AND c.CODIGOPADRE = :p ORDER BY c.CODIGO"))
-                                      .bind(QStringLiteral("b"), m_fuente.valor)
-                                      .bind(QStringLiteral("p"), padre));
+    QSqlQuery &q = hijosDe(RanuraHijos, padre);
     while (q.next())
-        capitulos.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt() != 0});
+        capitulos.append(capitulo(q));
+    q.finish();
     return capitulos;
 }
 
-bool CargaMateriales::conMateriales(const Capitulo &capitulo, QStringList &camino)
+bool CargaMateriales::conMateriales(const Capitulo &cap, QStringList &camino)
 {
-    if (capitulo.directo)
+    if (cap.directo)
         return true;
-    if (!capitulo.subcapitulos)
+    if (!cap.subcapitulos)
         return false;
-    const auto visto = m_conMateriales.constFind(capitulo.codigo);
+    const auto visto = m_conMateriales.constFind(cap.codigo);
     if (visto != m_conMateriales.constEnd())
         return *visto;
     // A chain of chapters that leads back to itself holds nothing more.
-    if (camino.contains(capitulo.codigo))
+    if (camino.contains(cap.codigo))
         return false;
-    camino.append(capitulo.codigo);
+    camino.append(cap.codigo);
+    // Depth first, reading each level only as far as it must: the first material found ends it.
     bool hay = false;
-    const QList<Capitulo> hijos = capitulosDe(capitulo.codigo);
-    for (const Capitulo &h : hijos) {
-        if (!seguir())
-            break;
-        if (conMateriales(h, camino)) {
-            hay = true;
-            break;
-        }
-    }
+    QSqlQuery &q = hijosDe(RanuraSondas + static_cast<std::size_t>(camino.size()), cap.codigo);
+    while (!hay && q.next() && seguir())
+        hay = conMateriales(capitulo(q), camino);
+    q.finish();
     camino.removeLast();
     if (!m_interrumpida)
-        m_conMateriales.insert(capitulo.codigo, hay);
+        m_conMateriales.insert(cap.codigo, hay);
     return hay;
 }
 
@@ -170,18 +209,20 @@ QStringList CargaMateriales::Cadena(const QString &clave)
 {
     if (!esFiebdc())
         return clave.isEmpty() ? QStringList{QString()} : QStringList{QString(), clave};
-    const db::SqlStatement nodo("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = :b AND CODIGO = :c "
-                                "ORDER BY CODIGOPADRE LIMIT 1");
     struct Fila {
         bool existe = false;
         QString padre;
         int tipoNodo = 0;
     };
     const auto leer = [&](const QString &codigo) {
-        QSqlQuery q = m_conexion.exec(db::SqlStatement(nodo).bind(QStringLiteral("b"), m_fuente.valor).bind(QStringLiteral("c"), codigo));
+        QSqlQuery &q = ejecutar(RanuraNodo,
+                                QStringLiteral("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND "
+                                               "CODIGO = ? ORDER BY CODIGOPADRE LIMIT 1"),
+                                {m_fuente.valor, codigo});
         Fila f;
         if (q.next())
             f = {true, q.value(0).toString(), q.value(1).toInt()};
+        q.finish();
         return f;
     };
     const Fila propia = leer(clave);

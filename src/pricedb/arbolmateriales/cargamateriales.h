@@ -6,8 +6,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
 
 namespace kuvo::db {
 class Connection;
@@ -35,6 +40,8 @@ struct NodoMateriales {
 class CargaMateriales {
 public:
     CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente);
+    ~CargaMateriales();
+    CargaMateriales(CargaMateriales &&) noexcept;
 
     const FuenteMateriales &fuente() const { return m_fuente; }
     bool esFiebdc() const { return FuentesMateriales::EsBaseFiebdc(m_fuente.valor); }
@@ -66,6 +73,9 @@ private:
         bool directo = false;      // holds material items itself
         bool subcapitulos = false; // has chapters below it
     };
+    QSqlQuery &ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores);
+    QSqlQuery &hijosDe(std::size_t ranura, const QString &padre);
+    static Capitulo capitulo(const QSqlQuery &q);
     QList<Capitulo> capitulosDe(const QString &padre);
     bool conMateriales(const Capitulo &capitulo, QStringList &camino);
     bool seguir();
@@ -77,6 +87,7 @@ private:
     bool m_interrumpida = false;
     // Whether a chapter holds materials below it, as worked out so far.
     QHash<QString, bool> m_conMateriales;
+    std::vector<std::unique_ptr<QSqlQuery>> m_sentencias;
 };
 
 } // namespace kuvo::pricedb
