@@ -204,7 +204,8 @@ void BM_BuscarPartidaProfunda(benchmark::State &state)
         state,
         [&] {
             int encontrados = 0;
-            for (const QString &codigo : QStringList(f.grande.ancestros) << f.grande.partidaProfunda)
+            const QStringList codigos = QStringList(f.grande.ancestros) << f.grande.partidaProfunda;
+            for (const QString &codigo : codigos)
                 encontrados += f.contar(db::SqlStatement("SELECT CODIGO, CODIGOPADRE, RESUMEN, TIPONODO FROM BD_FIEBDCNODOS "
                                                          "WHERE IDBD = :b AND CODIGO = :c")
                                             .bind(QStringLiteral("b"), kGrande)

@@ -7,22 +7,33 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace kuvo::pricedb {
 namespace {
 
 // A chapter with what the tree needs to know of it: whether material items (types 20 and 30)
-// hang from it, and whether chapters do.
-const QString ColumnasCapitulo = QStringLiteral(
-    "SELECT c.CODIGO, c.RESUMEN, "
-    "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS i WHERE i.IDBD = c.IDBD AND i.TIPONODO = 1 "
-    "AND i.CODIGOPADRE = c.CODIGO AND i.TIPO IN (20, 30)) THEN 1 ELSE 0 END, "
-    "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
-    "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
-    "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ");
+// hang from it (2) or from a chapter one or two levels below it (1), and whether chapters hang
+// from it. Deeper materials are looked for by the loader.
+QString materialesBajo(const char *capitulo)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM BD_FIEBDCNODOS i WHERE i.IDBD = c.IDBD AND i.TIPONODO = 1 "
+                          "AND i.CODIGOPADRE = %1 AND i.TIPO IN (20, 30))")
+        .arg(QLatin1String(capitulo));
+}
+const QString ColumnasCapitulo =
+    QStringLiteral("SELECT c.CODIGO, c.RESUMEN, CASE WHEN %1 THEN 2 WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s "
+                   "WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 AND s.CODIGOPADRE = c.CODIGO AND (%2 OR EXISTS (SELECT 1 "
+                   "FROM BD_FIEBDCNODOS g WHERE g.IDBD = c.IDBD AND g.TIPONODO = 0 AND g.CODIGOPADRE = s.CODIGO "
+                   "AND %3))) THEN 1 ELSE 0 END, "
+                   "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
+                   "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
+                   "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ")
+        .arg(materialesBajo("c.CODIGO"), materialesBajo("s.CODIGO"), materialesBajo("g.CODIGO"));
 
 // The statements of a loader, each prepared once; the probes below a chapter take one per
 // level of depth, since they are read while the levels above them are.
-enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo, RanuraSondas };
+enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraSueltas, RanuraHijos, RanuraNodo, RanuraSondas };
 
 } // namespace
 
@@ -98,24 +109,39 @@ QList<NodoMateriales> CargaMateriales::Raices()
                  ImagenNivel(0), true}};
     }
     QList<NodoMateriales> raices;
+    // Each form of an empty parent on its own, so that both read the index.
     QSqlQuery &q = ejecutar(RanuraRaices,
-                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 "
-                                           "AND (CODIGOPADRE = '' OR CODIGOPADRE IS NULL) ORDER BY CODIGO"),
-                            {m_fuente.valor});
+                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 AND "
+                                           "CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE "
+                                           "IDBD = ? AND TIPONODO = 0 AND CODIGOPADRE = '' ORDER BY 1"),
+                            {m_fuente.valor, m_fuente.valor});
     while (q.next() && seguir())
         raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
     q.finish();
-    // A chapter whose parent is not in the base stands at the top.
+    // At the top too: a chapter whose parent is not in the base, and one whose parent is an item
+    // that hangs from nothing.
     QList<Capitulo> capitulos;
     QSqlQuery &h = ejecutar(RanuraHuerfanos,
                             ColumnasCapitulo
-                                + QStringLiteral("AND c.CODIGOPADRE <> '' AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p "
-                                                 "WHERE p.IDBD = c.IDBD AND p.CODIGO = c.CODIGOPADRE "
-                                                 "AND (p.TIPONODO = 0 OR p.CODIGOPADRE <> '')) ORDER BY c.CODIGO"),
+                                + QStringLiteral("AND c.CODIGOPADRE > '' AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p "
+                                                 "WHERE p.IDBD = c.IDBD AND p.CODIGO = c.CODIGOPADRE)"),
                             {m_fuente.valor});
     while (h.next())
         capitulos.append(capitulo(h));
     h.finish();
+    QStringList sueltas;
+    QSqlQuery &i = ejecutar(RanuraSueltas,
+                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 1 AND "
+                                           "CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE "
+                                           "IDBD = ? AND TIPONODO = 1 AND CODIGOPADRE = ''"),
+                            {m_fuente.valor, m_fuente.valor});
+    while (i.next())
+        sueltas.append(i.value(0).toString());
+    i.finish();
+    for (const QString &partida : std::as_const(sueltas))
+        capitulos.append(capitulosDe(partida));
+    std::stable_sort(capitulos.begin(), capitulos.end(),
+                     [](const Capitulo &a, const Capitulo &b) { return a.codigo < b.codigo; });
     if (m_interrumpida)
         return raices;
     return raices + nodosCapitulos(capitulos, 0);

@@ -70,7 +70,7 @@ private:
     struct Capitulo {
         QString codigo;
         QString resumen;
-        bool directo = false;      // holds material items itself
+        bool directo = false;      // material items hang from it or from chapters up to two levels below
         bool subcapitulos = false; // has chapters below it
     };
     QSqlQuery &ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores);
