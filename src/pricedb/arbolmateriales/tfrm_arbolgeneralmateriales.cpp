@@ -268,11 +268,20 @@ void TFrm_ArbolGeneralMateriales::retraducir()
     GridMateriales->setColumnCaption(QStringLiteral("MERMAS"), tr("% C"));
     // The two fixed sources are named in the language in use (a stored name in another one
     // then no longer matches, and the next window starts over).
+    const auto nombreFijo = [](int valor) {
+        return valor == fuente::Usuario ? FuentesMateriales::TextoUsuario() : FuentesMateriales::TextoKuvo();
+    };
     for (int i = 0; i < cbBaseDatos->count(); ++i) {
         const int valor = cbBaseDatos->itemData(i).toInt();
-        if (valor == fuente::Usuario || valor == fuente::Kuvo)
-            cbBaseDatos->setItemText(i, valor == fuente::Usuario ? FuentesMateriales::TextoUsuario()
-                                                                 : FuentesMateriales::TextoKuvo());
+        if (!FuentesMateriales::EsBaseFiebdc(valor))
+            cbBaseDatos->setItemText(i, nombreFijo(valor));
+    }
+    if (m_carga && !FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
+        m_fuente.descripcion = nombreFijo(m_fuente.valor);
+        if (ui::TreeView::NodeId raiz = TreeView1->find(QString()))
+            TreeView1->setCaption(raiz, m_fuente.descripcion);
+        if (ui::TreeView::NodeId elegido = TreeView1->selected())
+            TreeView1Change(elegido);
     }
 }
 
@@ -359,7 +368,8 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
         TreeView1->clear();
         m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente);
         m_carga->paso = [this] { return seguirCarga(); };
-        TreeView1->setSortByCaption(m_fuente.valor == fuente::Usuario);
+        // Families by their names in the language's order; a FIEBDC base as its codes go.
+        TreeView1->setSortByCaption(!FuentesMateriales::EsBaseFiebdc(m_fuente.valor));
         // A pass before reading: a stop asked for meanwhile is heard now.
         if (seguirCarga()) {
             if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {

@@ -4,6 +4,8 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/querydataset.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/ui/application.h"
 #include "platform/ui/datagrid.h"
 #include "pricedb/arbolmateriales/arbolmateriales.h"
@@ -133,7 +135,7 @@ TEST_F(ArbolVentana, TheFirstUseOpensOnTheDeliveredMaterialsToBrowse)
         EXPECT_FALSE(v.btnParametrica->isVisible());
         EXPECT_TRUE(v.btnContraer->isVisible());
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("Materiales KUVO")});
-        EXPECT_EQ(textos(v, v.TreeView1->firstNode()), (QStringList{"Cementos", "Áridos"}));
+        EXPECT_EQ(textos(v, v.TreeView1->firstNode()), (QStringList{"Áridos", "Cementos"}));
         EXPECT_EQ(v.Clave_Actual(), QString());
         EXPECT_EQ(v.Estado(), QStringLiteral(" Materiales KUVO: 3 Materiales"));
         EXPECT_TRUE(v.GridMateriales->isColumnShown(QStringLiteral("MERMAS")));
@@ -152,6 +154,31 @@ TEST_F(ArbolVentana, TheFirstUseOpensOnTheDeliveredMaterialsToBrowse)
     });
     abrir([&](Ventana &v) {
         EXPECT_EQ(v.Clave_Actual(), QStringLiteral("KUVO.01.AB"));
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(ArbolVentana, TheFixedSourcesSpeakTheLanguageInUse)
+{
+    familia(QStringLiteral("01.AA"), QStringLiteral("Cementos"));
+    material(1, QStringLiteral("01.AA.AAA"), QStringLiteral("01.AA"), false);
+    auto &idiomas = i18n::LanguageManager::instance();
+    abrir([&](Ventana &v) {
+        EXPECT_TRUE(idiomas.setLanguage(i18n::Ingles));
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Materials Tree"));
+        EXPECT_EQ(textos(v), QStringList{QStringLiteral("KUVO Materials")});
+        EXPECT_EQ(v.cbBaseDatos->itemText(0), QStringLiteral("User Materials"));
+        EXPECT_EQ(v.Fuente().descripcion, QStringLiteral("KUVO Materials"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" KUVO Materials: 1 Materials"));
+        EXPECT_TRUE(idiomas.setLanguage(i18n::Castellano));
+        EXPECT_EQ(textos(v), QStringList{QStringLiteral("Materiales KUVO")});
+        return QDialog::Rejected;
+    });
+    // A name stored in another language is no longer the item's: the next window starts over.
+    FuentesMateriales::Guardar({fuente::Kuvo, QStringLiteral("KUVO Materials")});
+    LiberarArbolMateriales();
+    abrir([&](Ventana &v) {
+        EXPECT_EQ(v.Fuente().valor, fuente::Usuario);
         return QDialog::Rejected;
     });
 }
