@@ -3307,6 +3307,17 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3646,6 +3657,89 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
