@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -265,6 +266,56 @@ TEST_F(ArbolVentana, TheStatusLineNamesThePathAndTheCountAsEachSourceDoes)
     });
     EXPECT_EQ(FuentesMateriales::LeerGuardada(), fuente::Usuario);
     EXPECT_EQ(FuentesMateriales::LeerNombreGuardado(), QStringLiteral("Materiales de Usuario"));
+}
+
+TEST_F(ArbolVentana, AMaterialIsFoundByItsExactCodeWhateverItHolds)
+{
+    base(2, QStringLiteral("Base Segunda"));
+    nodo(2, QStringLiteral("R##"), QString(), 0);
+    nodo(2, QStringLiteral("C1"), QStringLiteral("R##"), 0);
+    nodo(2, QStringLiteral("C1.1"), QStringLiteral("C1"), 0, 0, QStringLiteral("Tuberías"));
+    for (const char *codigo : {"O'BRIEN%_1", "Ñandú", "A_1", "AB1"})
+        nodo(2, QString::fromUtf8(codigo), QStringLiteral("C1.1"), 1, 30);
+    familia(QStringLiteral("01.AA"), QStringLiteral("Cementos"));
+    material(1, QStringLiteral("01.AA.A'A"), QStringLiteral("01.AA"), false);
+    material(2, QStringLiteral("01.AA.AAB"), QStringLiteral("01.AA"), true);
+    FuentesMateriales::Guardar({2, QStringLiteral("Base Segunda")});
+    abrir([&](Ventana &v) {
+        for (const char *codigo : {"O'BRIEN%_1", "Ñandú", "A_1"}) {
+            SCOPED_TRACE(codigo);
+            v.Localizar_Nodo(QStringLiteral("R##"));
+            EXPECT_TRUE(v.Localizar_Material(QString::fromUtf8(codigo)));
+            EXPECT_EQ(v.Clave_Actual(), QStringLiteral("C1.1"));
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QString::fromUtf8(codigo));
+        }
+        // Nothing matches a pattern, and nothing is said.
+        for (const char *codigo : {"A%", "A_", "%", "' OR '1'='1", "C1.1"})
+            EXPECT_FALSE(v.Localizar_Material(QString::fromUtf8(codigo))) << codigo;
+        v.cbBaseDatos->setCurrentIndex(1);
+        EXPECT_TRUE(v.Localizar_Material(QStringLiteral("01.AA.A'A")));
+        EXPECT_EQ(v.Clave_Actual(), QStringLiteral("KUVO.01.AA"));
+        v.cbBaseDatos->setCurrentIndex(0);
+        EXPECT_FALSE(v.Localizar_Material(QStringLiteral("01.AA.A'A"))) << "no user material";
+        EXPECT_TRUE(v.Localizar_Material(QStringLiteral("01.AA.AAB")));
+        EXPECT_EQ(v.Clave_Actual(), QStringLiteral("KUVOUSU.01.AA"));
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(ArbolVentana, TheNextWindowOpensOnThePageLeft)
+{
+    abrir([&](Ventana &v) {
+        EXPECT_EQ(v.PageControl1->currentWidget(), v.tsMateriales);
+        v.PageControl1->setCurrentWidget(v.tsDescompuesto);
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(FuentesMateriales::LeerPagina(), 1);
+    LiberarArbolMateriales();
+    abrir([&](Ventana &v) {
+        EXPECT_EQ(v.PageControl1->currentWidget(), v.tsDescompuesto);
+        EXPECT_TRUE(v.tsDescompuesto->children().isEmpty()) << "the decomposition view comes later";
+        return QDialog::Rejected;
+    });
 }
 
 TEST_F(ArbolVentana, ABaseRemovedMeanwhileKeepsThePreviousTree)
