@@ -33,7 +33,7 @@ const QString ColumnasCapitulo =
 
 // The statements of a loader, each prepared once; the probes below a chapter take one per
 // level of depth, since they are read while the levels above them are.
-enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraSueltas, RanuraHijos, RanuraNodo, RanuraSondas };
+enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo, RanuraSondas };
 
 } // namespace
 
@@ -118,28 +118,23 @@ QList<NodoMateriales> CargaMateriales::Raices()
     while (q.next() && seguir())
         raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
     q.finish();
-    // At the top too: a chapter whose parent is not in the base, and one whose parent is an item
-    // that hangs from nothing.
-    QList<Capitulo> capitulos;
+    // At the top too: the chapters of a parent that is not in the base, and of an item that
+    // hangs from nothing. Each parent is looked for once.
+    QStringList padres;
     QSqlQuery &h = ejecutar(RanuraHuerfanos,
-                            ColumnasCapitulo
-                                + QStringLiteral("AND c.CODIGOPADRE > '' AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p "
-                                                 "WHERE p.IDBD = c.IDBD AND p.CODIGO = c.CODIGOPADRE)"),
-                            {m_fuente.valor});
-    while (h.next())
-        capitulos.append(capitulo(h));
+                            QStringLiteral("SELECT x.PADRE FROM (SELECT DISTINCT c.CODIGOPADRE AS PADRE FROM "
+                                           "BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 AND c.CODIGOPADRE > '') x "
+                                           "WHERE NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = ? AND "
+                                           "p.CODIGO = x.PADRE) UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? "
+                                           "AND TIPONODO = 1 AND CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM "
+                                           "BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 1 AND CODIGOPADRE = ''"),
+                            {m_fuente.valor, m_fuente.valor, m_fuente.valor, m_fuente.valor});
+    while (h.next() && seguir())
+        padres.append(h.value(0).toString());
     h.finish();
-    QStringList sueltas;
-    QSqlQuery &i = ejecutar(RanuraSueltas,
-                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 1 AND "
-                                           "CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE "
-                                           "IDBD = ? AND TIPONODO = 1 AND CODIGOPADRE = ''"),
-                            {m_fuente.valor, m_fuente.valor});
-    while (i.next())
-        sueltas.append(i.value(0).toString());
-    i.finish();
-    for (const QString &partida : std::as_const(sueltas))
-        capitulos.append(capitulosDe(partida));
+    QList<Capitulo> capitulos;
+    for (const QString &padre : std::as_const(padres))
+        capitulos.append(capitulosDe(padre));
     std::stable_sort(capitulos.begin(), capitulos.end(),
                      [](const Capitulo &a, const Capitulo &b) { return a.codigo < b.codigo; });
     if (m_interrumpida)

@@ -2,6 +2,7 @@
 
 #include "core/lib/registro.h"
 #include "platform/db/connection.h"
+#include "platform/sys/settings.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QSqlQuery>
@@ -59,8 +60,11 @@ QString FuentesMateriales::LeerNombreGuardado()
 
 void FuentesMateriales::Guardar(const FuenteMateriales &f)
 {
-    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, ValorFuente, f.valor);
-    core::EscribirRegistroTexto(core::ClaveRegistroPrograma, ValorNombre, f.descripcion);
+    // Both values in the program's key, written out together.
+    sys::Settings registro;
+    registro.writeInt(ValorFuente, f.valor);
+    registro.writeString(ValorNombre, f.descripcion);
+    registro.sync();
 }
 
 int FuentesMateriales::LeerPagina()
