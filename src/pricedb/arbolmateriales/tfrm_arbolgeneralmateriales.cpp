@@ -531,13 +531,18 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Material(const QString &codigo)
         return false;
     QString clave;
     if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
-        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE IDBD = :b AND "
-                                                       "CODIGO = :c AND TIPONODO = 1 ORDER BY CODIGOPADRE LIMIT 1")
+        // By the code's index alone: the kind of node is looked at here.
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE "
+                                                       "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
                                           .bind(QStringLiteral("b"), m_fuente.valor)
                                           .bind(QStringLiteral("c"), codigo));
-        if (!q.next())
+        bool hallada = false;
+        while (!hallada && q.next()) {
+            hallada = q.value(1).toInt() == 1;
+            clave = q.value(0).toString();
+        }
+        if (!hallada)
             return false;
-        clave = q.value(0).toString();
     } else {
         const bool usuario = m_fuente.valor == fuente::Usuario;
         db::SqlStatement sql("SELECT FAMILIA FROM BD_MATERIALES WHERE CODMAT = :c /*$IniUsuario*/ AND ESMANUAL = :m "
