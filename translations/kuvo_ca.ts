@@ -7884,4 +7884,98 @@ Contrasenya de la còpia:</translation>
         <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materials d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materials KUVO</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Arbre de Materials</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Replega tot l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dades:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Veure Descompost</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materials Disponibles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materials</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>No existeix cap base de dades.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» no és el número d&apos;un proveïdor.</translation>
+    </message>
+</context>
 </TS>

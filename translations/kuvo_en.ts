@@ -7884,4 +7884,98 @@ Copy password:</translation>
         <translation>Before selecting the operation press the "Parametric" button.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>User Materials</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>KUVO Materials</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Materials Tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Collapse the whole tree</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>View Breakdown</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Available Materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materials</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for its first use...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the material press the "Parametric" button.</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>“%1” is not a supplier number.</translation>
+    </message>
+</context>
 </TS>

@@ -7876,4 +7876,98 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

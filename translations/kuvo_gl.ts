@@ -7884,4 +7884,98 @@ Contrasinal da copia:</translation>
         <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materiais KUVO</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Árbore de Materiais</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Contraer toda a árbore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Datos:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Descomposto</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materiais Dispoñibles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materiais</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Cargando a árbore para o primeiro uso...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Non existe ningunha base de datos.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» non é o número dun provedor.</translation>
+    </message>
+</context>
 </TS>

@@ -7884,4 +7884,98 @@ Palavra-passe da cópia:</translation>
         <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Utilizador</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materiais KUVO</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Árvore de Materiais</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Recolher toda a árvore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dados:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Decomposição</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materiais Disponíveis</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materiais</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>A carregar a árvore para a primeira utilização...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Não existe nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» não é o número de um fornecedor.</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/entregados/cargadatosentregados.h"
 #include "core/lib/registro.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
@@ -21,6 +22,9 @@
 #include "platform/ui/windowfit.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
 #include "pricedb/arbolgeneral/tfrm_arbolgeneral.h"
+#include "pricedb/arbolmateriales/arbolmateriales.h"
+#include "pricedb/arbolmateriales/fuentesmateriales.h"
+#include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
@@ -155,6 +159,8 @@ protected:
     void TearDown() override
     {
         cerrarVentanas();
+        // The materials tree stays between uses: it goes before the database does.
+        pricedb::LiberarArbolMateriales();
         i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
         menu.reset();
         operaciones.reset();
@@ -475,6 +481,44 @@ TEST_F(VentanasEnPantalla, TheOperationsTreeFitsTheScreenOnEveryDatabaseAndPage)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     EXPECT_EQ(revisor.vistos, QStringList(vistas, QStringLiteral("Frm_ArbolGeneral «Árbol de Operaciones»")))
         << informe().toStdString();
+}
+
+// The materials tree as "Almacenes → Materiales" opens it on the delivered materials, the users'
+// materials and the delivered FIEBDC base, and as the budget editors' picker, with a material as
+// long as its columns allow.
+TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
+{
+    core::OpcionesDatosEntregados opciones;
+    opciones.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+    const core::ResultadoDatosEntregados entregados = core::Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), opciones);
+    ASSERT_GT(entregados.idbd, 0);
+    db::SqlStatement m("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, FAMILIA, UNIDAD, DESCRIP, PRECIO, CR_MAT, "
+                       "ESMANUAL) VALUES (90001, 1, 'WW.WW.WWW', (SELECT MIN(FAMILIA) FROM BD_FAMILIAS), 'WWWW', :d, "
+                       "99999999.9999, 100, :u)");
+    dm->Ejecutar_SQL(m.bind("d", QStringLiteral("Material de usuario ") + QString(90, u'W')).bind("u", true));
+    const QString base = dm->Texto_SQL(db::SqlStatement("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :1")
+                                           .bind(QStringLiteral("1"), entregados.idbd));
+    const pricedb::FuenteMateriales fuentes[] = {{pricedb::fuente::Kuvo, pricedb::FuentesMateriales::TextoKuvo()},
+                                                 {pricedb::fuente::Usuario, pricedb::FuentesMateriales::TextoUsuario()},
+                                                 {entregados.idbd, base}};
+    const QString ventana = QStringLiteral("Frm_ArbolGeneralMateriales «Árbol de Materiales»");
+    for (const pricedb::FuenteMateriales &f : fuentes) {
+        SCOPED_TRACE(f.descripcion.toStdString());
+        pricedb::LiberarArbolMateriales();
+        pricedb::FuentesMateriales::Guardar(f);
+        revisor.vistos.clear();
+        menu->ejecutar(QStringLiteral("MaterialesAct"));
+        EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
+        ASSERT_NE(pricedb::ArbolGeneralMateriales(), nullptr);
+        EXPECT_EQ(pricedb::ArbolGeneralMateriales()->Fuente(), f);
+        EXPECT_GT(pricedb::ArbolGeneralMateriales()->TreeView1->count(), 1) << "the first level shows";
+    }
+    revisor.vistos.clear();
+    QString tipo, codigo, descripcion, precio, mermas, unidad, rendMo, medAux, mo, mat, maq;
+    QStringList lista;
+    pricedb::SeleccionarMaterial(tipo, codigo, descripcion, precio, mermas, unidad, rendMo, medAux, mo, mat, maq, lista);
+    EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
 struct Dialogo {

@@ -1,0 +1,268 @@
+#include "pricedb/arbolmateriales/cargamateriales.h"
+
+#include "core/lib/imageneskuvo.h"
+#include "platform/db/connection.h"
+#include "pricedb/materiales/tablasmateriales.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace kuvo::pricedb {
+namespace {
+
+// A chapter with what the tree needs to know of it: whether material items (types 20 and 30)
+// hang from it (2) or from a chapter one or two levels below it (1), and whether chapters hang
+// from it. Deeper materials are looked for by the loader.
+QString materialesBajo(const char *capitulo)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM BD_FIEBDCNODOS i WHERE i.IDBD = c.IDBD AND i.TIPONODO = 1 "
+                          "AND i.CODIGOPADRE = %1 AND i.TIPO IN (20, 30))")
+        .arg(QLatin1String(capitulo));
+}
+const QString ColumnasCapitulo =
+    QStringLiteral("SELECT c.CODIGO, c.RESUMEN, CASE WHEN %1 THEN 2 WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s "
+                   "WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 AND s.CODIGOPADRE = c.CODIGO AND (%2 OR EXISTS (SELECT 1 "
+                   "FROM BD_FIEBDCNODOS g WHERE g.IDBD = c.IDBD AND g.TIPONODO = 0 AND g.CODIGOPADRE = s.CODIGO "
+                   "AND %3))) THEN 1 ELSE 0 END, "
+                   "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
+                   "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
+                   "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ")
+        .arg(materialesBajo("c.CODIGO"), materialesBajo("s.CODIGO"), materialesBajo("g.CODIGO"));
+
+// The statements of a loader, each prepared once; the probes below a chapter take one per
+// level of depth, since they are read while the levels above them are.
+enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo, RanuraSondas };
+
+} // namespace
+
+CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente)
+    : m_conexion(conexion), m_fuente(fuente)
+{
+}
+
+CargaMateriales::~CargaMateriales() = default;
+CargaMateriales::CargaMateriales(CargaMateriales &&) noexcept = default;
+
+QSqlQuery &CargaMateriales::ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores)
+{
+    if (m_sentencias.size() <= ranura)
+        m_sentencias.resize(ranura + 1);
+    std::unique_ptr<QSqlQuery> &q = m_sentencias[ranura];
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(m_conexion.database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            const db::DbError e = db::DbError::fromSql(m_conexion.engine(), q->lastError());
+            q.reset();
+            throw e;
+        }
+    }
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q->bindValue(static_cast<int>(i), m_conexion.toBindValue(valores[i]));
+    if (!q->exec())
+        throw db::DbError::fromSql(m_conexion.engine(), q->lastError());
+    return *q;
+}
+
+QString CargaMateriales::Familia(const QString &clave)
+{
+    const qsizetype punto = clave.indexOf(u'.');
+    return punto < 0 ? QString() : clave.mid(punto + 1);
+}
+
+QString CargaMateriales::ClaveFamilia(int fuente, const QString &familia)
+{
+    return (fuente == fuente::Usuario ? QStringLiteral("KUVOUSU.") : QStringLiteral("KUVO.")) + familia;
+}
+
+int CargaMateriales::ImagenNivel(int nivel)
+{
+    switch (nivel) {
+    case 0: return core::imagen::BaseDatos;
+    case 1: return core::imagen::AgruparCapitulo;
+    default: return core::imagen::AgruparUnidadObra;
+    }
+}
+
+QString CargaMateriales::TextoCapitulo(const QString &codigo, const QString &resumen)
+{
+    return resumen.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + resumen;
+}
+
+bool CargaMateriales::seguir()
+{
+    if (!m_interrumpida && paso && !paso())
+        m_interrumpida = true;
+    return !m_interrumpida;
+}
+
+QList<NodoMateriales> CargaMateriales::Raices()
+{
+    m_interrumpida = false;
+    if (!esFiebdc()) {
+        const bool usuario = m_fuente.valor == fuente::Usuario;
+        if (!usuario)
+            Purgar_Familias_Vacias(m_conexion);
+        return {{QString(), usuario ? FuentesMateriales::TextoUsuario() : FuentesMateriales::TextoKuvo(),
+                 ImagenNivel(0), true}};
+    }
+    QList<NodoMateriales> raices;
+    // Each form of an empty parent on its own, so that both read the index.
+    QSqlQuery &q = ejecutar(RanuraRaices,
+                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 AND "
+                                           "CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE "
+                                           "IDBD = ? AND TIPONODO = 0 AND CODIGOPADRE = '' ORDER BY 1"),
+                            {m_fuente.valor, m_fuente.valor});
+    while (q.next() && seguir())
+        raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
+    q.finish();
+    // At the top too: the chapters of a parent that is not in the base, and of an item that
+    // hangs from nothing. Each parent is looked for once.
+    QStringList padres;
+    QSqlQuery &h = ejecutar(RanuraHuerfanos,
+                            QStringLiteral("SELECT x.PADRE FROM (SELECT DISTINCT c.CODIGOPADRE AS PADRE FROM "
+                                           "BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 AND c.CODIGOPADRE > '') x "
+                                           "WHERE NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = ? AND "
+                                           "p.CODIGO = x.PADRE) UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? "
+                                           "AND TIPONODO = 1 AND CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM "
+                                           "BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 1 AND CODIGOPADRE = ''"),
+                            {m_fuente.valor, m_fuente.valor, m_fuente.valor, m_fuente.valor});
+    while (h.next() && seguir())
+        padres.append(h.value(0).toString());
+    h.finish();
+    QList<Capitulo> capitulos;
+    for (const QString &padre : std::as_const(padres))
+        capitulos.append(capitulosDe(padre));
+    std::stable_sort(capitulos.begin(), capitulos.end(),
+                     [](const Capitulo &a, const Capitulo &b) { return a.codigo < b.codigo; });
+    if (m_interrumpida)
+        return raices;
+    return raices + nodosCapitulos(capitulos, 0);
+}
+
+QList<NodoMateriales> CargaMateriales::Hijos(const QString &clave, int nivel)
+{
+    m_interrumpida = false;
+    if (!esFiebdc())
+        return clave.isEmpty() ? familias() : QList<NodoMateriales>{};
+    return nodosCapitulos(capitulosDe(clave), nivel + 1);
+}
+
+QList<NodoMateriales> CargaMateriales::familias()
+{
+    const bool usuario = m_fuente.valor == fuente::Usuario;
+    const db::SqlStatement sql = usuario
+        ? db::SqlStatement("SELECT m.FAMILIA, f.DESC_FAMILIA FROM BD_MATERIALES m "
+                           "LEFT JOIN BD_FAMILIAS f ON f.FAMILIA = m.FAMILIA "
+                           "WHERE m.ESMANUAL = :manual AND m.FAMILIA IS NOT NULL "
+                           "GROUP BY m.FAMILIA, f.DESC_FAMILIA ORDER BY m.FAMILIA")
+              .bind(QStringLiteral("manual"), true)
+        : db::SqlStatement("SELECT FAMILIA, DESC_FAMILIA FROM BD_FAMILIAS ORDER BY DESC_FAMILIA, FAMILIA");
+    QList<NodoMateriales> nodos;
+    QSqlQuery q = m_conexion.exec(sql);
+    while (q.next() && seguir())
+        nodos.append({ClaveFamilia(m_fuente.valor, q.value(0).toString()), q.value(1).toString(), ImagenNivel(1), false});
+    return nodos;
+}
+
+CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt() != 0};
+}
+
+QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
+{
+    return ejecutar(ranura, ColumnasCapitulo + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
+                    {m_fuente.valor, padre});
+}
+
+QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &padre)
+{
+    QList<Capitulo> capitulos;
+    QSqlQuery &q = hijosDe(RanuraHijos, padre);
+    while (q.next())
+        capitulos.append(capitulo(q));
+    q.finish();
+    return capitulos;
+}
+
+bool CargaMateriales::conMateriales(const Capitulo &cap, QStringList &camino)
+{
+    if (cap.directo)
+        return true;
+    if (!cap.subcapitulos)
+        return false;
+    const auto visto = m_conMateriales.constFind(cap.codigo);
+    if (visto != m_conMateriales.constEnd())
+        return *visto;
+    // A chain of chapters that leads back to itself holds nothing more.
+    if (camino.contains(cap.codigo))
+        return false;
+    camino.append(cap.codigo);
+    // Depth first, reading each level only as far as it must: the first material found ends it.
+    bool hay = false;
+    QSqlQuery &q = hijosDe(RanuraSondas + static_cast<std::size_t>(camino.size()), cap.codigo);
+    while (!hay && q.next() && seguir())
+        hay = conMateriales(capitulo(q), camino);
+    q.finish();
+    camino.removeLast();
+    if (!m_interrumpida)
+        m_conMateriales.insert(cap.codigo, hay);
+    return hay;
+}
+
+QList<NodoMateriales> CargaMateriales::nodosCapitulos(const QList<Capitulo> &capitulos, int nivel)
+{
+    QList<NodoMateriales> nodos;
+    for (const Capitulo &c : capitulos) {
+        if (!seguir())
+            break;
+        QStringList camino;
+        if (conMateriales(c, camino))
+            nodos.append({c.codigo, TextoCapitulo(c.codigo, c.resumen), ImagenNivel(nivel), c.subcapitulos});
+    }
+    return nodos;
+}
+
+QStringList CargaMateriales::Cadena(const QString &clave)
+{
+    if (!esFiebdc())
+        return clave.isEmpty() ? QStringList{QString()} : QStringList{QString(), clave};
+    struct Fila {
+        bool existe = false;
+        QString padre;
+        int tipoNodo = 0;
+    };
+    const auto leer = [&](const QString &codigo) {
+        QSqlQuery &q = ejecutar(RanuraNodo,
+                                QStringLiteral("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND "
+                                               "CODIGO = ? ORDER BY CODIGOPADRE LIMIT 1"),
+                                {m_fuente.valor, codigo});
+        Fila f;
+        if (q.next())
+            f = {true, q.value(0).toString(), q.value(1).toInt()};
+        q.finish();
+        return f;
+    };
+    const Fila propia = leer(clave);
+    if (!propia.existe || propia.tipoNodo != 0)
+        return {};
+    QStringList cadena{clave};
+    QString padre = propia.padre;
+    // Up through the parents, as the chapters are placed: under a parent the base holds, at the
+    // top when it holds none (or one that hangs from nothing and is no root).
+    while (!padre.isEmpty()) {
+        if (cadena.contains(padre))
+            return {};
+        const Fila p = leer(padre);
+        if (!p.existe || (p.padre.isEmpty() && p.tipoNodo != 0))
+            break;
+        cadena.prepend(padre);
+        padre = p.padre;
+    }
+    return cadena;
+}
+
+} // namespace kuvo::pricedb

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "pricedb/arbolmateriales/fuentesmateriales.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+namespace kuvo::db {
+class Connection;
+}
+
+namespace kuvo::pricedb {
+
+// A node of the materials tree as the loader reads it.
+struct NodoMateriales {
+    QString clave;
+    QString texto;
+    int imagen = 0;
+    // It may have children, read when they are first needed.
+    bool conHijos = false;
+    bool operator==(const NodoMateriales &) const = default;
+};
+
+// Reads the materials tree of one source a level at a time, so that a base of any size opens
+// at once: the top level, then the children of a node when the tree first needs them.
+// - BD_MATERIALES: a root (empty key) whose children are the families, "KUVO." or "KUVOUSU."
+//   followed by the family code; the KUVO view first deletes the families no material uses.
+// - A FIEBDC base: its roots, keyed by code and captioned with the base's name, and the
+//   chapters that hold material items (types 20 and 30) somewhere below them, each under its
+//   parent, or at the top level when its parent is missing; captioned code - summary.
+class CargaMateriales {
+public:
+    CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente);
+    ~CargaMateriales();
+    CargaMateriales(CargaMateriales &&) noexcept;
+
+    const FuenteMateriales &fuente() const { return m_fuente; }
+    bool esFiebdc() const { return FuentesMateriales::EsBaseFiebdc(m_fuente.valor); }
+
+    // Called between the rows of a step; false stops it, keeping what was read.
+    std::function<bool()> paso;
+    bool interrumpida() const { return m_interrumpida; }
+
+    QList<NodoMateriales> Raices();
+    // The children of the node of the key, which is at that level of the tree (top level 0).
+    QList<NodoMateriales> Hijos(const QString &clave, int nivel);
+    // The keys from the top of the tree down to the node of the key, as the tree places it;
+    // empty when the source has no such chapter. Whether the tree shows it is the children's
+    // business: a chapter without materials below it is in no level.
+    QStringList Cadena(const QString &clave);
+
+    // The family code of a node: what follows the key's first ".".
+    static QString Familia(const QString &clave);
+    static QString ClaveFamilia(int fuente, const QString &familia);
+    // The picture of a node by its level.
+    static int ImagenNivel(int nivel);
+    // A chapter's caption: its code, and " - " and its summary when it has one.
+    static QString TextoCapitulo(const QString &codigo, const QString &resumen);
+
+private:
+    struct Capitulo {
+        QString codigo;
+        QString resumen;
+        bool directo = false;      // material items hang from it or from chapters up to two levels below
+        bool subcapitulos = false; // has chapters below it
+    };
+    QSqlQuery &ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores);
+    QSqlQuery &hijosDe(std::size_t ranura, const QString &padre);
+    static Capitulo capitulo(const QSqlQuery &q);
+    QList<Capitulo> capitulosDe(const QString &padre);
+    bool conMateriales(const Capitulo &capitulo, QStringList &camino);
+    bool seguir();
+    QList<NodoMateriales> familias();
+    QList<NodoMateriales> nodosCapitulos(const QList<Capitulo> &capitulos, int nivel);
+
+    db::Connection &m_conexion;
+    FuenteMateriales m_fuente;
+    bool m_interrumpida = false;
+    // Whether a chapter holds materials below it, as worked out so far.
+    QHash<QString, bool> m_conMateriales;
+    std::vector<std::unique_ptr<QSqlQuery>> m_sentencias;
+};
+
+} // namespace kuvo::pricedb

@@ -1,0 +1,598 @@
+#include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
+
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/imageneskuvo.h"
+#include "platform/db/querydataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/application.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dialogs.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace kuvo::pricedb {
+namespace {
+
+// What the Excel import of materials writes in the bases it makes; only those show the waste.
+const QString PropiedadImportada = QStringLiteral("VARNO SL BASE IMPORTADA");
+
+// A step that takes longer than this says that the tree is loading.
+constexpr qint64 MsAviso = 400;
+// How often a build lets pending events through.
+constexpr qint64 MsPasada = 50;
+
+db::Connection &conexion()
+{
+    core::TDBKUVO *core = core::DBKUVO();
+    if (!core || !core->connected())
+        throw std::logic_error("The materials tree needs the connected core data module.");
+    return core->dbKuvoConst2();
+}
+
+// The rows of a chapter of a FIEBDC base, and those of BD_MATERIALES by family, under the
+// same names for the grid.
+const char *const SqlFiebdc =
+    "SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
+    "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq FROM BD_FIEBDCNODOS "
+    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO";
+const char *const SqlKuvo =
+    "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
+    "FROM BD_MATERIALES WHERE 1 = 1 /*$IniUsuario*/ AND ESMANUAL = :manual /*$EndUsuario*/ "
+    "/*$IniFamilia*/ AND FAMILIA = :familia /*$EndFamilia*/ ORDER BY FAMILIA, CODMAT";
+
+// Resizing the page control shares its width among the tabs.
+class AlRedimensionar : public QObject {
+public:
+    AlRedimensionar(QObject *parent, std::function<void()> hacer) : QObject(parent), m_hacer(std::move(hacer)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_hacer();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_hacer;
+};
+
+} // namespace
+
+bool TFrm_ArbolGeneralMateriales::s_parar = false;
+bool TFrm_ArbolGeneralMateriales::s_construyendo = false;
+
+TFrm_ArbolGeneralMateriales::TFrm_ArbolGeneralMateriales(PeticionReconstruccion peticion, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_conexion(conexion())
+{
+    setObjectName(QStringLiteral("Frm_ArbolGeneralMateriales"));
+    setModal(true);
+    crearControles();
+    retraducir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+
+    // The user's own base is there before anything reads the bases.
+    if (TFrmImportarBDFIEBDCDM *fiebdc = FrmImportarBDFIEBDCDM()) {
+        try {
+            fiebdc->Crear_Base_Usuario();
+        } catch (...) {
+        }
+    }
+    {
+        const QSignalBlocker b(PageControl1);
+        const int pagina = FuentesMateriales::LeerPagina();
+        PageControl1->setCurrentIndex(pagina >= 0 && pagina < PageControl1->count() ? pagina : 0);
+    }
+    try {
+        llenarSelector(peticion);
+    } catch (...) {
+        m_sinArbol = true;
+    }
+    if (m_sinArbol || cbBaseDatos->currentIndex() < 0) {
+        m_sinArbol = true;
+        ui::Application::handleException(this, std::make_exception_ptr(std::runtime_error(
+                                                    tr("No existe ninguna base de datos.").toStdString())));
+        return;
+    }
+    Construir_Arbol();
+    if (!s_parar)
+        connect(cbBaseDatos, &QComboBox::currentIndexChanged, this, &TFrm_ArbolGeneralMateriales::CambioCombo);
+}
+
+TFrm_ArbolGeneralMateriales::~TFrm_ArbolGeneralMateriales()
+{
+    // The grid goes first: it must not hear of its rows closing.
+    delete GridMateriales;
+    GridMateriales = nullptr;
+    for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
+        try {
+            ds->close();
+        } catch (...) {
+        }
+    }
+}
+
+void TFrm_ArbolGeneralMateriales::crearControles()
+{
+    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
+
+    btnOpciones = new QToolButton(this);
+    btnOpciones->setObjectName(QStringLiteral("btnOpciones"));
+    btnOpciones->setPopupMode(QToolButton::InstantPopup);
+    btnOpciones->setMenu(new QMenu(btnOpciones));
+    // The menu's entries come with the editing of families and materials.
+    btnOpciones->hide();
+    btnContraer = new QPushButton(this);
+    btnContraer->setObjectName(QStringLiteral("btnContraer"));
+    connect(btnContraer, &QPushButton::clicked, this, &TFrm_ArbolGeneralMateriales::ContraerClick);
+    lblBaseDatos = new QLabel(this);
+    lblBaseDatos->setObjectName(QStringLiteral("lblBaseDatos"));
+    cbBaseDatos = new QComboBox(this);
+    cbBaseDatos->setObjectName(QStringLiteral("cbBaseDatos"));
+    cbBaseDatos->setMinimumWidth(260);
+    cbBaseDatos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblBaseDatos->setBuddy(cbBaseDatos);
+    btnParametrica = new QPushButton(this);
+    btnParametrica->setObjectName(QStringLiteral("btnParametrica"));
+    // Parametric items are evaluated with the decomposition view.
+    btnParametrica->hide();
+    const auto botonImagen = [this](const char *nombre, const char *icono) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setIcon(QIcon::fromTheme(QLatin1String(icono)));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        return b;
+    };
+    btnOk = botonImagen("btnOk", "dialog-ok-apply");
+    btnCancel = botonImagen("btnCancel", "dialog-cancel");
+    connect(btnOk, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::OkActExecute);
+    connect(btnCancel, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::CancelActExecute);
+
+    TreeView1 = new ui::TreeView(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setImageProvider([&imagenes](int i) { return imagenes.icono(i); });
+    TreeView1->setFetcher([this](ui::TreeView::NodeId n) { cargarHijos(n); });
+    TreeView1->canChangeSelection = [this] { return !m_cambiando; };
+    connect(TreeView1, &ui::TreeView::currentNodeChanged, this, &TFrm_ArbolGeneralMateriales::TreeView1Change);
+
+    taOperaciones = new db::QueryDataset(m_conexion, db::SqlStatement(QString::fromLatin1(SqlFiebdc)), this);
+    taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
+    taOperacionesKuvo = new db::QueryDataset(m_conexion, db::SqlStatement(QString::fromLatin1(SqlKuvo)), this);
+    taOperacionesKuvo->setObjectName(QStringLiteral("taOperacionesKuvo"));
+
+    GridMateriales = new ui::DataGrid(this);
+    GridMateriales->setObjectName(QStringLiteral("GridMateriales"));
+    GridMateriales->setEditable(false);
+    GridMateriales->setSelection(ui::DataGrid::Selection::Row);
+    GridMateriales->setBandHeadersVisible(false);
+    GridMateriales->setFitToWidth(true);
+    GridMateriales->setAlternateRowStyle(QStringLiteral("OddColumnSt"));
+    GridMateriales->setAlternateRowsEnabled(true);
+    GridMateriales->addBand({.name = QStringLiteral("Materiales")});
+    const auto importe = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
+    GridMateriales->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 110});
+    GridMateriales->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 50});
+    GridMateriales->addColumn({.name = QStringLiteral("DESCRIPCION"), .field = QStringLiteral("DESCRIPCION"), .width = 400});
+    GridMateriales->addColumn(
+        {.name = QStringLiteral("PRECIO"), .field = QStringLiteral("PRECIO"), .width = 90, .editor = importe});
+    GridMateriales->addColumn(
+        {.name = QStringLiteral("MERMAS"), .field = QStringLiteral("MERMAS"), .width = 60, .editor = importe});
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tsMateriales = new QWidget(PageControl1);
+    tsMateriales->setObjectName(QStringLiteral("tsMateriales"));
+    auto *pagina = new QVBoxLayout(tsMateriales);
+    pagina->setContentsMargins(0, 0, 0, 0);
+    pagina->addWidget(GridMateriales);
+    // The decomposition view fills this page when it comes.
+    tsDescompuesto = new QWidget(PageControl1);
+    tsDescompuesto->setObjectName(QStringLiteral("tsDescompuesto"));
+    PageControl1->addTab(tsMateriales, QString());
+    PageControl1->addTab(tsDescompuesto, QString());
+    PageControl1->installEventFilter(new AlRedimensionar(this, [this] { ajustarPestanas(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFrm_ArbolGeneralMateriales::PageControl1Change);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    lblDisponibles = new QLabel(StatusBar1);
+    lblDisponibles->setObjectName(QStringLiteral("lblDisponibles"));
+    lblEstado = new QLabel(StatusBar1);
+    lblEstado->setObjectName(QStringLiteral("lblEstado"));
+    StatusBar1->addWidget(lblDisponibles);
+    StatusBar1->addWidget(lblEstado, 1);
+
+    auto *arriba = new QHBoxLayout;
+    arriba->addWidget(btnOpciones);
+    arriba->addWidget(btnContraer);
+    arriba->addSpacing(12);
+    arriba->addWidget(lblBaseDatos);
+    arriba->addWidget(cbBaseDatos, 1);
+    arriba->addWidget(btnParametrica);
+    arriba->addStretch(1);
+    arriba->addWidget(btnOk);
+    arriba->addWidget(btnCancel);
+    auto *divisor = new QSplitter(Qt::Horizontal, this);
+    divisor->setObjectName(QStringLiteral("Splitter1"));
+    divisor->setChildrenCollapsible(false);
+    divisor->addWidget(TreeView1);
+    divisor->addWidget(PageControl1);
+    divisor->setStretchFactor(0, 2);
+    divisor->setStretchFactor(1, 3);
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(6, 6, 6, 0);
+    columna->addLayout(arriba);
+    columna->addWidget(divisor, 1);
+    columna->addWidget(StatusBar1);
+    setMinimumSize(800, 504);
+    resize(1100, 640);
+    divisor->setSizes({400, 700});
+    Modo_Selector(false);
+}
+
+void TFrm_ArbolGeneralMateriales::retraducir()
+{
+    setWindowTitle(tr("Árbol de Materiales"));
+    btnOpciones->setText(tr("Opciones"));
+    btnContraer->setText(tr("Contraer todo el árbol"));
+    lblBaseDatos->setText(tr("Base de Datos:"));
+    btnParametrica->setText(tr("Paramétrica"));
+    btnOk->setToolTip(tr("Aceptar"));
+    btnCancel->setToolTip(tr("Cancelar"));
+    PageControl1->setTabText(0, tr("Materiales"));
+    PageControl1->setTabText(1, tr("Ver Descompuesto"));
+    lblDisponibles->setText(tr("Materiales Disponibles"));
+    GridMateriales->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
+    GridMateriales->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+    GridMateriales->setColumnCaption(QStringLiteral("DESCRIPCION"), tr("Material"));
+    GridMateriales->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio"));
+    GridMateriales->setColumnCaption(QStringLiteral("MERMAS"), tr("% C"));
+    // The two fixed sources are named in the language in use (a stored name in another one
+    // then no longer matches, and the next window starts over).
+    const auto nombreFijo = [](int valor) {
+        return valor == fuente::Usuario ? FuentesMateriales::TextoUsuario() : FuentesMateriales::TextoKuvo();
+    };
+    for (int i = 0; i < cbBaseDatos->count(); ++i) {
+        const int valor = cbBaseDatos->itemData(i).toInt();
+        if (!FuentesMateriales::EsBaseFiebdc(valor))
+            cbBaseDatos->setItemText(i, nombreFijo(valor));
+    }
+    if (m_carga && !FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
+        m_fuente.descripcion = nombreFijo(m_fuente.valor);
+        if (ui::TreeView::NodeId raiz = TreeView1->find(QString()))
+            TreeView1->setCaption(raiz, m_fuente.descripcion);
+        if (ui::TreeView::NodeId elegido = TreeView1->selected())
+            TreeView1Change(elegido);
+    }
+}
+
+void TFrm_ArbolGeneralMateriales::Modo_Selector(bool selector)
+{
+    btnOk->setVisible(selector);
+    btnCancel->setVisible(selector);
+}
+
+void TFrm_ArbolGeneralMateriales::llenarSelector(PeticionReconstruccion peticion)
+{
+    const QList<FuenteMateriales> fuentes = FuentesMateriales::Leer(m_conexion);
+    const QIcon icono = core::TDBKUVO::Imagenes().icono(core::imagen::BaseDatos);
+    const QSignalBlocker b(cbBaseDatos);
+    cbBaseDatos->clear();
+    for (const FuenteMateriales &f : fuentes)
+        cbBaseDatos->addItem(icono, f.descripcion, f.valor);
+    if (peticion != PeticionReconstruccion::Ninguna) {
+        const int pedida = FuentesMateriales::Elegir(fuentes, fuente::Ninguna, QString(), peticion);
+        if (pedida >= 0)
+            FuentesMateriales::Guardar(fuentes[pedida]);
+    }
+    const int elegida = FuentesMateriales::Elegir(fuentes, FuentesMateriales::LeerGuardada(),
+                                                  FuentesMateriales::LeerNombreGuardado(), PeticionReconstruccion::Ninguna);
+    cbBaseDatos->setCurrentIndex(elegida);
+    if (elegida >= 0)
+        m_fuente = fuentes[elegida];
+}
+
+bool TFrm_ArbolGeneralMateriales::seguirCarga()
+{
+    const qint64 ahora = m_reloj.elapsed();
+    // The first step of a build and then now and then: a stop request arrives this way.
+    if (m_ultimaPasada < 0 || ahora - m_ultimaPasada >= MsPasada) {
+        m_ultimaPasada = ahora;
+        if (!m_avisoMostrado && ahora >= MsAviso && core::fProgressDialog()) {
+            m_avisoMostrado = true;
+            core::fProgressDialog()->Mostrar_Mensaje(tr("Cargando árbol para primer uso..."), 0);
+        }
+        core::ProcesarMensajesPendientes();
+    }
+    return !s_parar;
+}
+
+void TFrm_ArbolGeneralMateriales::finCarga()
+{
+    if (m_avisoMostrado && core::fProgressDialog())
+        core::fProgressDialog()->close();
+    m_avisoMostrado = false;
+}
+
+void TFrm_ArbolGeneralMateriales::anadirNodos(ui::TreeView::NodeId padre, const QList<NodoMateriales> &nodos)
+{
+    TreeView1->beginUpdate();
+    for (const NodoMateriales &n : nodos)
+        TreeView1->addNode(padre, n.clave, n.texto, n.imagen, n.conHijos);
+    TreeView1->endUpdate();
+}
+
+void TFrm_ArbolGeneralMateriales::cargarHijos(ui::TreeView::NodeId nodo)
+{
+    if (!m_carga || !nodo)
+        return;
+    // Within a build the build's clock goes on.
+    if (!s_construyendo) {
+        m_reloj.start();
+        m_ultimaPasada = 0;
+    }
+    anadirNodos(nodo, m_carga->Hijos(TreeView1->key(nodo), TreeView1->level(nodo)));
+    if (!s_construyendo)
+        finCarga();
+}
+
+void TFrm_ArbolGeneralMateriales::Construir_Arbol()
+{
+    s_construyendo = true;
+    m_reloj.start();
+    m_ultimaPasada = -1;
+    {
+        const QSignalBlocker b(TreeView1);
+        lblEstado->clear();
+        m_claveActual.clear();
+        GridMateriales->setDataset(nullptr);
+        TreeView1->clear();
+        m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente);
+        m_carga->paso = [this] { return seguirCarga(); };
+        // Families by their names in the language's order; a FIEBDC base as its codes go.
+        TreeView1->setSortByCaption(!FuentesMateriales::EsBaseFiebdc(m_fuente.valor));
+        // A pass before reading: a stop asked for meanwhile is heard now.
+        if (seguirCarga()) {
+            if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
+                const QString propiedad = core::DBKUVO()->Texto_SQL(
+                    db::SqlStatement("SELECT PROPIEDAD FROM BD_FIEBDCBD WHERE ID = :1").bind(QStringLiteral("1"), m_fuente.valor));
+                mostrarMermas(propiedad == PropiedadImportada);
+            } else {
+                mostrarMermas(true);
+            }
+            anadirNodos(nullptr, m_carga->Raices());
+        }
+    }
+    if (!s_parar)
+        ContraerClick();
+    s_construyendo = false;
+    finCarga();
+}
+
+void TFrm_ArbolGeneralMateriales::mostrarMermas(bool mostrar)
+{
+    GridMateriales->setColumnVisible(QStringLiteral("MERMAS"), mostrar);
+}
+
+void TFrm_ArbolGeneralMateriales::ContraerClick()
+{
+    {
+        const QSignalBlocker b(TreeView1);
+        try {
+            TreeView1->collapseAllExpandFirst();
+        } catch (...) {
+        }
+    }
+    TreeView1Change(TreeView1->selected());
+}
+
+void TFrm_ArbolGeneralMateriales::CambioCombo(int indice)
+{
+    if (indice < 0)
+        return;
+    const int valor = cbBaseDatos->itemData(indice).toInt();
+    FuenteMateriales nueva{valor, QString()};
+    if (valor == fuente::Usuario || valor == fuente::Kuvo) {
+        nueva.descripcion = valor == fuente::Usuario ? FuentesMateriales::TextoUsuario() : FuentesMateriales::TextoKuvo();
+    } else {
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT ID, DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :id")
+                                          .bind(QStringLiteral("id"), valor));
+        // A base removed meanwhile changes nothing.
+        if (!q.next())
+            return;
+        nueva = {q.value(0).toInt(), q.value(1).toString()};
+    }
+    for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
+        try {
+            ds->close();
+        } catch (...) {
+        }
+    }
+    m_fuente = nueva;
+    FuentesMateriales::Guardar(m_fuente);
+    Construir_Arbol();
+}
+
+QString TFrm_ArbolGeneralMateriales::Ruta(ui::TreeView::NodeId nodo) const
+{
+    const bool fiebdc = FuentesMateriales::EsBaseFiebdc(m_fuente.valor);
+    QStringList partes;
+    for (ui::TreeView::NodeId n = nodo; n; n = TreeView1->parent(n)) {
+        QString texto = TreeView1->caption(n);
+        if (fiebdc) {
+            const qsizetype guion = texto.indexOf(QStringLiteral(" - "));
+            if (guion >= 0)
+                texto = texto.mid(guion + 3);
+        }
+        partes.prepend(texto);
+    }
+    return partes.join(QStringLiteral(" / "));
+}
+
+QString TFrm_ArbolGeneralMateriales::Estado() const
+{
+    return lblEstado->text();
+}
+
+db::Dataset *TFrm_ArbolGeneralMateriales::Filas() const
+{
+    return GridMateriales ? GridMateriales->dataset() : nullptr;
+}
+
+void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
+{
+    if (m_cambiando || m_sinArbol)
+        return;
+    m_cambiando = true;
+    struct Fin {
+        bool &cambiando;
+        ~Fin() { cambiando = false; }
+    } fin{m_cambiando};
+    lblEstado->clear();
+    if (!nodo)
+        return;
+    // A level is read when its parent is first chosen.
+    TreeView1->ensureChildren(nodo);
+    const QString clave = TreeView1->key(nodo);
+    db::QueryDataset *filas = nullptr;
+    if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
+        filas = taOperaciones;
+        filas->close();
+        filas->setParam(QStringLiteral("b"), m_fuente.valor);
+        filas->setParam(QStringLiteral("p"), clave);
+    } else {
+        filas = taOperacionesKuvo;
+        filas->close();
+        const QString familia = CargaMateriales::Familia(clave);
+        db::SqlStatement &sql = filas->statement();
+        sql.setSection(QStringLiteral("Usuario"), m_fuente.valor == fuente::Usuario);
+        sql.setSection(QStringLiteral("Familia"), !clave.isEmpty());
+        filas->setParam(QStringLiteral("manual"), true);
+        filas->setParam(QStringLiteral("familia"), familia);
+    }
+    GridMateriales->beginUpdate();
+    filas->open();
+    if (GridMateriales->dataset() != filas)
+        GridMateriales->setDataset(filas);
+    GridMateriales->endUpdate();
+    const int n = filas->recordCount();
+    // A FIEBDC chapter without items says nothing.
+    if (n > 0 || !FuentesMateriales::EsBaseFiebdc(m_fuente.valor))
+        lblEstado->setText(tr(" %1: %2 Materiales").arg(Ruta(nodo)).arg(n));
+    m_claveActual = clave;
+}
+
+bool TFrm_ArbolGeneralMateriales::Localizar_Nodo(const QString &clave)
+{
+    if (!m_carga)
+        return false;
+    ui::TreeView::NodeId nodo = TreeView1->find(clave);
+    if (!nodo) {
+        const QStringList cadena = m_carga->Cadena(clave);
+        for (const QString &k : cadena) {
+            nodo = TreeView1->find(k);
+            if (!nodo)
+                break;
+            if (k != clave)
+                TreeView1->ensureChildren(nodo);
+        }
+    }
+    if (!nodo || TreeView1->key(nodo) != clave)
+        return false;
+    if (TreeView1->selected() == nodo)
+        TreeView1Change(nodo);
+    else if (!TreeView1->select(nodo))
+        return false;
+    return m_claveActual == clave;
+}
+
+bool TFrm_ArbolGeneralMateriales::Localizar_Material(const QString &codigo)
+{
+    if (m_sinArbol)
+        return false;
+    QString clave;
+    if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
+        // By the code's index alone: the kind of node is looked at here.
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE "
+                                                       "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
+                                          .bind(QStringLiteral("b"), m_fuente.valor)
+                                          .bind(QStringLiteral("c"), codigo));
+        bool hallada = false;
+        while (!hallada && q.next()) {
+            hallada = q.value(1).toInt() == 1;
+            clave = q.value(0).toString();
+        }
+        if (!hallada)
+            return false;
+    } else {
+        const bool usuario = m_fuente.valor == fuente::Usuario;
+        db::SqlStatement sql("SELECT FAMILIA FROM BD_MATERIALES WHERE CODMAT = :c /*$IniUsuario*/ AND ESMANUAL = :m "
+                             "/*$EndUsuario*/ ORDER BY FAMILIA LIMIT 1");
+        sql.setSection(QStringLiteral("Usuario"), usuario);
+        QSqlQuery q = m_conexion.exec(sql.bind(QStringLiteral("c"), codigo).bind(QStringLiteral("m"), true));
+        if (!q.next())
+            return false;
+        clave = CargaMateriales::ClaveFamilia(m_fuente.valor, q.value(0).toString());
+    }
+    return Localizar_Nodo(clave) && Filas() && Filas()->locate(QStringLiteral("CODIGO"), {codigo});
+}
+
+bool TFrm_ArbolGeneralMateriales::Parametrica_Sin_Evaluar() const
+{
+    // No item is evaluated until the decomposition view can do it.
+    const db::Dataset *ds = Filas();
+    return ds == taOperaciones && ds->isActive() && !ds->isEmpty()
+        && !ds->field("PARAMETRICA").asString().trimmed().isEmpty();
+}
+
+void TFrm_ArbolGeneralMateriales::OkActExecute()
+{
+    if (Parametrica_Sin_Evaluar()) {
+        ui::dialogs().information(windowTitle(), tr("Antes de seleccionar el material pulse el botón \"Paramétrica\"."));
+        return;
+    }
+    accept();
+}
+
+void TFrm_ArbolGeneralMateriales::CancelActExecute()
+{
+    reject();
+}
+
+void TFrm_ArbolGeneralMateriales::PageControl1Change(int pagina)
+{
+    try {
+        FuentesMateriales::GuardarPagina(pagina);
+    } catch (...) {
+    }
+}
+
+void TFrm_ArbolGeneralMateriales::ajustarPestanas()
+{
+    const int n = PageControl1->count();
+    if (n <= 0)
+        return;
+    const int ancho = std::max(60, PageControl1->width() / n - 5);
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(ancho));
+}
+
+} // namespace kuvo::pricedb

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/ui/treeview.h"
+#include "pricedb/arbolmateriales/cargamateriales.h"
+#include "pricedb/arbolmateriales/fuentesmateriales.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
+namespace kuvo::db {
+class Connection;
+class Dataset;
+class QueryDataset;
+} // namespace kuvo::db
+namespace kuvo::ui {
+class DataGrid;
+}
+
+namespace kuvo::pricedb {
+
+// "Árbol de Materiales": browses the materials of one source at a time (every material by
+// family, the users' materials by family, or a FIEBDC base by the chapters that hold material
+// items) and picks one. One instance lives from its first use to the end of the program,
+// hidden between uses, unless it asks to be rebuilt; the entry points in arbolmateriales.h
+// make, show and free it.
+class TFrm_ArbolGeneralMateriales : public QDialog {
+    Q_OBJECT
+
+public:
+    // Builds the tree of the stored source, or of the requested one (written to the registry).
+    explicit TFrm_ArbolGeneralMateriales(PeticionReconstruccion peticion = PeticionReconstruccion::Ninguna,
+                                         QWidget *parent = nullptr);
+    ~TFrm_ArbolGeneralMateriales() override;
+
+    const FuenteMateriales &Fuente() const { return m_fuente; }
+    // No source could be chosen at creation: the window has no tree.
+    bool Sin_Arbol() const { return m_sinArbol; }
+    // Marks the window to be made again, on that source, at its next opening.
+    void Pedir_Reconstruccion(PeticionReconstruccion peticion) { m_reconstruccion = peticion; }
+    PeticionReconstruccion Reconstruccion() const { return m_reconstruccion; }
+
+    // Picker (accept and cancel shown) or browsing.
+    void Modo_Selector(bool selector);
+
+    void Construir_Arbol();
+    void CambioCombo(int indice);
+    void TreeView1Change(ui::TreeView::NodeId nodo);
+    void ContraerClick();
+    void PageControl1Change(int pagina);
+    void OkActExecute();
+    void CancelActExecute();
+
+    // Brings the node of the key into the tree (reading its ancestors' levels), selects it and
+    // lists its rows; false when the source shows no such node.
+    bool Localizar_Nodo(const QString &clave);
+    // The node and the row of a material by its exact code (a FIEBDC item's chapter, or the
+    // family of a material of BD_MATERIALES), as a search goes to it; false when the source
+    // shows none.
+    bool Localizar_Material(const QString &codigo);
+    // The key of the node whose rows the grid lists.
+    QString Clave_Actual() const { return m_claveActual; }
+    // The status line's text after "Materiales Disponibles".
+    QString Estado() const;
+    // The path of a node: every caption from the top down, joined by " / ".
+    QString Ruta(ui::TreeView::NodeId nodo) const;
+
+    // The rows the grid lists (a FIEBDC base's items, or BD_MATERIALES rows); the current row
+    // is the one picked.
+    db::Dataset *Filas() const;
+    // The current row is a parametric item not evaluated for this base and code.
+    bool Parametrica_Sin_Evaluar() const;
+
+    QToolButton *btnOpciones = nullptr;
+    QPushButton *btnContraer = nullptr;
+    QLabel *lblBaseDatos = nullptr;
+    QComboBox *cbBaseDatos = nullptr;
+    QPushButton *btnParametrica = nullptr;
+    QToolButton *btnOk = nullptr;
+    QToolButton *btnCancel = nullptr;
+    ui::TreeView *TreeView1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *tsMateriales = nullptr;
+    QWidget *tsDescompuesto = nullptr;
+    ui::DataGrid *GridMateriales = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *lblDisponibles = nullptr;
+    QLabel *lblEstado = nullptr;
+    db::QueryDataset *taOperaciones = nullptr;
+    db::QueryDataset *taOperacionesKuvo = nullptr;
+
+    // The stop request of CancelarArbolMateriales, and whether a tree is being built.
+    static void Pedir_Parada() { s_parar = true; }
+    static void Quitar_Parada() { s_parar = false; }
+    static bool Parada_Pedida() { return s_parar; }
+    static bool Construyendo() { return s_construyendo; }
+
+private:
+    void crearControles();
+    void retraducir();
+    void llenarSelector(PeticionReconstruccion peticion);
+    void cargarHijos(ui::TreeView::NodeId nodo);
+    void anadirNodos(ui::TreeView::NodeId padre, const QList<NodoMateriales> &nodos);
+    void mostrarMermas(bool mostrar);
+    void ajustarPestanas();
+    bool seguirCarga();
+    void finCarga();
+
+    db::Connection &m_conexion;
+    FuenteMateriales m_fuente;
+    std::unique_ptr<CargaMateriales> m_carga;
+    PeticionReconstruccion m_reconstruccion = PeticionReconstruccion::Ninguna;
+    QString m_claveActual;
+    bool m_sinArbol = false;
+    bool m_cambiando = false;
+    QElapsedTimer m_reloj;
+    qint64 m_ultimaPasada = -1;
+    bool m_avisoMostrado = false;
+
+    static bool s_parar;
+    static bool s_construyendo;
+};
+
+} // namespace kuvo::pricedb
