@@ -1473,11 +1473,17 @@ void DataGrid::fitColumns()
         s.width = &s == last ? rest - used : static_cast<int>(static_cast<qint64>(s.weight) * rest / total);
         used += s.width;
     }
+    bool changed = false;
     for (const Share &s : cols) {
         const int w = std::max(s.width, 8);
-        if (m_view->columnWidth(s.column) != w)
+        if (m_view->columnWidth(s.column) != w) {
             m_view->setColumnWidth(s.column, w);
+            changed = true;
+        }
     }
+    // The scroll range now, not at the view's next pass: no bar shows for widths that fit.
+    if (changed)
+        QMetaObject::invokeMethod(m_view, "updateGeometries");
 }
 
 int DataGrid::captionWidth(int column) const
