@@ -18,6 +18,7 @@
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "platform/sys/desktop.h"
+#include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windowfit.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
@@ -45,10 +46,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +346,27 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
         revisor.revisar(editor);
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
         EXPECT_TRUE(editor->MedicionCeroPnl->isVisible());
+        // As large as the screen and at its least size: every caption whole, the lines' grid
+        // without a horizontal bar, every action of the bar on it or behind its extension button.
+        for (const QSize tamano : {editor->minimumSize(), editor->screen()->availableGeometry().size()}) {
+            SCOPED_TRACE(tamano.width());
+            editor->showNormal();
+            editor->resize(tamano);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(test::textsWhole(editor));
+            const auto *barra = editor->GridOperacions->findChild<QWidget *>(QStringLiteral("gridHScroll"));
+            ASSERT_TRUE(barra);
+            EXPECT_FALSE(barra->isVisible());
+            const auto *extension = editor->tbPrincipal->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+            for (QAction *a : editor->tbPrincipal->actions()) {
+                const QWidget *b = editor->tbPrincipal->widgetForAction(a);
+                const bool enBarra = b && b->isVisible() && editor->tbPrincipal->rect().contains(b->geometry());
+                EXPECT_TRUE(enBarra || (extension && extension->isVisible())) << a->objectName().toStdString();
+            }
+            const QRect proyecto = editor->edProyecto->geometry();
+            EXPECT_TRUE(editor->pnlSuperior->rect().contains(proyecto));
+            EXPECT_FALSE(proyecto.intersects(editor->tbPrincipal->geometry()));
+        }
         cerrarVentanas();
     }
 }

@@ -34,6 +34,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -241,12 +242,14 @@ void TFrm_Rendimiento::construir()
     edProyecto->setReadOnly(true);
     edProyecto->setFocusPolicy(Qt::NoFocus);
     edProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
+    // The bar gives way to the project's name: what does not fit goes behind its extension button.
+    tbPrincipal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *banda = new QHBoxLayout(pnlSuperior);
     banda->setContentsMargins(4, 2, 4, 2);
     banda->addWidget(sbProyecto);
     banda->addWidget(lbProyecto);
-    banda->addWidget(tbPrincipal);
-    banda->addWidget(edProyecto, 1);
+    banda->addWidget(tbPrincipal, 1);
+    banda->addWidget(edProyecto);
 
     // ---- the grid with its tool bar
     Pnl_Operacion = new QWidget(this);
@@ -358,6 +361,7 @@ void TFrm_Rendimiento::construir()
     connect(MessageTmr, &QTimer::timeout, this, &TFrm_Rendimiento::MessageTmrTimer);
 
     auto *columna = new QVBoxLayout(this);
+    m_columna = columna;
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
     columna->addWidget(pnlSuperior);
@@ -398,6 +402,7 @@ void TFrm_Rendimiento::construirRejilla()
     ui::GridColumn memo = columna("OPMEMO", "OPMEMO", 487);
     memo.editor = std::make_shared<ui::MemoEditor>(QSize(420, 140));
     memo.wordWrap = true;
+    memo.fill = true;
     GridOperacions->addColumn(memo);
     ui::GridColumn medicion = columna("MEDICION", "MEDICION", 84);
     medicion.editor = std::make_shared<EditorMedicion>();
@@ -550,12 +555,14 @@ void TFrm_Rendimiento::construirTotales()
 
     pnlOpciones->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     derecha->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The options block centred in the room the figures at its right leave.
+    pnlEspacio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *tiras = new QHBoxLayout(pnlTotales);
     tiras->setContentsMargins(0, 0, 0, 0);
-    tiras->addWidget(pnlEspacio);
+    tiras->addWidget(pnlEspacio, 1);
     tiras->addWidget(pnlOpciones, 0, Qt::AlignTop);
     tiras->addStretch(1);
-    tiras->addWidget(derecha);
+    tiras->addWidget(derecha, 0, Qt::AlignTop);
 }
 
 void TFrm_Rendimiento::construirDescompuesto()
@@ -723,8 +730,7 @@ void TFrm_Rendimiento::Abrir_Presupuesto()
     const auto reanudar = qScopeGuard([this] { m_lineas.enableControls(); });
     if (core::TfProgressDialog *progreso = core::fProgressDialog())
         progreso->Mostrar_Espera(tr("Cargando proyecto... "), 0);
-    ui::setTextFromStart(*edProyecto, proyecto.field("CODPROY").asString() + QStringLiteral(" - ")
-                                          + proyecto.field("DESCRIP").asString());
+    mostrarProyecto(proyecto.field("CODPROY").asString() + QStringLiteral(" - ") + proyecto.field("DESCRIP").asString());
     for (const char *campo : {"PC_GG", "PC_BFO"}) {
         if (!proyecto.field(QLatin1String(campo)).isNull())
             continue;
@@ -857,10 +863,26 @@ void TFrm_Rendimiento::sbProyectoClick()
         const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
         Abrir_Presupuesto();
         if (marca >= 0)
-            ui::setTextFromStart(*edProyecto, texto.mid(marca + 3));
+            mostrarProyecto(texto.mid(marca + 3));
         return;
     }
     Abrir_Presupuesto();
+}
+
+void TFrm_Rendimiento::mostrarProyecto(const QString &texto)
+{
+    ui::setTextFromStart(*edProyecto, texto);
+    edProyecto->setToolTip(texto);
+    // As wide as the name, up to a width that leaves the bar its room; a longer name is read
+    // whole in the tool tip.
+    QStyleOptionFrame opcion;
+    opcion.initFrom(edProyecto);
+    const int ancho = edProyecto->fontMetrics().horizontalAdvance(texto) + 12;
+    const int tope = edProyecto->fontMetrics().averageCharWidth() * 32;
+    edProyecto->setFixedWidth(edProyecto->style()
+                                  ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
+                                                     QSize(std::clamp(ancho, 40, tope), edProyecto->height()), edProyecto)
+                                  .width());
 }
 
 // ---------------------------------------------------------------- screen state
@@ -993,16 +1015,15 @@ void TFrm_Rendimiento::resizeEvent(QResizeEvent *event)
 
 void TFrm_Rendimiento::FormResize()
 {
-    if (!pnlTotales)
+    if (!pnlTotales || !m_columna)
         return;
-    // The options block centred in the strip, as far as the figures at its right leave room.
-    const int opciones = pnlOpciones->sizeHint().width();
-    const int cifras = pnlTotales->findChild<QWidget *>(QStringLiteral("pnlCifras"))->sizeHint().width();
-    const int centrado = std::max(1, (pnlTotales->width() - opciones - 2) / 2) + 40;
-    pnlEspacio->setFixedWidth(std::clamp(pnlTotales->width() - opciones - cifras - 12, 0, centrado));
+    // The detail shares the height with the grid through the layout, so that it is laid out in
+    // the same pass as the window and the strip stays under the title on every line.
     const int totales = pnlTotales->sizeHint().height();
     pnlDescompuesto->setVisible(!m_detalleOculto);
-    pnlDetalle->setFixedHeight(m_detalleOculto ? totales : std::max(totales, height() / 2));
+    pnlDetalle->setMinimumHeight(totales);
+    pnlDetalle->setMaximumHeight(m_detalleOculto ? totales : QWIDGETSIZE_MAX);
+    m_columna->setStretchFactor(pnlDetalle, m_detalleOculto ? 0 : 1);
 }
 
 // ---------------------------------------------------------------- the focused line
@@ -1016,6 +1037,7 @@ void TFrm_Rendimiento::GridOperacionsFocusedRecordChanged()
     else
         Controlar_Pantalla(QStringLiteral("MOSTRAR-DATOS"), true);
     Ajustar_Columnas();
+    GridOperacions->moveOffUnfocusableCell();
     Preparar_Avisos();
     MessageTmr->stop();
     m_contador = 0;

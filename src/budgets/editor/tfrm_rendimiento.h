@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTimer;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 
@@ -181,6 +182,8 @@ private:
     void Cerrar_Presupuesto();
     void Cerrar();
     void FormResize();
+    // The project's code and name in the top band.
+    void mostrarProyecto(const QString &texto);
     void detalle(bool esconder);
 
     // On every change of focused line.
@@ -226,6 +229,7 @@ private:
     QList<QAction *> m_pendientes;
     QHash<QLineEdit *, QString> m_reguladores;
     QHash<QString, QLabel *> m_cifras;
+    QVBoxLayout *m_columna = nullptr;
     bool m_abierto = false;
     bool m_cerrado = false;
     bool m_detalleOculto = false;

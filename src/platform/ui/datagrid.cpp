@@ -568,6 +568,15 @@ void GridView::resizeEvent(QResizeEvent *event)
     }
 }
 
+bool GridView::viewportEvent(QEvent *event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    // The row header or the vertical bar coming or going narrows the viewport, not the view.
+    if (event->type() == QEvent::Resize && !m_fixed)
+        m_grid->fitColumns();
+    return handled;
+}
+
 // ---------------------------------------------------------------- painting and editing cells
 
 GridDelegate::GridDelegate(DataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -1415,15 +1424,28 @@ void DataGrid::fitColumns()
         int column, weight, least, width = -1;
     };
     std::vector<Share> cols;
+    bool fills = false;
+    // The header widens a section narrower than its minimum: a share never goes below it.
+    const int least = m_view->horizontalHeader()->minimumSectionSize();
     for (int c = 0; c < columnCount(); ++c)
-        if (columnShown(c) && !isFixedColumn(c))
-            cols.push_back({c, std::max({1, columnAt(c).width, captionWidth(c)}), captionWidth(c)});
+        if (columnShown(c) && !isFixedColumn(c)) {
+            const int needs = std::max(least, captionWidth(c));
+            cols.push_back({c, std::max({1, columnAt(c).width, needs}), needs});
+            fills = fills || columnAt(c).fill;
+        }
     const int avail = m_view->viewport()->width();
     if (cols.empty() || avail <= 0)
         return;
+    int rest = avail;
+    // Columns that do not fill keep their widths when some do.
+    if (fills)
+        for (Share &s : cols)
+            if (!columnAt(s.column).fill) {
+                s.width = s.weight;
+                rest -= s.width;
+            }
     // In proportion to their widths; a column whose share is less than its caption needs takes
     // what it needs and the others share the rest (past the width, the grid scrolls).
-    int rest = avail;
     for (bool again = true; again;) {
         again = false;
         qint64 total = 0;
@@ -1451,11 +1473,17 @@ void DataGrid::fitColumns()
         s.width = &s == last ? rest - used : static_cast<int>(static_cast<qint64>(s.weight) * rest / total);
         used += s.width;
     }
+    bool changed = false;
     for (const Share &s : cols) {
         const int w = std::max(s.width, 8);
-        if (m_view->columnWidth(s.column) != w)
+        if (m_view->columnWidth(s.column) != w) {
             m_view->setColumnWidth(s.column, w);
+            changed = true;
+        }
     }
+    // The scroll range now, not at the view's next pass: no bar shows for widths that fit.
+    if (changed)
+        QMetaObject::invokeMethod(m_view, "updateGeometries");
 }
 
 int DataGrid::captionWidth(int column) const
@@ -1639,6 +1667,24 @@ void DataGrid::focusColumn(const QString &column)
     v->scrollTo(index);
     if (accessOf(row, c) == CellAccess::Edit)
         v->editCell(index);
+}
+
+void DataGrid::moveOffUnfocusableCell()
+{
+    QItemSelectionModel *sel = m_view->selectionModel();
+    const QModelIndex now = sel->currentIndex();
+    if (!now.isValid() || accessOf(now.row(), now.column()) != CellAccess::NoFocus)
+        return;
+    bool wrapped = false;
+    const int column = nextFocusableColumn(now.row(), now.column(), true, wrapped);
+    if (column < 0)
+        return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (m_selection == Selection::MultiRow)
+        flags = QItemSelectionModel::NoUpdate;
+    else if (m_selection == Selection::Row)
+        flags |= QItemSelectionModel::Rows;
+    sel->setCurrentIndex(m_model->index(now.row(), column), flags);
 }
 
 QString DataGrid::focusedColumn() const

@@ -79,6 +79,9 @@ struct GridColumn
     Qt::Alignment alignment = {};
     // Long texts wrap to further lines (the row grows with auto row height).
     bool wordWrap = false;
+    // Fitted to the width: the column takes what the others leave at their own widths (the
+    // columns that fill share it in proportion to their widths).
+    bool fill = false;
 };
 
 // What a cell paints; a custom-draw handler may change it or paint the cell itself.
@@ -188,6 +191,9 @@ public:
     void focusColumn(const QString &column);
     QString focusedColumn() const;
     int focusedRow() const;
+    // After the window changed what the current row allows: the cursor off a cell it may no
+    // longer stop on, to the next one it may.
+    void moveOffUnfocusableCell();
     // A cell is open in its editor.
     bool isEditing() const;
 

@@ -284,6 +284,26 @@ TEST_F(Editor, EachRowLetsTheUserEditOnlyWhatItAllows)
     EXPECT_FALSE(editor->Medicion_Con_Detalle(1, 4));
 }
 
+// The cell frame never stays on a cell the line it moved to does not let the cursor on.
+TEST_F(Editor, TheCursorLeavesACellTheNewLineDoesNotLetItOn)
+{
+    presupuesto();
+    lineaSinMateriales(4, 3);
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
+    abrir();
+    ui::DataGrid &rejilla = *editor->GridOperacions;
+    enFila("NUMREG", {4});
+    rejilla.focusColumn(QStringLiteral("UNIDAD"));
+    ASSERT_EQ(rejilla.focusedColumn(), QStringLiteral("UNIDAD"));
+    rejilla.commitEditor();
+    enFila("NUMREG", {2}); // certified: its unit takes no cursor
+    EXPECT_EQ(rejilla.focusedRow(), fila());
+    EXPECT_EQ(rejilla.focusedColumn(), QStringLiteral("MEDICION"));
+    EXPECT_NE(acceso(rejilla.focusedColumn().toLatin1().constData()), Acceso::NoFocus);
+    enFila("NUMREG", {4}); // a free line keeps the column the cursor is on
+    EXPECT_EQ(rejilla.focusedColumn(), QStringLiteral("MEDICION"));
+}
+
 TEST_F(Editor, AClearedQuantityIsStoredAsZero)
 {
     presupuesto();

@@ -7,6 +7,7 @@
 #include "platform/ui/displaymask.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -251,6 +252,39 @@ TEST(DataGridCaptionsNarrow, AFittedGridTooNarrowForItsCaptionsScrolls)
         EXPECT_GE(captionRoom(g, col), captionText(g, col));
     }
     EXPECT_TRUE(g.findChild<QScrollBar *>("gridHScroll")->isVisible());
+}
+
+// A fitted grid with a column that fills: the others keep their widths (never less than the
+// header allows) and that column takes the rest, narrow or wide, with the row indicator and the
+// vertical bar taking their room, so that no horizontal bar shows.
+TEST(DataGridFill, TheFillingColumnTakesWhatTheOthersLeave)
+{
+    auto c = partidaDatabase();
+    TableDataset t(*c, QStringLiteral("GRX_PARTIDA"));
+    ASSERT_TRUE(t.open());
+    for (const QSize tamano : {QSize(520, 90), QSize(520, 400), QSize(1100, 90)}) {
+        SCOPED_TRACE(tamano.width() * 10000 + tamano.height());
+        DataGrid g;
+        g.addColumn({.name = {}, .field = "CODIGO", .caption = "Código", .width = 70});
+        g.addColumn({.name = {}, .field = "RESUMEN", .caption = "Resumen", .width = 220, .fill = true});
+        g.addColumn({.name = {}, .field = "CANTIDAD", .caption = "Cantidad", .width = 90});
+        g.addColumn({.name = {}, .field = "ESTADO", .caption = ".", .width = 4});
+        g.setFitToWidth(true);
+        g.setRowIndicatorVisible(true);
+        g.setDataset(&t);
+        showGrid(g, tamano);
+        QApplication::processEvents();
+        QTableView *v = viewOf(g, "RESUMEN");
+        EXPECT_EQ(g.columnShownWidth("CODIGO"), 70);
+        EXPECT_EQ(g.columnShownWidth("CANTIDAD"), 90);
+        EXPECT_EQ(g.columnShownWidth("ESTADO"), v->horizontalHeader()->minimumSectionSize());
+        int total = 0;
+        for (const QString &name : g.visibleColumns())
+            total += g.columnShownWidth(name);
+        EXPECT_EQ(total, v->viewport()->width());
+        EXPECT_GT(g.columnShownWidth("RESUMEN"), tamano.width() > 900 ? 220 : 0);
+        EXPECT_FALSE(g.findChild<QScrollBar *>("gridHScroll")->isVisible());
+    }
 }
 
 TEST(DataGridFooter, SumsComputedValuesAndTexts)
