@@ -18,6 +18,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/lineedits.h"
+#include "pricedb/arbolmateriales/arbolmateriales.h"
 #include "projects/analisis/tmaterialsform.h"
 #include "projects/ficha/tformseleccionproyecto.h"
 #include "projects/maestros/fichas/enlacecampos.h"
@@ -810,7 +811,8 @@ void TFrm_Rendimiento::Cerrar()
     m_cerrado = true;
     m_abierto = false;
     core::ProcesarMensajesPendientes();
-    // ---- the materials tree is told here that the editor closes (CancelarArbolMateriales) ----
+    // A materials tree still loading for this editor's pick stops and is rebuilt at its next use.
+    pricedb::CancelarArbolMateriales();
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
     db::TableDataset &proyecto = m_dm.perfilTb();
