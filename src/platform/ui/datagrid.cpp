@@ -292,15 +292,28 @@ int BandedHeader::bandHeight() const
 
 int BandedHeader::captionWidth(int logicalIndex) const
 {
+    const QString &caption = m_grid->columnAt(logicalIndex).caption;
+    const QString clave = isSortIndicatorShown() ? u'\x01' + caption : caption;
+    if (const auto it = m_captionWidths.constFind(clave); it != m_captionWidths.cend())
+        return *it;
     // What the style keeps of a section for its label: margins, and the sort mark when shown.
     QStyleOptionHeader opt;
     initStyleOption(&opt);
     opt.rect = QRect(0, 0, 1000, lineHeight());
-    opt.text = m_grid->columnAt(logicalIndex).caption;
+    opt.text = caption;
     if (isSortIndicatorShown())
         opt.sortIndicator = QStyleOptionHeader::SortDown;
     const int kept = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
-    return fontMetrics().horizontalAdvance(opt.text) + kept;
+    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept;
+    m_captionWidths.insert(clave, ancho);
+    return ancho;
+}
+
+void BandedHeader::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_captionWidths.clear();
+    QHeaderView::changeEvent(event);
 }
 
 QSize BandedHeader::sizeHint() const

@@ -85,7 +85,7 @@ private:
     using Fila = std::function<void(const QList<QVariant> &valores)>;
     bool leer(const db::SqlStatement &consulta, const Fila &fila);
     // The codes of a level, in order, each with its caption (empty when its row is missing).
-    void leerConTextos(const db::SqlStatement &codigos, const db::SqlStatement &textos,
+    void leerConTextos(const db::SqlStatement &consulta,
                        const std::function<void(const QString &codigo, const QString &texto)> &fila);
     QList<NodoArbolOperaciones> hijosKuvo(const QString &clave);
     QList<NodoArbolOperaciones> hijosUsuario(const QString &clave);

@@ -515,9 +515,11 @@ bool TFrm_ArbolGeneral::elegirBaseGuardada()
 
 void TFrm_ArbolGeneral::CambioCombo(int indice)
 {
-    cerrarListas();
-    if (indice < 0)
+    // Building the tree closes the lists; a choice that builds nothing closes them here.
+    if (indice < 0) {
+        cerrarListas();
         return;
+    }
     EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
     const int valor = cxImageComboBox1->itemData(indice).toInt();
     if (valor == BaseArbol::Usuario || valor == BaseArbol::Kuvo) {
@@ -526,8 +528,10 @@ void TFrm_ArbolGeneral::CambioCombo(int indice)
     } else {
         db::SqlStatement s("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :id");
         const QVariant nombre = conexion().scalar(s.bind(QStringLiteral("id"), valor));
-        if (!nombre.isValid())
+        if (!nombre.isValid()) {
+            cerrarListas();
             return;
+        }
         e.base = valor;
         e.nombre = nombre.toString();
     }
