@@ -318,9 +318,9 @@ void BandedHeader::changeEvent(QEvent *event)
 
 QSize BandedHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(lineHeight() + bandHeight());
-    return s;
+    // The bands' line and the captions' line; the width is what the sections take, without
+    // measuring every caption again on each reset of the rows.
+    return {length(), lineHeight() + bandHeight()};
 }
 
 void BandedHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -1092,8 +1092,8 @@ void DataGrid::setDataset(db::Dataset *dataset)
         return;
     collapseRow();
     m_link->attach(nullptr);
-    m_model->setSource(nullptr);
-    m_source.reset();
+    // The old rows' model goes once the grid shows the new one: a single reset of the rows.
+    const std::unique_ptr<db::DatasetModel> antes = std::move(m_source);
     m_ds = dataset;
     if (dataset) {
         m_source = std::make_unique<db::DatasetModel>(dataset);

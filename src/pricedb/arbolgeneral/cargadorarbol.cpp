@@ -58,20 +58,23 @@ db::SqlStatement distintos(const char *tabla, const char *columna, const QString
     const QString t = QString::fromLatin1(tabla);
     const QString c = QString::fromLatin1(columna);
     const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
-    const QString texto = QStringLiteral("(SELECT x.DESCRI FROM %1 x WHERE %2x.%3 = d.c)")
-                              .arg(QString::fromLatin1(textos),
-                                   condicionTextos.isEmpty() ? QString() : condicionTextos + QStringLiteral(" AND "), c);
+    const auto texto = [&](const QString &valor) {
+        return QStringLiteral("(SELECT x.DESCRI FROM %1 x WHERE %2x.%3 = %4)")
+            .arg(QString::fromLatin1(textos),
+                 condicionTextos.isEmpty() ? QString() : condicionTextos + QStringLiteral(" AND "), c, valor);
+    };
+    // Grouped, the rows come in the index's order and the caption is read once per value.
     if (!saltando)
-        return db::SqlStatement(QStringLiteral("SELECT d.c, %4 FROM (SELECT DISTINCT t.%2 AS c FROM %1 t "
-                                               "WHERE %3t.%2 IS NOT NULL) d ORDER BY d.c")
-                                    .arg(t, c, donde, texto));
+        return db::SqlStatement(QStringLiteral("SELECT t.%2, %4 FROM %1 t WHERE %3t.%2 IS NOT NULL "
+                                               "GROUP BY t.%2 ORDER BY t.%2")
+                                    .arg(t, c, donde, texto(QStringLiteral("t.") + c)));
     return db::SqlStatement(QStringLiteral("WITH RECURSIVE d(c) AS ("
                                            "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
                                            "UNION ALL "
                                            "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > d.c) FROM d "
                                            "WHERE d.c IS NOT NULL) "
                                            "SELECT d.c, %4 FROM d WHERE d.c IS NOT NULL ORDER BY d.c")
-                                .arg(t, c, donde, texto));
+                                .arg(t, c, donde, texto(QStringLiteral("d.c"))));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -589,7 +590,8 @@ void TFrm_ArbolGeneral::Cargar_Arbol()
     // Finding the chapters whose parent is missing reads every chapter of the base: it follows
     // once the first level is shown, or when a search needs it first.
     m_sueltosPendientes = e.base > BaseArbol::Usuario;
-    PliegosMemo->clear();
+    if (!PliegosMemo->document()->isEmpty())
+        PliegosMemo->clear();
     if (e.base > BaseArbol::Usuario)
         sinFallos([&] {
             db::SqlStatement s("SELECT PLIEGOS FROM BD_FIEBDCBD WHERE ID = :id");
