@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -46,35 +47,26 @@ namespace {
 
 // The distinct values of a column among the rows of a condition, in order, each with its
 // caption: DESCRI of the row of the captions' table whose key is the condition's and the value
-// (null when there is none), looked up by that table's key as each value is read. Stepping,
-// each value is found by one index seek from the one before, so that a level costs as many
-// seeks as it has nodes however many rows lie below them (the base units and their chapters:
-// few values over many rows); otherwise the rows of the condition's range are read once (the
-// works of a chapter, where the seeks would be as many as the rows nearly). Names come from
+// (null when there is none). Each value is found by one index seek from the one before, so that
+// a level costs as many seeks as it has nodes however many rows lie below them (the base units
+// and their chapters: few values over many rows), and its caption by one more. Names come from
 // the code; the captions' condition names its table "x", the other "t".
-db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, bool saltando,
-                           const char *textos, const QString &condicionTextos)
+db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, const char *textos,
+                           const QString &condicionTextos)
 {
     const QString t = QString::fromLatin1(tabla);
     const QString c = QString::fromLatin1(columna);
     const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
-    const auto texto = [&](const QString &valor) {
-        return QStringLiteral("(SELECT x.DESCRI FROM %1 x WHERE %2x.%3 = %4)")
-            .arg(QString::fromLatin1(textos),
-                 condicionTextos.isEmpty() ? QString() : condicionTextos + QStringLiteral(" AND "), c, valor);
-    };
-    // Grouped, the rows come in the index's order and the caption is read once per value.
-    if (!saltando)
-        return db::SqlStatement(QStringLiteral("SELECT t.%2, %4 FROM %1 t WHERE %3t.%2 IS NOT NULL "
-                                               "GROUP BY t.%2 ORDER BY t.%2")
-                                    .arg(t, c, donde, texto(QStringLiteral("t.") + c)));
+    const QString texto = QStringLiteral("(SELECT x.DESCRI FROM %1 x WHERE %2x.%3 = d.c)")
+                              .arg(QString::fromLatin1(textos),
+                                   condicionTextos.isEmpty() ? QString() : condicionTextos + QStringLiteral(" AND "), c);
     return db::SqlStatement(QStringLiteral("WITH RECURSIVE d(c) AS ("
                                            "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
                                            "UNION ALL "
                                            "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > d.c) FROM d "
                                            "WHERE d.c IS NOT NULL) "
                                            "SELECT d.c, %4 FROM d WHERE d.c IS NOT NULL ORDER BY d.c")
-                                .arg(t, c, donde, texto(QStringLiteral("d.c"))));
+                                .arg(t, c, donde, texto));
 }
 
 } // namespace
@@ -164,6 +156,20 @@ void CargadorArbolOperaciones::leerConTextos(const db::SqlStatement &consulta,
     leer(consulta, [&](const QList<QVariant> &v) { fila(v[0].toString(), v[1].toString()); });
 }
 
+void CargadorArbolOperaciones::leerConTextos(const db::SqlStatement &codigos, const db::SqlStatement &textos,
+                                             const std::function<void(const QString &, const QString &)> &fila)
+{
+    // The captions of the level in one read of their own table (a code without a row has none),
+    // so that neither statement depends on how the engine would join them: as many codes as
+    // rows, where a seek per code would cost more than reading the range.
+    QHash<QString, QString> porCodigo;
+    leer(textos, [&](const QList<QVariant> &v) { porCodigo.insert(v[0].toString(), v[1].toString()); });
+    leer(codigos, [&](const QList<QVariant> &v) {
+        const QString c = v[0].toString();
+        fila(c, porCodigo.value(c));
+    });
+}
+
 QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &clave)
 {
     QList<NodoArbolOperaciones> hijos;
@@ -176,15 +182,19 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &c
     };
     db::SqlStatement c;
     switch (n) {
-    case 0: c = distintos("BD_UCARA", "CODBAS", QString(), true, "BD_UBASE", QString()); break;
+    case 0: c = distintos("BD_UCARA", "CODBAS", QString(), "BD_UBASE", QString()); break;
     case 1:
-        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), true, "BD_UCAPI",
-                      QStringLiteral("x.CODBAS = :b"));
+        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), "BD_UCAPI", QStringLiteral("x.CODBAS = :b"));
         break;
-    case 2:
-        c = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"), false, "BD_UOBRA",
-                      QStringLiteral("x.CODBAS = :b AND x.CODCAP = :c"));
-        break;
+    case 2: {
+        db::SqlStatement o("SELECT DISTINCT CODOBR FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c "
+                           "AND CODOBR IS NOT NULL ORDER BY CODOBR");
+        db::SqlStatement t("SELECT CODOBR, DESCRI FROM BD_UOBRA WHERE CODBAS = :b AND CODCAP = :c");
+        for (db::SqlStatement *e : {&o, &t})
+            e->bind(QStringLiteral("b"), codigos[0]).bind(QStringLiteral("c"), codigos[1]);
+        leerConTextos(o, t, anadir);
+        return hijos;
+    }
     case 3: {
         db::SqlStatement s("SELECT CODCAR, DESCRI FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c AND CODOBR = :o "
                            "ORDER BY CODCAR");
@@ -210,13 +220,13 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString
                 {claves::RapidoUsuario, QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "RÁPIDO"), 11,
                  true}};
     if (clave == claves::KuvoUsuario) {
-        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), true, "BD_UBASE", QString()),
+        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), "BD_UBASE", QString()),
                       [&](const QString &codigo, const QString &texto) {
                           hijos.append({claves::Componer(claves::KuvoUsuario, {codigo}), texto, 1, true});
                       });
     } else if (clave.startsWith(claves::KuvoUsuario + u'.') && claves::Componentes(clave) == 1) {
         const QString codbas = claves::Componente(clave, 1);
-        db::SqlStatement c = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"), true,
+        db::SqlStatement c = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"),
                                        "BD_UCAPI", QStringLiteral("x.CODBAS = :b"));
         leerConTextos(c.bind(QStringLiteral("b"), codbas),
                       [&](const QString &codigo, const QString &texto) {
