@@ -292,22 +292,35 @@ int BandedHeader::bandHeight() const
 
 int BandedHeader::captionWidth(int logicalIndex) const
 {
+    const QString &caption = m_grid->columnAt(logicalIndex).caption;
+    const QString clave = isSortIndicatorShown() ? u'\x01' + caption : caption;
+    if (const auto it = m_captionWidths.constFind(clave); it != m_captionWidths.cend())
+        return *it;
     // What the style keeps of a section for its label: margins, and the sort mark when shown.
     QStyleOptionHeader opt;
     initStyleOption(&opt);
     opt.rect = QRect(0, 0, 1000, lineHeight());
-    opt.text = m_grid->columnAt(logicalIndex).caption;
+    opt.text = caption;
     if (isSortIndicatorShown())
         opt.sortIndicator = QStyleOptionHeader::SortDown;
     const int kept = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
-    return fontMetrics().horizontalAdvance(opt.text) + kept;
+    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept;
+    m_captionWidths.insert(clave, ancho);
+    return ancho;
+}
+
+void BandedHeader::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_captionWidths.clear();
+    QHeaderView::changeEvent(event);
 }
 
 QSize BandedHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(lineHeight() + bandHeight());
-    return s;
+    // The bands' line and the captions' line; the width is what the sections take, without
+    // measuring every caption again on each reset of the rows.
+    return {length(), lineHeight() + bandHeight()};
 }
 
 void BandedHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -1088,8 +1101,8 @@ void DataGrid::setDataset(db::Dataset *dataset)
         return;
     collapseRow();
     m_link->attach(nullptr);
-    m_model->setSource(nullptr);
-    m_source.reset();
+    // The old rows' model goes once the grid shows the new one: a single reset of the rows.
+    const std::unique_ptr<db::DatasetModel> antes = std::move(m_source);
     m_ds = dataset;
     if (dataset) {
         m_source = std::make_unique<db::DatasetModel>(dataset);

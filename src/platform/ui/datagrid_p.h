@@ -6,6 +6,7 @@
 #include "platform/ui/datagrid.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
@@ -64,11 +65,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int lineHeight() const;
     DataGrid *m_grid;
     bool m_fixed;
+    // Measured once per caption: every reset of the rows lays the columns out again.
+    mutable QHash<QString, int> m_captionWidths;
 };
 
 // The row indicator: the focused row's mark and the expand buttons of rows with details.

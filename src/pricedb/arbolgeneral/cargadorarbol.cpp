@@ -45,26 +45,28 @@ QString Componer(const QString &prefijo, const QStringList &codigos)
 
 namespace {
 
-// The distinct values of a column among the rows of a condition, in order. Stepping, each
-// value is found by one index seek from the one before, so that a level costs as many seeks as
-// it has nodes however many rows lie below them (the base units and their chapters: few values
-// over many rows); otherwise the rows of the condition's range are read once (the works of a
-// chapter, where the seeks would be as many as the rows nearly). Names come from the code.
-db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, bool saltando)
+// The distinct values of a column among the rows of a condition, in order, each with its
+// caption: DESCRI of the row of the captions' table whose key is the condition's and the value
+// (null when there is none). Each value is found by one index seek from the one before, so that
+// a level costs as many seeks as it has nodes however many rows lie below them (the base units
+// and their chapters: few values over many rows), and its caption by one more. Names come from
+// the code; the captions' condition names its table "x", the other "t".
+db::SqlStatement distintos(const char *tabla, const char *columna, const QString &condicion, const char *textos,
+                           const QString &condicionTextos)
 {
     const QString t = QString::fromLatin1(tabla);
     const QString c = QString::fromLatin1(columna);
     const QString donde = condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND ");
-    if (!saltando)
-        return db::SqlStatement(QStringLiteral("SELECT DISTINCT t.%2 FROM %1 t WHERE %3t.%2 IS NOT NULL ORDER BY t.%2")
-                                    .arg(t, c, donde));
-    return db::SqlStatement(QStringLiteral("WITH RECURSIVE s(c) AS ("
+    const QString texto = QStringLiteral("(SELECT x.DESCRI FROM %1 x WHERE %2x.%3 = d.c)")
+                              .arg(QString::fromLatin1(textos),
+                                   condicionTextos.isEmpty() ? QString() : condicionTextos + QStringLiteral(" AND "), c);
+    return db::SqlStatement(QStringLiteral("WITH RECURSIVE d(c) AS ("
                                            "SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 IS NOT NULL "
                                            "UNION ALL "
-                                           "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > s.c) FROM s "
-                                           "WHERE s.c IS NOT NULL) "
-                                           "SELECT c FROM s WHERE c IS NOT NULL ORDER BY c")
-                                .arg(t, c, donde));
+                                           "SELECT (SELECT MIN(t.%2) FROM %1 t WHERE %3t.%2 > d.c) FROM d "
+                                           "WHERE d.c IS NOT NULL) "
+                                           "SELECT d.c, %4 FROM d WHERE d.c IS NOT NULL ORDER BY d.c")
+                                .arg(t, c, donde, texto));
 }
 
 } // namespace
@@ -148,11 +150,18 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::Hijos(const QString &clave
     return {};
 }
 
+void CargadorArbolOperaciones::leerConTextos(const db::SqlStatement &consulta,
+                                             const std::function<void(const QString &, const QString &)> &fila)
+{
+    leer(consulta, [&](const QList<QVariant> &v) { fila(v[0].toString(), v[1].toString()); });
+}
+
 void CargadorArbolOperaciones::leerConTextos(const db::SqlStatement &codigos, const db::SqlStatement &textos,
                                              const std::function<void(const QString &, const QString &)> &fila)
 {
     // The captions of the level in one read of their own table (a code without a row has none),
-    // so that neither statement depends on how the engine would join them.
+    // so that neither statement depends on how the engine would join them: as many codes as
+    // rows, where a seek per code would cost more than reading the range.
     QHash<QString, QString> porCodigo;
     leer(textos, [&](const QList<QVariant> &v) { porCodigo.insert(v[0].toString(), v[1].toString()); });
     leer(codigos, [&](const QList<QVariant> &v) {
@@ -171,20 +180,21 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &c
     const auto anadir = [&](const QString &codigo, const QString &texto) {
         hijos.append({claves::Componer(claves::Kuvo, codigos + QStringList{codigo}), texto, n + 1, n < 3});
     };
-    db::SqlStatement c, t;
+    db::SqlStatement c;
     switch (n) {
-    case 0:
-        c = distintos("BD_UCARA", "CODBAS", QString(), true);
-        t = db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE");
-        break;
+    case 0: c = distintos("BD_UCARA", "CODBAS", QString(), "BD_UBASE", QString()); break;
     case 1:
-        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), true);
-        t = db::SqlStatement("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
+        c = distintos("BD_UCARA", "CODCAP", QStringLiteral("t.CODBAS = :b"), "BD_UCAPI", QStringLiteral("x.CODBAS = :b"));
         break;
-    case 2:
-        c = distintos("BD_UCARA", "CODOBR", QStringLiteral("t.CODBAS = :b AND t.CODCAP = :c"), false);
-        t = db::SqlStatement("SELECT CODOBR, DESCRI FROM BD_UOBRA WHERE CODBAS = :b AND CODCAP = :c");
-        break;
+    case 2: {
+        db::SqlStatement o("SELECT DISTINCT CODOBR FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c "
+                           "AND CODOBR IS NOT NULL ORDER BY CODOBR");
+        db::SqlStatement t("SELECT CODOBR, DESCRI FROM BD_UOBRA WHERE CODBAS = :b AND CODCAP = :c");
+        for (db::SqlStatement *e : {&o, &t})
+            e->bind(QStringLiteral("b"), codigos[0]).bind(QStringLiteral("c"), codigos[1]);
+        leerConTextos(o, t, anadir);
+        return hijos;
+    }
     case 3: {
         db::SqlStatement s("SELECT CODCAR, DESCRI FROM BD_UCARA WHERE CODBAS = :b AND CODCAP = :c AND CODOBR = :o "
                            "ORDER BY CODCAR");
@@ -195,11 +205,9 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosKuvo(const QString &c
     default: return hijos;
     }
     const char *nombres[] = {"b", "c"};
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         c.bind(QString::fromLatin1(nombres[i]), codigos[i]);
-        t.bind(QString::fromLatin1(nombres[i]), codigos[i]);
-    }
-    leerConTextos(c, t, anadir);
+    leerConTextos(c, anadir);
     return hijos;
 }
 
@@ -212,17 +220,15 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosUsuario(const QString
                 {claves::RapidoUsuario, QCoreApplication::translate("kuvo::pricedb::TFrm_ArbolGeneral", "RÁPIDO"), 11,
                  true}};
     if (clave == claves::KuvoUsuario) {
-        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), true),
-                      db::SqlStatement("SELECT CODBAS, DESCRI FROM BD_UBASE"),
+        leerConTextos(distintos("BD_UOPER", "CODBAS", QStringLiteral("t.EsManual = TRUE"), "BD_UBASE", QString()),
                       [&](const QString &codigo, const QString &texto) {
                           hijos.append({claves::Componer(claves::KuvoUsuario, {codigo}), texto, 1, true});
                       });
     } else if (clave.startsWith(claves::KuvoUsuario + u'.') && claves::Componentes(clave) == 1) {
         const QString codbas = claves::Componente(clave, 1);
-        db::SqlStatement c =
-            distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"), true);
-        db::SqlStatement t("SELECT CODCAP, DESCRI FROM BD_UCAPI WHERE CODBAS = :b");
-        leerConTextos(c.bind(QStringLiteral("b"), codbas), t.bind(QStringLiteral("b"), codbas),
+        db::SqlStatement c = distintos("BD_UOPER", "CODCAP", QStringLiteral("t.EsManual = TRUE AND t.CODBAS = :b"),
+                                       "BD_UCAPI", QStringLiteral("x.CODBAS = :b"));
+        leerConTextos(c.bind(QStringLiteral("b"), codbas),
                       [&](const QString &codigo, const QString &texto) {
                           hijos.append({claves::Componer(claves::KuvoUsuario, {codbas, codigo}), texto, 2, false});
                       });

@@ -84,7 +84,11 @@ public:
 private:
     using Fila = std::function<void(const QList<QVariant> &valores)>;
     bool leer(const db::SqlStatement &consulta, const Fila &fila);
-    // The codes of a level, in order, each with its caption (empty when its row is missing).
+    // The codes of a level, in order, each with its caption (empty when its row is missing),
+    // read by a statement of both.
+    void leerConTextos(const db::SqlStatement &consulta,
+                       const std::function<void(const QString &codigo, const QString &texto)> &fila);
+    // The same from a statement of the codes and one of the captions by code.
     void leerConTextos(const db::SqlStatement &codigos, const db::SqlStatement &textos,
                        const std::function<void(const QString &codigo, const QString &texto)> &fila);
     QList<NodoArbolOperaciones> hijosKuvo(const QString &clave);

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -515,9 +516,11 @@ bool TFrm_ArbolGeneral::elegirBaseGuardada()
 
 void TFrm_ArbolGeneral::CambioCombo(int indice)
 {
-    cerrarListas();
-    if (indice < 0)
+    // Building the tree closes the lists; a choice that builds nothing closes them here.
+    if (indice < 0) {
+        cerrarListas();
         return;
+    }
     EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
     const int valor = cxImageComboBox1->itemData(indice).toInt();
     if (valor == BaseArbol::Usuario || valor == BaseArbol::Kuvo) {
@@ -526,8 +529,10 @@ void TFrm_ArbolGeneral::CambioCombo(int indice)
     } else {
         db::SqlStatement s("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :id");
         const QVariant nombre = conexion().scalar(s.bind(QStringLiteral("id"), valor));
-        if (!nombre.isValid())
+        if (!nombre.isValid()) {
+            cerrarListas();
             return;
+        }
         e.base = valor;
         e.nombre = nombre.toString();
     }
@@ -585,7 +590,8 @@ void TFrm_ArbolGeneral::Cargar_Arbol()
     // Finding the chapters whose parent is missing reads every chapter of the base: it follows
     // once the first level is shown, or when a search needs it first.
     m_sueltosPendientes = e.base > BaseArbol::Usuario;
-    PliegosMemo->clear();
+    if (!PliegosMemo->document()->isEmpty())
+        PliegosMemo->clear();
     if (e.base > BaseArbol::Usuario)
         sinFallos([&] {
             db::SqlStatement s("SELECT PLIEGOS FROM BD_FIEBDCBD WHERE ID = :id");

@@ -78,7 +78,9 @@ void DesgloseKuvo::vaciar()
     m_sumaRendimientoMo = m_sumaMo = m_sumaMat = 0;
     m_rendimientoMo = m_costeMo = m_costeMat = QStringLiteral("0");
     m_lineas.clear();
-    // Closing a table in memory discards its rows.
+    // Closing a table in memory discards its rows; an empty one stays as it is.
+    if (m_tabla->isActive() && m_tabla->isEmpty())
+        return;
     m_tabla->close();
     m_tabla->open();
 }
