@@ -367,12 +367,24 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
     s_construyendo = true;
     m_reloj.start();
     m_ultimaPasada = -1;
+    // The grid's columns are laid out once, when the first chosen node's rows are in.
+    struct Rejilla {
+        ui::DataGrid *grid;
+        ~Rejilla() { grid->endUpdate(); }
+    } rejilla{GridMateriales};
+    GridMateriales->beginUpdate();
     {
         const QSignalBlocker b(TreeView1);
         lblEstado->clear();
         m_claveActual.clear();
         m_sinPadrePendiente = false;
-        GridMateriales->setDataset(nullptr);
+        // The grid keeps its dataset, closed, until the first chosen node reopens it.
+        for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
+            try {
+                ds->close();
+            } catch (...) {
+            }
+        }
         TreeView1->clear();
         m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente);
         m_carga->paso = [this] { return seguirCarga(); };
@@ -400,6 +412,8 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
     m_propiedad.reset();
     if (!s_parar)
         ContraerClick();
+    if (!TreeView1->selected())
+        GridMateriales->setDataset(nullptr);
     s_construyendo = false;
     finCarga();
     if (m_sinPadrePendiente)
@@ -486,12 +500,6 @@ void TFrm_ArbolGeneralMateriales::CambioCombo(int indice)
             return;
         nueva = {q.value(0).toInt(), q.value(1).toString()};
         m_propiedad = q.value(2).toString();
-    }
-    for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
-        try {
-            ds->close();
-        } catch (...) {
-        }
     }
     m_fuente = nueva;
     m_fuenteSinGuardar = true;
