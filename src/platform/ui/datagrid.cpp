@@ -1248,7 +1248,7 @@ void DataGrid::setBandCaption(const QString &band, const QString &caption)
 void DataGrid::setColumnVisible(const QString &column, bool visible)
 {
     const int c = columnIndex(column);
-    if (c >= 0) {
+    if (c >= 0 && m_columns[static_cast<std::size_t>(c)].visible != visible) {
         m_columns[static_cast<std::size_t>(c)].visible = visible;
         relayout();
     }
@@ -1368,6 +1368,12 @@ int DataGrid::baseRowHeight() const
 
 void DataGrid::relayout()
 {
+    // Within an update the columns are laid out once, at its end; the fields follow at once.
+    if (m_updating > 0) {
+        mapFields();
+        m_relayoutPending = true;
+        return;
+    }
     applyColumns();
 }
 
@@ -2318,6 +2324,10 @@ void DataGrid::endUpdate()
     if (m_updating == 0 || --m_updating > 0)
         return;
     setUpdatesEnabled(true);
+    if (m_relayoutPending) {
+        m_relayoutPending = false;
+        applyColumns();
+    }
     if (!m_footers.empty()) {
         m_footersDirty = true;
         computeFooters();

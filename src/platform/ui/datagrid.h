@@ -397,6 +397,7 @@ private:
     bool m_restoring = false;
 
     int m_updating = 0;
+    bool m_relayoutPending = false;
     int m_lastFocusRow = -1;
     int m_lastFocusColumn = -1;
     QString m_lastError;

@@ -100,6 +100,14 @@ bool CargaMateriales::seguir()
 
 QList<NodoMateriales> CargaMateriales::Raices()
 {
+    QList<NodoMateriales> raices = Raices_Propias();
+    if (!esFiebdc() || m_interrumpida)
+        return raices;
+    return raices + Sin_Padre();
+}
+
+QList<NodoMateriales> CargaMateriales::Raices_Propias()
+{
     m_interrumpida = false;
     if (!esFiebdc()) {
         const bool usuario = m_fuente.valor == fuente::Usuario;
@@ -118,6 +126,14 @@ QList<NodoMateriales> CargaMateriales::Raices()
     while (q.next() && seguir())
         raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
     q.finish();
+    return raices;
+}
+
+QList<NodoMateriales> CargaMateriales::Sin_Padre()
+{
+    m_interrumpida = false;
+    if (!esFiebdc())
+        return {};
     // At the top too: the chapters of a parent that is not in the base, and of an item that
     // hangs from nothing. Each parent is looked for once.
     QStringList padres;
@@ -138,8 +154,8 @@ QList<NodoMateriales> CargaMateriales::Raices()
     std::stable_sort(capitulos.begin(), capitulos.end(),
                      [](const Capitulo &a, const Capitulo &b) { return a.codigo < b.codigo; });
     if (m_interrumpida)
-        return raices;
-    return raices + nodosCapitulos(capitulos, 0);
+        return {};
+    return nodosCapitulos(capitulos, 0);
 }
 
 QList<NodoMateriales> CargaMateriales::Hijos(const QString &clave, int nivel)

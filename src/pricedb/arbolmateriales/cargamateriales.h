@@ -50,7 +50,13 @@ public:
     std::function<bool()> paso;
     bool interrumpida() const { return m_interrumpida; }
 
+    // The top level: the roots and then the chapters placed at the top (Sin_Padre).
     QList<NodoMateriales> Raices();
+    // The roots alone: what the tree shows first.
+    QList<NodoMateriales> Raices_Propias();
+    // The chapters of a FIEBDC base whose parent is not in it, and of items that hang from
+    // nothing, placed at the top; finding them reads every chapter of the base.
+    QList<NodoMateriales> Sin_Padre();
     // The children of the node of the key, which is at that level of the tree (top level 0).
     QList<NodoMateriales> Hijos(const QString &clave, int nivel);
     // The keys from the top of the tree down to the node of the key, as the tree places it;

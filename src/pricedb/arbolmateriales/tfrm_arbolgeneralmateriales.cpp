@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +121,10 @@ TFrm_ArbolGeneralMateriales::TFrm_ArbolGeneralMateriales(PeticionReconstruccion 
 
 TFrm_ArbolGeneralMateriales::~TFrm_ArbolGeneralMateriales()
 {
+    try {
+        guardarFuente();
+    } catch (...) {
+    }
     // The grid goes first: it must not hear of its rows closing.
     delete GridMateriales;
     GridMateriales = nullptr;
@@ -360,11 +367,24 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
     s_construyendo = true;
     m_reloj.start();
     m_ultimaPasada = -1;
+    // The grid's columns are laid out once, when the first chosen node's rows are in.
+    struct Rejilla {
+        ui::DataGrid *grid;
+        ~Rejilla() { grid->endUpdate(); }
+    } rejilla{GridMateriales};
+    GridMateriales->beginUpdate();
     {
         const QSignalBlocker b(TreeView1);
         lblEstado->clear();
         m_claveActual.clear();
-        GridMateriales->setDataset(nullptr);
+        m_sinPadrePendiente = false;
+        // The grid keeps its dataset, closed, until the first chosen node reopens it.
+        for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
+            try {
+                ds->close();
+            } catch (...) {
+            }
+        }
         TreeView1->clear();
         m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente);
         m_carga->paso = [this] { return seguirCarga(); };
@@ -373,19 +393,78 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
         // A pass before reading: a stop asked for meanwhile is heard now.
         if (seguirCarga()) {
             if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
-                const QString propiedad = core::DBKUVO()->Texto_SQL(
-                    db::SqlStatement("SELECT PROPIEDAD FROM BD_FIEBDCBD WHERE ID = :1").bind(QStringLiteral("1"), m_fuente.valor));
+                const QString propiedad = m_propiedad ? *m_propiedad
+                                                      : core::DBKUVO()->Texto_SQL(
+                                                            db::SqlStatement("SELECT PROPIEDAD FROM BD_FIEBDCBD WHERE ID = :1")
+                                                                .bind(QStringLiteral("1"), m_fuente.valor));
                 mostrarMermas(propiedad == PropiedadImportada);
             } else {
                 mostrarMermas(true);
             }
-            anadirNodos(nullptr, m_carga->Raices());
+            const QList<NodoMateriales> raices = m_carga->Raices_Propias();
+            anadirNodos(nullptr, raices);
+            // Without roots the first node shown is one of those chapters.
+            m_sinPadrePendiente = m_carga->esFiebdc() && !m_carga->interrumpida();
+            if (m_sinPadrePendiente && raices.isEmpty())
+                anadirSinPadre();
         }
     }
+    m_propiedad.reset();
     if (!s_parar)
         ContraerClick();
+    if (!TreeView1->selected())
+        GridMateriales->setDataset(nullptr);
     s_construyendo = false;
     finCarga();
+    if (m_sinPadrePendiente)
+        QTimer::singleShot(0, this, [this, carga = m_carga.get()] {
+            if (carga == m_carga.get())
+                anadirSinPadre();
+        });
+}
+
+void TFrm_ArbolGeneralMateriales::anadirSinPadre()
+{
+    if (!m_sinPadrePendiente || !m_carga)
+        return;
+    m_sinPadrePendiente = false;
+    const bool enConstruccion = s_construyendo;
+    if (!enConstruccion) {
+        m_reloj.start();
+        m_ultimaPasada = 0;
+    }
+    anadirNodos(nullptr, m_carga->Sin_Padre());
+    if (!enConstruccion)
+        finCarga();
+}
+
+void TFrm_ArbolGeneralMateriales::guardarFuente()
+{
+    if (!m_fuenteSinGuardar)
+        return;
+    m_fuenteSinGuardar = false;
+    FuentesMateriales::Guardar(m_fuente);
+}
+
+void TFrm_ArbolGeneralMateriales::showEvent(QShowEvent *e)
+{
+    // A window that opens shows its whole top level at once.
+    try {
+        anadirSinPadre();
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
+    QDialog::showEvent(e);
+}
+
+void TFrm_ArbolGeneralMateriales::hideEvent(QHideEvent *e)
+{
+    try {
+        guardarFuente();
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
+    QDialog::hideEvent(e);
 }
 
 void TFrm_ArbolGeneralMateriales::mostrarMermas(bool mostrar)
@@ -414,21 +493,16 @@ void TFrm_ArbolGeneralMateriales::CambioCombo(int indice)
     if (valor == fuente::Usuario || valor == fuente::Kuvo) {
         nueva.descripcion = valor == fuente::Usuario ? FuentesMateriales::TextoUsuario() : FuentesMateriales::TextoKuvo();
     } else {
-        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT ID, DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :id")
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT ID, DESCRIPCION, PROPIEDAD FROM BD_FIEBDCBD WHERE ID = :id")
                                           .bind(QStringLiteral("id"), valor));
         // A base removed meanwhile changes nothing.
         if (!q.next())
             return;
         nueva = {q.value(0).toInt(), q.value(1).toString()};
-    }
-    for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
-        try {
-            ds->close();
-        } catch (...) {
-        }
+        m_propiedad = q.value(2).toString();
     }
     m_fuente = nueva;
-    FuentesMateriales::Guardar(m_fuente);
+    m_fuenteSinGuardar = true;
     Construir_Arbol();
 }
 
@@ -508,6 +582,9 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Nodo(const QString &clave)
     ui::TreeView::NodeId nodo = TreeView1->find(clave);
     if (!nodo) {
         const QStringList cadena = m_carga->Cadena(clave);
+        // A chain that starts at the top without a root starts at a chapter without parent.
+        if (!cadena.isEmpty() && !TreeView1->find(cadena.first()))
+            anadirSinPadre();
         for (const QString &k : cadena) {
             nodo = TreeView1->find(k);
             if (!nodo)

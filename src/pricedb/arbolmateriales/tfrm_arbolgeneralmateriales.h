@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -104,8 +105,14 @@ public:
     static bool Parada_Pedida() { return s_parar; }
     static bool Construyendo() { return s_construyendo; }
 
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
 private:
     void crearControles();
+    void anadirSinPadre();
+    void guardarFuente();
     void retraducir();
     void llenarSelector(PeticionReconstruccion peticion);
     void cargarHijos(ui::TreeView::NodeId nodo);
@@ -125,6 +132,12 @@ private:
     QElapsedTimer m_reloj;
     qint64 m_ultimaPasada = -1;
     bool m_avisoMostrado = false;
+    // The top-level chapters without a parent follow the first level (or a search needing them).
+    bool m_sinPadrePendiente = false;
+    // The chosen source is written when the window hides.
+    bool m_fuenteSinGuardar = false;
+    // The PROPIEDAD of the base just chosen, read with its row.
+    std::optional<QString> m_propiedad;
 
     static bool s_parar;
     static bool s_construyendo;
