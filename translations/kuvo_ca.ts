@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>No podeu numerar un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu numerar un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1039,8 +1066,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1713,333 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%B.Reg.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Benefici Industrial del Perfil</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Benefici Regulador de la Fitxa</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Despeses Generals del Perfil</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Gen.</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Arbre d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Afegir un material nou a l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Cercar Capítol/U.Obra</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Cost M. Obra + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Cost M.Obra + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Cost Material + Percentatge Regulador</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Costos Descompostos de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Descripció de materials i mà d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operació</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Eliminar material o mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Amagar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>Generant Costos...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Desar com a nova partida d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operació</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Inserir Operació  (Arbre)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Inserir Unitat d&apos;Obra Annexa</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>No s&apos;ha localitzat el registre</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Nomenclàtor d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operació</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>Nova Operació  (Arbre)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>Nova Unitat d&apos;Obra Annexa</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeració</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Numerar Partides per Capítol</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Numerar Partides per U.Obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Preu Ut.           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Pressupost KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Rendts</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>S&apos;ha produït una dessincronització</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>T. Pressupostat al Client</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Cost</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>T.Cost Íntegre de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>T.Cost Regulat de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Pressup.</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Taula Acer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TOperacionsDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -1701,6 +2055,41 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Seleccioneu el capítol o la unitat d&apos;obra que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Agrupar per capítol</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Agrupar per unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3701,17 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materials d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materials KUVO</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3654,6 +4054,204 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Llibre d&apos;Excel (*.xlsx);;Pàgina web (*.html);;Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Arbre d&apos;Operacions</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Replegar tot l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Veure Descompost</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Plec de Condicions</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>Base de Dades d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>Base de Dades KUVO</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>RÀPID</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>No existeix cap base de dades.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operacions</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Arbre de Materials</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Replega tot l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dades:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Veure Descompost</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materials Disponibles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materials</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>No existeix cap base de dades.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» no és el número d&apos;un proveïdor.</translation>
     </message>
 </context>
 <context>
@@ -7378,604 +7976,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>GuardasEstructura</name>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con partidas certificadas.</source>
-        <translation>No podeu numerar un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu numerar un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
-        <translation>Seleccioneu el capítol o la unitat d&apos;obra que vulgueu.</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Capítulo</source>
-        <translation>Agrupar per capítol</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Ud. Obra</source>
-        <translation>Agrupar per unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Rendimiento</name>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%B.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%B.Reg.</translation>
-    </message>
-    <message>
-        <source>%Bfo Industrial del Perfil</source>
-        <translation>%Benefici Industrial del Perfil</translation>
-    </message>
-    <message>
-        <source>%Bfo Regulador de la Ficha</source>
-        <translation>%Benefici Regulador de la Fitxa</translation>
-    </message>
-    <message>
-        <source>%Gastos Generales del Perfil</source>
-        <translation>%Despeses Generals del Perfil</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Desp. Gen.</translation>
-    </message>
-    <message>
-        <source>Arbol de Operaciones</source>
-        <translation>Arbre d&apos;Operacions</translation>
-    </message>
-    <message>
-        <source>Añadir nuevo material a la operación</source>
-        <translation>Afegir un material nou a l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operació</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Buscar Capítulo/U.Obra</source>
-        <translation>Cercar Capítol/U.Obra</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C.</source>
-        <translation>C.</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Feu clic per seleccionar un projecte concret</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra + Porcentaje Regulador</source>
-        <translation>Cost M. Obra + Percentatge Regulador</translation>
-    </message>
-    <message>
-        <source>Coste M.Obra + Porcentaje Regulador</source>
-        <translation>Cost M.Obra + Percentatge Regulador</translation>
-    </message>
-    <message>
-        <source>Coste Material + Porcentaje Regulador</source>
-        <translation>Cost Material + Percentatge Regulador</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costos</translation>
-    </message>
-    <message>
-        <source>Costes Descompuestos de la Operación</source>
-        <translation>Costos Descompostos de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Costos del Projecte</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Descompost de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales y mano de obra</source>
-        <translation>Descripció de materials i mà d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operació</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Eliminar Operación</source>
-        <translation>Eliminar Operació</translation>
-    </message>
-    <message>
-        <source>Eliminar material o mano de obra de la operación</source>
-        <translation>Eliminar material o mà d&apos;obra de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Amagar el detall de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Generando Costes...</source>
-        <translation>Generant Costos...</translation>
-    </message>
-    <message>
-        <source>Guardar como nueva partida de usuario</source>
-        <translation>Desar com a nova partida d&apos;usuari</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación</source>
-        <translation>Inserir Operació</translation>
-    </message>
-    <message>
-        <source>Insertar Operación  (Árbol)</source>
-        <translation>Inserir Operació  (Arbre)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra Anexa</source>
-        <translation>Inserir Unitat d&apos;Obra Annexa</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Mà d&apos;obra de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Amidament de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar el detall de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>No se ha localizado el registro</source>
-        <translation>No s&apos;ha localitzat el registre</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-    <message>
-        <source>Nomenclator de Operaciones</source>
-        <translation>Nomenclàtor d&apos;Operacions</translation>
-    </message>
-    <message>
-        <source>Nueva Operación</source>
-        <translation>Nova Operació</translation>
-    </message>
-    <message>
-        <source>Nueva Operación  (Árbol)</source>
-        <translation>Nova Operació  (Arbre)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa</source>
-        <translation>Nova Unitat d&apos;Obra Annexa</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Nou Capítol Annex</translation>
-    </message>
-    <message>
-        <source>Numeración</source>
-        <translation>Numeració</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por Capítulo</source>
-        <translation>Numerar Partides per Capítol</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por U.Obra</source>
-        <translation>Numerar Partides per U.Obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Núm.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning del Projecte</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.           Total</source>
-        <translation>Preu Ut.           Total</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto KUVO</source>
-        <translation>Pressupost KUVO</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projecte</translation>
-    </message>
-    <message>
-        <source>Rendtos</source>
-        <translation>Rendts</translation>
-    </message>
-    <message>
-        <source>Se ha producido una desincronización</source>
-        <translation>S&apos;ha produït una dessincronització</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Pujar Operació</translation>
-    </message>
-    <message>
-        <source>T. Presupuestado al Cliente</source>
-        <translation>T. Pressupostat al Client</translation>
-    </message>
-    <message>
-        <source>T.Coste</source>
-        <translation>T.Cost</translation>
-    </message>
-    <message>
-        <source>T.Coste Integro de la Operación</source>
-        <translation>T.Cost Íntegre de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>T.Coste Regulado de la Operación</source>
-        <translation>T.Cost Regulat de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>T.Presupto</source>
-        <translation>T.Pressup.</translation>
-    </message>
-    <message>
-        <source>Tabla Acero</source>
-        <translation>Taula Acer</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
-    <message>
-        <source>Árbol de Operaciones</source>
-        <translation>Arbre d&apos;Operacions</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Replegar tot l&apos;arbre</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcions</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramètrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Veure Descompost</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Plec de Condicions</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Descompost de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
-    </message>
-    <message>
-        <source>Base de Datos de Usuario</source>
-        <translation>Base de Dades d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Base de Datos KUVO</source>
-        <translation>Base de Dades KUVO</translation>
-    </message>
-    <message>
-        <source>RÁPIDO</source>
-        <translation>RÀPID</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>No existeix cap base de dades.</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Carregant l&apos;arbre per al primer ús...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operacions</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesMateriales</name>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materials d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Materiales KUVO</source>
-        <translation>Materials KUVO</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
-    <message>
-        <source>Árbol de Materiales</source>
-        <translation>Arbre de Materials</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcions</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Replega tot l&apos;arbre</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Dades:</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramètrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Veure Descompost</translation>
-    </message>
-    <message>
-        <source>Materiales Disponibles</source>
-        <translation>Materials Disponibles</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materials</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Carregant l&apos;arbre per al primer ús...</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>No existeix cap base de dades.</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
-    </message>
-    <message>
-        <source>«%1» no es el número de un proveedor.</source>
-        <translation>«%1» no és el número d&apos;un proveïdor.</translation>
     </message>
 </context>
 </TS>

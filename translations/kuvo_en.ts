@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters, work units or operations in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>You cannot number a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>You cannot delete chapters, work units or operations in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters, work units or operations in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot number a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot delete chapters, work units or operations in a project with attendance records assigned.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1039,8 +1066,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1713,333 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% W</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%Ind.Prof.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%Reg.Prof.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Industrial Profit of the Profile</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Regulating Profit of the Record</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Overheads of the Profile</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overheads</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Operations Tree</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Add a new material to the operation</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Find Chapter/Work Unit</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Labour Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Labour Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Material Cost + Regulating Percentage</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Broken-down Costs of the Operation</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Description of materials and labour</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Delete Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Remove material or labour from the operation</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Hide the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>Generating Costs...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Save as a new user item</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Insert Operation</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Insert Operation  (Tree)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Insert Annex Work Unit</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>Lab.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Labour of the operation</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %RC</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Show the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>The record was not found</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Operations Nomenclature</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>New Operation</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>New Operation  (Tree)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>New Annex Work Unit</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Number Items by Chapter</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Number Items by Work Unit</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Unit Price           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>KUVO Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>The lines are out of step</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>Total Budgeted to the Customer</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Cost</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>Full Total Cost of the Operation</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>Regulated Total Cost of the Operation</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Steel Table</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TOperacionsDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -1701,6 +2055,41 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulating Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Select the chapter or work unit you want.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Group by chapter</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Group by work unit</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3701,17 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>User Materials</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>KUVO Materials</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3402,11 +3802,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -3414,11 +3814,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -3426,11 +3826,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -3438,7 +3838,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -3654,6 +4054,204 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Excel workbook (*.xlsx);;Web page (*.html);;Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Operations Tree</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Collapse the whole tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>View Breakdown</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Specifications</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Description of materials, labour and machinery</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Breakdown of the operation (Auxiliary Item)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>User Database</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>KUVO Database</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>QUICK</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for first use...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Materials Tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Collapse the whole tree</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>View Breakdown</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Available Materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materials</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for its first use...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>“%1” is not a supplier number.</translation>
     </message>
 </context>
 <context>
@@ -7378,604 +7976,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>GuardasEstructura</name>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters, work units or operations in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con partidas certificadas.</source>
-        <translation>You cannot number a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>You cannot delete chapters, work units or operations in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters, work units or operations in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot number a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot delete chapters, work units or operations in a project with attendance records assigned.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
-        <translation>Select the chapter or work unit you want.</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Capítulo</source>
-        <translation>Group by chapter</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Ud. Obra</source>
-        <translation>Group by work unit</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Rendimiento</name>
-    <message>
-        <source>% C</source>
-        <translation>% W</translation>
-    </message>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%Ind.Prof.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%Reg.Prof.</translation>
-    </message>
-    <message>
-        <source>%Bfo Industrial del Perfil</source>
-        <translation>%Industrial Profit of the Profile</translation>
-    </message>
-    <message>
-        <source>%Bfo Regulador de la Ficha</source>
-        <translation>%Regulating Profit of the Record</translation>
-    </message>
-    <message>
-        <source>%Gastos Generales del Perfil</source>
-        <translation>%Overheads of the Profile</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overheads</translation>
-    </message>
-    <message>
-        <source>Arbol de Operaciones</source>
-        <translation>Operations Tree</translation>
-    </message>
-    <message>
-        <source>Añadir nuevo material a la operación</source>
-        <translation>Add a new material to the operation</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Move Operation Down</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Buscar Capítulo/U.Obra</source>
-        <translation>Find Chapter/Work Unit</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C.</source>
-        <translation>C.</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Click to select a particular project</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra + Porcentaje Regulador</source>
-        <translation>Labour Cost + Regulating Percentage</translation>
-    </message>
-    <message>
-        <source>Coste M.Obra + Porcentaje Regulador</source>
-        <translation>Labour Cost + Regulating Percentage</translation>
-    </message>
-    <message>
-        <source>Coste Material + Porcentaje Regulador</source>
-        <translation>Material Cost + Regulating Percentage</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costs</translation>
-    </message>
-    <message>
-        <source>Costes Descompuestos de la Operación</source>
-        <translation>Broken-down Costs of the Operation</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Project Costs</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Breakdown of the operation</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales y mano de obra</source>
-        <translation>Description of materials and labour</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicate Operation</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Eliminar Operación</source>
-        <translation>Delete Operation</translation>
-    </message>
-    <message>
-        <source>Eliminar material o mano de obra de la operación</source>
-        <translation>Remove material or labour from the operation</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Hide the operation&apos;s detail</translation>
-    </message>
-    <message>
-        <source>Generando Costes...</source>
-        <translation>Generating Costs...</translation>
-    </message>
-    <message>
-        <source>Guardar como nueva partida de usuario</source>
-        <translation>Save as a new user item</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Insertar Operación</source>
-        <translation>Insert Operation</translation>
-    </message>
-    <message>
-        <source>Insertar Operación  (Árbol)</source>
-        <translation>Insert Operation  (Tree)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Insert User Operation</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra Anexa</source>
-        <translation>Insert Annex Work Unit</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>Lab.+ %RC</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Labour of the operation</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %RC</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Measurement of the Operation</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Show the operation&apos;s detail</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Level / Height</translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>No se ha localizado el registro</source>
-        <translation>The record was not found</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
-    </message>
-    <message>
-        <source>Nomenclator de Operaciones</source>
-        <translation>Operations Nomenclature</translation>
-    </message>
-    <message>
-        <source>Nueva Operación</source>
-        <translation>New Operation</translation>
-    </message>
-    <message>
-        <source>Nueva Operación  (Árbol)</source>
-        <translation>New Operation  (Tree)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>New User Operation</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa</source>
-        <translation>New Annex Work Unit</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>New Annex Chapter</translation>
-    </message>
-    <message>
-        <source>Numeración</source>
-        <translation>Numbering</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por Capítulo</source>
-        <translation>Number Items by Chapter</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por U.Obra</source>
-        <translation>Number Items by Work Unit</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Project Planning</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Precio Ud.           Total</source>
-        <translation>Unit Price           Total</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto KUVO</source>
-        <translation>KUVO Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Rendtos</source>
-        <translation>Yields</translation>
-    </message>
-    <message>
-        <source>Se ha producido una desincronización</source>
-        <translation>The lines are out of step</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Move Operation Up</translation>
-    </message>
-    <message>
-        <source>T. Presupuestado al Cliente</source>
-        <translation>Total Budgeted to the Customer</translation>
-    </message>
-    <message>
-        <source>T.Coste</source>
-        <translation>T.Cost</translation>
-    </message>
-    <message>
-        <source>T.Coste Integro de la Operación</source>
-        <translation>Full Total Cost of the Operation</translation>
-    </message>
-    <message>
-        <source>T.Coste Regulado de la Operación</source>
-        <translation>Regulated Total Cost of the Operation</translation>
-    </message>
-    <message>
-        <source>T.Presupto</source>
-        <translation>T.Budget</translation>
-    </message>
-    <message>
-        <source>Tabla Acero</source>
-        <translation>Steel Table</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
-    <message>
-        <source>Árbol de Operaciones</source>
-        <translation>Operations Tree</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Collapse the whole tree</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Parametric</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>View Breakdown</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Specifications</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Description of materials, labour and machinery</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% Adj.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Breakdown of the operation</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Breakdown of the operation (Auxiliary Item)</translation>
-    </message>
-    <message>
-        <source>Base de Datos de Usuario</source>
-        <translation>User Database</translation>
-    </message>
-    <message>
-        <source>Base de Datos KUVO</source>
-        <translation>KUVO Database</translation>
-    </message>
-    <message>
-        <source>RÁPIDO</source>
-        <translation>QUICK</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>There is no database.</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Loading the tree for first use...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operations</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesMateriales</name>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>User Materials</translation>
-    </message>
-    <message>
-        <source>Materiales KUVO</source>
-        <translation>KUVO Materials</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
-    <message>
-        <source>Árbol de Materiales</source>
-        <translation>Materials Tree</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Collapse the whole tree</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Parametric</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>View Breakdown</translation>
-    </message>
-    <message>
-        <source>Materiales Disponibles</source>
-        <translation>Available Materials</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% Adj.</translation>
-    </message>
-    <message>
-        <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materials</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Loading the tree for its first use...</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>There is no database.</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
-    </message>
-    <message>
-        <source>«%1» no es el número de un proveedor.</source>
-        <translation>“%1” is not a supplier number.</translation>
     </message>
 </context>
 </TS>

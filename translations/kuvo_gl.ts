@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos, unidades de obra nin operacións nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>Non pode numerar un proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode numerar un proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1039,8 +1066,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1713,333 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%B.Reg.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Beneficio Industrial do Perfil</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Beneficio Regulador da Ficha</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Gastos Xerais do Perfil</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Gtos. Xer.</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Árbore de Operacións</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Engadir novo material á operación</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operación</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Buscar Capítulo/U.Obra</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Custo M. Obra + Porcentaxe Reguladora</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Custo M.Obra + Porcentaxe Reguladora</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Custo Material + Porcentaxe Reguladora</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Custos Descompostos da Operación</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Proxecto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descomposto da operación</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Descrición de materiais e man de obra</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operación</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operación</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Eliminar material ou man de obra da operación</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Agochar o detalle da operación</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>Xerando Custos...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Gardar como nova partida de usuario</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operación</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Inserir Operación  (Árbore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Inserir Unidade de Obra Anexa</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Man de obra da operación</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medición da Operación</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Amosar o detalle da operación</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>Non se localizou o rexistro</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Nomenclátor de Operacións</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operación</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>Nova Operación  (Árbore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>Nova Unidade de Obra Anexa</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Numerar Partidas por Capítulo</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Numerar Partidas por U.Obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning do Proxecto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Prezo Ud.           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Orzamento KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Rendtos</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>Produciuse unha desincronización</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operación</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>T. Orzado ao Cliente</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Custo</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>T.Custo Íntegro da Operación</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>T.Custo Regulado da Operación</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Orzam.</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Táboa Aceiro</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TOperacionsDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -1701,6 +2055,41 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Seleccione o capítulo ou a unidade de obra que desexe.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Agrupar por capítulo</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Agrupar por unidade de obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3701,17 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materiais KUVO</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3654,6 +4054,204 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Libro de Excel (*.xlsx);;Páxina web (*.html);;Texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Árbore de Operacións</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Contraer toda a árbore</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Descomposto</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Prego de Condicións</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Descomposto da operación</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Descomposto da operación (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>Base de Datos de Usuario</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>Base de Datos KUVO</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Non existe ningunha base de datos.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Cargando a árbore para o primeiro uso...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operacións</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Árbore de Materiais</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Contraer toda a árbore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Datos:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Descomposto</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materiais Dispoñibles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materiais</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Cargando a árbore para o primeiro uso...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Non existe ningunha base de datos.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» non é o número dun provedor.</translation>
     </message>
 </context>
 <context>
@@ -7378,604 +7976,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>GuardasEstructura</name>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir capítulos, unidades de obra nin operacións nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con partidas certificadas.</source>
-        <translation>Non pode numerar un proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode numerar un proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
-        <translation>Seleccione o capítulo ou a unidade de obra que desexe.</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Capítulo</source>
-        <translation>Agrupar por capítulo</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Ud. Obra</source>
-        <translation>Agrupar por unidade de obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Rendimiento</name>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%B.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%B.Reg.</translation>
-    </message>
-    <message>
-        <source>%Bfo Industrial del Perfil</source>
-        <translation>%Beneficio Industrial do Perfil</translation>
-    </message>
-    <message>
-        <source>%Bfo Regulador de la Ficha</source>
-        <translation>%Beneficio Regulador da Ficha</translation>
-    </message>
-    <message>
-        <source>%Gastos Generales del Perfil</source>
-        <translation>%Gastos Xerais do Perfil</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Gtos. Xer.</translation>
-    </message>
-    <message>
-        <source>Arbol de Operaciones</source>
-        <translation>Árbore de Operacións</translation>
-    </message>
-    <message>
-        <source>Añadir nuevo material a la operación</source>
-        <translation>Engadir novo material á operación</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operación</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Buscar Capítulo/U.Obra</source>
-        <translation>Buscar Capítulo/U.Obra</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C.</source>
-        <translation>C.</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Cargando proxecto... </translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Prema para seleccionar un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra + Porcentaje Regulador</source>
-        <translation>Custo M. Obra + Porcentaxe Reguladora</translation>
-    </message>
-    <message>
-        <source>Coste M.Obra + Porcentaje Regulador</source>
-        <translation>Custo M.Obra + Porcentaxe Reguladora</translation>
-    </message>
-    <message>
-        <source>Coste Material + Porcentaje Regulador</source>
-        <translation>Custo Material + Porcentaxe Reguladora</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Custos</translation>
-    </message>
-    <message>
-        <source>Costes Descompuestos de la Operación</source>
-        <translation>Custos Descompostos da Operación</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Proxecto</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Descomposto da operación</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales y mano de obra</source>
-        <translation>Descrición de materiais e man de obra</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operación</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Eliminar Operación</source>
-        <translation>Eliminar Operación</translation>
-    </message>
-    <message>
-        <source>Eliminar material o mano de obra de la operación</source>
-        <translation>Eliminar material ou man de obra da operación</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Agochar o detalle da operación</translation>
-    </message>
-    <message>
-        <source>Generando Costes...</source>
-        <translation>Xerando Custos...</translation>
-    </message>
-    <message>
-        <source>Guardar como nueva partida de usuario</source>
-        <translation>Gardar como nova partida de usuario</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación</source>
-        <translation>Inserir Operación</translation>
-    </message>
-    <message>
-        <source>Insertar Operación  (Árbol)</source>
-        <translation>Inserir Operación  (Árbore)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra Anexa</source>
-        <translation>Inserir Unidade de Obra Anexa</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Man de obra da operación</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Medición da Operación</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Amosar o detalle da operación</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
-    </message>
-    <message>
-        <source>No se ha localizado el registro</source>
-        <translation>Non se localizou o rexistro</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
-        <source>Nomenclator de Operaciones</source>
-        <translation>Nomenclátor de Operacións</translation>
-    </message>
-    <message>
-        <source>Nueva Operación</source>
-        <translation>Nova Operación</translation>
-    </message>
-    <message>
-        <source>Nueva Operación  (Árbol)</source>
-        <translation>Nova Operación  (Árbore)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa</source>
-        <translation>Nova Unidade de Obra Anexa</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Novo Capítulo Anexo</translation>
-    </message>
-    <message>
-        <source>Numeración</source>
-        <translation>Numeración</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por Capítulo</source>
-        <translation>Numerar Partidas por Capítulo</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por U.Obra</source>
-        <translation>Numerar Partidas por U.Obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning do Proxecto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.           Total</source>
-        <translation>Prezo Ud.           Total</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto KUVO</source>
-        <translation>Orzamento KUVO</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Proxecto</translation>
-    </message>
-    <message>
-        <source>Rendtos</source>
-        <translation>Rendtos</translation>
-    </message>
-    <message>
-        <source>Se ha producido una desincronización</source>
-        <translation>Produciuse unha desincronización</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Subir Operación</translation>
-    </message>
-    <message>
-        <source>T. Presupuestado al Cliente</source>
-        <translation>T. Orzado ao Cliente</translation>
-    </message>
-    <message>
-        <source>T.Coste</source>
-        <translation>T.Custo</translation>
-    </message>
-    <message>
-        <source>T.Coste Integro de la Operación</source>
-        <translation>T.Custo Íntegro da Operación</translation>
-    </message>
-    <message>
-        <source>T.Coste Regulado de la Operación</source>
-        <translation>T.Custo Regulado da Operación</translation>
-    </message>
-    <message>
-        <source>T.Presupto</source>
-        <translation>T.Orzam.</translation>
-    </message>
-    <message>
-        <source>Tabla Acero</source>
-        <translation>Táboa Aceiro</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
-    <message>
-        <source>Árbol de Operaciones</source>
-        <translation>Árbore de Operacións</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Contraer toda a árbore</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcións</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Ver Descomposto</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Prego de Condicións</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrición de materiais, man de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Descomposto da operación</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Descomposto da operación (Auxiliar de Obra)</translation>
-    </message>
-    <message>
-        <source>Base de Datos de Usuario</source>
-        <translation>Base de Datos de Usuario</translation>
-    </message>
-    <message>
-        <source>Base de Datos KUVO</source>
-        <translation>Base de Datos KUVO</translation>
-    </message>
-    <message>
-        <source>RÁPIDO</source>
-        <translation>RÁPIDO</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Non existe ningunha base de datos.</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Cargando a árbore para o primeiro uso...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operacións</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesMateriales</name>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materiais de Usuario</translation>
-    </message>
-    <message>
-        <source>Materiales KUVO</source>
-        <translation>Materiais KUVO</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
-    <message>
-        <source>Árbol de Materiales</source>
-        <translation>Árbore de Materiais</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcións</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Contraer toda a árbore</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Datos:</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Ver Descomposto</translation>
-    </message>
-    <message>
-        <source>Materiales Disponibles</source>
-        <translation>Materiais Dispoñibles</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materiais</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Cargando a árbore para o primeiro uso...</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Non existe ningunha base de datos.</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
-    </message>
-    <message>
-        <source>«%1» no es el número de un proveedor.</source>
-        <translation>«%1» non é o número dun provedor.</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>GuardasEstructura</name>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos, unidades de obra nem operações num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con partidas certificadas.</source>
+        <translation>Não pode numerar um projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
+        <translation>Não pode eliminar capítulos, unidades de obra nem operações num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos, unidades de obra nem operações num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode numerar um projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode eliminar capítulos, unidades de obra nem operações num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -1039,8 +1066,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1713,333 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_Rendimiento</name>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%L.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%L.Reg.</translation>
+    </message>
+    <message>
+        <source>%Bfo Industrial del Perfil</source>
+        <translation>%Lucro Industrial do Perfil</translation>
+    </message>
+    <message>
+        <source>%Bfo Regulador de la Ficha</source>
+        <translation>%Lucro Regulador da Ficha</translation>
+    </message>
+    <message>
+        <source>%Gastos Generales del Perfil</source>
+        <translation>%Despesas Gerais do Perfil</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Ger.</translation>
+    </message>
+    <message>
+        <source>Arbol de Operaciones</source>
+        <translation>Árvore de Operações</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo material a la operación</source>
+        <translation>Adicionar novo material à operação</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Descer Operação</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Buscar Capítulo/U.Obra</source>
+        <translation>Procurar Capítulo/U.Obra</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>A.</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>A carregar projeto... </translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra + Porcentaje Regulador</source>
+        <translation>Custo M. Obra + Percentagem Reguladora</translation>
+    </message>
+    <message>
+        <source>Coste M.Obra + Porcentaje Regulador</source>
+        <translation>Custo M.Obra + Percentagem Reguladora</translation>
+    </message>
+    <message>
+        <source>Coste Material + Porcentaje Regulador</source>
+        <translation>Custo Material + Percentagem Reguladora</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes Descompuestos de la Operación</source>
+        <translation>Custos Decompostos da Operação</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Projeto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Decomposição da operação</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales y mano de obra</source>
+        <translation>Descrição de materiais e mão de obra</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operação</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operação</translation>
+    </message>
+    <message>
+        <source>Eliminar material o mano de obra de la operación</source>
+        <translation>Eliminar material ou mão de obra da operação</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Esconder o detalhe da operação</translation>
+    </message>
+    <message>
+        <source>Generando Costes...</source>
+        <translation>A gerar Custos...</translation>
+    </message>
+    <message>
+        <source>Guardar como nueva partida de usuario</source>
+        <translation>Guardar como nova partida de utilizador</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operação</translation>
+    </message>
+    <message>
+        <source>Insertar Operación  (Árbol)</source>
+        <translation>Inserir Operação  (Árvore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra Anexa</source>
+        <translation>Inserir Unidade de Obra Anexa</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mão de obra da operação</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medição da Operação</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar o detalhe da operação</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nível / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Não há linhas de orçamento definidas.</translation>
+    </message>
+    <message>
+        <source>No se ha localizado el registro</source>
+        <translation>Não foi localizado o registo</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
+    </message>
+    <message>
+        <source>Nomenclator de Operaciones</source>
+        <translation>Nomenclátor de Operações</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operação</translation>
+    </message>
+    <message>
+        <source>Nueva Operación  (Árbol)</source>
+        <translation>Nova Operação  (Árvore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa</source>
+        <translation>Nova Unidade de Obra Anexa</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por Capítulo</source>
+        <translation>Numerar Partidas por Capítulo</translation>
+    </message>
+    <message>
+        <source>Numerar Partidas por U.Obra</source>
+        <translation>Numerar Partidas por U.Obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planeamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.           Total</source>
+        <translation>Preço Un.           Total</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto KUVO</source>
+        <translation>Orçamento KUVO</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Rendtos</source>
+        <translation>Rendtos</translation>
+    </message>
+    <message>
+        <source>Se ha producido una desincronización</source>
+        <translation>Ocorreu uma dessincronização</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operação</translation>
+    </message>
+    <message>
+        <source>T. Presupuestado al Cliente</source>
+        <translation>T. Orçamentado ao Cliente</translation>
+    </message>
+    <message>
+        <source>T.Coste</source>
+        <translation>T.Custo</translation>
+    </message>
+    <message>
+        <source>T.Coste Integro de la Operación</source>
+        <translation>T.Custo Integral da Operação</translation>
+    </message>
+    <message>
+        <source>T.Coste Regulado de la Operación</source>
+        <translation>T.Custo Regulado da Operação</translation>
+    </message>
+    <message>
+        <source>T.Presupto</source>
+        <translation>T.Orçam.</translation>
+    </message>
+    <message>
+        <source>Tabla Acero</source>
+        <translation>Tabela Aço</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TOperacionsDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -1701,6 +2055,41 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulando Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
+        <translation>Selecione o capítulo ou a unidade de obra que pretende.</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Capítulo</source>
+        <translation>Agrupar por capítulo</translation>
+    </message>
+    <message>
+        <source>Agrupar Por Ud. Obra</source>
+        <translation>Agrupar por unidade de obra</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3701,17 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesMateriales</name>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Utilizador</translation>
+    </message>
+    <message>
+        <source>Materiales KUVO</source>
+        <translation>Materiais KUVO</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::ImportadorBc3</name>
     <message>
         <source>El número «%1» no se puede leer; cuenta 0.</source>
@@ -3654,6 +4054,204 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Libro de Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</source>
         <translation>Livro do Excel (*.xlsx);;Página web (*.html);;Texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
+    <message>
+        <source>Árbol de Operaciones</source>
+        <translation>Árvore de Operações</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Recolher toda a árvore</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Decomposição</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Caderno de Encargos</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <translation>Decomposição da operação</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <translation>Decomposição da operação (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Base de Datos de Usuario</source>
+        <translation>Base de Dados do Utilizador</translation>
+    </message>
+    <message>
+        <source>Base de Datos KUVO</source>
+        <translation>Base de Dados KUVO</translation>
+    </message>
+    <message>
+        <source>RÁPIDO</source>
+        <translation>RÁPIDO</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Não existe nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>A carregar a árvore para a primeira utilização...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Operaciones</source>
+        <translation> %1: %2 Operações</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
+    <message>
+        <source>Árbol de Materiales</source>
+        <translation>Árvore de Materiais</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Contraer todo el árbol</source>
+        <translation>Recolher toda a árvore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dados:</translation>
+    </message>
+    <message>
+        <source>Paramétrica</source>
+        <translation>Paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Ver Descompuesto</source>
+        <translation>Ver Decomposição</translation>
+    </message>
+    <message>
+        <source>Materiales Disponibles</source>
+        <translation>Materiais Disponíveis</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source> %1: %2 Materiales</source>
+        <translation> %1: %2 Materiais</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>A carregar a árvore para a primeira utilização...</translation>
+    </message>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Não existe nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+    </message>
+    <message>
+        <source>«%1» no es el número de un proveedor.</source>
+        <translation>«%1» não é o número de um fornecedor.</translation>
     </message>
 </context>
 <context>
@@ -7378,604 +7976,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>GuardasEstructura</name>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir capítulos, unidades de obra nem operações num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con partidas certificadas.</source>
-        <translation>Não pode numerar um projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
-        <translation>Não pode eliminar capítulos, unidades de obra nem operações num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir capítulos, unidades de obra nem operações num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede numerar un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode numerar um projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode eliminar capítulos, unidades de obra nem operações num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Seleccione el Capítulo o Unidad de Obra que desee.</source>
-        <translation>Selecione o capítulo ou a unidade de obra que pretende.</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Capítulo</source>
-        <translation>Agrupar por capítulo</translation>
-    </message>
-    <message>
-        <source>Agrupar Por Ud. Obra</source>
-        <translation>Agrupar por unidade de obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_Rendimiento</name>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%L.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%L.Reg.</translation>
-    </message>
-    <message>
-        <source>%Bfo Industrial del Perfil</source>
-        <translation>%Lucro Industrial do Perfil</translation>
-    </message>
-    <message>
-        <source>%Bfo Regulador de la Ficha</source>
-        <translation>%Lucro Regulador da Ficha</translation>
-    </message>
-    <message>
-        <source>%Gastos Generales del Perfil</source>
-        <translation>%Despesas Gerais do Perfil</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Desp. Ger.</translation>
-    </message>
-    <message>
-        <source>Arbol de Operaciones</source>
-        <translation>Árvore de Operações</translation>
-    </message>
-    <message>
-        <source>Añadir nuevo material a la operación</source>
-        <translation>Adicionar novo material à operação</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Descer Operação</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Buscar Capítulo/U.Obra</source>
-        <translation>Procurar Capítulo/U.Obra</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>C.</source>
-        <translation>A.</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>A carregar projeto... </translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Clique para selecionar um projeto concreto</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra + Porcentaje Regulador</source>
-        <translation>Custo M. Obra + Percentagem Reguladora</translation>
-    </message>
-    <message>
-        <source>Coste M.Obra + Porcentaje Regulador</source>
-        <translation>Custo M.Obra + Percentagem Reguladora</translation>
-    </message>
-    <message>
-        <source>Coste Material + Porcentaje Regulador</source>
-        <translation>Custo Material + Percentagem Reguladora</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Custos</translation>
-    </message>
-    <message>
-        <source>Costes Descompuestos de la Operación</source>
-        <translation>Custos Decompostos da Operação</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Projeto</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Decomposição da operação</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales y mano de obra</source>
-        <translation>Descrição de materiais e mão de obra</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operação</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Eliminar Operación</source>
-        <translation>Eliminar Operação</translation>
-    </message>
-    <message>
-        <source>Eliminar material o mano de obra de la operación</source>
-        <translation>Eliminar material ou mão de obra da operação</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Esconder o detalhe da operação</translation>
-    </message>
-    <message>
-        <source>Generando Costes...</source>
-        <translation>A gerar Custos...</translation>
-    </message>
-    <message>
-        <source>Guardar como nueva partida de usuario</source>
-        <translation>Guardar como nova partida de utilizador</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación</source>
-        <translation>Inserir Operação</translation>
-    </message>
-    <message>
-        <source>Insertar Operación  (Árbol)</source>
-        <translation>Inserir Operação  (Árvore)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operação Utilizador</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra Anexa</source>
-        <translation>Inserir Unidade de Obra Anexa</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Mão de obra da operação</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Medição da Operação</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar o detalhe da operação</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nível / Cota</translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
-    </message>
-    <message>
-        <source>No se ha localizado el registro</source>
-        <translation>Não foi localizado o registo</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
-        <source>Nomenclator de Operaciones</source>
-        <translation>Nomenclátor de Operações</translation>
-    </message>
-    <message>
-        <source>Nueva Operación</source>
-        <translation>Nova Operação</translation>
-    </message>
-    <message>
-        <source>Nueva Operación  (Árbol)</source>
-        <translation>Nova Operação  (Árvore)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operação Utilizador</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa</source>
-        <translation>Nova Unidade de Obra Anexa</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Novo Capítulo Anexo</translation>
-    </message>
-    <message>
-        <source>Numeración</source>
-        <translation>Numeração</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por Capítulo</source>
-        <translation>Numerar Partidas por Capítulo</translation>
-    </message>
-    <message>
-        <source>Numerar Partidas por U.Obra</source>
-        <translation>Numerar Partidas por U.Obra</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planeamento</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planeamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.           Total</source>
-        <translation>Preço Un.           Total</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto KUVO</source>
-        <translation>Orçamento KUVO</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projeto</translation>
-    </message>
-    <message>
-        <source>Rendtos</source>
-        <translation>Rendtos</translation>
-    </message>
-    <message>
-        <source>Se ha producido una desincronización</source>
-        <translation>Ocorreu uma dessincronização</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Subir Operação</translation>
-    </message>
-    <message>
-        <source>T. Presupuestado al Cliente</source>
-        <translation>T. Orçamentado ao Cliente</translation>
-    </message>
-    <message>
-        <source>T.Coste</source>
-        <translation>T.Custo</translation>
-    </message>
-    <message>
-        <source>T.Coste Integro de la Operación</source>
-        <translation>T.Custo Integral da Operação</translation>
-    </message>
-    <message>
-        <source>T.Coste Regulado de la Operación</source>
-        <translation>T.Custo Regulado da Operação</translation>
-    </message>
-    <message>
-        <source>T.Presupto</source>
-        <translation>T.Orçam.</translation>
-    </message>
-    <message>
-        <source>Tabla Acero</source>
-        <translation>Tabela Aço</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneral</name>
-    <message>
-        <source>Árbol de Operaciones</source>
-        <translation>Árvore de Operações</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Recolher toda a árvore</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Ver Decomposição</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Caderno de Encargos</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <translation>Decomposição da operação</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <translation>Decomposição da operação (Auxiliar de Obra)</translation>
-    </message>
-    <message>
-        <source>Base de Datos de Usuario</source>
-        <translation>Base de Dados do Utilizador</translation>
-    </message>
-    <message>
-        <source>Base de Datos KUVO</source>
-        <translation>Base de Dados KUVO</translation>
-    </message>
-    <message>
-        <source>RÁPIDO</source>
-        <translation>RÁPIDO</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Não existe nenhuma base de dados.</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>A carregar a árvore para a primeira utilização...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operações</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesMateriales</name>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materiais de Utilizador</translation>
-    </message>
-    <message>
-        <source>Materiales KUVO</source>
-        <translation>Materiais KUVO</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
-    <message>
-        <source>Árbol de Materiales</source>
-        <translation>Árvore de Materiais</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Contraer todo el árbol</source>
-        <translation>Recolher toda a árvore</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Dados:</translation>
-    </message>
-    <message>
-        <source>Paramétrica</source>
-        <translation>Paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Ver Descompuesto</source>
-        <translation>Ver Decomposição</translation>
-    </message>
-    <message>
-        <source>Materiales Disponibles</source>
-        <translation>Materiais Disponíveis</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materiais</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>A carregar a árvore para a primeira utilização...</translation>
-    </message>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Não existe nenhuma base de dados.</translation>
-    </message>
-    <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
-    </message>
-    <message>
-        <source>«%1» no es el número de un proveedor.</source>
-        <translation>«%1» não é o número de um fornecedor.</translation>
     </message>
 </context>
 </TS>
