@@ -1,6 +1,7 @@
 #include "basesgeneradas.h"
 
 #include "platform/db/batchinsert.h"
+#include "pricedb/fiebdc/importadorbc3.h"
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 
@@ -64,12 +65,9 @@ BaseFiebdcGenerada generarBaseFiebdc(db::Connection &c, int id, int nodos, const
                   .bind(QStringLiteral("d"), nombre)
                   .bind(QStringLiteral("p"), QStringLiteral("[C01]\nCondiciones de los capítulos de la base.\n")));
     db::BatchInsert nodo(c, QStringLiteral("BD_FIEBDCNODOS"),
-                         {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD",
-                          "PRECIO", "TIPO", "PARAMETRICA", "REND_MO", "CostUdMedAux", "CostUdMo", "CostUdMat",
-                          "CostUdMaq", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
+                         pricedb::ColumnasNodosFiebdc());
     db::BatchInsert linea(c, QStringLiteral("BD_FIEBDCHOJAS"),
-                          {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "UNIDAD", "PRECIO",
-                           "TIPO", "FACTOR", "RENDIMIENTO", "PARAMETRICA", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
+                          pricedb::ColumnasHojasFiebdc());
     const auto capitulo = [&](const QString &codigo, const QString &padre, const QString &resumen) {
         nodo.add({id, codigo, padre, resumen, QString(), resumen, 0, QString(), 0.0, 0, QString(), 0.0, 0.0, 0.0, 0.0,
                   0.0, QString(), QString()});

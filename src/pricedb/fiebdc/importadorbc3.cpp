@@ -23,6 +23,19 @@
 #include <stdexcept>
 
 namespace kuvo::pricedb {
+
+QStringList ColumnasNodosFiebdc()
+{
+    return {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD", "PRECIO", "TIPO",
+            "PARAMETRICA", "REND_MO", "CostUdMedAux", "CostUdMo", "CostUdMat", "CostUdMaq", "FICHEROSGRAFICOS",
+            "FICHEROSADJUNTOS"};
+}
+
+QStringList ColumnasHojasFiebdc()
+{
+    return {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "UNIDAD", "PRECIO", "TIPO", "FACTOR",
+            "RENDIMIENTO", "PARAMETRICA", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"};
+}
 namespace {
 
 using Gravedad = IncidenciaBc3::Gravedad;
@@ -506,12 +519,9 @@ void Importacion::escribir()
         return id;
     });
     db::BatchInsert nodo(c, QStringLiteral("BD_FIEBDCNODOS"),
-                         {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD",
-                          "PRECIO", "TIPO", "PARAMETRICA", "REND_MO", "CostUdMedAux", "CostUdMo", "CostUdMat",
-                          "CostUdMaq", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
+                         ColumnasNodosFiebdc());
     db::BatchInsert linea(c, QStringLiteral("BD_FIEBDCHOJAS"),
-                          {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "UNIDAD", "PRECIO",
-                           "TIPO", "FACTOR", "RENDIMIENTO", "PARAMETRICA", "FICHEROSGRAFICOS", "FICHEROSADJUNTOS"});
+                          ColumnasHojasFiebdc());
     qint64 filas = 0;
     const qint64 total = m_conceptos.size();
     for (const Concepto &k : std::as_const(m_conceptos)) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,10 @@ class TDBKUVO;
 } // namespace kuvo::core
 
 namespace kuvo::pricedb {
+
+// The columns a base's nodes and decomposition lines are written with, in the order their rows are added.
+QStringList ColumnasNodosFiebdc();
+QStringList ColumnasHojasFiebdc();
 
 // What an import ends with: the new base's number (0 when nothing was written), whether the
 // user cancelled it, and every incident with its line.
