@@ -331,7 +331,9 @@ int &MensajeSiTarda::espera()
     return ms;
 }
 
-MensajeSiTarda::MensajeSiTarda(QString texto) : m_texto(std::move(texto))
+MensajeSiTarda::MensajeSiTarda(QString texto, Pasadas pasadas, int cadaMs)
+    : m_texto(std::move(texto)), m_pasadas(pasadas), m_cadaMs(cadaMs),
+      m_ultimaPasada(pasadas == Pasadas::DesdeLaPrimeraComprobacion ? -1 : 0)
 {
     m_reloj.start();
 }
@@ -347,9 +349,8 @@ MensajeSiTarda::~MensajeSiTarda()
 void MensajeSiTarda::comprobar()
 {
     const qint64 pasado = m_reloj.elapsed();
-    if (pasado < espera())
-        return;
-    if (!m_mostrado) {
+    const bool tarde = pasado >= espera();
+    if (tarde && !m_mostrado) {
         m_mostrado = true;
         m_ultimaPasada = pasado;
         if (TfProgressDialog *d = fProgressDialog())
@@ -358,7 +359,9 @@ void MensajeSiTarda::comprobar()
             ProcesarMensajesPendientes();
         return;
     }
-    if (pasado - m_ultimaPasada >= 100) {
+    if (!tarde && m_pasadas == Pasadas::TrasElAviso)
+        return;
+    if (m_ultimaPasada < 0 || pasado - m_ultimaPasada >= m_cadaMs) {
         m_ultimaPasada = pasado;
         ProcesarMensajesPendientes();
     }

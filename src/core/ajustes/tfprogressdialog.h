@@ -127,13 +127,16 @@ private:
 };
 
 // The shared progress window's message over a step that is mostly quick: the message shows only
-// once the step has taken longer than the wait, and then pending events pass now and again (one
-// pass each time) so that the screen follows and a closing editor can stop the step. Closed when
-// the step ends, if it was shown.
+// once the step has taken longer than the wait, and pending events pass now and again (one pass
+// each time) so that the screen follows and a closing editor can stop the step. Closed when the
+// step ends, if it was shown.
 class MensajeSiTarda
 {
 public:
-    explicit MensajeSiTarda(QString texto);
+    // When pending events get their passes: only once the message shows, every `cadaMs` from the
+    // step's start, or the same with a first pass at the first check.
+    enum class Pasadas { TrasElAviso, DesdeElPrincipio, DesdeLaPrimeraComprobacion };
+    explicit MensajeSiTarda(QString texto, Pasadas pasadas = Pasadas::TrasElAviso, int cadaMs = 100);
     ~MensajeSiTarda();
     MensajeSiTarda(const MensajeSiTarda &) = delete;
     MensajeSiTarda &operator=(const MensajeSiTarda &) = delete;
@@ -145,8 +148,10 @@ public:
 
 private:
     QString m_texto;
+    Pasadas m_pasadas;
+    int m_cadaMs;
     QElapsedTimer m_reloj;
-    qint64 m_ultimaPasada = -1;
+    qint64 m_ultimaPasada;
     bool m_mostrado = false;
 };
 

@@ -36,10 +36,8 @@ namespace {
 // What the Excel import of materials writes in the bases it makes; only those show the waste.
 const QString PropiedadImportada = QStringLiteral("VARNO SL BASE IMPORTADA");
 
-// A step that takes longer than this says that the tree is loading.
-constexpr qint64 MsAviso = 400;
 // How often a build lets pending events through.
-constexpr qint64 MsPasada = 50;
+constexpr int MsPasada = 50;
 
 db::Connection &conexion()
 {
@@ -318,26 +316,22 @@ void TFrm_ArbolGeneralMateriales::llenarSelector(PeticionReconstruccion peticion
         m_fuente = fuentes[elegida];
 }
 
+void TFrm_ArbolGeneralMateriales::empezarCarga(core::MensajeSiTarda::Pasadas pasadas)
+{
+    m_aviso.emplace(tr("Cargando árbol para primer uso..."), pasadas, MsPasada);
+}
+
 bool TFrm_ArbolGeneralMateriales::seguirCarga()
 {
-    const qint64 ahora = m_reloj.elapsed();
-    // The first step of a build and then now and then: a stop request arrives this way.
-    if (m_ultimaPasada < 0 || ahora - m_ultimaPasada >= MsPasada) {
-        m_ultimaPasada = ahora;
-        if (!m_avisoMostrado && ahora >= MsAviso && core::fProgressDialog()) {
-            m_avisoMostrado = true;
-            core::fProgressDialog()->Mostrar_Mensaje(tr("Cargando árbol para primer uso..."), 0);
-        }
-        core::ProcesarMensajesPendientes();
-    }
+    // Events pass now and then: a stop request arrives this way.
+    if (m_aviso)
+        m_aviso->comprobar();
     return !s_parar;
 }
 
 void TFrm_ArbolGeneralMateriales::finCarga()
 {
-    if (m_avisoMostrado && core::fProgressDialog())
-        core::fProgressDialog()->close();
-    m_avisoMostrado = false;
+    m_aviso.reset();
 }
 
 void TFrm_ArbolGeneralMateriales::anadirNodos(ui::TreeView::NodeId padre, const QList<NodoMateriales> &nodos)
@@ -353,10 +347,8 @@ void TFrm_ArbolGeneralMateriales::cargarHijos(ui::TreeView::NodeId nodo)
     if (!m_carga || !nodo)
         return;
     // Within a build the build's clock goes on.
-    if (!s_construyendo) {
-        m_reloj.start();
-        m_ultimaPasada = 0;
-    }
+    if (!s_construyendo)
+        empezarCarga(core::MensajeSiTarda::Pasadas::DesdeElPrincipio);
     anadirNodos(nodo, m_carga->Hijos(TreeView1->key(nodo), TreeView1->level(nodo)));
     if (!s_construyendo)
         finCarga();
@@ -365,8 +357,8 @@ void TFrm_ArbolGeneralMateriales::cargarHijos(ui::TreeView::NodeId nodo)
 void TFrm_ArbolGeneralMateriales::Construir_Arbol()
 {
     s_construyendo = true;
-    m_reloj.start();
-    m_ultimaPasada = -1;
+    // The first step of a build lets events through at once.
+    empezarCarga(core::MensajeSiTarda::Pasadas::DesdeLaPrimeraComprobacion);
     // The grid's columns are laid out once, when the first chosen node's rows are in.
     struct Rejilla {
         ui::DataGrid *grid;
@@ -429,10 +421,8 @@ void TFrm_ArbolGeneralMateriales::anadirSinPadre()
         return;
     m_sinPadrePendiente = false;
     const bool enConstruccion = s_construyendo;
-    if (!enConstruccion) {
-        m_reloj.start();
-        m_ultimaPasada = 0;
-    }
+    if (!enConstruccion)
+        empezarCarga(core::MensajeSiTarda::Pasadas::DesdeElPrincipio);
     anadirNodos(nullptr, m_carga->Sin_Padre());
     if (!enConstruccion)
         finCarga();

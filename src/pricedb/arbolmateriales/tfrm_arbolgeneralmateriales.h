@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ajustes/tfprogressdialog.h"
 #include "platform/ui/treeview.h"
 #include "pricedb/arbolmateriales/cargamateriales.h"
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -119,6 +119,7 @@ private:
     void anadirNodos(ui::TreeView::NodeId padre, const QList<NodoMateriales> &nodos);
     void mostrarMermas(bool mostrar);
     void ajustarPestanas();
+    void empezarCarga(core::MensajeSiTarda::Pasadas pasadas);
     bool seguirCarga();
     void finCarga();
 
@@ -129,9 +130,7 @@ private:
     QString m_claveActual;
     bool m_sinArbol = false;
     bool m_cambiando = false;
-    QElapsedTimer m_reloj;
-    qint64 m_ultimaPasada = -1;
-    bool m_avisoMostrado = false;
+    std::optional<core::MensajeSiTarda> m_aviso;
     // The top-level chapters without a parent follow the first level (or a search needing them).
     bool m_sinPadrePendiente = false;
     // The chosen source is written when the window hides.
