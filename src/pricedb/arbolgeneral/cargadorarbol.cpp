@@ -1,6 +1,7 @@
 #include "pricedb/arbolgeneral/cargadorarbol.h"
 
 #include "platform/db/connection.h"
+#include "pricedb/arbol/textosarbol.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -76,11 +77,6 @@ CargadorArbolOperaciones::CargadorArbolOperaciones(db::Connection &conexion, int
 {
 }
 
-QString CargadorArbolOperaciones::Texto_Capitulo(const QString &codigo, const QString &resumen)
-{
-    return resumen.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + resumen;
-}
-
 bool CargadorArbolOperaciones::leer(const db::SqlStatement &consulta, const Fila &fila)
 {
     QSqlQuery q = m_conexion.exec(consulta);
@@ -132,7 +128,7 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::Capitulos_Sin_Padre()
                        "AND NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = n.IDBD "
                        "AND p.CODIGO = n.CODIGOPADRE)");
     leer(s.bind(QStringLiteral("base"), m_base), [&](const QList<QVariant> &v) {
-        sueltos.append({v[0].toString(), Texto_Capitulo(v[0].toString(), v[1].toString()), 0, true});
+        sueltos.append({v[0].toString(), Texto_Capitulo_Fiebdc(v[0].toString(), v[1].toString()), 0, true});
     });
     std::sort(sueltos.begin(), sueltos.end(),
               [](const NodoArbolOperaciones &a, const NodoArbolOperaciones &b) { return a.clave < b.clave; });
@@ -256,7 +252,7 @@ QList<NodoArbolOperaciones> CargadorArbolOperaciones::hijosFiebdc(const QString 
     db::SqlStatement s("SELECT CODIGO, RESUMEN FROM BD_FIEBDCNODOS "
                        "WHERE IDBD = :base AND TIPONODO = 0 AND CODIGOPADRE = :padre ORDER BY CODIGO");
     leer(s.bind(QStringLiteral("base"), m_base).bind(QStringLiteral("padre"), clave), [&](const QList<QVariant> &v) {
-        hijos.append({v[0].toString(), Texto_Capitulo(v[0].toString(), v[1].toString()), nivel + 1, true});
+        hijos.append({v[0].toString(), Texto_Capitulo_Fiebdc(v[0].toString(), v[1].toString()), nivel + 1, true});
     });
     return hijos;
 }

@@ -79,7 +79,6 @@ public:
     QVariant Padre(int base, const QString &codigo, int tipoNodo);
 
     // A FIEBDC chapter's caption: its code, " - " and its summary when it has one.
-    static QString Texto_Capitulo(const QString &codigo, const QString &resumen);
 
 private:
     using Fila = std::function<void(const QList<QVariant> &valores)>;

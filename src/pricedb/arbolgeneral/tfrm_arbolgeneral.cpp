@@ -11,6 +11,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
 #include "pricedb/arbol/marcadonte.h"
+#include "pricedb/arbol/textosarbol.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -752,19 +753,12 @@ void TFrm_ArbolGeneral::TreeView1Change()
 QString TFrm_ArbolGeneral::textoSinCodigo(ui::TreeView::NodeId nodo) const
 {
     const QString texto = TreeView1->caption(nodo);
-    if (Estado_Arbol_Operaciones().base <= BaseArbol::Usuario)
-        return texto;
-    const qsizetype guion = texto.indexOf(QStringLiteral(" - "));
-    return guion < 0 ? texto : texto.mid(guion + 3);
+    return Estado_Arbol_Operaciones().base <= BaseArbol::Usuario ? texto : Texto_Sin_Codigo(texto);
 }
 
 QString TFrm_ArbolGeneral::Ruta_Nodo() const
 {
-    QStringList partes;
-    ui::TreeView::NodeId n = TreeView1->selected();
-    for (int i = 0; n && i < 100; ++i, n = TreeView1->parent(n))
-        partes.prepend(textoSinCodigo(n));
-    return partes.join(QStringLiteral(" / "));
+    return Ruta_Nodo_Arbol(*TreeView1, TreeView1->selected(), Estado_Arbol_Operaciones().base > BaseArbol::Usuario);
 }
 
 void TFrm_ArbolGeneral::Textos_Capitulo_Obra(QString &capitulo, QString &obra) const

@@ -2,6 +2,7 @@
 
 #include "core/lib/imageneskuvo.h"
 #include "platform/db/connection.h"
+#include "pricedb/arbol/textosarbol.h"
 #include "pricedb/materiales/tablasmateriales.h"
 
 #include <QSqlError>
@@ -84,11 +85,6 @@ int CargaMateriales::ImagenNivel(int nivel)
     case 1: return core::imagen::AgruparCapitulo;
     default: return core::imagen::AgruparUnidadObra;
     }
-}
-
-QString CargaMateriales::TextoCapitulo(const QString &codigo, const QString &resumen)
-{
-    return resumen.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + resumen;
 }
 
 bool CargaMateriales::seguir()
@@ -237,7 +233,7 @@ QList<NodoMateriales> CargaMateriales::nodosCapitulos(const QList<Capitulo> &cap
             break;
         QStringList camino;
         if (conMateriales(c, camino))
-            nodos.append({c.codigo, TextoCapitulo(c.codigo, c.resumen), ImagenNivel(nivel), c.subcapitulos});
+            nodos.append({c.codigo, Texto_Capitulo_Fiebdc(c.codigo, c.resumen), ImagenNivel(nivel), c.subcapitulos});
     }
     return nodos;
 }

@@ -70,7 +70,6 @@ public:
     // The picture of a node by its level.
     static int ImagenNivel(int nivel);
     // A chapter's caption: its code, and " - " and its summary when it has one.
-    static QString TextoCapitulo(const QString &codigo, const QString &resumen);
 
 private:
     struct Capitulo {

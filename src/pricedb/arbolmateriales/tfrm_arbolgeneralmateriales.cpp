@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "pricedb/arbol/textosarbol.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QComboBox>
@@ -498,18 +499,7 @@ void TFrm_ArbolGeneralMateriales::CambioCombo(int indice)
 
 QString TFrm_ArbolGeneralMateriales::Ruta(ui::TreeView::NodeId nodo) const
 {
-    const bool fiebdc = FuentesMateriales::EsBaseFiebdc(m_fuente.valor);
-    QStringList partes;
-    for (ui::TreeView::NodeId n = nodo; n; n = TreeView1->parent(n)) {
-        QString texto = TreeView1->caption(n);
-        if (fiebdc) {
-            const qsizetype guion = texto.indexOf(QStringLiteral(" - "));
-            if (guion >= 0)
-                texto = texto.mid(guion + 3);
-        }
-        partes.prepend(texto);
-    }
-    return partes.join(QStringLiteral(" / "));
+    return Ruta_Nodo_Arbol(*TreeView1, nodo, FuentesMateriales::EsBaseFiebdc(m_fuente.valor));
 }
 
 QString TFrm_ArbolGeneralMateriales::Estado() const
