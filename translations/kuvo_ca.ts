@@ -1646,6 +1646,69 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormNomenclator</name>
+    <message>
+        <source>Nomenclátor</source>
+        <translation>Nomenclàtor</translation>
+    </message>
+    <message>
+        <source>Mostrar características cuya identificación contenga...</source>
+        <translation>Mostrar característiques la identificació de les quals contingui...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Unidad Base</source>
+        <translation>Unitat Base</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítol</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra</source>
+        <translation>Unitat d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Característica</source>
+        <translation>Característica</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source> Operaciones Disponibles </source>
+        <translation> Operacions Disponibles </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
+        <translation>No s&apos;ha trobat cap coincidència. Si heu introduït un concepte en plural, proveu de cercar-lo en singular. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
     <message>
         <source>Duplicar</source>
@@ -7976,69 +8039,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormNomenclator</name>
-    <message>
-        <source>Nomenclátor</source>
-        <translation>Nomenclàtor</translation>
-    </message>
-    <message>
-        <source>Mostrar características cuya identificación contenga...</source>
-        <translation>Mostrar característiques la identificació de les quals contingui...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Unidad Base</source>
-        <translation>Unitat Base</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Capítol</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra</source>
-        <translation>Unitat d'Obra</translation>
-    </message>
-    <message>
-        <source>Característica</source>
-        <translation>Característica</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source> Operaciones Disponibles </source>
-        <translation> Operacions Disponibles </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
-        <translation>No s'ha trobat cap coincidència. Si heu introduït un concepte en plural, proveu de cercar-lo en singular. </translation>
     </message>
 </context>
 </TS>

@@ -1646,6 +1646,69 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormNomenclator</name>
+    <message>
+        <source>Nomenclátor</source>
+        <translation>Nomenclator</translation>
+    </message>
+    <message>
+        <source>Mostrar características cuya identificación contenga...</source>
+        <translation>Show characteristics whose identification contains...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unidad Base</source>
+        <translation>Base Unit</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra</source>
+        <translation>Work Unit</translation>
+    </message>
+    <message>
+        <source>Característica</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source> Operaciones Disponibles </source>
+        <translation> Available Operations </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
+        <translation>No match was found. If you entered a term in the plural, try searching for it in the singular. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
     <message>
         <source>Duplicar</source>
@@ -7976,69 +8039,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormNomenclator</name>
-    <message>
-        <source>Nomenclátor</source>
-        <translation>Nomenclator</translation>
-    </message>
-    <message>
-        <source>Mostrar características cuya identificación contenga...</source>
-        <translation>Show characteristics whose identification contains...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Unidad Base</source>
-        <translation>Base Unit</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Chapter</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra</source>
-        <translation>Work Unit</translation>
-    </message>
-    <message>
-        <source>Característica</source>
-        <translation>Characteristic</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source> Operaciones Disponibles </source>
-        <translation> Available Operations </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
-        <translation>No match was found. If you entered a term in the plural, try searching for it in the singular. </translation>
     </message>
 </context>
 </TS>

@@ -1646,6 +1646,69 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormNomenclator</name>
+    <message>
+        <source>Nomenclátor</source>
+        <translation>Nomenclátor</translation>
+    </message>
+    <message>
+        <source>Mostrar características cuya identificación contenga...</source>
+        <translation>Mostrar características cuxa identificación conteña...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Unidad Base</source>
+        <translation>Unidade Base</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítulo</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra</source>
+        <translation>Unidade de Obra</translation>
+    </message>
+    <message>
+        <source>Característica</source>
+        <translation>Característica</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source> Operaciones Disponibles </source>
+        <translation> Operacións Dispoñibles </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
+        <translation>Non se atopou ningunha coincidencia. Se introduciu un concepto en plural, probe a buscalo en singular. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
     <message>
         <source>Duplicar</source>
@@ -7976,69 +8039,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormNomenclator</name>
-    <message>
-        <source>Nomenclátor</source>
-        <translation>Nomenclátor</translation>
-    </message>
-    <message>
-        <source>Mostrar características cuya identificación contenga...</source>
-        <translation>Mostrar características cuxa identificación conteña...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Unidad Base</source>
-        <translation>Unidade Base</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Capítulo</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra</source>
-        <translation>Unidade de Obra</translation>
-    </message>
-    <message>
-        <source>Característica</source>
-        <translation>Característica</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source> Operaciones Disponibles </source>
-        <translation> Operacións Dispoñibles </translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
-        <translation>Non se atopou ningunha coincidencia. Se introduciu un concepto en plural, probe a buscalo en singular. </translation>
     </message>
 </context>
 </TS>
