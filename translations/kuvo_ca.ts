@@ -1713,6 +1713,29 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendiments de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preu/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Rendimiento</name>
     <message>
         <source>% C</source>
@@ -2064,11 +2087,11 @@
     </message>
     <message>
         <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la mà d'obra seleccionada?</translation>
+        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
     </message>
     <message>
         <source>La operación no contiene acero para calcular</source>
-        <translation>L'operació no conté acer per calcular</translation>
+        <translation>L&apos;operació no conté acer per calcular</translation>
     </message>
 </context>
 <context>
@@ -8008,29 +8031,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d'Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendiments de Mà d'Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Preu/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
     </message>
 </context>
 </TS>

@@ -1713,6 +1713,29 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Rendimiento</name>
     <message>
         <source>Presupuesto KUVO</source>
@@ -2036,6 +2059,38 @@
     </message>
     <message>
         <source>Generando Costes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

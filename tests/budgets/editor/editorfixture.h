@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -99,6 +101,19 @@ protected:
             return;
         QCoreApplication::processEvents();
         editor->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    }
+    // The same with a dialog the editor shows, where it stands over it.
+    void fotoEncima(QWidget *dialogo, const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        QPixmap imagen = editor->grab();
+        QPainter p(&imagen);
+        p.drawPixmap(dialogo->geometry().topLeft() - editor->geometry().topLeft(), dialogo->grab());
+        p.end();
+        imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
     }
 
     DialogScript dialogs;

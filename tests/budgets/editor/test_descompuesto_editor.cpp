@@ -87,6 +87,7 @@ TEST_F(EditorDescompuesto, ALineWithoutYieldsGetsExactlyTheLabourRowOfTheYieldSe
 {
     preparar();
     abrir();
+    editor->resize(1366, 768);
     enFila("NUMREG", {1});
     EXPECT_EQ(filasDe(1), QStringList{"CEM 0.5 100 [ ]"}) << "no yields, no labour rows";
     ASSERT_TRUE(editor->PtoKuvoEditMaObraAct->isEnabled());
@@ -102,6 +103,7 @@ TEST_F(EditorDescompuesto, ALineWithoutYieldsGetsExactlyTheLabourRowOfTheYieldSe
             EXPECT_EQ(f->dbeCostUdAy->focusPolicy(), Qt::NoFocus);
             teclear(f->dbeREND_AY, QStringLiteral("1,5"));
             coste = f->dbeCostUdAy->text();
+            fotoEncima(f, QStringLiteral("editor-manoobra"));
             f->Btn_Aceptar->click();
             return d->result();
         },
@@ -315,6 +317,7 @@ TEST_F(EditorDescompuesto, TheSteelTableGivesTheSteelRowItsWeightAndAZeroOrABadO
 {
     preparar();
     abrir();
+    editor->resize(1366, 768);
     enFila("NUMREG", {2});
     ASSERT_TRUE(mat().locate(QStringLiteral("CODMAT"), {QStringLiteral("MOOP")}));
     EXPECT_FALSE(editor->AceroAct->isEnabled()) << "a labour row is no steel";
@@ -349,12 +352,13 @@ TEST_F(EditorDescompuesto, TheSteelTableGivesTheSteelRowItsWeightAndAZeroOrABadO
 
     double peso = 0;
     dialogs.answerDialog(
-        [&peso](QDialog *d) {
+        [&peso, this](QDialog *d) {
             auto *a = static_cast<core::TFrm_Acero *>(d);
             a->SeleccionarCelda(16, 3); // 16 mm, two bars
             a->edMLEsperas->setText(QStringLiteral("2,5"));
             a->Calcular();
             peso = a->TotalKgUd();
+            fotoEncima(a, QStringLiteral("editor-acero"));
             a->btnAceptar->click();
             return d->result();
         },
@@ -365,4 +369,64 @@ TEST_F(EditorDescompuesto, TheSteelTableGivesTheSteelRowItsWeightAndAZeroOrABadO
     EXPECT_DOUBLE_EQ(mat().field("RENDTO").asDouble(), peso);
     EXPECT_EQ(mat().field("CAMBIO").asString(), QStringLiteral("*"));
     EXPECT_NEAR(mat().field("TOTAL").asDouble(), peso * 1.2, 1e-4);
+}
+
+TEST_F(EditorDescompuesto, TheOptionButtonsOfferTheTreesOptionsAndSwitchTheLineWithItsFiguresOverItsRow)
+{
+    preparar();
+    const char16_t clave = core::ClaveDescodificacion();
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOPER (CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, UNIDAD, DESCRIP, "
+                                      "PRECIO, EsManual) VALUES ('EDI', 'C01', 'O01', 'AAA', 'AE12', 'm', 'Op', 40, FALSE)"));
+    for (const auto &[opc, horas] : {std::pair{"A", 0.5}, std::pair{"B", 2.0}, std::pair{"D", 1.0}}) {
+        db::SqlStatement s("INSERT INTO BD_RMOBRA (CODOPE, OPC, HOR_OP, HOR_AY, HOR_PE) VALUES ('AE12', :o, :h, :z, :z)");
+        s.bind("o", QLatin1String(opc)).bind("h", core::CodificarImporte(horas, clave));
+        dm->Ejecutar_SQL(s.bind("z", core::CodificarImporte(0, clave)));
+    }
+    db::SqlStatement generico("INSERT INTO ROPERMATER (CodOpe, Opc, CodMat, Unidad, Descrip, RendTo, esManual) "
+                              "VALUES ('AE12', 'B', '06.AD', 'kg', :d, :r, FALSE)");
+    generico.bind("d", core::CodificarTexto(QStringLiteral("Acero"), clave));
+    dm->Ejecutar_SQL(generico.bind("r", core::CodificarImporte(10, clave)));
+    abrir();
+    editor->resize(1366, 768);
+    QCoreApplication::processEvents();
+    enFila("NUMREG", {1});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor->rbOpcionA->isEnabled());
+    EXPECT_TRUE(editor->rbOpcionB->isEnabled());
+    EXPECT_FALSE(editor->rbOpcionC->isEnabled()) << "no labour times for C";
+    EXPECT_TRUE(editor->rbOpcionD->isChecked());
+    auto encima = [this](char letra) {
+        const QLabel *fila = editor->findChild<QLabel *>(QStringLiteral("lbCostUdMoReg") + QLatin1Char(letra));
+        return editor->pnlOpcionActual->isVisible() && fila && editor->pnlOpcionActual->geometry().top() == fila->y();
+    };
+    EXPECT_TRUE(encima('D'));
+
+    QStringList preguntas;
+    editor->ElegirIndirecto = [&preguntas](const QString &familia, const QString &resumen) {
+        preguntas << familia + u'|' + resumen;
+        return pricedb::TFormMaterialesIndirectos::Material{QStringLiteral("06.AD.0016"), QStringLiteral("kg"),
+                                                            QStringLiteral("Acero 16"), 1.5, 0};
+    };
+    editor->rbOpcionB->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preguntas, QStringList{"06.AD|Acero"});
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+    EXPECT_EQ(stored(1, 1, "OPCION").toString(), QStringLiteral("B"));
+    EXPECT_EQ(filasDe(1), (QStringList{"MOOP 2 20 [ ]", "06.AD.0016 10 1.5 []"}));
+    EXPECT_TRUE(editor->rbOpcionB->isChecked());
+    EXPECT_TRUE(encima('B'));
+    EXPECT_EQ(editor->Cifra(QStringLiteral("CostUdMatRegB")), QStringLiteral("15,00"));
+    EXPECT_EQ(editor->Cifra(QStringLiteral("CostUdMatReg")), QStringLiteral("15,00"));
+    foto(QStringLiteral("editor-opciones"));
+
+    // The option the line is on: nothing is read again.
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_MATER SET CAMBIO = '*' WHERE NUMREG = 1 AND ORDEN1 = 1"));
+    editor->rbOpcionB->click();
+    EXPECT_EQ(filasDe(1), (QStringList{"MOOP 2 20 [ ]", "06.AD.0016 10 1.5 [*]"}));
+    EXPECT_EQ(preguntas.size(), 1);
+
+    // A header row shows no current option.
+    enFila("NUMREG", {-100100});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor->pnlOpcionActual->isVisible());
 }
