@@ -1066,8 +1066,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2100,38 @@
     <message>
         <source>Ud.</source>
         <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opcions:</translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation>A. Formigó Pref./Obra</translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation>B. Formigó Prefabricat</translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation>C. Acer Ferrallat</translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
+        <translation>D. Tot Elaborat/Obra</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation>Confirmeu que voleu esborrar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation>L&apos;operació no conté acer per calcular</translation>
     </message>
 </context>
 <context>
@@ -4230,8 +4262,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
 </context>
 <context>
@@ -4309,8 +4341,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8039,6 +8071,29 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendiments de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preu/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 </TS>

@@ -1066,8 +1066,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2100,38 @@
     <message>
         <source>Ud.</source>
         <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opcións:</translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation>A. Formigón Pref./Obra</translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation>B. Formigón Prefabricado</translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation>C. Aceiro Ferrallado</translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
+        <translation>D. Todo Elaborado/Obra</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation>Confirma borrar o material seleccionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation>Confirma borrar a man de obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation>A operación non contén aceiro para calcular</translation>
     </message>
 </context>
 <context>
@@ -4230,8 +4262,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
     </message>
 </context>
 <context>
@@ -4309,8 +4341,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8039,6 +8071,29 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendementos de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Prezo/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

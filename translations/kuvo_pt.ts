@@ -1066,8 +1066,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2100,38 @@
     <message>
         <source>Ud.</source>
         <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation>A. Betão Pré-fab./Obra</translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation>B. Betão Pré-fabricado</translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation>C. Aço Armado</translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
+        <translation>D. Tudo Elaborado/Obra</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation>Confirma apagar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation>Confirma apagar a mão de obra selecionada?</translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation>A operação não contém aço para calcular</translation>
     </message>
 </context>
 <context>
@@ -4230,8 +4262,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
 </context>
 <context>
@@ -4309,8 +4341,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8039,6 +8071,29 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendimentos de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preço/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
