@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
