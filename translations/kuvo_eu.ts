@@ -8088,4 +8088,27 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
