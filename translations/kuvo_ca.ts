@@ -7978,4 +7978,19 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generant Plec de Condicions Tècniques...</translation>
+    </message>
+</context>
 </TS>

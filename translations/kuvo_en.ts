@@ -7978,4 +7978,19 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generating Technical Specifications...</translation>
+    </message>
+</context>
 </TS>

@@ -7978,4 +7978,19 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Xerando Prego de Condicións Técnicas...</translation>
+    </message>
+</context>
 </TS>

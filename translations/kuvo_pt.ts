@@ -7978,4 +7978,19 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>A gerar Caderno de Encargos Técnico...</translation>
+    </message>
+</context>
 </TS>
