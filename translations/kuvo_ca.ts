@@ -2058,6 +2058,21 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generant Plec de Condicions Tècniques...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
     <message>
         <source>Buscar</source>
@@ -7976,21 +7991,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Plec de Condicions Tècniques</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Generant Plec de Condicions Tècniques...</translation>
     </message>
 </context>
 </TS>

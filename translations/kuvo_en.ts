@@ -2058,6 +2058,21 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generating Technical Specifications...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
     <message>
         <source>Buscar</source>
@@ -7976,21 +7991,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Technical Specifications</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Generating Technical Specifications...</translation>
     </message>
 </context>
 </TS>

@@ -2058,6 +2058,21 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
     <message>
         <source>Buscar</source>

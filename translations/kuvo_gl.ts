@@ -2058,6 +2058,21 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Xerando Prego de Condicións Técnicas...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
     <message>
         <source>Buscar</source>
@@ -7976,21 +7991,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Prego de Condicións Técnicas</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Xerando Prego de Condicións Técnicas...</translation>
     </message>
 </context>
 </TS>

@@ -2058,6 +2058,21 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>A gerar Caderno de Encargos Técnico...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>
     <message>
         <source>Buscar</source>
@@ -7976,21 +7991,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Caderno de Encargos Técnico</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>A gerar Caderno de Encargos Técnico...</translation>
     </message>
 </context>
 </TS>
