@@ -130,7 +130,7 @@ void BM_CifrasNivelLineas(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
-    const db::SqlStatement figures = budgets::TPresupDm::Consulta_Presupuesto(1, {});
+    const db::SqlStatement figures = budgets::TPresupDm::Consulta_Presupuesto(c, 1, {});
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
@@ -149,10 +149,10 @@ void BM_CifrasApertura(benchmark::State &state)
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
     const budgets::SeleccionEstructurada todo;
-    const db::SqlStatement figures = budgets::TPresupDm::Consulta_Presupuesto(1, todo);
+    const db::SqlStatement figures = budgets::TPresupDm::Consulta_Presupuesto(c, 1, todo);
     const db::SqlStatement totals = budgets::TPresupDm::Consulta_Totales(1);
-    const db::SqlStatement materials = budgets::TPresupDm::Consulta_Materiales(1, todo);
-    const db::SqlStatement labour = budgets::TPresupDm::Consulta_Operaciones(1, todo);
+    const db::SqlStatement materials = budgets::TPresupDm::Consulta_Materiales(c, 1, todo);
+    const db::SqlStatement labour = budgets::TPresupDm::Consulta_Operaciones(c, 1, todo);
     bench::alternate(
         state,
         [&](bench::Lap &lap) {

@@ -1,7 +1,11 @@
 #include "budgets/cifras/seleccionestructurada.h"
 
+#include "platform/db/batchinsert.h"
+#include "platform/db/connection.h"
 #include "platform/db/datasetvalues.h"
+#include "platform/db/sqldataset.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 namespace kuvo::budgets {
@@ -20,6 +24,9 @@ QVariant codigo(const QVariant &codbas)
         return {};
     return db::values::trimRight(db::values::toString(codbas));
 }
+
+// The connection's own table of large selections, each under the key of its content.
+const QString kTabla = QStringLiteral("SELECCION_PARTIDAS");
 
 } // namespace
 
@@ -122,6 +129,68 @@ db::SqlStatement SeleccionEstructurada::Complemento(const QString &tabla) const
     const QString texto = comparaciones(tabla, s);
     s.setText(QStringLiteral(" AND NOT COALESCE((") + texto + QStringLiteral("), FALSE) "));
     return s;
+}
+
+} // namespace kuvo::budgets
+
+namespace kuvo::budgets {
+
+db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString &tabla) const
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArray::number(m_claves));
+    for (const Fila &f : m_filas)
+        h.addData(QStringLiteral("|%1|%2|%3|%4|%5")
+                      .arg(f.CODBAS.isNull() ? QStringLiteral("-") : QStringLiteral("+") + f.CODBAS.toString())
+                      .arg(f.CodPartA)
+                      .arg(f.CodPartB)
+                      .arg(f.CodPartC)
+                      .toUtf8());
+    const QString clave = QString::fromLatin1(h.result().toHex());
+
+    db::SqlDataset::finishLazyReads(c);
+    c.execRaw(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kTabla
+              + QStringLiteral(" (SELID VARCHAR(40), CODBAS VARCHAR(3), CODPARTA INTEGER, CODPARTB INTEGER, "
+                               "CODPARTC INTEGER)"));
+    db::SqlStatement hay(QStringLiteral("SELECT COUNT(*) FROM ") + kTabla + QStringLiteral(" WHERE SELID = :id"));
+    if (c.scalar(hay.bind(QStringLiteral("id"), clave)).toInt() == 0) {
+        db::BatchInsert filas(c, kTabla, {QStringLiteral("SELID"), QStringLiteral("CODBAS"), QStringLiteral("CODPARTA"),
+                                          QStringLiteral("CODPARTB"), QStringLiteral("CODPARTC")});
+        for (const Fila &f : m_filas)
+            filas.add({clave, f.CODBAS, f.CodPartA, f.CodPartB, f.CodPartC});
+        filas.flush();
+    }
+
+    const QString t = tabla.isEmpty() ? QString() : tabla + u'.';
+    QStringList partes{QStringLiteral("S.SELID = :selClave")};
+    if (m_claves & ClaveCodBas)
+        partes << QStringLiteral("(S.CODBAS = %1CODBAS OR (S.CODBAS IS NULL AND %1CODBAS IS NULL))").arg(t);
+    if (m_claves & ClaveCodPartA)
+        partes << QStringLiteral("S.CODPARTA = %1CodPartA").arg(t);
+    if (m_claves & ClaveCodPartB)
+        partes << QStringLiteral("S.CODPARTB = %1CodPartB").arg(t);
+    if (m_claves & ClaveCodPartC)
+        partes << QStringLiteral("S.CODPARTC = %1CodPartC").arg(t);
+    db::SqlStatement s(QStringLiteral(" EXISTS (SELECT 1 FROM ") + kTabla + QStringLiteral(" S WHERE ")
+                       + partes.join(QStringLiteral(" AND ")) + QStringLiteral(") "));
+    s.bind(QStringLiteral("selClave"), clave);
+    return s;
+}
+
+db::SqlStatement SeleccionEstructurada::Condicion(db::Connection &c, const QString &tabla) const
+{
+    if (!Activa() || m_filas.size() <= FilasEnSentencia)
+        return Condicion(tabla);
+    db::SqlStatement s(QStringLiteral(" AND"));
+    return s.append(existe(c, tabla));
+}
+
+db::SqlStatement SeleccionEstructurada::Complemento(db::Connection &c, const QString &tabla) const
+{
+    if (!Activa() || m_filas.size() <= FilasEnSentencia)
+        return Complemento(tabla);
+    db::SqlStatement s(QStringLiteral(" AND NOT"));
+    return s.append(existe(c, tabla));
 }
 
 } // namespace kuvo::budgets

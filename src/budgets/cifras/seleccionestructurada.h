@@ -2,6 +2,10 @@
 
 #include "platform/db/sqlstatement.h"
 
+namespace kuvo::db {
+class Connection;
+}
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -51,10 +55,20 @@ public:
     // not active the selection is the whole budget and its complement nothing (" AND FALSE ").
     db::SqlStatement Complemento(const QString &tabla = QStringLiteral("REN_PROY")) const;
 
+    // The same two over a connection. Up to FilasEnSentencia rows the values go into the
+    // statement; a larger selection (a whole level picked) is written once to a temporary table
+    // of the connection under a key of its own content and joined, so that no statement outgrows
+    // the engine's limit of parameters.
+    static constexpr qsizetype FilasEnSentencia = 200;
+    db::SqlStatement Condicion(db::Connection &conexion, const QString &tabla = QStringLiteral("REN_PROY")) const;
+    db::SqlStatement Complemento(db::Connection &conexion, const QString &tabla = QStringLiteral("REN_PROY")) const;
+
     bool operator==(const SeleccionEstructurada &) const = default;
 
 private:
     QString comparaciones(const QString &tabla, db::SqlStatement &valores) const;
+    // " EXISTS (…)" over the connection's table of selections, filled with these rows.
+    db::SqlStatement existe(db::Connection &conexion, const QString &tabla) const;
 
     unsigned m_claves = 0;
     QList<Fila> m_filas;

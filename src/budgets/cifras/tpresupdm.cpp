@@ -213,9 +213,9 @@ TPresupDm::~TPresupDm()
 
 // ------------------------------------------------------------------------- statements
 
-db::SqlStatement TPresupDm::Consulta_Presupuesto(int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Presupuesto(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
-    const db::SqlStatement seleccion = filtro.Condicion();
+    const db::SqlStatement seleccion = filtro.Condicion(c);
     const QString donde = kLineas + seleccion.text();
     const QString lineas = QStringLiteral(
         "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
@@ -259,9 +259,9 @@ db::SqlStatement TPresupDm::Consulta_Presupuesto(int idProyect, const SeleccionE
                      seleccion, idProyect);
 }
 
-db::SqlStatement TPresupDm::Consulta_Materiales(int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
-    const db::SqlStatement seleccion = filtro.Condicion();
+    const db::SqlStatement seleccion = filtro.Condicion(c);
     const QString cantidad = QStringLiteral(
         "REN_MATER.CODMAT AS CODMAT, REN_MATER.UNIDAD AS UNIDAD, REN_MATER.DESCRIP AS DESCRIP, "
         "REN_MATER.PRECIO AS PRECIO, REN_MATER.CR_MAT AS CR_MAT, SUM(REN_MATER.RENDTO * REN_PROY.MEDICION) AS CANTID, SUM(REN_MATER.RENDTO * REN_MATER.PRECIO * "
@@ -294,9 +294,9 @@ db::SqlStatement TPresupDm::Consulta_Materiales(int idProyect, const SeleccionEs
                      seleccion, idProyect);
 }
 
-db::SqlStatement TPresupDm::Consulta_Operaciones(int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
-    const db::SqlStatement seleccion = filtro.Condicion();
+    const db::SqlStatement seleccion = filtro.Condicion(c);
     // Finer to coarser: the line, its work unit, its chapter, its base unit.
     struct Copia {
         const char *codcap, *codobr, *codope;
@@ -359,12 +359,12 @@ db::SqlStatement TPresupDm::Consulta_Totales(int idProyect)
     return s;
 }
 
-db::SqlStatement TPresupDm::Consulta_Informe(int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
     db::SqlStatement s(QStringLiteral("SELECT ") + QLatin1String(kColumnasInforme)
                        + QStringLiteral(" FROM REN_PROY INNER JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)")
                        + kLineas);
-    s.append(filtro.Condicion());
+    s.append(filtro.Condicion(c));
     s.append(db::SqlStatement(" ORDER BY REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.NUMREG"));
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
@@ -430,7 +430,7 @@ void TPresupDm::Abrir_Presupuesto_Filtrado(const SeleccionEstructurada &filtro)
 {
     m_filtro = filtro;
     m_presupData->close();
-    m_presupData->setSql(Consulta_Presupuesto(proyectoActual(), m_filtro));
+    m_presupData->setSql(Consulta_Presupuesto(m_core.dbKuvoConst2(), proyectoActual(), m_filtro));
     m_presupData->open();
 }
 
@@ -438,7 +438,8 @@ double TPresupDm::Total_Seleccion(const SeleccionEstructurada &filtro, bool rest
 {
     db::SqlStatement s("SELECT COALESCE(SUM(REN_PROY.T_PRESUPTO), 0) FROM REN_PROY WHERE REN_PROY.IDPROYECT = :idProyect "
                        "AND REN_PROY.Tipus = 5");
-    s.append(resto ? filtro.Complemento() : filtro.Condicion());
+    db::Connection &c = m_core.dbKuvoConst2();
+    s.append(resto ? filtro.Complemento(c) : filtro.Condicion(c));
     s.bind(QStringLiteral("idProyect"), proyectoActual());
     return m_core.Real_SQL(s);
 }
@@ -463,11 +464,12 @@ void TPresupDm::PresupDataQuBeforeOpen(db::Dataset &)
 void TPresupDm::PresupDataQuAfterOpen(db::Dataset &)
 {
     const int id = proyectoActual();
+    db::Connection &c = m_core.dbKuvoConst2();
     m_material->close();
-    m_material->setSql(Consulta_Materiales(id, m_filtro));
+    m_material->setSql(Consulta_Materiales(c, id, m_filtro));
     m_material->open();
     m_operacions->close();
-    m_operacions->setSql(Consulta_Operaciones(id, m_filtro));
+    m_operacions->setSql(Consulta_Operaciones(c, id, m_filtro));
     m_operacions->open();
 }
 
@@ -494,7 +496,7 @@ void TPresupDm::PresupTotalQuBeforeOpen(db::Dataset &)
 void TPresupDm::Abrir_Informe(const SeleccionEstructurada &filtro)
 {
     m_renProyBaseRpt->close();
-    m_renProyBaseRpt->setSql(Consulta_Informe(proyectoActual(), filtro));
+    m_renProyBaseRpt->setSql(Consulta_Informe(m_core.dbKuvoConst2(), proyectoActual(), filtro));
     m_renProyBaseRpt->open();
 }
 
@@ -711,7 +713,7 @@ void TPresupDm::Marcar_Pliego_Condiciones(const SeleccionEstructurada &filtro)
     db::Connection &c = m_core.dbKuvoConst2();
     db::SqlStatement s(QStringLiteral("SELECT BD_UOPER.NTE FROM REN_PROY INNER JOIN BD_UOPER ON (BD_UOPER.CODOPE = "
                                       "REN_PROY.CODOPE) WHERE REN_PROY.IDPROYECT = :idProyect"));
-    s.append(filtro.Condicion());
+    s.append(filtro.Condicion(c));
     s.bind(QStringLiteral("idProyect"), proyectoActual());
     QStringList lineas;
     {

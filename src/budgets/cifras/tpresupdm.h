@@ -14,6 +14,7 @@ namespace kuvo::core {
 class TDBKUVO;
 }
 namespace kuvo::db {
+class Connection;
 class Dataset;
 class MemDataset;
 class QueryDataset;
@@ -66,12 +67,12 @@ public:
     // The technical-standard entries the last marking found, in the table's order.
     db::MemDataset *PliegoTb() { return m_pliego.get(); }
 
-    // The statements, as they run for the project and the selection.
-    static db::SqlStatement Consulta_Presupuesto(int idProyect, const SeleccionEstructurada &filtro);
-    static db::SqlStatement Consulta_Materiales(int idProyect, const SeleccionEstructurada &filtro);
-    static db::SqlStatement Consulta_Operaciones(int idProyect, const SeleccionEstructurada &filtro);
+    // The statements, as they run on the connection for the project and the selection.
+    static db::SqlStatement Consulta_Presupuesto(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
+    static db::SqlStatement Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
+    static db::SqlStatement Consulta_Operaciones(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Totales(int idProyect);
-    static db::SqlStatement Consulta_Informe(int idProyect, const SeleccionEstructurada &filtro);
+    static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Mediciones_Informe();
     static db::SqlStatement Consulta_Descompuesto_Informe();
 

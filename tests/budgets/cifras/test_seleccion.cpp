@@ -159,4 +159,39 @@ TEST_F(Seleccion, OneSelectionServesEveryBranchOfAStatementAndTheStatementsOwnVa
         EXPECT_NEAR(d.field(0).asDouble(), 620, kEps);
 }
 
+TEST_F(Seleccion, ALargeSelectionIsJoinedFromATableOfTheConnectionWithTheSameResult)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    lineaDeBase(30, QVariant());
+    const qsizetype relleno = SeleccionEstructurada::FilasEnSentencia;
+    SeleccionEstructurada s;
+    s.Fijar_Tipo_Fila(2);
+    s.Anadir_Fila(QStringLiteral("EDI"), 1, 0, 0);
+    s.Anadir_Fila(QStringLiteral("URB"), 3, 0, 0);
+    for (qsizetype i = 0; i < relleno; ++i)
+        s.Anadir_Fila(QStringLiteral("EDI"), int(100 + i), 0, 0);
+    const db::SqlStatement c = s.Condicion(db());
+    EXPECT_TRUE(c.text().contains(QLatin1String("EXISTS"))) << c.text().toStdString();
+    EXPECT_EQ(c.paramNames().size(), 1);
+    EXPECT_NEAR(cifras->Total_Seleccion(s), 1283.5, kEps);
+    // The line without a base belongs to the rest.
+    EXPECT_NEAR(cifras->Total_Seleccion(s, true), 620 + 1030, kEps);
+    abrir(s);
+    EXPECT_EQ(filas(), (QStringList{"1 EDI 0.0.0", "1 URB 0.0.0 anexo", "2 EDI 1.0.0", "3 EDI 1.1.0", "5 EDI 1.1.1",
+                                    "2 URB 3.0.0 anexo", "3 URB 3.1.0 anexo", "5 URB 3.1.1 anexo"}));
+    // Written once however often it is asked for.
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM SELECCION_PARTIDAS")), relleno + 2);
+
+    // By base: a quoted code and the lines without a base.
+    lineaDeBase(31, QStringLiteral("O'B"));
+    SeleccionEstructurada b;
+    b.Fijar_Tipo_Fila(1);
+    b.Anadir_Fila(QStringLiteral("O'B"), 0, 0, 0);
+    b.Anadir_Fila(QVariant(), 0, 0, 0);
+    for (qsizetype i = 0; i < relleno; ++i)
+        b.Anadir_Fila(QString::number(100 + i), 0, 0, 0);
+    EXPECT_NEAR(cifras->Total_Seleccion(b), 1031 + 1030, kEps);
+    EXPECT_NEAR(cifras->Total_Seleccion(b, true), 1903.5, kEps);
+}
+
 } // namespace
