@@ -1,8 +1,8 @@
 // The figures of an own-kind budget of 10,000 lines under 200 chapters and 1,000 work units, at
 // the lines level, against the least the same work needs:
 // - the module's opening (the figures read whole with their calculated fields, the project
-//   totals, the labour and materials details opened) against the bare UNION ALL of the same
-//   figures, every value of every row read;
+//   totals, the labour and materials details opened with every level, or with the first row's
+//   only) against the bare UNION ALL of the same figures, every value of every row read;
 // - the same opening against the bare statements of everything it opens (the figures whole, the
 //   totals, the first rows of each detail as the details read them).
 #include "benchcore.h"
@@ -106,18 +106,24 @@ Sums moduleFigures(Fixture &f)
     db::QueryDataset &p = f.cifras->PresupDataQu();
     p.fetchAll();
     Sums r;
+    // Details that follow the row do not follow this walk.
+    p.disableControls();
     for (bool more = p.first(); more; more = p.next()) {
         ++r.rows;
         r.budget += Money::fromDouble(p.field("SumT_PRESUPTO").asDouble()).units();
         r.level += Money::fromDouble(p.field("clcSUMOFT_PRESUPTO").asDouble()).units();
     }
+    p.first();
+    p.enableControls();
     return r;
 }
 
-// The module's side: the figures opened and read whole, closed unmeasured.
-auto moduleSide(Fixture &f)
+// The module's side: the figures opened and read whole, closed unmeasured; the details hold every
+// level, or only the first row's as a grid that expands one row at a time reads them.
+auto moduleSide(Fixture &f, bool porFila = false)
 {
-    return [&f](bench::Lap &lap) {
+    return [&f, porFila](bench::Lap &lap) {
+        f.cifras->DetallesPorFila = porFila;
         lap.start();
         const Sums s = moduleFigures(f);
         lap.stop();
@@ -126,7 +132,8 @@ auto moduleSide(Fixture &f)
     };
 }
 
-void BM_CifrasNivelLineas(benchmark::State &state)
+// The figures at the lines level against their bare UNION ALL.
+void figuresAgainstBare(benchmark::State &state, bool porFila)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
@@ -139,10 +146,21 @@ void BM_CifrasNivelLineas(benchmark::State &state)
             lap.stop();
             return s.outcome();
         },
-        moduleSide(f));
+        moduleSide(f, porFila));
     state.SetItemsProcessed(state.iterations() * kLines);
 }
+
+void BM_CifrasNivelLineas(benchmark::State &state)
+{
+    figuresAgainstBare(state, false);
+}
 BENCHMARK(BM_CifrasNivelLineas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+void BM_CifrasNivelLineasPorFila(benchmark::State &state)
+{
+    figuresAgainstBare(state, true);
+}
+BENCHMARK(BM_CifrasNivelLineasPorFila)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_CifrasApertura(benchmark::State &state)
 {
@@ -175,7 +193,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const int status = bench::runBenchmarks(argc, argv, {{"BM_CifrasNivelLineas", 3}, {"BM_CifrasApertura", 3}});
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_CifrasNivelLineas", 3}, {"BM_CifrasNivelLineasPorFila", 3}, {"BM_CifrasApertura", 3}});
     fixture.reset();
     return status;
 }

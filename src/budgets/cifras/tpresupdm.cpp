@@ -109,6 +109,15 @@ const char *const kColumnasInforme =
     "REN_PROY.CostUdMatD, REN_PROY.esAnexo, REN_PROY.T_VALOR_GG, PROYECT.PC_IVA, PROYECT.M2_CONSTR, PROYECT.PC_BFO, "
     "PROYECT.PC_GG";
 
+// What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row:
+// the branch's key (columns, or the constants of a coarser level) against the row's.
+QString claveFila(const char *codbas, const char *a, const char *b, const char *c)
+{
+    return QStringLiteral(" /*$IniFila*/ AND COALESCE(%1, '') = COALESCE(:CODBAS, '') AND %2 = :CodPartA AND %3 = "
+                          ":CodPartB AND %4 = :CodPartC /*$EndFila*/")
+        .arg(QLatin1String(codbas), QLatin1String(a), QLatin1String(b), QLatin1String(c));
+}
+
 // A statement whose branches each repeat the selection's text: the selection's values and the
 // project's.
 db::SqlStatement sentencia(const QString &texto, const db::SqlStatement &seleccion, int idProyect)
@@ -117,6 +126,13 @@ db::SqlStatement sentencia(const QString &texto, const db::SqlStatement &selecci
     for (const QString &n : seleccion.paramNames())
         s.bind(n, seleccion.param(n));
     s.bind(QStringLiteral("idProyect"), idProyect);
+    return s;
+}
+
+// A detail statement holds every level until it is told to follow one row.
+db::SqlStatement detalle(db::SqlStatement s)
+{
+    s.setSection(QStringLiteral("Fila"), false);
     return s;
 }
 
@@ -274,24 +290,29 @@ db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect
     struct Clave {
         const char *columnas;
         const char *grupo;
+        const char *fila[4];
     };
     constexpr Clave claves[] = {
         {"REN_PROY.CODBAS AS CODBAS, REN_PROY.CODOPE AS CODOPE, REN_PROY.CodPartA AS CodPartA, "
          "REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC",
-         "REN_PROY.CODBAS, REN_PROY.CODOPE, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, "},
+         "REN_PROY.CODBAS, REN_PROY.CODOPE, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, ",
+         {"REN_PROY.CODBAS", "REN_PROY.CodPartA", "REN_PROY.CodPartB", "REN_PROY.CodPartC"}},
         {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, REN_PROY.CodPartB, 0",
-         "REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, "},
-        {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, 0, 0", "REN_PROY.CODBAS, REN_PROY.CodPartA, "},
-        {"REN_PROY.CODBAS, '%', 0, 0, 0", "REN_PROY.CODBAS, "},
-        {"'%', '%', 0, 0, 0", ""}};
+         "REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, ",
+         {"REN_PROY.CODBAS", "REN_PROY.CodPartA", "REN_PROY.CodPartB", "0"}},
+        {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, 0, 0", "REN_PROY.CODBAS, REN_PROY.CodPartA, ",
+         {"REN_PROY.CODBAS", "REN_PROY.CodPartA", "0", "0"}},
+        {"REN_PROY.CODBAS, '%', 0, 0, 0", "REN_PROY.CODBAS, ", {"REN_PROY.CODBAS", "0", "0", "0"}},
+        {"'%', '%', 0, 0, 0", "", {"'%'", "0", "0", "0"}}};
     QStringList ramas;
     for (const Clave &k : claves) {
         ramas << QStringLiteral("SELECT ") + QLatin1String(k.columnas) + QStringLiteral(", ") + cantidad + donde
-                     + QStringLiteral(" GROUP BY ") + QLatin1String(k.grupo) + grupoMaterial;
+                     + claveFila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ")
+                     + QLatin1String(k.grupo) + grupoMaterial;
     }
-    return sentencia(ramas.join(QStringLiteral(" UNION ALL "))
-                         + QStringLiteral(" ORDER BY CODBAS, CodPartA, CodPartB, CodPartC, CODOPE, CODMAT"),
-                     seleccion, idProyect);
+    return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL "))
+                                 + QStringLiteral(" ORDER BY CODBAS, CodPartA, CodPartB, CodPartC, CODOPE, CODMAT"),
+                             seleccion, idProyect));
 }
 
 db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
@@ -300,16 +321,16 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
     // Finer to coarser: the line, its work unit, its chapter, its base unit.
     struct Copia {
         const char *codcap, *codobr, *codope;
-        const char *sel;
+        const char *sel[3];
         const char *userA, *userB, *userC;
     };
     constexpr Copia copias[] = {
-        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "REN_PROY.CODOPE", "REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC",
+        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "REN_PROY.CODOPE", {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "REN_PROY.CodPartC"},
          "REN_PROY.CodPartAUser", "REN_PROY.CodPartBUser", "REN_PROY.CodPartCUser"},
-        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "'%'", "REN_PROY.CodPartA, REN_PROY.CodPartB, 0", "REN_PROY.CodPartAUser",
+        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "'%'", {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "0"}, "REN_PROY.CodPartAUser",
          "REN_PROY.CodPartBUser", "''"},
-        {"REN_PROY.CODCAP", "'%'", "'%'", "REN_PROY.CodPartA, 0, 0", "REN_PROY.CodPartAUser", "''", "''"},
-        {"'%'", "'%'", "'%'", "0, 0, 0", "''", "''", "''"}};
+        {"REN_PROY.CODCAP", "'%'", "'%'", {"REN_PROY.CodPartA", "0", "0"}, "REN_PROY.CodPartAUser", "''", "''"},
+        {"'%'", "'%'", "'%'", {"0", "0", "0"}, "''", "''", "''"}};
     QStringList ramas;
     bool primera = true;
     for (const Copia &k : copias) {
@@ -317,7 +338,7 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
             return primera ? QLatin1String(expresion) + QStringLiteral(" AS ") + QLatin1String(nombre)
                            : QString::fromLatin1(expresion);
         };
-        QStringList sel = QString::fromLatin1(k.sel).split(QStringLiteral(", "));
+        QStringList sel{QLatin1String(k.sel[0]), QLatin1String(k.sel[1]), QLatin1String(k.sel[2])};
         if (primera) {
             sel[0] += QStringLiteral(" AS CodPartASel");
             sel[1] += QStringLiteral(" AS CodPartBSel");
@@ -339,11 +360,11 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
                                       "REN_PROY.REND_PE * REN_PROY.MEDICION AS RendPE, "
                                       "REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION AS CostPE, "
                                       "REN_PROY.IDPROYECT AS idProyect, REN_PROY.Tipus AS Tipus FROM REN_PROY")
-                     + kLineas + seleccion.text();
+                     + kLineas + seleccion.text() + claveFila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
         primera = false;
     }
-    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 8, 9, 10, 5, 6, 7"),
-                     seleccion, idProyect);
+    return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 8, 9, 10, 5, 6, 7"),
+                             seleccion, idProyect));
 }
 
 db::SqlStatement TPresupDm::Consulta_Totales(int idProyect)
@@ -465,12 +486,17 @@ void TPresupDm::PresupDataQuAfterOpen(db::Dataset &)
 {
     const int id = proyectoActual();
     db::Connection &c = m_core.dbKuvoConst2();
-    m_material->close();
-    m_material->setSql(Consulta_Materiales(c, id, m_filtro));
-    m_material->open();
-    m_operacions->close();
-    m_operacions->setSql(Consulta_Operaciones(c, id, m_filtro));
-    m_operacions->open();
+    for (auto [d, sql] : {std::pair{m_material.get(), Consulta_Materiales(c, id, m_filtro)},
+                          std::pair{m_operacions.get(), Consulta_Operaciones(c, id, m_filtro)}}) {
+        d->close();
+        sql.setSection(QStringLiteral("Fila"), DetallesPorFila);
+        d->setSql(sql);
+        if (DetallesPorFila)
+            d->setMaster(m_presupData.get(), QStringLiteral("CODBAS;CodPartA;CodPartB;CodPartC"));
+        else
+            d->clearMaster();
+        d->open();
+    }
 }
 
 void TPresupDm::PresupDataQuAfterClose(db::Dataset &)

@@ -44,6 +44,10 @@ public:
     // The level the figures view shows: 1 base units, 2 chapters, 3 work units, 5 lines. The
     // copy fields of the figures carry values only on rows of this level.
     int NivelVista = 2;
+    // While set, the labour and materials details hold only the rows of the figures row under the
+    // cursor and follow it (what a grid that expands one row at a time reads); otherwise they
+    // hold every level at once. Taken when the figures open.
+    bool DetallesPorFila = false;
     // While set, opening the report lines opens their measurement lines too.
     bool AbrirMediciones = false;
     // The selection last applied to the figures (not active: the whole budget).

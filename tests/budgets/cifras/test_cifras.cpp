@@ -214,6 +214,38 @@ TEST_F(CifrasTest, EveryLevelListsTheLabourOfItsLines)
     EXPECT_EQ(o.field("CODCAP").asString(), QStringLiteral("%"));
 }
 
+TEST_F(CifrasTest, DetailsThatFollowTheRowHoldOnlyItsLabourAndMaterials)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    cifras->DetallesPorFila = true;
+    abrir();
+    db::QueryDataset &m = cifras->MaterialQu();
+    db::QueryDataset &o = cifras->OperacionsQu();
+    const auto detalle = [&] {
+        QStringList out;
+        for (m.first(); !m.eof(); m.next())
+            out << QStringLiteral("%1 %2").arg(m.field("CODMAT").asString()).arg(m.field("CANTID").asDouble());
+        for (o.first(); !o.eof(); o.next())
+            out << o.field("CODOPE").asString() + u' ' + o.field("NumPartida").asString();
+        return out;
+    };
+    struct Caso {
+        int tipus, a, b, c;
+        bool anexo;
+        QStringList filas;
+    };
+    const Caso casos[] = {{1, 0, 0, 0, false, {"ACE 40", "CEM 9", "% 1.1.1", "% 2.1.1"}},
+                          {2, 2, 0, 0, false, {"ACE 40", "CEM 4", "% 2.1.1"}},
+                          {3, 1, 1, 0, false, {"CEM 5", "% 1.1.1"}},
+                          {5, 3, 1, 1, true, {"CEM 2", "L3 3.1.1"}},
+                          {1, 0, 0, 0, true, {"CEM 2", "% 3.1.1"}}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.filas.join(u',').toStdString());
+        ASSERT_TRUE(fila(k.tipus, k.a, k.b, k.c, k.anexo));
+        EXPECT_EQ(detalle(), k.filas);
+    }
+}
+
 TEST_F(CifrasTest, ASelectionNarrowsEveryLevelAndTheDetailsButNotTheProjectTotals)
 {
     ASSERT_NO_FATAL_FAILURE(obra());
