@@ -2071,6 +2071,18 @@
         <source>Generando Pliego Condiciones Técnicas...</source>
         <translation>Generant Plec de Condicions Tècniques...</translation>
     </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

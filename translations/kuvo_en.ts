@@ -2071,6 +2071,18 @@
         <source>Generando Pliego Condiciones Técnicas...</source>
         <translation>Generating Technical Specifications...</translation>
     </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operative</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Labourer</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

@@ -2071,6 +2071,18 @@
         <source>Proyecto: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Operario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

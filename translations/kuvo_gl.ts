@@ -2071,6 +2071,18 @@
         <source>Generando Pliego Condiciones Técnicas...</source>
         <translation>Xerando Prego de Condicións Técnicas...</translation>
     </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

@@ -2071,6 +2071,18 @@
         <source>Generando Pliego Condiciones Técnicas...</source>
         <translation>A gerar Caderno de Encargos Técnico...</translation>
     </message>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

@@ -149,13 +149,14 @@ db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString 
     const QString clave = QString::fromLatin1(h.result().toHex());
 
     db::SqlDataset::finishLazyReads(c);
-    c.execRaw(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kTabla
-              + QStringLiteral(" (SELID VARCHAR(40), CODBAS VARCHAR(3), CODPARTA INTEGER, CODPARTB INTEGER, "
-                               "CODPARTC INTEGER)"));
+    c.execRaw(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kTabla +
+              QStringLiteral(" (SELID VARCHAR(40), CODBAS VARCHAR(3), CODPARTA INTEGER, CODPARTB INTEGER, "
+                             "CODPARTC INTEGER)"));
     db::SqlStatement hay(QStringLiteral("SELECT COUNT(*) FROM ") + kTabla + QStringLiteral(" WHERE SELID = :id"));
     if (c.scalar(hay.bind(QStringLiteral("id"), clave)).toInt() == 0) {
-        db::BatchInsert filas(c, kTabla, {QStringLiteral("SELID"), QStringLiteral("CODBAS"), QStringLiteral("CODPARTA"),
-                                          QStringLiteral("CODPARTB"), QStringLiteral("CODPARTC")});
+        db::BatchInsert filas(c, kTabla,
+                              {QStringLiteral("SELID"), QStringLiteral("CODBAS"), QStringLiteral("CODPARTA"),
+                               QStringLiteral("CODPARTB"), QStringLiteral("CODPARTC")});
         for (const Fila &f : m_filas)
             filas.add({clave, f.CODBAS, f.CodPartA, f.CodPartB, f.CodPartC});
         filas.flush();
@@ -171,8 +172,8 @@ db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString 
         partes << QStringLiteral("S.CODPARTB = %1CodPartB").arg(t);
     if (m_claves & ClaveCodPartC)
         partes << QStringLiteral("S.CODPARTC = %1CodPartC").arg(t);
-    db::SqlStatement s(QStringLiteral(" EXISTS (SELECT 1 FROM ") + kTabla + QStringLiteral(" S WHERE ")
-                       + partes.join(QStringLiteral(" AND ")) + QStringLiteral(") "));
+    db::SqlStatement s(QStringLiteral(" EXISTS (SELECT 1 FROM ") + kTabla + QStringLiteral(" S WHERE ") +
+                       partes.join(QStringLiteral(" AND ")) + QStringLiteral(") "));
     s.bind(QStringLiteral("selClave"), clave);
     return s;
 }

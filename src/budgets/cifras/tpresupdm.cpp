@@ -47,43 +47,56 @@ const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
 // The sums every level of the figures carries, over the lines it groups.
-const QString kSumas = QStringLiteral(
-    "SUM(REN_PROY.T_COSTE_OPE) AS SumT_COSTE_OPE, SUM(REN_PROY.T_VALOR_REG) AS SumT_VALOR_REG, "
-    "SUM(REN_PROY.T_COSTE_REG) AS SumT_COSTE_REG, SUM(REN_PROY.T_VALOR_BFO) AS SumT_VALOR_BFO, "
-    "SUM(REN_PROY.T_VALOR_GG) AS SumT_VALOR_GG, SUM(REN_PROY.T_PRESUPTO) AS SumT_PRESUPTO, "
-    "SUM(REN_PROY.REND_OP * REN_PROY.MEDICION) AS SumREND_OPMEDICION, "
-    "SUM(REN_PROY.REND_OP * REN_PROY.PHORA_OP * REN_PROY.MEDICION) AS CostOP, "
-    "SUM(REN_PROY.REND_AY * REN_PROY.MEDICION) AS SumREND_AYMEDICION, "
-    "SUM(REN_PROY.REND_AY * REN_PROY.PHORA_AY * REN_PROY.MEDICION) AS CostAY, "
-    "SUM(REN_PROY.REND_PE * REN_PROY.MEDICION) AS SumREND_PEMEDICION, "
-    "SUM(REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION) AS CostPE, "
-    "SUM(REN_PROY.CosteMO) AS CostMO, SUM(REN_PROY.CosteMAT) AS CostMAT, "
-    "SUM(REN_PROY.T_COSTE_MO) AS SumT_COSTE_MO, SUM(REN_PROY.T_COSTE_MAT) AS SumT_COSTE_MAT");
+const QString kSumas =
+    QStringLiteral("SUM(REN_PROY.T_COSTE_OPE) AS SumT_COSTE_OPE, SUM(REN_PROY.T_VALOR_REG) AS SumT_VALOR_REG, "
+                   "SUM(REN_PROY.T_COSTE_REG) AS SumT_COSTE_REG, SUM(REN_PROY.T_VALOR_BFO) AS SumT_VALOR_BFO, "
+                   "SUM(REN_PROY.T_VALOR_GG) AS SumT_VALOR_GG, SUM(REN_PROY.T_PRESUPTO) AS SumT_PRESUPTO, "
+                   "SUM(REN_PROY.REND_OP * REN_PROY.MEDICION) AS SumREND_OPMEDICION, "
+                   "SUM(REN_PROY.REND_OP * REN_PROY.PHORA_OP * REN_PROY.MEDICION) AS CostOP, "
+                   "SUM(REN_PROY.REND_AY * REN_PROY.MEDICION) AS SumREND_AYMEDICION, "
+                   "SUM(REN_PROY.REND_AY * REN_PROY.PHORA_AY * REN_PROY.MEDICION) AS CostAY, "
+                   "SUM(REN_PROY.REND_PE * REN_PROY.MEDICION) AS SumREND_PEMEDICION, "
+                   "SUM(REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION) AS CostPE, "
+                   "SUM(REN_PROY.CosteMO) AS CostMO, SUM(REN_PROY.CosteMAT) AS CostMAT, "
+                   "SUM(REN_PROY.T_COSTE_MO) AS SumT_COSTE_MO, SUM(REN_PROY.T_COSTE_MAT) AS SumT_COSTE_MAT");
 
 // The figures' copies: the value of a field, on rows of the level in view only.
 struct Copia {
     const char *copia;
     const char *origen;
 };
-constexpr Copia kCopias[] = {
-    {"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},    {"clcCRBfo", "CRBfo"},
-    {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},    {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
-    {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},    {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
-    {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},      {"clcTpcM2", "TpcM2"},
-    {"clcPreuM2", "PreuM2"},                      {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
-    {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"}, {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
-    {"clcCostOP", "CostOP"},                      {"clcCostAY", "CostAY"},
-    {"clcCostPE", "CostPE"},                      {"clcCostMO", "CostMO"},
-    {"clcCRMO", "CRMO"},                          {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
-    {"clcCostMAT", "CostMAT"},                    {"clcCRMAT", "CRMAT"},
-    {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},    {"clcTotalCoste", "TotalCoste"},
-    {"clcRepVbles", "RepVbles"},                  {"clcPPVbles", "PPVbles"},
-    {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"}, {"clcCostMoM2", "CostMoM2"},
-    {"clcRepMO", "RepMO"}};
+constexpr Copia kCopias[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
+                             {"clcCRBfo", "CRBfo"},
+                             {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
+                             {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
+                             {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
+                             {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
+                             {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
+                             {"clcTpcM2", "TpcM2"},
+                             {"clcPreuM2", "PreuM2"},
+                             {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
+                             {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
+                             {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
+                             {"clcCostOP", "CostOP"},
+                             {"clcCostAY", "CostAY"},
+                             {"clcCostPE", "CostPE"},
+                             {"clcCostMO", "CostMO"},
+                             {"clcCRMO", "CRMO"},
+                             {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
+                             {"clcCostMAT", "CostMAT"},
+                             {"clcCRMAT", "CRMAT"},
+                             {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},
+                             {"clcTotalCoste", "TotalCoste"},
+                             {"clcRepVbles", "RepVbles"},
+                             {"clcPPVbles", "PPVbles"},
+                             {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"},
+                             {"clcCostMoM2", "CostMoM2"},
+                             {"clcRepMO", "RepMO"}};
 
 // The figures of a row and of a report line that share their names.
-constexpr const char *kFigurasFila[] = {"CRBfo",    "CRMO",    "CRMAT",   "PreuM2", "CostMoM2", "TotalCoste",
-                                        "RepVbles", "PPVbles", "TotalCosteAmbVbles", "RepMO", "TpcM2"};
+constexpr const char *kFigurasFila[] = {
+    "CRBfo", "CRMO", "CRMAT", "PreuM2", "CostMoM2", "TotalCoste", "RepVbles", "PPVbles", "TotalCosteAmbVbles",
+    "RepMO", "TpcM2"};
 
 void anadirFiguras(db::Dataset &d)
 {
@@ -237,41 +250,42 @@ db::SqlStatement TPresupDm::Consulta_Presupuesto(db::Connection &c, int idProyec
         "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
         "REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, "
         "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, ");
-    const QString uobras = QStringLiteral(
-        "SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
-        "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ");
+    const QString uobras =
+        QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
+                       "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ");
     const QString capitulos = QStringLiteral(
         "SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', PARTIDESGRUP.SHORTDESCRI, "
         "REN_PROY.CodPartA, 0, 0, ");
-    const QString bases = QStringLiteral("SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ");
+    const QString bases =
+        QStringLiteral("SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ");
     const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
 
     QStringList ramas;
-    ramas << lineas + resto + QStringLiteral(" FROM REN_PROY") + donde
-                 + QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                  "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                  "REN_PROY.CodPartB, REN_PROY.CodPartC, ")
-                 + kAnexo;
-    ramas << uobras + resto
-                 + QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                  "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                  "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)")
-                 + donde
-                 + QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                  "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ")
-                 + kAnexo;
-    ramas << capitulos + resto
-                 + QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                  "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)")
-                 + donde
-                 + QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                  "PARTIDESGRUP.SHORTDESCRI, ")
-                 + kAnexo;
-    ramas << bases + resto + QStringLiteral(" FROM REN_PROY") + donde
-                 + QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ") + kAnexo;
+    ramas << lineas + resto + QStringLiteral(" FROM REN_PROY") + donde +
+                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
+                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
+                                "REN_PROY.CodPartB, REN_PROY.CodPartC, ") +
+                 kAnexo;
+    ramas << uobras + resto +
+                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
+                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
+                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
+                 donde +
+                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
+                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ") +
+                 kAnexo;
+    ramas << capitulos + resto +
+                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
+                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
+                 donde +
+                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
+                                "PARTIDESGRUP.SHORTDESCRI, ") +
+                 kAnexo;
+    ramas << bases + resto + QStringLiteral(" FROM REN_PROY") + donde +
+                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ") + kAnexo;
 
-    return sentencia(ramas.join(QStringLiteral(" UNION ALL "))
-                         + QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"),
+    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
+                         QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"),
                      seleccion, idProyect);
 }
 
@@ -280,8 +294,9 @@ db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect
     const db::SqlStatement seleccion = filtro.Condicion(c);
     const QString cantidad = QStringLiteral(
         "REN_MATER.CODMAT AS CODMAT, REN_MATER.UNIDAD AS UNIDAD, REN_MATER.DESCRIP AS DESCRIP, "
-        "REN_MATER.PRECIO AS PRECIO, REN_MATER.CR_MAT AS CR_MAT, SUM(REN_MATER.RENDTO * REN_PROY.MEDICION) AS CANTID, SUM(REN_MATER.RENDTO * REN_MATER.PRECIO * "
-        "(1 + COALESCE(REN_MATER.CR_MAT, 0) / 100) * REN_PROY.MEDICION) AS Total FROM REN_MATER INNER JOIN REN_PROY "
+        "REN_MATER.PRECIO AS PRECIO, REN_MATER.CR_MAT AS CR_MAT, SUM(REN_MATER.RENDTO * REN_PROY.MEDICION) AS CANTID, "
+        "SUM(REN_MATER.RENDTO * REN_MATER.PRECIO * (1 + COALESCE(REN_MATER.CR_MAT, 0) / 100) * REN_PROY.MEDICION) "
+        "AS Total FROM REN_MATER INNER JOIN REN_PROY "
         "ON (REN_PROY.IDPROYECT = REN_MATER.idProyect AND REN_PROY.NUMREG = REN_MATER.NUMREG)");
     const QString donde = kLineas + QStringLiteral(" AND REN_MATER.ORDEN1 <> 0") + seleccion.text();
     const QString grupoMaterial =
@@ -300,18 +315,19 @@ db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect
         {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, REN_PROY.CodPartB, 0",
          "REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, ",
          {"REN_PROY.CODBAS", "REN_PROY.CodPartA", "REN_PROY.CodPartB", "0"}},
-        {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, 0, 0", "REN_PROY.CODBAS, REN_PROY.CodPartA, ",
+        {"REN_PROY.CODBAS, '%', REN_PROY.CodPartA, 0, 0",
+         "REN_PROY.CODBAS, REN_PROY.CodPartA, ",
          {"REN_PROY.CODBAS", "REN_PROY.CodPartA", "0", "0"}},
         {"REN_PROY.CODBAS, '%', 0, 0, 0", "REN_PROY.CODBAS, ", {"REN_PROY.CODBAS", "0", "0", "0"}},
         {"'%', '%', 0, 0, 0", "", {"'%'", "0", "0", "0"}}};
     QStringList ramas;
     for (const Clave &k : claves) {
-        ramas << QStringLiteral("SELECT ") + QLatin1String(k.columnas) + QStringLiteral(", ") + cantidad + donde
-                     + claveFila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ")
-                     + QLatin1String(k.grupo) + grupoMaterial;
+        ramas << QStringLiteral("SELECT ") + QLatin1String(k.columnas) + QStringLiteral(", ") + cantidad + donde +
+                     claveFila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ") +
+                     QLatin1String(k.grupo) + grupoMaterial;
     }
-    return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL "))
-                                 + QStringLiteral(" ORDER BY CODBAS, CodPartA, CodPartB, CodPartC, CODOPE, CODMAT"),
+    return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
+                                 QStringLiteral(" ORDER BY CODBAS, CodPartA, CodPartB, CodPartC, CODOPE, CODMAT"),
                              seleccion, idProyect));
 }
 
@@ -325,10 +341,20 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
         const char *userA, *userB, *userC;
     };
     constexpr Copia copias[] = {
-        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "REN_PROY.CODOPE", {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "REN_PROY.CodPartC"},
-         "REN_PROY.CodPartAUser", "REN_PROY.CodPartBUser", "REN_PROY.CodPartCUser"},
-        {"REN_PROY.CODCAP", "REN_PROY.CODOBR", "'%'", {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "0"}, "REN_PROY.CodPartAUser",
-         "REN_PROY.CodPartBUser", "''"},
+        {"REN_PROY.CODCAP",
+         "REN_PROY.CODOBR",
+         "REN_PROY.CODOPE",
+         {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "REN_PROY.CodPartC"},
+         "REN_PROY.CodPartAUser",
+         "REN_PROY.CodPartBUser",
+         "REN_PROY.CodPartCUser"},
+        {"REN_PROY.CODCAP",
+         "REN_PROY.CODOBR",
+         "'%'",
+         {"REN_PROY.CodPartA", "REN_PROY.CodPartB", "0"},
+         "REN_PROY.CodPartAUser",
+         "REN_PROY.CodPartBUser",
+         "''"},
         {"REN_PROY.CODCAP", "'%'", "'%'", {"REN_PROY.CodPartA", "0", "0"}, "REN_PROY.CodPartAUser", "''", "''"},
         {"'%'", "'%'", "'%'", {"0", "0", "0"}, "''", "''", "''"}};
     QStringList ramas;
@@ -344,47 +370,49 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
             sel[1] += QStringLiteral(" AS CodPartBSel");
             sel[2] += QStringLiteral(" AS CodPartCSel");
         }
-        ramas << QStringLiteral("SELECT ") + como("REN_PROY.CODBAS", "CODBAS") + QStringLiteral(", ") + como(k.codcap, "CODCAP") + QStringLiteral(", ")
-                     + como(k.codobr, "CODOBR") + QStringLiteral(", ") + como(k.codope, "CODOPE")
-                     + QStringLiteral(", REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, "
-                                      "REN_PROY.CodPartC AS CodPartC, ")
-                     + sel.join(QStringLiteral(", ")) + QStringLiteral(", ") + como(k.userA, "CodPartAUser")
-                     + QStringLiteral(", ") + como(k.userB, "CodPartBUser") + QStringLiteral(", ")
-                     + como(k.userC, "CodPartCUser")
-                     + QStringLiteral(", REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS TEXTO, REN_PROY.MEDICION AS MEDICION, "
-                                      "REN_PROY.PHORA_OP AS PHORA_OP, REN_PROY.PHORA_AY AS PHORA_AY, "
-                                      "REN_PROY.PHORA_PE AS PHORA_PE, REN_PROY.REND_OP * REN_PROY.MEDICION AS RendOP, "
-                                      "REN_PROY.REND_OP * REN_PROY.PHORA_OP * REN_PROY.MEDICION AS CostOP, "
-                                      "REN_PROY.REND_AY * REN_PROY.MEDICION AS RendAY, "
-                                      "REN_PROY.REND_AY * REN_PROY.PHORA_AY * REN_PROY.MEDICION AS CostAY, "
-                                      "REN_PROY.REND_PE * REN_PROY.MEDICION AS RendPE, "
-                                      "REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION AS CostPE, "
-                                      "REN_PROY.IDPROYECT AS idProyect, REN_PROY.Tipus AS Tipus FROM REN_PROY")
-                     + kLineas + seleccion.text() + claveFila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
+        ramas << QStringLiteral("SELECT ") + como("REN_PROY.CODBAS", "CODBAS") + QStringLiteral(", ") +
+                     como(k.codcap, "CODCAP") + QStringLiteral(", ") + como(k.codobr, "CODOBR") + QStringLiteral(", ") +
+                     como(k.codope, "CODOPE") +
+                     QStringLiteral(", REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, "
+                                    "REN_PROY.CodPartC AS CodPartC, ") +
+                     sel.join(QStringLiteral(", ")) + QStringLiteral(", ") + como(k.userA, "CodPartAUser") +
+                     QStringLiteral(", ") + como(k.userB, "CodPartBUser") + QStringLiteral(", ") +
+                     como(k.userC, "CodPartCUser") +
+                     QStringLiteral(
+                         ", REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS TEXTO, REN_PROY.MEDICION AS MEDICION, "
+                         "REN_PROY.PHORA_OP AS PHORA_OP, REN_PROY.PHORA_AY AS PHORA_AY, "
+                         "REN_PROY.PHORA_PE AS PHORA_PE, REN_PROY.REND_OP * REN_PROY.MEDICION AS RendOP, "
+                         "REN_PROY.REND_OP * REN_PROY.PHORA_OP * REN_PROY.MEDICION AS CostOP, "
+                         "REN_PROY.REND_AY * REN_PROY.MEDICION AS RendAY, "
+                         "REN_PROY.REND_AY * REN_PROY.PHORA_AY * REN_PROY.MEDICION AS CostAY, "
+                         "REN_PROY.REND_PE * REN_PROY.MEDICION AS RendPE, "
+                         "REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION AS CostPE, "
+                         "REN_PROY.IDPROYECT AS idProyect, REN_PROY.Tipus AS Tipus FROM REN_PROY") +
+                     kLineas + seleccion.text() + claveFila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
         primera = false;
     }
-    return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 8, 9, 10, 5, 6, 7"),
-                             seleccion, idProyect));
+    return detalle(
+        sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 8, 9, 10, 5, 6, 7"),
+                  seleccion, idProyect));
 }
 
 db::SqlStatement TPresupDm::Consulta_Totales(int idProyect)
 {
     // Header rows carry no money; a project without costs of a kind sums to 0, not to null.
-    db::SqlStatement s(
-        "SELECT COALESCE(SUM(T_COSTE_MO), 0) + COALESCE(SUM(T_COSTE_MAT), 0) AS TotalCoste, "
-        "COALESCE(SUM(CosteMO), 0) AS CosteMO, COALESCE(SUM(CosteMAT), 0) AS CosteMat, "
-        "COALESCE(SUM(T_COSTE_MO), 0) AS TCosteMo, COALESCE(SUM(T_COSTE_MAT), 0) AS TCosteMat, "
-        "COALESCE(SUM(T_COSTE_OPE), 0) AS TCosteOpe, COALESCE(SUM(T_VALOR_REG), 0) AS TValorReg, "
-        "COALESCE(SUM(T_PRESUPTO), 0) AS TotalPresupto FROM REN_PROY WHERE IDPROYECT = :idProyect");
+    db::SqlStatement s("SELECT COALESCE(SUM(T_COSTE_MO), 0) + COALESCE(SUM(T_COSTE_MAT), 0) AS TotalCoste, "
+                       "COALESCE(SUM(CosteMO), 0) AS CosteMO, COALESCE(SUM(CosteMAT), 0) AS CosteMat, "
+                       "COALESCE(SUM(T_COSTE_MO), 0) AS TCosteMo, COALESCE(SUM(T_COSTE_MAT), 0) AS TCosteMat, "
+                       "COALESCE(SUM(T_COSTE_OPE), 0) AS TCosteOpe, COALESCE(SUM(T_VALOR_REG), 0) AS TValorReg, "
+                       "COALESCE(SUM(T_PRESUPTO), 0) AS TotalPresupto FROM REN_PROY WHERE IDPROYECT = :idProyect");
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
 }
 
 db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
-    db::SqlStatement s(QStringLiteral("SELECT ") + QLatin1String(kColumnasInforme)
-                       + QStringLiteral(" FROM REN_PROY INNER JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)")
-                       + kLineas);
+    db::SqlStatement s(QStringLiteral("SELECT ") + QLatin1String(kColumnasInforme) +
+                       QStringLiteral(" FROM REN_PROY INNER JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)") +
+                       kLineas);
     s.append(filtro.Condicion(c));
     s.append(db::SqlStatement(" ORDER BY REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.NUMREG"));
     s.bind(QStringLiteral("idProyect"), idProyect);
@@ -393,9 +421,10 @@ db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, c
 
 db::SqlStatement TPresupDm::Consulta_Mediciones_Informe()
 {
-    return db::SqlStatement("SELECT CODPROY, NUMREG, SUBSTR(DESCRIP, 1, 20) AS DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, "
-                            "IDPROYECT AS idProyect, ESMEDICIO AS esMedicio, IDMEDI AS idMedi FROM REN_MEDI "
-                            "WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg ORDER BY IDPROYECT, NUMREG, IDMEDI");
+    return db::SqlStatement(
+        "SELECT CODPROY, NUMREG, SUBSTR(DESCRIP, 1, 20) AS DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, "
+        "IDPROYECT AS idProyect, ESMEDICIO AS esMedicio, IDMEDI AS idMedi FROM REN_MEDI "
+        "WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg ORDER BY IDPROYECT, NUMREG, IDMEDI");
 }
 
 db::SqlStatement TPresupDm::Consulta_Descompuesto_Informe()
@@ -403,23 +432,28 @@ db::SqlStatement TPresupDm::Consulta_Descompuesto_Informe()
     // Each labour category with a yield, the line's materials and, for every line, one empty row
     // so that the decomposed printout always has a row under the line.
     QStringList ramas;
-    const char *const categorias[][4] = {{"1", "Operario", "REND_OP", "PHORA_OP"},
-                                         {"2", "Ayudante", "REND_AY", "PHORA_AY"},
-                                         {"3", "Peón", "REND_PE", "PHORA_PE"}};
+    const char *const categorias[][3] = {
+        {"1", "REND_OP", "PHORA_OP"}, {"2", "REND_AY", "PHORA_AY"}, {"3", "REND_PE", "PHORA_PE"}};
     for (const auto &c : categorias)
-        ramas << QStringLiteral("SELECT %1 AS Ordre, 'MO' AS Tipus, NUMREG, '' AS CAMBIO, 'H' AS UNIDAD, '%2' AS DESCRIP, "
-                                "%3 AS RENDTO, %4 AS PRECIO, 0 AS CR_MAT, TpcCRMO AS CReg, IDPROYECT AS idProyect, "
-                                "0 AS ORDEN1, 0 AS ORDEN2 FROM REN_PROY WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg "
-                                "AND COALESCE(%3, 0) <> 0")
-                     .arg(QLatin1String(c[0]), QString::fromUtf8(c[1]), QLatin1String(c[2]), QLatin1String(c[3]));
+        ramas << QStringLiteral(
+                     "SELECT %1 AS Ordre, 'MO' AS Tipus, NUMREG, '' AS CAMBIO, 'H' AS UNIDAD, "
+                     "CAST(:categoria%1 AS VARCHAR(100)) AS DESCRIP, %2 AS RENDTO, %3 AS PRECIO, 0 AS CR_MAT, "
+                     "TpcCRMO AS CReg, IDPROYECT AS idProyect, 0 AS ORDEN1, 0 AS ORDEN2 FROM REN_PROY "
+                     "WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg AND COALESCE(%2, 0) <> 0")
+                     .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2]));
     ramas << QStringLiteral(
         "SELECT 4, 'MAT', REN_MATER.NUMREG, REN_MATER.CAMBIO, REN_MATER.UNIDAD, REN_MATER.DESCRIP, REN_MATER.RENDTO, "
         "REN_MATER.PRECIO, REN_MATER.CR_MAT, REN_PROY.TpcCRMAT, REN_MATER.idProyect, REN_MATER.ORDEN1, REN_MATER.ORDEN2 "
         "FROM REN_MATER INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = REN_MATER.idProyect AND REN_PROY.NUMREG = "
-        "REN_MATER.NUMREG) WHERE REN_MATER.idProyect = :idProyect AND REN_MATER.NUMREG = :NumReg AND REN_MATER.ORDEN1 <> 0");
+        "REN_MATER.NUMREG) WHERE REN_MATER.idProyect = :idProyect AND REN_MATER.NUMREG = :NumReg "
+        "AND REN_MATER.ORDEN1 <> 0");
     ramas << QStringLiteral("SELECT 10, '--', NUMREG, '', '-', '-', 0, 0, 0, 0, IDPROYECT, 0, 0 FROM REN_PROY "
                             "WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg");
-    return db::SqlStatement(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ordre, ORDEN1, ORDEN2"));
+    db::SqlStatement s(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ordre, ORDEN1, ORDEN2"));
+    s.bind(QStringLiteral("categoria1"), tr("Operario"));
+    s.bind(QStringLiteral("categoria2"), tr("Ayudante"));
+    s.bind(QStringLiteral("categoria3"), tr("Peón"));
+    return s;
 }
 
 // ------------------------------------------------------------------------- opening
@@ -441,7 +475,9 @@ void TPresupDm::leerProyecto()
 void TPresupDm::leerTotales()
 {
     const bool hay = m_presupTotal->isActive() && !m_presupTotal->isEmpty();
-    const auto total = [&](const char *campo) { return hay ? m_presupTotal->field(QLatin1String(campo)).asDouble() : 0.0; };
+    const auto total = [&](const char *campo) {
+        return hay ? m_presupTotal->field(QLatin1String(campo)).asDouble() : 0.0;
+    };
     m_proyecto.totalCoste = total("TotalCoste");
     m_proyecto.costeMo = total("CosteMO");
     m_proyecto.totalPresupto = total("TotalPresupto");
@@ -457,8 +493,9 @@ void TPresupDm::Abrir_Presupuesto_Filtrado(const SeleccionEstructurada &filtro)
 
 double TPresupDm::Total_Seleccion(const SeleccionEstructurada &filtro, bool resto)
 {
-    db::SqlStatement s("SELECT COALESCE(SUM(REN_PROY.T_PRESUPTO), 0) FROM REN_PROY WHERE REN_PROY.IDPROYECT = :idProyect "
-                       "AND REN_PROY.Tipus = 5");
+    db::SqlStatement s(
+        "SELECT COALESCE(SUM(REN_PROY.T_PRESUPTO), 0) FROM REN_PROY WHERE REN_PROY.IDPROYECT = :idProyect "
+        "AND REN_PROY.Tipus = 5");
     db::Connection &c = m_core.dbKuvoConst2();
     s.append(resto ? filtro.Complemento(c) : filtro.Condicion(c));
     s.bind(QStringLiteral("idProyect"), proyectoActual());
@@ -522,6 +559,9 @@ void TPresupDm::PresupTotalQuBeforeOpen(db::Dataset &)
 void TPresupDm::Abrir_Informe(const SeleccionEstructurada &filtro)
 {
     m_renProyBaseRpt->close();
+    // The labour categories in the language of the moment.
+    m_renProyMatRpt->close();
+    m_renProyMatRpt->setSql(Consulta_Descompuesto_Informe());
     m_renProyBaseRpt->setSql(Consulta_Informe(m_core.dbKuvoConst2(), proyectoActual(), filtro));
     m_renProyBaseRpt->open();
 }
@@ -577,7 +617,8 @@ void TPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double
 void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 {
     const int tipus = f.field("Tipus").asInt();
-    f.field("ShortDesc").setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
+    f.field("ShortDesc")
+        .setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
     QString codigo;
     core::CodigoLineaPorTipo(core::LineaDeFila(f, tipus), m_proyecto.numeracion, codigo);
     f.field("NumPartida").setValue(codigo);
@@ -588,7 +629,8 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     const double costMo = f.field("CostMO").asDouble();
     f.field("PreuM2").setValue(cociente(presupto, m_proyecto.m2));
     f.field("CostMoM2").setValue(cociente(tCosteMo, m_proyecto.m2));
-    f.field("CRBfo").setValue(cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) * 100.0);
+    f.field("CRBfo").setValue(cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
+                              100.0);
     f.field("CRMO").setValue(regulador(tCosteMo, costMo));
     f.field("CRMAT").setValue(regulador(tCosteMat, f.field("CostMAT").asDouble()));
     const double totalCoste = tCosteMo + tCosteMat;
@@ -751,7 +793,8 @@ void TPresupDm::Marcar_Pliego_Condiciones(const SeleccionEstructurada &filtro)
     QStringList referencias;
     QSet<QString> vistas;
     {
-        core::ProgresoEnCurso progreso(0, static_cast<int>(lineas.size()), tr("Generando Pliego Condiciones Técnicas..."), 4);
+        core::ProgresoEnCurso progreso(0, static_cast<int>(lineas.size()),
+                                       tr("Generando Pliego Condiciones Técnicas..."), 4);
         for (const QString &r : lineas) {
             if (!r.isEmpty() && !vistas.contains(r)) {
                 vistas.insert(r);
