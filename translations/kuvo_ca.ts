@@ -8119,4 +8119,31 @@ Contrasenya de la còpia:</translation>
         <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generant Plec de Condicions Tècniques...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
+    </message>
+</context>
 </TS>

@@ -8119,4 +8119,31 @@ Copy password:</translation>
         <translation>Chapter %1 already has %2 work units: it takes no more.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generating Technical Specifications...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operative</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Labourer</translation>
+    </message>
+</context>
 </TS>

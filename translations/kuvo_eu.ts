@@ -8111,4 +8111,31 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -8119,4 +8119,31 @@ Contrasinal da copia:</translation>
         <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Xerando Prego de Condicións Técnicas...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
+    </message>
+</context>
 </TS>

@@ -8119,4 +8119,31 @@ Palavra-passe da cópia:</translation>
         <translation>O capítulo %1 já tem %2 unidades de obra: não admite mais.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>A gerar Caderno de Encargos Técnico...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
+    </message>
+</context>
 </TS>
