@@ -413,12 +413,13 @@ private:
     std::vector<qsizetype> m_pila;
 };
 
-// An operand (or argument) being rewritten in place: where it ends in the text read, where it
-// begins in the text written, and whether a ")" closes it.
+// An operand (or argument) being rewritten in place: where it ends in the text read and where it
+// begins in the text written. An argument is enclosed once it is written, unless it then begins
+// with "(" and ends with ")" (rewriting may have closed it: «(a,b» ends as «((a),(b)»).
 struct Pendiente {
     qsizetype fin;
     qsizetype inicio;
-    bool cerrar;
+    bool argumento;
 };
 
 // Where the operand (or argument) that begins at `i` ends: at an operator character (or a
@@ -454,8 +455,12 @@ QString encerrar(const QString &t, QStringView op, bool argumentos)
     qsizetype i = 0;
     while (true) {
         while (!pendientes.empty() && pendientes.back().fin <= i) {
-            if (pendientes.back().cerrar)
+            const Pendiente &p = pendientes.back();
+            if (!p.argumento || !(s.size() > p.inicio && s.primero(p.inicio) == u'(' && s.ultimo() == u')')) {
+                if (p.argumento)
+                    s.abrirDelante(p.inicio);
                 s.poner(u')');
+            }
             pendientes.pop_back();
         }
         if (i >= n)
@@ -495,15 +500,12 @@ QString encerrar(const QString &t, QStringView op, bool argumentos)
                 s.poner(u')');
             }
             s.poner(c);
-            const bool cerrar = !(fin > derecha && t[derecha] == u'(' && t[fin - 1] == u')');
-            if (cerrar)
-                s.abrirDelante(s.size());
-            pendientes.push_back({fin, s.size(), cerrar});
+            pendientes.push_back({fin, s.size(), true});
         } else {
             s.abrirDelante(izq);
             for (qsizetype k = i; k < derecha; ++k)
                 s.poner(t[k]);
-            pendientes.push_back({fin, s.size(), true});
+            pendientes.push_back({fin, s.size(), false});
         }
         i = derecha;
     }
