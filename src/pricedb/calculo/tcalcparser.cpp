@@ -126,8 +126,9 @@ bool esLetra(QChar c)
 // ---------------------------------------------------------------------------------------------
 // Numbers in texts.
 
-// Reads [-]digits-and-separators[exponent] once trimmed, both '.' and ',' as the decimal point.
-// Not a number: nullopt in `forma`. A number form that does not convert ("1.2.3", "."): valor NaN.
+// Reads [-]digits-and-separators[exponent] once trimmed, both '.' and ',' as the decimal point
+// ('+' too with `signoMas`). Not of that form: `forma` false. Of that form but no number
+// ("1.2.3", ".", out of range): `valor` NaN.
 struct Lectura {
     bool forma = false;
     double valor = 0;
