@@ -8146,4 +8146,71 @@ Copy password:</translation>
         <translation>Labourer</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Error in number.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Wrong number of parameters in function ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Wrong number of parameters in function ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Wrong number of parameters in function ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Wrong number of parameters in function FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Error in function. Missing parenthesis.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Error in first operand.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Error in exponentiation.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Expression error.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Undefined variable.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Error evaluating formula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Division by zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Invalid floating point operation.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Floating point overflow.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» is not an option number.</translation>
+    </message>
+</context>
 </TS>

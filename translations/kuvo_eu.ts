@@ -8138,4 +8138,71 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

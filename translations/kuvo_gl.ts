@@ -8146,4 +8146,71 @@ Contrasinal da copia:</translation>
         <translation>Peón</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Erro no número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Número de parámetros incorrecto na función ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Número de parámetros incorrecto na función ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Número de parámetros incorrecto na función ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Número de parámetros incorrecto na función FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Erro en función. Falta paréntese.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Erro no primeiro operando.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Erro na potenciación.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Erro de expresión.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable non definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Erro avaliando a fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>División por cero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operación de coma flotante non válida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordamento en operación de coma flotante.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» non é un número de opción.</translation>
+    </message>
+</context>
 </TS>

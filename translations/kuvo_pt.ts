@@ -8146,4 +8146,71 @@ Palavra-passe da cópia:</translation>
         <translation>Servente</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Erro no número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Número de parâmetros incorreto na função ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Número de parâmetros incorreto na função ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Número de parâmetros incorreto na função ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Número de parâmetros incorreto na função FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Erro na função. Falta parêntese.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Erro no primeiro operando.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Erro na potenciação.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Erro de expressão.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variável não definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Erro ao avaliar a fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Divisão por zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operação de vírgula flutuante inválida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Transbordo em operação de vírgula flutuante.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» não é um número de opção.</translation>
+    </message>
+</context>
 </TS>
