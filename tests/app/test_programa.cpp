@@ -1,6 +1,7 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -60,6 +61,7 @@ void informarVidas()
                                                           {"TMaterialsDm", projects::MaterialsDm()},
                                                           {"TPartidesDm", budgets::PartidesDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
+                                                          {"TFormMediciones", budgets::FormMediciones()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
     for (const auto &[nombre, modulo] : modulos) {
@@ -223,6 +225,11 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype duplicar = r.out.indexOf(QLatin1String("GONE:TFrm_Duplicar"));
     EXPECT_GE(duplicar, 0) << r.out.toStdString();
     EXPECT_GT(partidas, duplicar) << r.out.toStdString();
+    // So does the measurement lines window, before the line tables it writes through.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMediciones:1"))) << r.out.toStdString();
+    const qsizetype mediciones = r.out.indexOf(QLatin1String("GONE:TFormMediciones"));
+    EXPECT_GE(mediciones, 0) << r.out.toStdString();
+    EXPECT_GT(nucleo, mediciones) << r.out.toStdString();
 }
 
 TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)

@@ -32,6 +32,28 @@ void MemDataset::clearFields()
 void MemDataset::openSource(std::vector<FieldDef> &dataFields)
 {
     dataFields = m_defs;
+    m_opening = std::move(m_pendingRows);
+    m_pendingRows.clear();
+    m_nextOpening = 0;
+}
+
+void MemDataset::setOpeningRows(std::vector<QVariantList> rows)
+{
+    m_pendingRows = std::move(rows);
+}
+
+bool MemDataset::fetchRow(QVariant *row)
+{
+    if (m_nextOpening >= m_opening.size()) {
+        m_opening.clear();
+        m_nextOpening = 0;
+        return false;
+    }
+    const QVariantList &given = m_opening[m_nextOpening++];
+    const int n = std::min(dataFieldCount(), static_cast<int>(given.size()));
+    for (int i = 0; i < n; ++i)
+        row[i] = values::normalise(given[i], fieldDef(i).type);
+    return true;
 }
 
 void MemDataset::setIndexFields(const QString &fields)
