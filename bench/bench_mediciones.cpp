@@ -10,6 +10,7 @@
 
 #include "budgets/mediciones/tformmediciones.h"
 #include "core/ajustes/tfprogressdialog.h"
+#include "core/lib/funciones.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/transaction.h"
@@ -67,7 +68,7 @@ struct Fixture : bench::BenchCore {
                 for (double f : {r.largo, r.ancho, r.alto})
                     if (f != 0)
                         r.total *= f;
-                r.total = std::round(r.total * 100) / 100;
+                r.total = core::RedondearValor(r.total, 100);
             }
             rows.push_back(r);
         }
@@ -153,12 +154,17 @@ void BM_AbrirMediciones(benchmark::State &state)
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
+            QSqlQuery q(c.database());
+            q.setForwardOnly(true);
             lap.start();
-            QSqlQuery q = c.exec(db::SqlStatement("SELECT IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, LARGO, ALTO, "
-                                                  "ANCHO, TOTAL, ESMEDICIO FROM REN_MEDI WHERE IDPROYECT = :1 AND NUMREG = :2 "
-                                                  "ORDER BY IDPROYECT, NUMREG, IDMEDI")
-                                     .bind(QStringLiteral("1"), 1)
-                                     .bind(QStringLiteral("2"), 1));
+            if (!q.prepare(QStringLiteral("SELECT IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, "
+                                          "TOTAL, ESMEDICIO FROM REN_MEDI WHERE IDPROYECT = ? AND NUMREG = ? "
+                                          "ORDER BY IDPROYECT, NUMREG, IDMEDI")))
+                throw std::runtime_error("the bare select cannot be prepared");
+            q.bindValue(0, 1);
+            q.bindValue(1, 1);
+            if (!q.exec())
+                throw std::runtime_error("the bare select failed");
             std::int64_t count = 0;
             double total = 0;
             while (q.next()) {

@@ -7,6 +7,7 @@
 #include "core/lib/mensajes.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/batchinsert.h"
+#include "platform/db/dberror.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QToolBar>
@@ -37,7 +39,7 @@ namespace {
 
 // The buffer's fields, in this order (the order of the columns of REN_MEDI).
 constexpr int kIdProyect = 0, kNumReg = 1, kIdMedi = 2, kDescrip = 4, kPigual = 5, kLargo = 6, kAlto = 7, kAncho = 8,
-              kTotal = 9, kEsMedicio = 10;
+              kTotal = 9, kEsMedicio = 10, kTotalClc = 11;
 
 const QString kColDescrip = QStringLiteral("Descrip");
 const QString kColTotal = QStringLiteral("Total");
@@ -51,12 +53,39 @@ const QString kMascaraTotal = QStringLiteral("#,##0.00");
 // Above this many lines the shared progress window says that they are being written.
 constexpr int kLineasSinEspera = 30;
 
-const char *const kLeer = "SELECT IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, ESMEDICIO "
-                          "FROM REN_MEDI WHERE IDPROYECT = :1 AND NUMREG = :2 ORDER BY IDPROYECT, NUMREG, IDMEDI";
+// What the window reads of its lines: the project and line are known, the project code is written
+// empty and the total is worked out again.
+const char *const kLeer = "SELECT IDMEDI, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, ESMEDICIO FROM REN_MEDI "
+                          "WHERE IDPROYECT = ? AND NUMREG = ? ORDER BY IDPROYECT, NUMREG, IDMEDI";
 
 double r2(const QVariant &v) { return core::RedondearValor(v, 100); }
 
 double numero(const QVariant &v) { return core::VarianteAReal(v); }
+
+// P/Iguales times each of length, width and height that is not 0, rounded to 2 decimals.
+double producto(double pigual, double largo, double ancho, double alto)
+{
+    double total = pigual;
+    for (double factor : {largo, ancho, alto})
+        if (factor != 0.0)
+            total *= factor;
+    return r2(total);
+}
+
+// A measurement line's four numbers as they are kept, into the slots of its factors and total.
+void guardarFactores(const QVariant &pigual, const QVariant &largo, const QVariant &ancho, const QVariant &alto,
+                     QVariant *destino[5])
+{
+    const double p = r2(pigual);
+    const double l = r2(largo);
+    const double an = r2(ancho);
+    const double al = r2(alto);
+    *destino[0] = p;
+    *destino[1] = core::NuloSiCeroReal(l);
+    *destino[2] = core::NuloSiCeroReal(an);
+    *destino[3] = core::NuloSiCeroReal(al);
+    *destino[4] = producto(p, l, an, al);
+}
 
 db::Connection &conexionLineas()
 {
@@ -91,26 +120,16 @@ void Ajustar_Medicion(FactoresMedicion &f, bool esMedicio)
         f = {};
         return;
     }
-    const double pigual = r2(f.pigual);
-    const double largo = r2(f.largo);
-    const double ancho = r2(f.ancho);
-    const double alto = r2(f.alto);
-    double total = pigual;
-    for (double factor : {largo, ancho, alto})
-        if (factor != 0.0)
-            total *= factor;
-    f = {pigual, core::NuloSiCeroReal(largo), core::NuloSiCeroReal(ancho), core::NuloSiCeroReal(alto), r2(total)};
+    const FactoresMedicion antes = f;
+    QVariant *destino[5] = {&f.pigual, &f.largo, &f.ancho, &f.alto, &f.total};
+    guardarFactores(antes.pigual, antes.largo, antes.ancho, antes.alto, destino);
 }
 
 QVariant Total_Medicion(const FactoresMedicion &f, bool esMedicio)
 {
     if (!esMedicio)
         return {};
-    double total = numero(f.pigual);
-    for (const QVariant *factor : {&f.largo, &f.ancho, &f.alto})
-        if (const double v = numero(*factor); v != 0.0)
-            total *= v;
-    return r2(total);
+    return producto(numero(f.pigual), numero(f.largo), numero(f.ancho), numero(f.alto));
 }
 
 void Grabar_Mediciones(db::Connection &c, int idProyect, int numReg, const QList<LineaMedicion> &lineas)
@@ -173,7 +192,9 @@ TFormMediciones::TFormMediciones(QWidget *parent)
         d.field(kTotal).setValue(f.total);
     };
     m_lineas->onCalcFields = [](db::Dataset &d) {
-        d.field("TotalClc").setValue(Total_Medicion(factoresDe(d), d.field(kEsMedicio).asBool()));
+        const auto v = [&d](int campo) { return d.field(campo).asDouble(); };
+        d.field(kTotalClc).setValue(d.field(kEsMedicio).asBool() ? QVariant(producto(v(kPigual), v(kLargo), v(kAncho), v(kAlto)))
+                                                               : QVariant());
     };
 
     tbMediciones = new QToolBar(this);
@@ -451,27 +472,32 @@ void TFormMediciones::cargar()
     if (m_lineas->isEditing())
         m_lineas->cancel();
     m_lineas->close();
-    db::SqlStatement leer(kLeer);
-    leer.bind(QStringLiteral("1"), m_idProyect).bind(QStringLiteral("2"), m_numReg);
-    QSqlQuery q = conexionLineas().exec(leer);
+    db::Connection &c = conexionLineas();
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    // Float columns only: read as doubles, not as the exact texts that money is read by.
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q.prepare(QLatin1String(kLeer)))
+        throw db::DbError::fromSql(c.engine(), q.lastError());
+    q.bindValue(0, m_idProyect);
+    q.bindValue(1, m_numReg);
+    if (!q.exec())
+        throw db::DbError::fromSql(c.engine(), q.lastError());
     // Each stored line as if posted: totals worked out again, zero factors shown empty.
-    std::vector<QVariantList> filas;
-    while (q.next()) {
-        QVariantList fila;
-        fila.reserve(kEsMedicio + 1);
-        for (int i = 0; i <= kEsMedicio; ++i)
-            fila << q.value(i);
-        FactoresMedicion f{fila[kPigual], fila[kLargo], fila[kAncho], fila[kAlto], fila[kTotal]};
-        Ajustar_Medicion(f, db::values::toBool(fila[kEsMedicio]));
-        fila[kPigual] = f.pigual;
-        fila[kLargo] = f.largo;
-        fila[kAncho] = f.ancho;
-        fila[kAlto] = f.alto;
-        fila[kTotal] = f.total;
-        filas.push_back(std::move(fila));
-    }
-    q.finish();
-    m_lineas->setOpeningRows(std::move(filas));
+    m_lineas->setOpeningRows([this, &q](QVariant *fila) {
+        if (!q.next())
+            return false;
+        fila[kIdProyect] = m_idProyect;
+        fila[kNumReg] = m_numReg;
+        fila[kIdMedi] = q.value(0);
+        fila[kDescrip] = q.value(1);
+        fila[kEsMedicio] = q.value(6);
+        if (db::values::toBool(fila[kEsMedicio])) {
+            QVariant *destino[5] = {&fila[kPigual], &fila[kLargo], &fila[kAncho], &fila[kAlto], &fila[kTotal]};
+            guardarFactores(q.value(2), q.value(3), q.value(5), q.value(4), destino);
+        }
+        return true;
+    });
     m_lineas->open();
 }
 

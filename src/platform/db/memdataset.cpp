@@ -32,27 +32,25 @@ void MemDataset::clearFields()
 void MemDataset::openSource(std::vector<FieldDef> &dataFields)
 {
     dataFields = m_defs;
-    m_opening = std::move(m_pendingRows);
-    m_pendingRows.clear();
-    m_nextOpening = 0;
+    m_opening = std::move(m_pendingSource);
+    m_pendingSource = {};
 }
 
-void MemDataset::setOpeningRows(std::vector<QVariantList> rows)
+void MemDataset::setOpeningRows(RowSource source)
 {
-    m_pendingRows = std::move(rows);
+    m_pendingSource = std::move(source);
 }
 
 bool MemDataset::fetchRow(QVariant *row)
 {
-    if (m_nextOpening >= m_opening.size()) {
-        m_opening.clear();
-        m_nextOpening = 0;
+    if (!m_opening)
+        return false;
+    if (!m_opening(row)) {
+        m_opening = {};
         return false;
     }
-    const QVariantList &given = m_opening[m_nextOpening++];
-    const int n = std::min(dataFieldCount(), static_cast<int>(given.size()));
-    for (int i = 0; i < n; ++i)
-        row[i] = values::normalise(given[i], fieldDef(i).type);
+    for (int i = 0; i < dataFieldCount(); ++i)
+        row[i] = values::normalise(row[i], fieldDef(i).type);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/db/dataset.h"
 
-#include <vector>
+#include <functional>
+#include <limits>
 
 namespace kuvo::db {
 
@@ -21,16 +22,18 @@ public:
     // Rows kept sorted by these fields ("A;B"); empty: the order they were added in.
     void setIndexFields(const QString &fields);
     QString indexFields() const { return m_index.join(u';'); }
-    // The rows the next open starts with, each its values in the order of the fields, read all
-    // at once (a window filling its buffer from a query); that open takes them.
-    void setOpeningRows(std::vector<QVariantList> rows);
+    // Where the next open reads its rows from, all at once (a window filling its buffer from a
+    // query): the source writes each row's data fields, in their order, and returns false after
+    // the last. That open takes it.
+    using RowSource = std::function<bool(QVariant *row)>;
+    void setOpeningRows(RowSource source);
 
 protected:
     void openSource(std::vector<FieldDef> &dataFields) override;
     void closeSource() override {}
     bool fetchRow(QVariant *row) override;
-    // All of them, and the end: the rows are there at once.
-    int firstFetch() const override { return static_cast<int>(m_opening.size()) + 1; }
+    // With a source, every row at once.
+    int firstFetch() const override { return m_opening ? std::numeric_limits<int>::max() : 0; }
     bool sourceEditable() const override { return true; }
     void setMasterValues(const QStringList &detailNames, const QVariantList &values) override;
     bool masterReopens() const override { return false; }
@@ -47,9 +50,8 @@ private:
     std::vector<int> m_indexFields;
     QStringList m_linkNames;
     QVariantList m_linkValues;
-    std::vector<QVariantList> m_pendingRows;
-    std::vector<QVariantList> m_opening;
-    std::size_t m_nextOpening = 0;
+    RowSource m_pendingSource;
+    RowSource m_opening;
 };
 
 } // namespace kuvo::db
