@@ -1066,8 +1066,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1643,126 @@
     <message>
         <source>No se ha podido escribir el libro %1: %2</source>
         <translation>No s&apos;ha pogut escriure el llibre %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Amidaments</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Nou Nivell</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Amidament</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivell</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Esborrar Amidament</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Amidament</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Enganxar Amidament</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Amidament:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Amidaments copiats a la memòria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>No hi ha amidaments copiats a la memòria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>La fórmula introduïda no és correcta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualitzant amidaments...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
     </message>
 </context>
 <context>
@@ -3865,6 +3985,73 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Error en el número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Error en funció. Falta parèntesi.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Error en el primer operand.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Error en la potenciació.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Error d&apos;expressió.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable no definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Error avaluant la fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Divisió per zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operació de coma flotant no vàlida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordament en operació de coma flotant.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» no és un número d&apos;opció.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4167,8 +4354,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4246,8 +4433,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -7976,193 +8163,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Error en el número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Error en funció. Falta parèntesi.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Error en el primer operand.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Error en la potenciació.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Error d&apos;expressió.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variable no definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Error avaluant la fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>Divisió per zero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operació de coma flotant no vàlida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Desbordament en operació de coma flotant.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» no és un número d&apos;opció.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Amidaments</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nou Amidament</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Nou Nivell</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Amidament</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nivell</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Esborrar Amidament</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Amidament</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Enganxar Amidament</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguals</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Llarg</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ample</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Amidament:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Amidaments copiats a la memòria.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>No hi ha amidaments copiats a la memòria...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>La fórmula introduïda no és correcta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Actualitzant amidaments...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
     </message>
 </context>
 </TS>

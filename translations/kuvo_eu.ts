@@ -1646,6 +1646,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
     <message>
         <source>La operación que desea duplicar no existe.</source>
@@ -3856,6 +3976,73 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
