@@ -1,7 +1,8 @@
 // The formula language on a long formula against a short one: «(2*A+B)*C-D/3+SIN(30)*(A>B)»
 // and ten of it joined by "+", each evaluated whole (rewritten, parsed and evaluated) with A to
-// D set. The long one is ten times as long; the ratio shows whether the rewriting grows faster
-// than the text. It reads no database: the same on every engine.
+// D set; and a chain of 100 products against one of 10, where every operand on the left is all
+// that came before it. The long ones are ten times as long; the ratios show whether the
+// rewriting grows faster than the text. It reads no database: the same on every engine.
 #include "pair.h"
 #include "ratioreporter.h"
 #include "pricedb/calculo/tcalcparser.h"
@@ -45,10 +46,34 @@ void BM_FormulaLarga(benchmark::State &state)
 }
 BENCHMARK(BM_FormulaLarga)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
+// «A*B*C*D*A*…», `factores` of them; its value is 1 whatever its length.
+QString cadena(int factores)
+{
+    QString f = QStringLiteral("A");
+    for (int i = 1; i < factores; ++i)
+        f += u'*' + kNombres[i % 4];
+    return f;
+}
+
+void BM_CadenaLarga(benchmark::State &state)
+{
+    const QStringList unos(4, QStringLiteral("1"));
+    const auto evaluarCadena = [&](const QString &formula) {
+        double v = 0;
+        for (int i = 0; i < kVeces; ++i)
+            v = pricedb::CalcularFormula(formula, kNombres, unos).toDouble();
+        return bench::Outcome().add("valor", v).add("veces", kVeces);
+    };
+    const QString corta = cadena(10), larga = cadena(100);
+    bench::alternate(
+        state, [&] { return evaluarCadena(corta); }, [&] { return evaluarCadena(larga); });
+}
+BENCHMARK(BM_CadenaLarga)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv, {{"BM_FormulaLarga", 15}});
+    return bench::runBenchmarks(argc, argv, {{"BM_FormulaLarga", 15}, {"BM_CadenaLarga", 15}});
 }

@@ -126,8 +126,9 @@ bool esLetra(QChar c)
 // ---------------------------------------------------------------------------------------------
 // Numbers in texts.
 
-// Reads [-]digits-and-separators[exponent] once trimmed, both '.' and ',' as the decimal point.
-// Not a number: nullopt in `forma`. A number form that does not convert ("1.2.3", "."): valor NaN.
+// Reads [-]digits-and-separators[exponent] once trimmed, both '.' and ',' as the decimal point
+// ('+' too with `signoMas`). Not of that form: `forma` false. Of that form but no number
+// ("1.2.3", ".", out of range): `valor` NaN.
 struct Lectura {
     bool forma = false;
     double valor = 0;
@@ -325,19 +326,19 @@ class Salida
 public:
     explicit Salida(qsizetype reserva)
     {
-        m_car.reserve(reserva + reserva / 2);
+        m_car.reserve(std::size_t(reserva + reserva / 2));
         m_abre.reserve(std::size_t(reserva + reserva / 2) + 1);
         m_salto.reserve(std::size_t(reserva + reserva / 2));
         m_abre.push_back(0);
     }
-    qsizetype size() const { return m_car.size(); }
+    qsizetype size() const { return qsizetype(m_car.size()); }
     QChar ultimo() const { return m_car.back(); }
 
     void poner(QChar c)
     {
         qsizetype salto = -1;
         if (c == u'(') {
-            m_pila.push_back(m_car.size());
+            m_pila.push_back(size());
         } else if (c == u')' && !m_pila.empty()) {
             salto = m_pila.back();
             m_pila.pop_back();
@@ -347,7 +348,7 @@ public:
     // A quoted text, copied whole; `cerrado` when its closing quote is in it.
     void ponerComillas(QStringView t, bool cerrado)
     {
-        const qsizetype inicio = m_car.size();
+        const qsizetype inicio = size();
         for (qsizetype k = 0; k < t.size(); ++k)
             append(t[k], -1);
         if (cerrado)
@@ -363,9 +364,9 @@ public:
     // to an operator character (or a comma, for arguments), an open "(" or `desde`.
     qsizetype inicioOperando(qsizetype desde, bool argumentos) const
     {
-        qsizetype p = m_car.size() - 1;
+        qsizetype p = size() - 1;
         while (p >= desde) {
-            const QChar c = m_car[p];
+            const QChar c = m_car[std::size_t(p)];
             if ((c == u')' || c == u'"') && m_salto[std::size_t(p)] >= 0) {
                 p = m_salto[std::size_t(p)] - 1;
                 continue;
@@ -382,17 +383,20 @@ public:
     {
         if (m_abre[std::size_t(pos)] > 0)
             return u'(';
-        return pos < m_car.size() ? m_car[pos] : QChar();
+        return pos < size() ? m_car[std::size_t(pos)] : QChar();
     }
     QString texto() const
     {
-        QString s;
-        s.reserve(m_car.size() * 2);
-        for (qsizetype p = 0; p <= m_car.size(); ++p) {
-            for (int k = 0; k < m_abre[std::size_t(p)]; ++k)
-                s += u'(';
+        qsizetype largo = size();
+        for (const int a : m_abre)
+            largo += a;
+        QString s(largo, Qt::Uninitialized);
+        QChar *o = s.data();
+        for (std::size_t p = 0; p <= m_car.size(); ++p) {
+            for (int k = 0; k < m_abre[p]; ++k)
+                *o++ = u'(';
             if (p < m_car.size())
-                s += m_car[p];
+                *o++ = m_car[p];
         }
         return s;
     }
@@ -400,22 +404,23 @@ public:
 private:
     void append(QChar c, qsizetype salto)
     {
-        m_car += c;
+        m_car.push_back(c);
         m_abre.push_back(0);
         m_salto.push_back(salto);
     }
-    QString m_car;
+    std::vector<QChar> m_car;
     std::vector<int> m_abre;
     std::vector<qsizetype> m_salto;
     std::vector<qsizetype> m_pila;
 };
 
-// An operand (or argument) being rewritten in place: where it ends in the text read, where it
-// begins in the text written, and whether a ")" closes it.
+// An operand (or argument) being rewritten in place: where it ends in the text read and where it
+// begins in the text written. An argument is enclosed once it is written, unless it then begins
+// with "(" and ends with ")" (rewriting may have closed it: «(a,b» ends as «((a),(b)»).
 struct Pendiente {
     qsizetype fin;
     qsizetype inicio;
-    bool cerrar;
+    bool argumento;
 };
 
 // Where the operand (or argument) that begins at `i` ends: at an operator character (or a
@@ -451,8 +456,12 @@ QString encerrar(const QString &t, QStringView op, bool argumentos)
     qsizetype i = 0;
     while (true) {
         while (!pendientes.empty() && pendientes.back().fin <= i) {
-            if (pendientes.back().cerrar)
+            const Pendiente &p = pendientes.back();
+            if (!p.argumento || !(s.size() > p.inicio && s.primero(p.inicio) == u'(' && s.ultimo() == u')')) {
+                if (p.argumento)
+                    s.abrirDelante(p.inicio);
                 s.poner(u')');
+            }
             pendientes.pop_back();
         }
         if (i >= n)
@@ -492,15 +501,12 @@ QString encerrar(const QString &t, QStringView op, bool argumentos)
                 s.poner(u')');
             }
             s.poner(c);
-            const bool cerrar = !(fin > derecha && t[derecha] == u'(' && t[fin - 1] == u')');
-            if (cerrar)
-                s.abrirDelante(s.size());
-            pendientes.push_back({fin, s.size(), cerrar});
+            pendientes.push_back({fin, s.size(), true});
         } else {
             s.abrirDelante(izq);
             for (qsizetype k = i; k < derecha; ++k)
                 s.poner(t[k]);
-            pendientes.push_back({fin, s.size(), true});
+            pendientes.push_back({fin, s.size(), false});
         }
         i = derecha;
     }
@@ -574,11 +580,8 @@ void comprobarProfundidad(const QString &t)
 
 QString preparar(const QString &formula)
 {
-    QString t;
-    t.reserve(formula.size());
-    for (const QChar c : formula)
-        if (c != u'\t' && c != u'\n' && c != u'\r')
-            t += c;
+    QString t = formula;
+    t.remove(u'\t').remove(u'\n').remove(u'\r');
     comprobarProfundidad(t);
     if (t.contains(u','))
         t = encerrar(t, u",", true);
@@ -1203,10 +1206,12 @@ void TCalcParser::setFormula(const QString &formula)
     d->nodos.clear();
     d->raiz = -1;
     d->error.clear();
+    d->formula = formula;
     try {
         const Nivel nivel;
         d->formula = preparar(formula);
         d->t = d->formula;
+        d->nodos.reserve(std::size_t(d->t.size() / 2 + 4));
         d->pos = 0;
         d->profundidad = 0;
         d->actual = d->previo = Tok::Nada;

@@ -277,6 +277,185 @@ TEST(TCalcParser, TextoReescrito)
     }
 }
 
+// The rewriting done the direct way, one operand at a time with the text rebuilt each time: slow
+// on long texts, plain to read. The parser's rewriting must give the same texts.
+namespace directa {
+
+bool operador(QChar c)
+{
+    return QStringLiteral("&*+-/<=>@^").contains(c);
+}
+
+// Past the quoted text that opens at i.
+qsizetype trasComillas(const QString &s, qsizetype i)
+{
+    const qsizetype f = s.indexOf(u'"', i + 1);
+    return f < 0 ? s.size() : f + 1;
+}
+
+bool coma(QChar c)
+{
+    return c == u',';
+}
+
+// Forward from i to the first stop character or unmatched ")" at depth zero.
+qsizetype fin(const QString &s, qsizetype j, bool (*parada)(QChar))
+{
+    for (int nivel = 0; j < s.size(); ++j) {
+        if (s[j] == u'"') {
+            j = trasComillas(s, j) - 1;
+        } else if (s[j] == u'(') {
+            ++nivel;
+        } else if (s[j] == u')') {
+            if (nivel-- == 0)
+                break;
+        } else if (parada(s[j]) && nivel == 0) {
+            break;
+        }
+    }
+    return j;
+}
+
+// Back from k to the first stop character or unmatched "(" at depth zero (-1: the start).
+qsizetype inicio(const QString &s, qsizetype k, bool (*parada)(QChar))
+{
+    for (int nivel = 0; k >= 0; --k) {
+        if (s[k] == u'"') {
+            k = s.lastIndexOf(u'"', k - 1);
+            if (k < 0)
+                break;
+        } else if (s[k] == u')') {
+            ++nivel;
+        } else if (s[k] == u'(') {
+            if (nivel-- == 0)
+                break;
+        } else if (parada(s[k]) && nivel == 0) {
+            break;
+        }
+    }
+    return k;
+}
+
+QString encerrada(const QString &a)
+{
+    return a.startsWith(u'(') && a.endsWith(u')') ? a : u'(' + a + u')';
+}
+
+QString argumentos(QString s)
+{
+    if (!s.contains(u','))
+        return s;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'"') {
+            i = trasComillas(s, i);
+            continue;
+        }
+        if (s[i] != u',') {
+            ++i;
+            continue;
+        }
+        const qsizetype j = fin(s, i + 1, coma);
+        const qsizetype k = inicio(s, i - 1, coma);
+        const QString izq = encerrada(argumentos(s.mid(k + 1, i - k - 1)));
+        const QString der = encerrada(argumentos(s.mid(i + 1, j - i - 1)));
+        s = s.left(k + 1) + izq + u',' + der + s.mid(j);
+        i = k + 1 + izq.size() + 1 + der.size();
+    }
+    return s;
+}
+
+QString negaciones(const QString &s)
+{
+    QString r;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'"') {
+            const qsizetype f = trasComillas(s, i);
+            r += s.mid(i, f - i);
+            i = f;
+            continue;
+        }
+        r += s[i];
+        if (s[i++] != u'!')
+            continue;
+        while (i < s.size() && s[i] == u' ')
+            ++i;
+        if (i < s.size() && s[i] == u'(')
+            continue;
+        r += u'(';
+        for (int nivel = 0; i < s.size() && !(nivel == 0 && operador(s[i]));) {
+            if (s[i] == u'"') {
+                const qsizetype f = trasComillas(s, i);
+                r += s.mid(i, f - i);
+                i = f;
+                continue;
+            }
+            nivel += s[i] == u'(' ? 1 : (s[i] == u')' ? -1 : 0);
+            r += s[i++];
+        }
+        r += u')';
+    }
+    return r;
+}
+
+QString operando(QString s, const QString &op)
+{
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'"') {
+            i = trasComillas(s, i);
+            continue;
+        }
+        bool es = s.mid(i, op.size()) == op;
+        if (es && op.size() == 1) {
+            const QChar sig = i + 1 < s.size() ? s[i + 1] : QChar();
+            es = sig != u'=' && sig != u'>' && !(i > 0 && operador(s[i - 1]));
+        }
+        if (!es) {
+            ++i;
+            continue;
+        }
+        const qsizetype k = inicio(s, i - 1, operador);
+        const qsizetype j = fin(s, i + op.size(), operador);
+        const QString trozo = u'(' + s.mid(k + 1, i - k - 1) + op + operando(s.mid(i + op.size(), j - i - op.size()), op) + u')';
+        s = s.left(k + 1) + trozo + s.mid(j);
+        i = k + 1 + trozo.size();
+    }
+    return s;
+}
+
+QString reescrita(QString s)
+{
+    s.remove(u'\t').remove(u'\n').remove(u'\r');
+    s = negaciones(argumentos(s));
+    for (const char *op : {"<>", "=", ">=", "<=", ">", "<", "&", "@", "^", "/", "*"})
+        s = operando(s, QString::fromLatin1(op));
+    return s;
+}
+
+} // namespace directa
+
+// Random texts of operators, parentheses, commas, quotes and names, balanced or not.
+TEST(TCalcParser, ReescrituraIgualALaDirecta)
+{
+    const QStringList piezas = {"(", ")", "(", ")", ",", ",", "!", "\"", "a", "b", "1", " ", "+", "-", "*", "/",
+                                "^", "@", "&", "=", "<", ">", "<=", ">=", "<>", "SIN(", "ROUND("};
+    std::mt19937 azar(4711);
+    for (int vuelta = 0; vuelta < 20000; ++vuelta) {
+        QString f;
+        const int largo = int(azar() % 30);
+        for (int k = 0; k < largo; ++k)
+            f += piezas[int(azar() % piezas.size())];
+        TCalcParser p;
+        try {
+            p.setFormula(f);
+        } catch (const ErrorCalculo &) {
+        }
+        ASSERT_EQ(p.Formula().toStdString(), directa::reescrita(f).toStdString()) << f.toStdString();
+    }
+}
+
 // A prepared formula is evaluated again with new values; what was worked out while preparing stays.
 TEST(TCalcParser, EvaluarDeNuevoConOtrosValores)
 {
