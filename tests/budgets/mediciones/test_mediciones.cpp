@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -307,13 +308,24 @@ TEST_F(Mediciones, TheKeysInsertAndDeleteOfTheGridInsertAndDeleteLines)
     editar(1, 1, 3, [&](TFormMediciones &v) {
         v.MedicionesGrd->setFocus();
         ASSERT_TRUE(v.taMediciones().moveTo(1));
-        QKeyEvent insertar(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
-        ASSERT_TRUE(v.MedicionesGrd->onKeyPress(&insertar));
+        QTest::keyClick(v.MedicionesGrd->view(), Qt::Key_Insert);
         EXPECT_EQ(enVentana(), (Filas{"A 1 - - - = 1", " 1 - - - = 1", "B 2 - - - = 2"}));
-        QKeyEvent borrar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        ASSERT_TRUE(v.MedicionesGrd->onKeyPress(&borrar));
+        QTest::keyClick(v.MedicionesGrd->view(), Qt::Key_Delete);
         EXPECT_EQ(enVentana(), (Filas{"A 1 - - - = 1", "B 2 - - - = 2"}));
     });
+}
+
+TEST_F(Mediciones, MovingPastTheLastRowAddsAMeasurementLine)
+{
+    guardar(1, 1, {{"A", 3, vacio, vacio, vacio, 3}});
+    const Resultado r = editar(1, 1, 3, [&](TFormMediciones &v) {
+        v.MedicionesGrd->setFocus();
+        v.MedicionesGrd->focusColumn(QStringLiteral("Descrip"));
+        QTest::keyClick(v.MedicionesGrd->view(), Qt::Key_Down);
+        EXPECT_EQ(enVentana(), (Filas{"A 3 - - - = 3", " 1 - - - = 1"}));
+    });
+    EXPECT_DOUBLE_EQ(r.medicion, 4);
+    EXPECT_EQ(almacenadas(1, 1), (Filas{"1 A 3 0 0 0 = 3 M", "2  1 0 0 0 = 1 M"}));
 }
 
 TEST_F(Mediciones, ALevelKeepsOnlyItsTextAndItsFactorsCannotBeReached)
