@@ -192,6 +192,11 @@ TFormMediciones::TFormMediciones(QWidget *parent)
         d.field(kTotal).setValue(f.total);
     };
     m_lineas->onCalcFields = [](db::Dataset &d) {
+        // A kept line's total is already the product of its kept factors.
+        if (!d.isEditing()) {
+            d.field(kTotalClc).setValue(d.field(kTotal).rawValue());
+            return;
+        }
         const auto v = [&d](int campo) { return d.field(campo).asDouble(); };
         d.field(kTotalClc).setValue(d.field(kEsMedicio).asBool() ? QVariant(producto(v(kPigual), v(kLargo), v(kAncho), v(kAlto)))
                                                                : QVariant());
@@ -489,10 +494,12 @@ void TFormMediciones::cargar()
             return false;
         fila[kIdProyect] = m_idProyect;
         fila[kNumReg] = m_numReg;
-        fila[kIdMedi] = q.value(0);
+        fila[kIdMedi] = q.value(0).toInt();
         fila[kDescrip] = q.value(1);
-        fila[kEsMedicio] = q.value(6);
-        if (db::values::toBool(fila[kEsMedicio])) {
+        const QVariant marca = q.value(6);
+        if (!marca.isNull())
+            fila[kEsMedicio] = db::values::toBool(marca);
+        if (db::values::toBool(marca)) {
             QVariant *destino[5] = {&fila[kPigual], &fila[kLargo], &fila[kAncho], &fila[kAlto], &fila[kTotal]};
             guardarFactores(q.value(2), q.value(3), q.value(5), q.value(4), destino);
         }
