@@ -8213,4 +8213,124 @@ Copy password:</translation>
         <translation>«%1» is not an option number.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>New Measurement</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>New Level</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Insert Measurement</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Insert Level</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Delete Measurement</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copy Measurement</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Paste Measurement</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Measurement:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Enter the formula on the measurement line</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Do you confirm you want to delete the measurement?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Do you confirm you want to copy the measurement?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Measurements copied to memory.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>There are no measurements copied to memory...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Do you confirm you want to paste the measurement?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>The formula entered is not correct.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Updating measurements...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Quantity and unit price cannot be negative. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>The measurements could not be saved; the line keeps the ones it had.</translation>
+    </message>
+</context>
 </TS>

@@ -8205,4 +8205,124 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/tfrm_inicio.h"
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -72,7 +73,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
         {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},
-        {18, "TFormMediciones", nullptr, {}},
+        {18, "TFormMediciones", [] { return new budgets::TFormMediciones(); }, {}},
         {19, "TFrm_Duplicar", [] { return new budgets::TFrm_Duplicar(); }, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
         {21, "TFormMaterialesIndirectos", [] { return new pricedb::TFormMaterialesIndirectos(); }, {"Iniciando... Pantallas Iniciales. (50%)"}},

@@ -2,6 +2,7 @@
 #include "app/programa.h"
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
@@ -63,6 +64,7 @@ void informarVidas()
                                                           {"TPartidesDm", budgets::PartidesDm()},
                                                           {"TPresupDm", budgets::PresupDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
+                                                          {"TFormMediciones", budgets::FormMediciones()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
@@ -228,6 +230,11 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype duplicar = r.out.indexOf(QLatin1String("GONE:TFrm_Duplicar"));
     EXPECT_GE(duplicar, 0) << r.out.toStdString();
     EXPECT_GT(partidas, duplicar) << r.out.toStdString();
+    // So does the measurement lines window, before the line tables it writes through.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMediciones:1"))) << r.out.toStdString();
+    const qsizetype mediciones = r.out.indexOf(QLatin1String("GONE:TFormMediciones"));
+    EXPECT_GE(mediciones, 0) << r.out.toStdString();
+    EXPECT_GT(nucleo, mediciones) << r.out.toStdString();
 }
 
 TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)

@@ -5,6 +5,7 @@
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/tfrm_rendimiento.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -12,6 +13,7 @@
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/registro.h"
+#include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
 #include "platform/db/sqlstatement.h"
@@ -480,6 +482,42 @@ TEST_P(NomenclatorEnIdioma, TheNomenclatorFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, NomenclatorEnIdioma, kIdiomas, nombreIdioma);
+// The measurement lines of a budget line, resident as the program makes it, with the formula
+// panel hidden and shown, on lines as long and as large as they may be, in every language.
+class MedicionesEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MedicionesEnIdioma, TheMeasurementLinesWindowFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, MEDICION) VALUES (3, 1, 5, 0)"));
+    for (int i = 1; i <= 40; ++i) {
+        db::SqlStatement m("INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, "
+                           "TOTAL, ESMEDICIO) VALUES (3, 1, :i, '', :d, :p, 9999.99, 999.99, 999.99, 0, :m)");
+        dm->Ejecutar_SQL(m.bind("i", i).bind("d", QString(40, u'W')).bind("p", i % 5 ? 99.99 : 0.0).bind("m", i % 5 != 0));
+    }
+    core::TDatabaseDm tablas(*dm);
+    budgets::TFormMediciones residente;
+    for (bool formula : {false, true}) {
+        residente.CalculadoraAct->setChecked(formula);
+        revisor.vistos.clear();
+        double medicion = 0;
+        EXPECT_FALSE(budgets::TFormMediciones::Mostrar_Mediciones(3, 1, medicion)) << "closed without writing";
+        EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
+    // Every button of the bar in view, none behind the extension button.
+    residente.show();
+    QCoreApplication::processEvents();
+    for (QAction *a : residente.tbMediciones->actions()) {
+        const QWidget *b = residente.tbMediciones->widgetForAction(a);
+        if (a->isSeparator() || !b)
+            continue;
+        EXPECT_TRUE(b->isVisible() && residente.tbMediciones->rect().contains(b->geometry())) << a->text().toStdString();
+    }
+    residente.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, MedicionesEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.

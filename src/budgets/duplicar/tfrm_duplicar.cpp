@@ -118,14 +118,7 @@ core::TDBKUVO &nucleo()
 // What a user reads of a failure.
 QString motivo(const std::exception_ptr &error)
 {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const db::DbError &e) {
-        return core::TDBKUVO::Motivo_Error(e);
-    } catch (...) {
-    }
-    return ui::exceptionMessage(error);
+    return core::TDBKUVO::Motivo_Fallo(error);
 }
 
 // The grid's repainting held back for the length of an action.

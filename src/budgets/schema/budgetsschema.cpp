@@ -170,6 +170,21 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"IDMEDI", "IDMEDI"},
                         {"CODPROY", "CODPROY"}}));
 
+    // A work table of measurement lines that nothing reads or writes: the editor's clipboard is
+    // kept in memory.
+    registry.add(db::declareTable("AUX_COPY",
+                       {{"CODPROY", "Char(10)"},
+                        {"DESCRIP", "Char(40)"},
+                        {"PIGUAL", "Double"},
+                        {"LARGO", "Double"},
+                        {"ALTO", "Double"},
+                        {"ANCHO", "Double"},
+                        {"TOTAL", "Double"},
+                        {"IdProjecte", "ShortInt"},
+                        {"idProyect", "Integer"},
+                        {"esMedicio", "Logical"}},
+                       ""));
+
     // One row per parameter family (the captions of its PARAMDETALL rows), inserted positionally.
     registry.add(db::declareTable("PARAMFAMILIA",
                        {{"idGrup", "Integer"},

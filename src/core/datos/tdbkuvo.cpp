@@ -20,6 +20,7 @@
 #include "platform/sys/inifile.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/secrets.h"
+#include "platform/ui/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -693,6 +694,18 @@ std::optional<db::DbError> TDBKUVO::Guardar_Fila_Compartida(const QList<QPair<QS
 QString TDBKUVO::Motivo_Error(const db::DbError &error)
 {
     return error.kind() == db::ErrorKind::RecordLocked ? slKuvo("IDS_99") : error.message();
+}
+
+QString TDBKUVO::Motivo_Fallo(const std::exception_ptr &error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const db::DbError &e) {
+        return Motivo_Error(e);
+    } catch (...) {
+    }
+    return ui::exceptionMessage(error);
 }
 
 bool TDBKUVO::writeFooters(const QList<QPair<QString, QVariant>> &lines)

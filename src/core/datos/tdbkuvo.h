@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,6 +146,8 @@ public:
     std::optional<db::DbError> Guardar_Fila_Compartida(const QList<QPair<QString, QVariant>> &columnas);
     // What a user reads of a failed write: the locked-record text, or the database's own.
     static QString Motivo_Error(const db::DbError &error);
+    // The same of any failure: a database error as above, else the failure's own text.
+    static QString Motivo_Fallo(const std::exception_ptr &error);
 
     // ---- the current project
     // The cursor over PROYECT: newest budget date first, deleted projects hidden, the

@@ -32,6 +32,26 @@ void MemDataset::clearFields()
 void MemDataset::openSource(std::vector<FieldDef> &dataFields)
 {
     dataFields = m_defs;
+    m_opening = std::move(m_pendingSource);
+    m_pendingSource = {};
+}
+
+void MemDataset::setOpeningRows(RowSource source)
+{
+    m_pendingSource = std::move(source);
+}
+
+bool MemDataset::fetchRow(QVariant *row)
+{
+    if (!m_opening)
+        return false;
+    if (!m_opening(row)) {
+        m_opening = {};
+        return false;
+    }
+    for (int i = 0; i < dataFieldCount(); ++i)
+        row[i] = values::normalise(row[i], fieldDef(i).type);
+    return true;
 }
 
 void MemDataset::setIndexFields(const QString &fields)

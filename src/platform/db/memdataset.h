@@ -2,6 +2,9 @@
 
 #include "platform/db/dataset.h"
 
+#include <functional>
+#include <limits>
+
 namespace kuvo::db {
 
 // Rows held in memory with fields defined in code; nothing is written to a database.
@@ -19,12 +22,18 @@ public:
     // Rows kept sorted by these fields ("A;B"); empty: the order they were added in.
     void setIndexFields(const QString &fields);
     QString indexFields() const { return m_index.join(u';'); }
+    // Where the next open reads its rows from, all at once (a window filling its buffer from a
+    // query): the source writes each row's data fields, in their order, and returns false after
+    // the last. That open takes it.
+    using RowSource = std::function<bool(QVariant *row)>;
+    void setOpeningRows(RowSource source);
 
 protected:
     void openSource(std::vector<FieldDef> &dataFields) override;
     void closeSource() override {}
-    bool fetchRow(QVariant *) override { return false; }
-    int firstFetch() const override { return 0; }
+    bool fetchRow(QVariant *row) override;
+    // With a source, every row at once.
+    int firstFetch() const override { return m_opening ? std::numeric_limits<int>::max() : 0; }
     bool sourceEditable() const override { return true; }
     void setMasterValues(const QStringList &detailNames, const QVariantList &values) override;
     bool masterReopens() const override { return false; }
@@ -41,6 +50,8 @@ private:
     std::vector<int> m_indexFields;
     QStringList m_linkNames;
     QVariantList m_linkValues;
+    RowSource m_pendingSource;
+    RowSource m_opening;
 };
 
 } // namespace kuvo::db

@@ -397,3 +397,48 @@ TEST(DatasetEdit, WritesAfterOthersCommitWhileAResultIsHalfRead)
     ASSERT_TRUE(fresh.open());
     EXPECT_EQ(fresh.field("RESUMEN").asString(), QStringLiteral("otra vez"));
 }
+
+namespace {
+
+TEST(MemDataset, OpensWithTheRowsOfItsSourceOnceAndThenEmpty)
+{
+    MemDataset m;
+    m.addField("CODIGO", FieldType::String, 10);
+    m.addField("ORDEN", FieldType::Integer);
+    m.addField("MARCA", FieldType::Boolean);
+    m.addCalculatedField("DOBLE", FieldType::Integer);
+    m.onCalcFields = [](Dataset &d) { d.field("DOBLE").setValue(d.field("ORDEN").asInt() * 2); };
+    int leidas = 0;
+    m.setOpeningRows([&leidas](QVariant *fila) {
+        if (leidas == 3)
+            return false;
+        ++leidas;
+        fila[0] = QStringLiteral("C%1  ").arg(leidas); // kept as the fields keep it
+        fila[1] = qlonglong(leidas * 10);
+        if (leidas != 2)
+            fila[2] = leidas; // the second row leaves its flag empty
+        return true;
+    });
+    ASSERT_TRUE(m.open());
+    EXPECT_EQ(leidas, 3) << "read at once";
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_FALSE(m.canFetchMore());
+    EXPECT_EQ(m.valueAt(0, 0), QVariant(QStringLiteral("C1")));
+    EXPECT_EQ(m.valueAt(2, 1), QVariant(30));
+    EXPECT_EQ(m.valueAt(0, 2), QVariant(true));
+    EXPECT_TRUE(m.valueAt(1, 2).isNull());
+    EXPECT_EQ(m.valueAt(1, 3), QVariant(40));
+    // The rows are the dataset's own from then on.
+    ASSERT_TRUE(m.last());
+    ASSERT_TRUE(m.append());
+    m.field("ORDEN").setValue(5);
+    ASSERT_TRUE(m.post());
+    EXPECT_EQ(m.rowCount(), 4);
+    // The next opening has no source of its own.
+    ASSERT_TRUE(m.close());
+    ASSERT_TRUE(m.open());
+    EXPECT_EQ(m.rowCount(), 0);
+    EXPECT_EQ(leidas, 3);
+}
+
+} // namespace
