@@ -2038,6 +2038,38 @@
         <source>Ud.</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation>A. Precast/site concrete</translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation>B. Precast concrete</translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation>C. Bent reinforcing steel</translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
+        <translation>D. All made on site</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation>Delete the selected material?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation>Delete the selected labour?</translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation>The operation contains no steel to calculate</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>
@@ -7976,6 +8008,29 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Yield/H.   Price/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -2038,6 +2038,38 @@
         <source>Ud.</source>
         <translation>Un.</translation>
     </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>A. Hormigón Pref./Obra</source>
+        <translation>A. Betão Pré-fab./Obra</translation>
+    </message>
+    <message>
+        <source>B. Hormigón Prefabricado</source>
+        <translation>B. Betão Pré-fabricado</translation>
+    </message>
+    <message>
+        <source>C. Acero Ferrallado</source>
+        <translation>C. Aço Armado</translation>
+    </message>
+    <message>
+        <source>D. Todo Elaborado/Obra</source>
+        <translation>D. Tudo Elaborado/Obra</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <translation>Confirma apagar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <translation>Confirma apagar a mão de obra selecionada?</translation>
+    </message>
+    <message>
+        <source>La operación no contiene acero para calcular</source>
+        <translation>A operação não contém aço para calcular</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>
@@ -7976,6 +8008,29 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendimentos de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preço/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -102,6 +103,8 @@ TFrm_Rendimiento::TFrm_Rendimiento(QWidget *parent)
     setMinimumSize(800, 523);
     resize(800, 523);
     m_lineas.addObserver(this);
+    m_materiales.addObserver(this);
+    m_materialesObservados = &m_materiales;
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
     s_instance = this;
@@ -117,6 +120,8 @@ TFrm_Rendimiento::~TFrm_Rendimiento()
             Cerrar();
         m_lineas.removeObserver(this);
     }
+    if (m_materialesObservados)
+        m_materialesObservados->removeObserver(this);
     // The grids and boxes let go of the line store's datasets, which outlive them.
     delete GridOperacions;
     GridOperacions = nullptr;
@@ -142,8 +147,7 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of the insert, nomenclator, free-line and annex actions, of the decomposition,
-    // of deleting, moving, numbering and saving lines, of measuring, and the figures and planning
+    // The work of the insert, nomenclator, free-line and annex actions, of deleting, moving, numbering and saving lines, of measuring, and the figures and planning
     // views is not in the program yet: their actions are here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", nullptr, true);
     PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
@@ -156,11 +160,12 @@ void TFrm_Rendimiento::construir()
     OrdenarPartXObraAct->setIcon(imagenes.icono(core::imagen::AgruparUnidadObra));
     DuplicarOpAct = accion("DuplicarOpAct", &TFrm_Rendimiento::DuplicarOpActExecute);
     icono(DuplicarOpAct, "edit-copy");
-    NouMaterialAct = accion("NouMaterialAct", nullptr, true);
+    NouMaterialAct = accion("NouMaterialAct", &TFrm_Rendimiento::NouMaterialActExecute);
     icono(NouMaterialAct, "list-add");
-    BorrarMaterialAct = accion("BorrarMaterialAct", nullptr, true);
+    BorrarMaterialAct = accion("BorrarMaterialAct", &TFrm_Rendimiento::BorrarMaterialActExecute);
     icono(BorrarMaterialAct, "list-remove");
-    AceroAct = accion("AceroAct", nullptr, true);
+    AceroAct = accion("AceroAct", &TFrm_Rendimiento::AceroActExecute);
+    AceroAct->setEnabled(false);
     icono(AceroAct, "table");
     SelectNumeracioAct = accion("SelectNumeracioAct", nullptr, true);
     ArbolAct = accion("ArbolAct", nullptr, true);
@@ -179,7 +184,7 @@ void TFrm_Rendimiento::construir()
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
     GuardarOperacioAct = accion("GuardarOperacioAct", nullptr, true);
     icono(GuardarOperacioAct, "document-save");
-    PtoKuvoEditMaObraAct = accion("PtoKuvoEditMaObraAct", nullptr, true);
+    PtoKuvoEditMaObraAct = accion("PtoKuvoEditMaObraAct", &TFrm_Rendimiento::PtoKuvoEditMaObraActExecute);
     PtoKuvoEditMaObraAct->setIcon(imagenes.icono(core::imagen::ManoObra));
     NuevaOperacionAct = accion("NuevaOperacionAct", nullptr, true);
     NuevaOperacionUsuarioAct = accion("NuevaOperacionUsuarioAct", nullptr, true);
@@ -504,7 +509,8 @@ void TFrm_Rendimiento::construirTotales()
         return l;
     };
 
-    // Left: the regulators of labour and materials at the heads of the current option's figures.
+    // Left: the options, one row of figures each under the regulators of labour and materials,
+    // and the current option's figures laid over its row.
     pnlEspacio = new QWidget(pnlTotales);
     pnlEspacio->setObjectName(QStringLiteral("pnlEspacio"));
     pnlOpciones = new QWidget(pnlTotales);
@@ -512,7 +518,7 @@ void TFrm_Rendimiento::construirTotales()
     auto *opciones = new QGridLayout(pnlOpciones);
     opciones->setContentsMargins(2, 2, 2, 2);
     opciones->setHorizontalSpacing(4);
-    opciones->setVerticalSpacing(2);
+    opciones->setVerticalSpacing(0);
     auto *cabMo = new QHBoxLayout;
     cabMo->addWidget(etiqueta("lbMoCR", pnlOpciones));
     edTpcCRMO = caja("TpcCRMO", pnlOpciones);
@@ -521,13 +527,45 @@ void TFrm_Rendimiento::construirTotales()
     cabMat->addWidget(etiqueta("lbMatCR", pnlOpciones));
     edTpcCRMAT = caja("TpcCRMAT", pnlOpciones);
     cabMat->addWidget(edTpcCRMAT);
-    opciones->addLayout(cabMo, 0, 0);
-    opciones->addLayout(cabMat, 0, 1);
-    opciones->addWidget(etiqueta("lbPrecioTotal", pnlOpciones), 0, 2, 1, 2);
-    opciones->addWidget(cifra("CostUdMoReg", pnlOpciones), 1, 0);
-    opciones->addWidget(cifra("CostUdMatReg", pnlOpciones), 1, 1);
-    opciones->addWidget(cifra("CostUdOperReg", pnlOpciones), 1, 2);
-    opciones->addWidget(cifra("CostOperReg2", pnlOpciones), 1, 3);
+    lbOpciones = etiqueta("lbOpciones", pnlOpciones);
+    opciones->addWidget(lbOpciones, 0, 0);
+    opciones->addLayout(cabMo, 0, 1);
+    opciones->addLayout(cabMat, 0, 2);
+    opciones->addWidget(etiqueta("lbPrecioTotal", pnlOpciones), 0, 3, 1, 2);
+    opciones->setRowMinimumHeight(0, 24);
+    m_opciones = new QButtonGroup(this);
+    m_opciones->setExclusive(true);
+    const char *const columnas[] = {"CostUdMoReg", "CostUdMatReg", "CostUdOperReg", "CostOperReg"};
+    int fila = 1;
+    for (const char letra : {'A', 'B', 'C', 'D'}) {
+        auto *boton = new QRadioButton(pnlOpciones);
+        boton->setObjectName(QStringLiteral("rbOpcion") + QLatin1Char(letra));
+        boton->setFixedHeight(18);
+        m_opciones->addButton(boton);
+        connect(boton, &QRadioButton::clicked, this, &TFrm_Rendimiento::Controlar_RadioButtons);
+        (letra == 'A' ? rbOpcionA : letra == 'B' ? rbOpcionB : letra == 'C' ? rbOpcionC : rbOpcionD) = boton;
+        opciones->addWidget(boton, fila, 0);
+        int columna = 1;
+        for (const char *campo : columnas) {
+            QLabel *l = cifra(QByteArray(campo).append(letra).constData(), pnlOpciones);
+            l->setFixedHeight(18);
+            l->setBackgroundRole(QPalette::Base);
+            l->setForegroundRole(QPalette::Text);
+            opciones->addWidget(l, fila, columna++);
+        }
+        opciones->setRowMinimumHeight(fila, 18);
+        ++fila;
+    }
+    // Over the rows, in the colour of the figures; Situar_Opcion_Actual puts it in place.
+    pnlOpcionActual = new QWidget(pnlOpciones);
+    pnlOpcionActual->setObjectName(QStringLiteral("pnlOpcionActual"));
+    for (const char *campo : {"CostUdMoReg", "CostUdMatReg", "CostUdOperReg", "CostOperReg2"}) {
+        QLabel *l = cifra(campo, pnlOpcionActual);
+        QFont negrita = l->font();
+        negrita.setBold(true);
+        l->setFont(negrita);
+    }
+    pnlOpcionActual->raise();
 
     // Right: the line's money from its cost to what the customer is charged.
     auto *derecha = new QWidget(pnlTotales);
@@ -536,7 +574,7 @@ void TFrm_Rendimiento::construirTotales()
     cifras->setContentsMargins(2, 2, 2, 2);
     cifras->setHorizontalSpacing(4);
     cifras->setVerticalSpacing(1);
-    int fila = 0;
+    fila = 0;
     auto renglon = [&](const char *nombreEtiqueta, QWidget *previo, const char *campo) {
         cifras->addWidget(etiqueta(nombreEtiqueta, derecha), fila, 0);
         if (previo)
@@ -579,7 +617,9 @@ void TFrm_Rendimiento::construirDescompuesto()
 
     MaterialGrd = new ui::DataGrid(pnlDescompuesto);
     MaterialGrd->setObjectName(QStringLiteral("MaterialGrd"));
-    MaterialGrd->setEditable(false);
+    MaterialGrd->setEditable(true);
+    MaterialGrd->setSelection(ui::DataGrid::Selection::Cell);
+    MaterialGrd->setInsertDeleteKeysIgnored(true);
     MaterialGrd->setBandHeadersVisible(false);
     MaterialGrd->setFitToWidth(true);
     MaterialGrd->setAutoRowHeight(true);
@@ -602,7 +642,19 @@ void TFrm_Rendimiento::construirDescompuesto()
     columna("PRECIO", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4));
     columna("CR_MAT", 50, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00;-#,##0.00;#"), 2));
     columna("TotalClc", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4));
+    MaterialGrd->setColumnEditable(QStringLiteral("TotalClc"), false);
     columna("CAMBIO", 20);
+    MaterialGrd->cellAccess = [this](int fila, const ui::GridColumn &c) {
+        using Acceso = ui::DataGrid::CellAccess;
+        const bool material = MaterialGrd->value(fila, QStringLiteral("ORDEN1")).toInt() != 0;
+        if (c.name == QLatin1String("ORDEN1"))
+            return Acceso::NoFocus;
+        if (c.name == QLatin1String("CODMAT") || c.name == QLatin1String("CR_MAT"))
+            return material ? Acceso::Edit : Acceso::NoFocus;
+        if (c.name == QLatin1String("TotalClc") || c.name == QLatin1String("CAMBIO"))
+            return Acceso::ReadOnly;
+        return Acceso::Edit;
+    };
     MaterialGrd->setDataset(&m_materiales);
 
     auto *fila = new QHBoxLayout(pnlDescompuesto);
@@ -681,6 +733,11 @@ void TFrm_Rendimiento::retraducir()
             l->setToolTip(hint);
         }
     };
+    rotulo("lbOpciones", tr("Opciones:"), QString());
+    rbOpcionA->setText(tr("A. Hormigón Pref./Obra"));
+    rbOpcionB->setText(tr("B. Hormigón Prefabricado"));
+    rbOpcionC->setText(tr("C. Acero Ferrallado"));
+    rbOpcionD->setText(tr("D. Todo Elaborado/Obra"));
     rotulo("lbMoCR", tr("M.O.+ %CR"), tr("Coste M.Obra + Porcentaje Regulador"));
     rotulo("lbMatCR", tr("Mat. + %CR"), tr("Coste Material + Porcentaje Regulador"));
     rotulo("lbPrecioTotal", tr("Precio Ud.           Total"), tr("Costes Descompuestos de la Operación"));
@@ -931,18 +988,27 @@ void TFrm_Rendimiento::Controlar_Pantalla(const QString &modo, bool valor)
     for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, GuardarOperacioAct, DuplicarOpAct})
         habilitar(a, valor && op);
 
+    habilitar(AceroAct, libre && TOperacionsDm::Es_Material_Acero(m_materiales));
+
     if (modo == QLatin1String("NO-PROYECTO")) {
         pnlSuperior->setEnabled(true);
         habilitar(NomenAct, true);
         habilitar(ArbolAct, true);
         pnlDetalle->setEnabled(false);
+        Mostrar_Opcion_Actual();
         mostrarCifras();
         Pnl_Operacion->setEnabled(false);
         return;
     }
     Pnl_Operacion->setEnabled(true);
-    if (modo == QLatin1String("MOSTRAR-DATOS"))
+    if (modo == QLatin1String("RADIO-BUTTONS"))
+        Mostrar_Opciones();
+    if (modo == QLatin1String("MOSTRAR-DATOS")) {
+        Mostrar_Opcion_Actual();
+        if (op)
+            Mostrar_Opciones();
         mostrarCifras();
+    }
 }
 
 void TFrm_Rendimiento::Ir_Primera_Operacion()
@@ -1026,6 +1092,8 @@ void TFrm_Rendimiento::FormResize()
     pnlDetalle->setMinimumHeight(totales);
     pnlDetalle->setMaximumHeight(m_detalleOculto ? totales : QWIDGETSIZE_MAX);
     m_columna->setStretchFactor(pnlDetalle, m_detalleOculto ? 0 : 1);
+    // The current option's figures follow the rows they lie over.
+    QMetaObject::invokeMethod(this, &TFrm_Rendimiento::Situar_Opcion_Actual, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- the focused line
@@ -1172,7 +1240,8 @@ void TFrm_Rendimiento::mostrarCifras()
         if (campo.startsWith(QLatin1String("PC_")))
             it.value()->setText(proyecto.isActive() ? mascara(proyecto.field(campo).asDouble()) : QString());
         else
-            it.value()->setText(fila ? mascara(m_lineas.field(campo).asDouble()) : QString());
+            it.value()->setText(fila && !m_lineas.field(campo).isNull() ? mascara(m_lineas.field(campo).asDouble())
+                                                                        : QString());
     }
     for (auto it = m_reguladores.cbegin(); it != m_reguladores.cend(); ++it) {
         if (it.key()->hasFocus() && it.key()->isModified())

@@ -2,6 +2,7 @@
 
 #include "budgets/estructura/guardasestructura.h"
 #include "platform/db/dataset.h"
+#include "pricedb/dialogos/tformmaterialesindirectos.h"
 
 #include <QHash>
 #include <QList>
@@ -10,11 +11,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
 class QStatusBar;
 class QTimer;
 class QVBoxLayout;
@@ -149,11 +154,59 @@ public:
     QString Cifra(const QString &campo) const;
 
     // The grid's focused row is the line table's cursor: a move of either is a change of line.
-    void datasetReset(db::Dataset &) override { GridOperacionsFocusedRecordChanged(); }
-    void currentRowChanged(db::Dataset &, int) override { GridOperacionsFocusedRecordChanged(); }
-    void rowChanged(db::Dataset &, int) override { mostrarCifras(); }
-    void stateChanged(db::Dataset &) override { mostrarCifras(); }
-    void datasetDestroyed(db::Dataset &) override { m_almacen = nullptr; }
+    // The decomposition grid's focused row is the decomposition dataset's cursor likewise.
+    void datasetReset(db::Dataset &d) override { cursorMovido(d); }
+    void currentRowChanged(db::Dataset &d, int) override { cursorMovido(d); }
+    void rowChanged(db::Dataset &d, int) override
+    {
+        if (&d != m_materialesObservados)
+            mostrarCifras();
+    }
+    void stateChanged(db::Dataset &d) override
+    {
+        if (&d != m_materialesObservados)
+            mostrarCifras();
+    }
+    void datasetDestroyed(db::Dataset &d) override
+    {
+        if (&d == m_materialesObservados)
+            m_materialesObservados = nullptr;
+        else
+            m_almacen = nullptr;
+    }
+
+    // ---- the decomposition area and the options strip
+    void NouMaterialActExecute();
+    void BorrarMaterialActExecute();
+    void AceroActExecute();
+    void PtoKuvoEditMaObraActExecute();
+    // The steel table for the focused material row: its weight becomes the row's yield.
+    void Controlar_AceroClick();
+    // The option buttons' click: the line to the checked option when it is on another one.
+    void Controlar_RadioButtons();
+    // The buttons that the line's operation offers, the line's option checked, and the current
+    // option's figures over its row.
+    void Mostrar_Opciones();
+    void Habilitar_Opciones();
+    void Situar_Opcion_Actual();
+    void Mostrar_Opcion_Actual();
+    void MaterialGrdFocusedRecordChanged();
+    // The pickers of the decomposition area (the materials tree, the indirect material picker,
+    // the steel table's modal showing); tests put theirs in.
+    struct MaterialElegido {
+        QString codigo, unidad, descripcion, precio, mermas;
+    };
+    std::function<MaterialElegido()> ElegirMaterial;
+    std::function<pricedb::TFormMaterialesIndirectos::Material(const QString &, const QString &)> ElegirIndirecto;
+
+    QLabel *lbOpciones = nullptr;
+    QRadioButton *rbOpcionA = nullptr;
+    QRadioButton *rbOpcionB = nullptr;
+    QRadioButton *rbOpcionC = nullptr;
+    QRadioButton *rbOpcionD = nullptr;
+    QWidget *pnlFilasOpciones = nullptr;
+    QWidget *pnlOpcionActual = nullptr;
+    QRadioButton *Boton_Opcion(QChar letra) const;
 
     void sbProyectoClick();
     void sbMostrarDetalleClick();
@@ -195,6 +248,12 @@ private:
     void mostrarCifras();
     void regulador(QLineEdit *edit, const char *campo);
 
+    void cursorMovido(db::Dataset &d);
+    static MaterialElegido Elegir_Material_Arbol();
+    void construirOpciones(QWidget *padre);
+    // The row's steel material yield from the steel table, when it gave a weight.
+    void pesoAcero(double peso);
+
     bool hayLineas();
     bool esOperacion() const;
     bool certificada() const;
@@ -230,6 +289,9 @@ private:
     QHash<QLineEdit *, QString> m_reguladores;
     QHash<QString, QLabel *> m_cifras;
     QVBoxLayout *m_columna = nullptr;
+    db::Dataset *m_materialesObservados = nullptr;
+    QButtonGroup *m_opciones = nullptr;
+    bool m_cambiandoOpcion = false;
     bool m_abierto = false;
     bool m_cerrado = false;
     bool m_detalleOculto = false;

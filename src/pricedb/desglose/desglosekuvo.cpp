@@ -31,6 +31,16 @@ double horaProyecto(core::TDBKUVO &core, const char *campo)
 
 } // namespace
 
+std::optional<PrecioMaterial> Precio_Material(db::Connection &c, const QString &codmat)
+{
+    QSqlQuery m = c.exec(db::SqlStatement("SELECT PRECIO, CR_MAT FROM BD_MATERIALES WHERE BDMAT = 1 AND CODMAT = :c "
+                                          "ORDER BY NUM_MATERIAL LIMIT 1")
+                             .bind(QStringLiteral("c"), codmat));
+    if (!m.next())
+        return std::nullopt;
+    return PrecioMaterial{db::values::toDouble(m.value(0)), db::values::toDouble(m.value(1))};
+}
+
 DesgloseKuvo::DesgloseKuvo(core::TDBKUVO &core, TablasOperaciones &tablas, QObject *parent)
     : DesgloseKuvo(core, nullptr, &tablas, parent)
 {
@@ -150,20 +160,7 @@ void DesgloseKuvo::calcular(const QString &codope)
         horas = {db::values::toDouble(operacion.value(1)), db::values::toDouble(operacion.value(2)),
                  db::values::toDouble(operacion.value(3))};
     } else {
-        db::TableDataset &r = m_tablas.rend_mobra();
-        r.close();
-        r.setRange({codope});
-        struct Cierre {
-            db::TableDataset &r;
-            ~Cierre()
-            {
-                r.close();
-                r.cancelRange();
-            }
-        } cierre{r};
-        r.open();
-        if (r.locate(QStringLiteral("OPC"), {QStringLiteral("D")}))
-            horas = m_tablas.Horas_Mano_Obra();
+        horas = m_tablas.Horas_Opcion(codope, QStringLiteral("D")).value_or(TablasOperaciones::HorasManoObra{});
     }
     const struct {
         const char *codigo;
@@ -202,17 +199,9 @@ void DesgloseKuvo::calcular(const QString &codope)
         } else {
             rendimiento = lector.Rendimiento(materiales);
         }
-        double precio = 0;
-        double factor = 0;
-        QSqlQuery m = c.exec(db::SqlStatement("SELECT PRECIO, CR_MAT FROM BD_MATERIALES WHERE BDMAT = 1 AND CODMAT = :c "
-                                              "ORDER BY NUM_MATERIAL LIMIT 1")
-                                 .bind(QStringLiteral("c"), codmat));
-        if (m.next()) {
-            precio = db::values::toDouble(m.value(0));
-            factor = db::values::toDouble(m.value(1));
-        }
-        anadir(codmat, materiales.field("Unidad").asString(), lector.Descripcion(materiales), rendimiento, precio,
-               factor, TipoMaterial);
+        const PrecioMaterial precio = Precio_Material(c, codmat).value_or(PrecioMaterial{});
+        anadir(codmat, materiales.field("Unidad").asString(), lector.Descripcion(materiales), rendimiento, precio.precio,
+               precio.crMat, TipoMaterial);
     }
 
     m_rendimientoMo = ui::formatNumber(m_sumaRendimientoMo);

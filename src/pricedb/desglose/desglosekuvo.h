@@ -5,17 +5,27 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace kuvo::core {
 class TDBKUVO;
 }
 namespace kuvo::db {
+class Connection;
 class MemDataset;
-}
+} // namespace kuvo::db
 
 namespace kuvo::pricedb {
 
 class TablasOperaciones;
+
+// PRECIO and CR_MAT (waste %) of the material of the materials database (BDMAT 1) with the
+// code, the first one by number; nothing when it holds none.
+struct PrecioMaterial {
+    double precio = 0;
+    double crMat = 0;
+};
+std::optional<PrecioMaterial> Precio_Material(db::Connection &c, const QString &codmat);
 
 // The breakdown of a KUVO operation under option "D", as a budget line would receive it: one
 // row per worker category with a labour time (the project's hour prices), one per material of

@@ -7,6 +7,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/db/keylessdataset.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <stdexcept>
@@ -157,6 +158,47 @@ TablasOperaciones::HorasManoObra TablasOperaciones::Horas_Mano_Obra()
         return {};
     return {m_lectorHoras.Importe(r.field("HOR_OP").asString()), m_lectorHoras.Importe(r.field("HOR_AY").asString()),
             m_lectorHoras.Importe(r.field("HOR_PE").asString())};
+}
+
+namespace {
+
+// rend_mobra on the operation's rows for one look-up, closed and without range afterwards.
+template <class F>
+auto conHorasDe(db::TableDataset &r, const QString &codope, F &&leer)
+{
+    r.close();
+    r.setRange({codope});
+    const auto cierre = qScopeGuard([&r] {
+        r.close();
+        r.cancelRange();
+    });
+    r.open();
+    return leer(r);
+}
+
+} // namespace
+
+std::optional<TablasOperaciones::HorasManoObra> TablasOperaciones::Horas_Opcion(const QString &codope,
+                                                                                const QString &opc)
+{
+    return conHorasDe(*m_rendMobra, codope, [&](db::TableDataset &r) -> std::optional<HorasManoObra> {
+        if (!r.locate(QStringLiteral("OPC"), {opc}))
+            return std::nullopt;
+        return Horas_Mano_Obra();
+    });
+}
+
+QStringList TablasOperaciones::Opciones_Mano_Obra(const QString &codope)
+{
+    return conHorasDe(*m_rendMobra, codope, [](db::TableDataset &r) {
+        QStringList opciones;
+        for (bool hay = r.first(); hay && !r.eof(); hay = r.next()) {
+            const QString opc = r.field("OPC").asString().trimmed();
+            if (!opciones.contains(opc))
+                opciones << opc;
+        }
+        return opciones;
+    });
 }
 
 void TablasOperaciones::bd_operNewRecord(db::Dataset &operacion)

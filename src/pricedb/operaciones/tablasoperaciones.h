@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace kuvo::db {
 class Dataset;
@@ -67,6 +69,11 @@ public:
         double pe = 0;
     };
     HorasManoObra Horas_Mano_Obra();
+    // The hours of the operation's option through rend_mobra, opened for the look-up and left
+    // closed; nothing when BD_RMOBRA has no row of that option.
+    std::optional<HorasManoObra> Horas_Opcion(const QString &codope, const QString &opc);
+    // The options (OPC) that BD_RMOBRA holds for the operation, each once, in the table's order.
+    QStringList Opciones_Mano_Obra(const QString &codope);
 
     // The rules, bound to the datasets above.
     static void bd_operNewRecord(db::Dataset &operacion);
