@@ -1066,8 +1066,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -2064,11 +2064,11 @@
     </message>
     <message>
         <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la mà d'obra seleccionada?</translation>
+        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
     </message>
     <message>
         <source>La operación no contiene acero para calcular</source>
-        <translation>L'operació no conté acer per calcular</translation>
+        <translation>L&apos;operació no conté acer per calcular</translation>
     </message>
 </context>
 <context>
@@ -4199,8 +4199,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
 </context>
 <context>
@@ -4278,8 +4278,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8014,11 +8014,11 @@ Contrasenya de la còpia:</translation>
     <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
     <message>
         <source>Mano de Obra</source>
-        <translation>Mà d'Obra</translation>
+        <translation>Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendiments de Mà d'Obra</translation>
+        <translation>Rendiments de Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Rend./H.   Precio/H.     Total</source>
@@ -8031,6 +8031,69 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFormNomenclator</name>
+    <message>
+        <source>Nomenclátor</source>
+        <translation>Nomenclàtor</translation>
+    </message>
+    <message>
+        <source>Mostrar características cuya identificación contenga...</source>
+        <translation>Mostrar característiques la identificació de les quals contingui...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Unidad Base</source>
+        <translation>Unitat Base</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítol</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra</source>
+        <translation>Unitat d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Característica</source>
+        <translation>Característica</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source> Operaciones Disponibles </source>
+        <translation> Operacions Disponibles </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
+        <translation>No s&apos;ha trobat cap coincidència. Si heu introduït un concepte en plural, proveu de cercar-lo en singular. </translation>
     </message>
 </context>
 </TS>

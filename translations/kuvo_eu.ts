@@ -1646,6 +1646,69 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormNomenclator</name>
+    <message>
+        <source>Nomenclátor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar características cuya identificación contenga...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Característica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Operaciones Disponibles </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna coincidencia. Si ha introducido un concepto en plural, prueba a buscarlo en singular. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFrm_Duplicar</name>
     <message>
         <source>La operación que desea duplicar no existe.</source>

@@ -4,6 +4,7 @@
 #include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/copias/datosprograma.h"
@@ -74,7 +75,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {19, "TFrm_Duplicar", [] { return new budgets::TFrm_Duplicar(); }, {"Iniciando... Pantallas Iniciales. (25%)"}},
         {20, "TPresupAjustForm", nullptr, {}},
         {21, "TFormMaterialesIndirectos", [] { return new pricedb::TFormMaterialesIndirectos(); }, {"Iniciando... Pantallas Iniciales. (50%)"}},
-        {22, "TFormNomenclator", nullptr, {"Iniciando... Pantallas Iniciales. (65%)"}},
+        {22, "TFormNomenclator", [] { return new budgets::TFormNomenclator(); }, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},
         {25, "TFrm_GuardarZZZ", nullptr, {}},

@@ -1,6 +1,7 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -61,6 +62,7 @@ void informarVidas()
                                                           {"TPartidesDm", budgets::PartidesDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
+                                                          {"TFormNomenclator", budgets::FormNomenclator()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
@@ -209,6 +211,7 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TMaterialsDm:1"))) << r.out.toStdString();
     // The material picker is one of the dialogs made at start.
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormMaterialesIndirectos:1"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFormNomenclator:1"))) << r.out.toStdString();
     const qsizetype materiales = r.out.indexOf(QLatin1String("GONE:TMaterialsDm"));
     const qsizetype nucleo = r.out.indexOf(QLatin1String("GONE:TDBKUVO"));
     EXPECT_GE(materiales, 0) << r.out.toStdString();

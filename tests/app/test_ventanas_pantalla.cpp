@@ -5,6 +5,7 @@
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/tfrm_rendimiento.h"
+#include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/configuracion.h"
@@ -437,6 +438,24 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     }
     pricedb::TFrmImportarBDFIEBDCDM fiebdc(*dm);
     pricedb::TFormMaterialesIndirectos::Seleccionar_Material(QStringLiteral("01.AA"), QStringLiteral("CEMENTO"));
+    // The nomenclator with what its last search found: the levels above those operations.
+    const QString nivel = QStringLiteral("Cimentaciones y estructuras de hormigón ") + QString(60, u'W');
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UBASE (CODBAS, DESCRI) VALUES ('AAA', :d)").bind("d", nivel.left(30)));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCAPI (CODBAS, CODCAP, DESCRI) VALUES ('AAA', 'AAA', :d)")
+                         .bind("d", nivel.left(30)));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOBRA (CODBAS, CODCAP, CODOBR, DESCRI) VALUES ('AAA', 'AAA', 'AAA', :d)")
+                         .bind("d", nivel.left(30)));
+    for (int i = 1; i <= 30; ++i)
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCARA (CODBAS, CODCAP, CODOBR, CODCAR, DESCRI) "
+                                          "VALUES ('AAA', 'AAA', 'AAA', :c, :d)")
+                             .bind("c", i == 1 ? QStringLiteral("AAA") : QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')))
+                             .bind("d", nivel.left(45)));
+    {
+        budgets::TFormNomenclator nomenclator;
+        nomenclator.edt_Buscar->setText(QStringLiteral("HORMIGÓN"));
+        nomenclator.bbMostrarProyectosClick();
+        budgets::TFormNomenclator::Elegir_Operacion();
+    }
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
     QString capitulo;
@@ -458,6 +477,7 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     ui::dialogs().execDialog(&incidencias);
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     EXPECT_EQ(revisor.vistos, (QStringList{QStringLiteral("FormMaterialesIndirectos «Archivo de Materiales»"),
+                                           QStringLiteral("FormNomenclator «Nomenclátor»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),

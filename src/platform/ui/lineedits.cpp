@@ -1,5 +1,7 @@
 #include "platform/ui/lineedits.h"
 
+#include "platform/db/textsearch.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -28,6 +30,18 @@ void setTextFromStart(QLineEdit &edit, const QString &text)
 {
     edit.setText(text);
     edit.setCursorPosition(0);
+}
+
+void upperCaseAsTyped(QLineEdit &edit)
+{
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString &texto) {
+        const QString mayusculas = db::upperAsDatabase(texto);
+        if (mayusculas == texto)
+            return;
+        const int cursor = edit.cursorPosition();
+        edit.setText(mayusculas);
+        edit.setCursorPosition(qMin(cursor, int(mayusculas.size())));
+    });
 }
 
 } // namespace kuvo::ui

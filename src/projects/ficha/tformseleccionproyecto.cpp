@@ -9,6 +9,7 @@
 #include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/lineedits.h"
 #include "platform/ui/dialogs.h"
 #include "projects/maestros/ventanas/filtromaestro.h"
 #include "projects/ficha/reglasproyecto.h"
@@ -134,14 +135,7 @@ TFormSeleccionProyecto::TFormSeleccionProyecto(int modo, QWidget *parent)
     deCadenaProyecto = new QLineEdit(this);
     deCadenaProyecto->setObjectName(QStringLiteral("deCadenaProyecto"));
     lbBuscar->setBuddy(deCadenaProyecto);
-    connect(deCadenaProyecto, &QLineEdit::textChanged, this, [this](const QString &texto) {
-        const QString mayusculas = db::upperAsDatabase(texto);
-        if (mayusculas == texto)
-            return;
-        const int cursor = deCadenaProyecto->cursorPosition();
-        deCadenaProyecto->setText(mayusculas);
-        deCadenaProyecto->setCursorPosition(qMin(cursor, int(mayusculas.size())));
-    });
+    ui::upperCaseAsTyped(*deCadenaProyecto);
     connect(deCadenaProyecto, &QLineEdit::returnPressed, this, &TFormSeleccionProyecto::bbMostrarProyectosClick);
 
     bbMostrarProyectos = new QPushButton(this);

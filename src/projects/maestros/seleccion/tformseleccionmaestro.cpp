@@ -6,6 +6,7 @@
 #include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/lineedits.h"
 #include "platform/ui/dialogs.h"
 #include "projects/maestros/ventanas/filtromaestro.h"
 
@@ -46,14 +47,7 @@ TFormSeleccionMaestro::TFormSeleccionMaestro(const Clase &clase, QWidget *parent
         deCadena = new QLineEdit(this);
         deCadena->setObjectName(QLatin1String(clase.nombreBuscar));
         lbBuscar->setBuddy(deCadena);
-        connect(deCadena, &QLineEdit::textChanged, this, [this](const QString &texto) {
-            const QString mayusculas = db::upperAsDatabase(texto);
-            if (mayusculas == texto)
-                return;
-            const int cursor = deCadena->cursorPosition();
-            deCadena->setText(mayusculas);
-            deCadena->setCursorPosition(qMin(cursor, int(mayusculas.size())));
-        });
+        ui::upperCaseAsTyped(*deCadena);
         deCadena->installEventFilter(this);
         bbMostrar = new QPushButton(this);
         bbMostrar->setObjectName(QLatin1String(clase.nombreMostrar));
