@@ -2070,6 +2070,18 @@
         <source>La operación no contiene acero para calcular</source>
         <translation>A operación non contén aceiro para calcular</translation>
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation>Inserindo operación...</translation>
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation>Creando capítulo anexo...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da partida...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>
