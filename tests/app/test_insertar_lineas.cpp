@@ -62,7 +62,10 @@ protected:
             editor.reset();
         }
         pricedb::Liberar_Arbol_Operaciones_Existente();
-        ui::Application::setExceptionHandler({});
+        // Back to the handler of every test: an exception that reaches it fails the test.
+        ui::Application::setExceptionHandler([](QObject *, std::exception_ptr error) {
+            ADD_FAILURE() << "exception left an event handler: " << ui::exceptionMessage(error).toStdString();
+        });
         OperacionesTest::TearDown();
     }
 
@@ -460,7 +463,7 @@ TEST_F(InsertarLineas, ACertifiedProjectRefusesInsertsOutsideItsAnnexAndAppendsA
     editor->ArbolAct->trigger();
     dialogs.verifyDone();
     lineasTb().checkBrowseMode();
-    EXPECT_EQ(filas().last(), QStringLiteral("2.1.2 5 0002 anexo"));
+    EXPECT_EQ(filas().mid(5), QStringList({"2.1.2 5 0002 anexo"}));
     EXPECT_EQ(capitulosGuardados(), QStringList({"1 EDI/C01", "2 ZZZ/1"}));
 
     // Inserting on an annex row is allowed, on the others still refused.
