@@ -8108,4 +8108,27 @@ Contrasenya de la còpia:</translation>
         <translation>No s&apos;ha trobat cap coincidència. Si heu introduït un concepte en plural, proveu de cercar-lo en singular. </translation>
     </message>
 </context>
+<context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>El pressupost ja té %1 capítols: no n&apos;admet més.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
+    </message>
+</context>
 </TS>

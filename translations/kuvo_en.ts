@@ -8108,4 +8108,27 @@ Copy password:</translation>
         <translation>No match was found. If you entered a term in the plural, try searching for it in the singular. </translation>
     </message>
 </context>
+<context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>The budget already has %1 chapters: it takes no more.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>Chapter %1 already has %2 work units: it takes no more.</translation>
+    </message>
+</context>
 </TS>

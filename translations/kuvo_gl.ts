@@ -8108,4 +8108,27 @@ Contrasinal da copia:</translation>
         <translation>Non se atopou ningunha coincidencia. Se introduciu un concepto en plural, probe a buscalo en singular. </translation>
     </message>
 </context>
+<context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>O orzamento xa ten %1 capítulos: non admite máis.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
+    </message>
+</context>
 </TS>

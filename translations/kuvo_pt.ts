@@ -8108,4 +8108,27 @@ Palavra-passe da cópia:</translation>
         <translation>Não foi encontrada nenhuma correspondência. Se introduziu um conceito no plural, experimente procurá-lo no singular. </translation>
     </message>
 </context>
+<context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>O orçamento já tem %1 capítulos: não admite mais.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>O capítulo %1 já tem %2 unidades de obra: não admite mais.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace kuvo::core {
@@ -10,7 +11,8 @@ class TDBKUVO;
 }
 namespace kuvo::db {
 class Connection;
-}
+class TableDataset;
+} // namespace kuvo::db
 
 namespace kuvo::budgets {
 
@@ -67,6 +69,34 @@ public:
     bool Insertar_UObra_Anexa(int numreg, bool conLinea);
 
 private:
+    db::Connection &con();
+    db::TableDataset &lineas();
+    int proyecto();
+    // Runs the operation in one transaction; on failure the line dataset reads the budget again
+    // and the exception goes on.
+    bool enTransaccion(const std::function<bool()> &operacion);
+
+    void comprobarCapitulos(int idProyect);
+    void comprobarUObras(int idProyect, int capitulo);
+    void correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde);
+    void hacerHuecoCapitulo(int idProyect, int g);
+    void hacerHuecoUObra(int idProyect, int e, int w);
+    void partirUObra(int idProyect, int a, int b, int c, int desde);
+
+    QString textoCapitulo(const QString &codbas, const QString &codcap);
+    void nuevoCapitulo(int idProyect, int a, const QString &codbas, const QString &codcap, const QString &texto, bool anexo);
+    void nuevaUObra(int idProyect, int a, int b, const QString &codbas, const QString &codcap, const QString &codobr,
+                    const QString &texto, bool anexo);
+    db::TableDataset &filaNueva(int idProyect, int numreg, int a, int b, int c);
+    void nuevaCabecera(int idProyect, int tipus, int a, int b, const QString &codbas, const QString &codcap,
+                       const QString &codobr, const QString &texto, bool anexo);
+    void nuevaLinea(int idProyect, int numreg, int a, int b, int c, const LineaNueva &l, bool anexo);
+    static void publicar(db::TableDataset &t);
+    LineaNueva lineaEnBlanco(const QString &codcap, const QString &codobr) const;
+    bool trasFilaAnterior(int &a, int &b, int &c, LineaNueva &l);
+    int ultimaLinea(int idProyect, int a, int b, const char *columna);
+    bool nuevoCapituloAnexo(int numreg, bool conUObra);
+
     core::TDBKUVO &m_dm;
     TOperacionsDm &m_ops;
     TPartidesDm &m_partides;
