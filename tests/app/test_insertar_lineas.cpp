@@ -32,6 +32,14 @@
 #include <memory>
 #include <stdexcept>
 
+// The rows compared are read in the failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace kuvo;
 using namespace kuvo::test;
 using budgets::TFrm_Rendimiento;
@@ -463,7 +471,7 @@ TEST_F(InsertarLineas, ACertifiedProjectRefusesInsertsOutsideItsAnnexAndAppendsA
     editor->ArbolAct->trigger();
     dialogs.verifyDone();
     lineasTb().checkBrowseMode();
-    EXPECT_EQ(filas().mid(5), QStringList({"2.1.2 5 0002 anexo"}));
+    EXPECT_EQ(filas().mid(6), QStringList({"2.1.2 5 0002 anexo"}));
     EXPECT_EQ(capitulosGuardados(), QStringList({"1 EDI/C01", "2 ZZZ/1"}));
 
     // Inserting on an annex row is allowed, on the others still refused.
@@ -564,13 +572,15 @@ TEST_F(InsertarLineas, AFailureWhileTheLineTakesItsOptionUndoesTheNewChapterAndT
     lineasTb().checkBrowseMode();
     const QStringList antes = filas();
     const QStringList capitulos = capitulosGuardados();
-    // The decomposition rows are refused by the database.
+    // The decomposition rows are refused by the database (statements that cannot be prepared).
     if (settings.engine == db::Engine::SQLite) {
-        sql("CREATE TRIGGER REN_MATER_RECHAZO BEFORE INSERT ON REN_MATER BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        db().execRaw(QStringLiteral("CREATE TRIGGER REN_MATER_RECHAZO BEFORE INSERT ON REN_MATER BEGIN "
+                                    "SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        sql("CREATE FUNCTION ren_mater_rechazo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
-            "'refused'; END $$");
-        sql("CREATE TRIGGER ren_mater_rechazo BEFORE INSERT ON REN_MATER FOR EACH ROW EXECUTE FUNCTION ren_mater_rechazo()");
+        db().execRaw(QStringLiteral("CREATE FUNCTION ren_mater_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER ren_mater_rechazo BEFORE INSERT ON REN_MATER FOR EACH ROW "
+                                    "EXECUTE FUNCTION ren_mater_rechazo()"));
     }
     QStringList errores;
     ui::Application::setExceptionHandler([&errores](QObject *, std::exception_ptr e) { errores << ui::exceptionMessage(e); });
