@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -149,6 +150,25 @@ protected:
                 return v->result();
             },
             QStringLiteral("Frm_ArbolGeneral"));
+    }
+    // The user's hands in the nomenclator: a search, the characteristic of the chapter, the
+    // operation, Aceptar.
+    void elegirEnNomenclator(const char *buscar, const char *cap, const char *codope)
+    {
+        dialogs.answerDialog(
+            [buscar, cap, codope](QDialog *d) {
+                auto *f = qobject_cast<budgets::TFormNomenclator *>(d);
+                EXPECT_TRUE(f);
+                if (!f)
+                    return static_cast<int>(QDialog::Rejected);
+                f->edt_Buscar->setText(QString::fromUtf8(buscar));
+                f->bbMostrarProyectosClick();
+                EXPECT_TRUE(f->qrNomenclator->locate(QStringLiteral("CODCAP"), {QLatin1String(cap)}));
+                EXPECT_TRUE(f->qrOperaciones->locate(QStringLiteral("CODOPE"), {QLatin1String(codope)}));
+                f->bbAceptarClick();
+                return f->result();
+            },
+            QStringLiteral("FormNomenclator"));
     }
     void cancelarArbol()
     {
@@ -374,6 +394,33 @@ TEST_F(InsertarLineas, AFreeLineHasNoRowsAndTheCursorInItsUnit)
     foto(QStringLiteral("libre"));
 }
 
+TEST_F(InsertarLineas, TheNomenclatorsOperationGoesToItsChapterWithItsOwnStoredPriceAndInsertsAtTheCursor)
+{
+    obra(1, 2);
+    abrir();
+    primeraLinea();
+    const QString precioDelArbol = editor->Linea_Elegida().precio;
+    elegirEnNomenclator("estruc", "C02", "0002");
+    editor->NomenAct->trigger();
+    dialogs.verifyDone();
+    lineasTb().checkBrowseMode();
+    EXPECT_EQ(filas(), QStringList({"1.0.0 2 ", "1.1.0 3 ", "1.1.1 5 0001", "2.0.0 2 ", "2.1.0 3 ", "2.1.1 5 0002"}));
+    EXPECT_EQ(lineasTb().field("OPCION").asString(), QStringLiteral("D"));
+    // Not the price the tree's last pick left: the operation's own.
+    EXPECT_NE(precioDelArbol, QStringLiteral("7,25"));
+    EXPECT_DOUBLE_EQ(lineasTb().field("T_PRECIO_UD").asDouble(), 7.25);
+    EXPECT_EQ(editor->GridOperacions->focusedColumn(), QStringLiteral("MEDICION"));
+
+    enFila({1, 1, 1});
+    elegirEnNomenclator("cimen", "C01", "0001");
+    editor->InsertarNomenAct->trigger();
+    dialogs.verifyDone();
+    lineasTb().checkBrowseMode();
+    EXPECT_EQ(filas().mid(0, 4), QStringList({"1.0.0 2 ", "1.1.0 3 ", "1.1.1 5 0001", "1.1.2 5 0001"}));
+    EXPECT_EQ(lineasTb().field("CodPartC").asInt(), 1) << "the cursor on the new line, where the old one was";
+    EXPECT_EQ(componentesDe(numregActual()), 2);
+}
+
 TEST_F(InsertarLineas, ACancelledPickAddsNothing)
 {
     obra(1, 2);
@@ -501,9 +548,15 @@ TEST_F(InsertarLineas, AnnexWorkUnitsAreMadeOnlyInThreeLevelsAndOnAnnexRows)
     enFila({2, 1, 1});
     editor->AppendUObraAct->trigger();
     editor->InsertUObraAct->trigger();
-    QTest::keyClick(editor.get(), Qt::Key_F, Qt::AltModifier);
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor.get());
+    QTest::keyClick(editor->GridOperacions, Qt::Key_F, Qt::AltModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(filas(), antes) << "two levels: no annex work units, whatever way they are asked for";
+    // The same keys reach the window: Ctrl+F is a new annex chapter.
+    QTest::keyClick(editor->GridOperacions, Qt::Key_F, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filas().mid(antes.size()), QStringList({"3.0.0 2  anexo", "3.1.1 5 ZZZ anexo"}));
 
     editor->close();
     editor.reset();
