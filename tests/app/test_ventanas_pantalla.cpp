@@ -332,6 +332,10 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
                        "CodPartC, MEDICION, T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, NIVEL) VALUES (3, 1, 5, 'EDI', 'C01', "
                        "'O01', 1, 1, 1, 0, 99999.9999, 'WWWWW', :t, :t, :n)");
     dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')).bind("n", QString(15, u'W')));
+    // A steel bar, so that the steel table opens from the decomposition.
+    db::SqlStatement m("INSERT INTO REN_MATER (IDPROYECT, NUMREG, CAMBIO, CODMAT, UNIDAD, DESCRIP, RENDTO, PRECIO, "
+                       "CR_MAT, TOTAL, ORDEN1, ORDEN2) VALUES (3, 1, ' ', '06.AD.0016', 'WWWWW', :d, 1, 1, 0, 1, 1, 0)");
+    dm->Ejecutar_SQL(m.bind("d", QString(100, u'W')));
     if (dm->perfilTb().isActive())
         dm->perfilTb().refresh();
     for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
@@ -368,6 +372,13 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
             EXPECT_TRUE(editor->pnlSuperior->rect().contains(proyecto));
             EXPECT_FALSE(proyecto.intersects(editor->tbPrincipal->geometry()));
         }
+        // The labour dialog and the steel table of the decomposition, over the editor.
+        revisor.vistos.clear();
+        editor->PtoKuvoEditMaObraAct->trigger();
+        ASSERT_TRUE(editor->AceroAct->isEnabled());
+        editor->AceroAct->trigger();
+        EXPECT_EQ(revisor.vistos.size(), 2) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
         cerrarVentanas();
     }
 }

@@ -101,7 +101,8 @@ void TFrm_Rendimiento::NouMaterialActExecute()
         return;
     const int id = m_lineas.field("idProyect").asInt();
     const int numreg = m_lineas.field("NUMREG").asInt();
-    Insertar_Material(m_dm, id, numreg, codigo, m.unidad, core::TDBKUVO::PrimeraLineaTexto(m.descripcion),
+    // Up to the first line break of either kind: texts typed here end their lines with LF alone.
+    Insertar_Material(m_dm, id, numreg, codigo, m.unidad, core::PrimeraLinea(m.descripcion),
                       QStringLiteral("*"), 0.0, numeroElegido(m.precio), numeroElegido(m.mermas));
     core::ProcesarMensajesPendientes();
     Controlar_Pantalla(QStringLiteral("MOSTRAR-DATOS"), true);

@@ -519,20 +519,22 @@ void TFrm_Rendimiento::construirTotales()
     opciones->setContentsMargins(2, 2, 2, 2);
     opciones->setHorizontalSpacing(4);
     opciones->setVerticalSpacing(0);
-    auto *cabMo = new QHBoxLayout;
+    // Each regulator under its head, so that the columns stay as narrow as their figures.
+    auto *cabMo = new QVBoxLayout;
+    cabMo->setSpacing(1);
     cabMo->addWidget(etiqueta("lbMoCR", pnlOpciones));
     edTpcCRMO = caja("TpcCRMO", pnlOpciones);
-    cabMo->addWidget(edTpcCRMO);
-    auto *cabMat = new QHBoxLayout;
+    cabMo->addWidget(edTpcCRMO, 0, Qt::AlignRight);
+    auto *cabMat = new QVBoxLayout;
+    cabMat->setSpacing(1);
     cabMat->addWidget(etiqueta("lbMatCR", pnlOpciones));
     edTpcCRMAT = caja("TpcCRMAT", pnlOpciones);
-    cabMat->addWidget(edTpcCRMAT);
+    cabMat->addWidget(edTpcCRMAT, 0, Qt::AlignRight);
     lbOpciones = etiqueta("lbOpciones", pnlOpciones);
-    opciones->addWidget(lbOpciones, 0, 0);
+    opciones->addWidget(lbOpciones, 0, 0, Qt::AlignBottom);
     opciones->addLayout(cabMo, 0, 1);
     opciones->addLayout(cabMat, 0, 2);
-    opciones->addWidget(etiqueta("lbPrecioTotal", pnlOpciones), 0, 3, 1, 2);
-    opciones->setRowMinimumHeight(0, 24);
+    opciones->addWidget(etiqueta("lbPrecioTotal", pnlOpciones), 0, 3, 1, 2, Qt::AlignBottom);
     m_opciones = new QButtonGroup(this);
     m_opciones->setExclusive(true);
     const char *const columnas[] = {"CostUdMoReg", "CostUdMatReg", "CostUdOperReg", "CostOperReg"};
@@ -549,6 +551,7 @@ void TFrm_Rendimiento::construirTotales()
         for (const char *campo : columnas) {
             QLabel *l = cifra(QByteArray(campo).append(letra).constData(), pnlOpciones);
             l->setFixedHeight(18);
+            l->setMinimumWidth(66);
             l->setBackgroundRole(QPalette::Base);
             l->setForegroundRole(QPalette::Text);
             opciones->addWidget(l, fila, columna++);
@@ -561,6 +564,7 @@ void TFrm_Rendimiento::construirTotales()
     pnlOpcionActual->setObjectName(QStringLiteral("pnlOpcionActual"));
     for (const char *campo : {"CostUdMoReg", "CostUdMatReg", "CostUdOperReg", "CostOperReg2"}) {
         QLabel *l = cifra(campo, pnlOpcionActual);
+        l->setMinimumWidth(0); // as wide as the figure it lies over
         QFont negrita = l->font();
         negrita.setBold(true);
         l->setFont(negrita);
@@ -625,11 +629,13 @@ void TFrm_Rendimiento::construirDescompuesto()
     MaterialGrd->setAutoRowHeight(true);
     MaterialGrd->setGridLinesVisible(true);
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
-    auto columna = [this](const char *campo, int ancho, std::shared_ptr<const ui::ColumnEditor> editor = {}) {
+    auto columna = [this](const char *campo, int ancho, std::shared_ptr<const ui::ColumnEditor> editor = {},
+                          const QString &estilo = {}) {
         ui::GridColumn c;
         c.name = c.field = QLatin1String(campo);
         c.width = ancho;
         c.editor = std::move(editor);
+        c.style = estilo;
         MaterialGrd->addColumn(c);
     };
     columna("ORDEN1", 24,
@@ -641,7 +647,8 @@ void TFrm_Rendimiento::construirDescompuesto()
     columna("RENDTO", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.0000"), 4));
     columna("PRECIO", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4));
     columna("CR_MAT", 50, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00;-#,##0.00;#"), 2));
-    columna("TotalClc", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4));
+    columna("TotalClc", 80, std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4),
+            QStringLiteral("InfoBlk"));
     MaterialGrd->setColumnEditable(QStringLiteral("TotalClc"), false);
     columna("CAMBIO", 20);
     MaterialGrd->cellAccess = [this](int fila, const ui::GridColumn &c) {

@@ -13,7 +13,7 @@
 #include "platform/ui/displaymask.h"
 #include "projects/ficha/tformseleccionproyecto.h"
 
-#include "operaciones/operacionesfixture.h"
+#include "editorfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,93 +35,6 @@ using budgets::TFrm_Rendimiento;
 using Acceso = ui::DataGrid::CellAccess;
 
 namespace {
-
-class Editor : public OperacionesTest {
-protected:
-    void TearDown() override
-    {
-        cerrar();
-        OperacionesTest::TearDown();
-    }
-
-    // As the menu opens it: the project current, its row in edit (the lock), the window shown.
-    void abrir(int id = 1)
-    {
-        db::TableDataset &p = dm->perfilTb();
-        if (!p.isActive())
-            p.open();
-        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {id}));
-        dm->Configurar_Proyecto_Actual();
-        ASSERT_TRUE(p.edit());
-        editor = std::make_unique<TFrm_Rendimiento>();
-        editor->show();
-        QCoreApplication::processEvents();
-        editor->MessageTmr->stop(); // the tests drive its ticks
-    }
-    void cerrar()
-    {
-        if (!editor)
-            return;
-        editor->close();
-        editor.reset();
-    }
-    // The focused row moved to a line, as the user's click does.
-    void enFila(const char *campos, const QVariantList &valores)
-    {
-        ASSERT_TRUE(lineasTb().locate(QLatin1String(campos), valores)) << campos;
-        editor->MessageTmr->stop();
-    }
-    int fila() const { return operaciones->PartidesProjecteTb().currentRow(); }
-    Acceso acceso(const char *columna)
-    {
-        return editor->GridOperacions->cellAccess(fila(), editor->GridOperacions->column(QLatin1String(columna)));
-    }
-    bool puedeBloquear(OtroPuestoMaestro &otro, int id)
-    {
-        const bool ok = otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {id});
-        otro.soltar();
-        return ok;
-    }
-    void lineaSinMateriales(int numreg, double medicion)
-    {
-        partida(1, numreg, 2, 1, 2, {{"CODBAS", "EDI"}, {"CODCAP", "C01"}, {"CODOBR", "O01"}, {"MEDICION", medicion},
-                                     {"UNIDAD", "m"}, {"OPMEMO", "Sin descomponer"}, {"T_PRECIO_UD", 12.5}});
-    }
-    int cabeceras(int id)
-    {
-        db::SqlStatement s("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)");
-        return dm->Entero_SQL(s.bind("p", id));
-    }
-    // The user's hands on the project picker: the project's row, Aceptar and, when asked, Cancelar.
-    void elegirProyecto(int id, bool yCancelar)
-    {
-        dialogs.answerDialog(
-            [id, yCancelar](QDialog *d) {
-                auto *f = qobject_cast<projects::TFormSeleccionProyecto *>(d);
-                EXPECT_TRUE(f);
-                if (!f)
-                    return 0;
-                EXPECT_TRUE(f->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {id}));
-                f->bbAceptarProyecto->click();
-                if (yCancelar)
-                    f->bbCancelarProyecto->click();
-                return d->result();
-            },
-            QStringLiteral("FormSeleccionProyecto"));
-    }
-    // The shots of the window for a look by eye, when KUVO_TEST_SHOTS names a folder.
-    void foto(const QString &nombre)
-    {
-        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-        if (carpeta.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        editor->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-    }
-
-    DialogScript dialogs;
-    std::unique_ptr<TFrm_Rendimiento> editor;
-};
 
 struct Estilo {
     int numreg;
@@ -411,11 +324,10 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
     abrir();
     const std::vector<QAction *> pendientes{
         editor->ChangeMedicioAct,     editor->PujarOperacioAct,        editor->BaixarOperacioAct,
-        editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->NouMaterialAct,
-        editor->BorrarMaterialAct,    editor->AceroAct,                editor->SelectNumeracioAct,
+        editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->SelectNumeracioAct,
         editor->ArbolAct,             editor->NomenAct,                editor->EliminarOperAct,
         editor->RenumerarAct,         editor->PresupuestoAct,          editor->PlanningAct,
-        editor->GuardarOperacioAct,   editor->PtoKuvoEditMaObraAct,    editor->NuevaOperacionAct,
+        editor->GuardarOperacioAct,   editor->NuevaOperacionAct,
         editor->NuevaOperacionUsuarioAct, editor->NuevoCapituloAnexoAct, editor->InsertarOperacionAct,
         editor->InsertarOperacionUsuario, editor->InsertarAct,         editor->InsertarNomenAct,
         editor->AppendUObraAct,       editor->InsertUObraAct};
@@ -432,6 +344,13 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
         EXPECT_TRUE(editor->CostesAct->isEnabled());
         EXPECT_EQ(editor->DuplicarOpAct->isEnabled(), c.duplicar);
         EXPECT_EQ(editor->pnlDetalle->isEnabled(), c.detalle);
+        // The decomposition's own actions follow the line (the steel table also its focused row).
+        EXPECT_EQ(editor->NouMaterialAct->isEnabled(), c.detalle);
+        EXPECT_EQ(editor->PtoKuvoEditMaObraAct->isEnabled(), c.detalle);
+        EXPECT_EQ(editor->BorrarMaterialAct->isEnabled(), c.detalle && !ops().qu_proymat().isEmpty());
+        if (!c.detalle) {
+            EXPECT_FALSE(editor->AceroAct->isEnabled());
+        }
     }
 }
 
