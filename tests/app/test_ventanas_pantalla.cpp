@@ -225,6 +225,33 @@ protected:
             w->close();
         QCoreApplication::processEvents();
     }
+    // The levels of the price tree above the operations of base, chapter and work unit `codigo`:
+    // as many characteristics (the first one `codigo` too), every description as long as its
+    // column allows.
+    void nivelesArbol(const QString &codigo, int caracteristicas)
+    {
+        const QString texto = QStringLiteral("Cimentaciones y estructuras de hormigón ") + QString(60, u'W');
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UBASE (CODBAS, DESCRI) VALUES (:c, :d)")
+                             .bind("c", codigo).bind("d", texto.left(30)));
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCAPI (CODBAS, CODCAP, DESCRI) VALUES (:c, :c, :d)")
+                             .bind("c", codigo).bind("d", texto.left(30)));
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOBRA (CODBAS, CODCAP, CODOBR, DESCRI) VALUES (:c, :c, :c, :d)")
+                             .bind("c", codigo).bind("d", texto.left(30)));
+        for (int i = 1; i <= caracteristicas; ++i)
+            dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCARA (CODBAS, CODCAP, CODOBR, CODCAR, DESCRI) "
+                                              "VALUES (:c, :c, :c, :k, :d)")
+                                 .bind("c", codigo)
+                                 .bind("k", i == 1 ? codigo : QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')))
+                                 .bind("d", texto.left(45)));
+    }
+    // The nomenclator as the budget editor shows it, once it has found what the text finds.
+    static void mostrarNomenclator(const QString &texto)
+    {
+        budgets::TFormNomenclator nomenclator;
+        nomenclator.edt_Buscar->setText(texto);
+        nomenclator.bbMostrarProyectosClick();
+        budgets::TFormNomenclator::Elegir_Operacion();
+    }
     QString informe() const
     {
         return QStringLiteral("seen: ") + revisor.vistos.join(QStringLiteral(", ")) + QStringLiteral("\nmessages: ") +
@@ -427,6 +454,33 @@ TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
 
+// The nomenclator over what a search found, in every language; its message on no match too.
+class NomenclatorEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NomenclatorEnIdioma, TheNomenclatorFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    nivelesArbol(QStringLiteral("AAA"), 20);
+    for (int i = 1; i <= 12; ++i)
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOPER (CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, UNIDAD, DESCRIP, "
+                                          "EsManual) VALUES ('AAA', 'AAA', 'AAA', 'AAA', :c, 'WWWW', :d, :u)")
+                             .bind("c", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')))
+                             .bind("d", QStringLiteral("Muro de fábrica de ladrillo perforado, ") + QString(i * 12, u'x'))
+                             .bind("u", i % 3 == 0));
+    revisor.vistos.clear();
+    revisor.mensajes.clear();
+    mostrarNomenclator(QStringLiteral("TEJADOS"));
+    EXPECT_EQ(revisor.mensajes.size(), 1) << informe().toStdString();
+    mostrarNomenclator(QString());
+    const QString nombre = QStringLiteral("FormNomenclator «%1»")
+                               .arg(QCoreApplication::translate("kuvo::budgets::TFormNomenclator", "Nomenclátor"));
+    EXPECT_EQ(revisor.vistos, (QStringList{nombre, nombre}))
+        << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, NomenclatorEnIdioma, kIdiomas, nombreIdioma);
+
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.
 TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
@@ -450,23 +504,8 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     pricedb::TFrmImportarBDFIEBDCDM fiebdc(*dm);
     pricedb::TFormMaterialesIndirectos::Seleccionar_Material(QStringLiteral("01.AA"), QStringLiteral("CEMENTO"));
     // The nomenclator with what its last search found: the levels above those operations.
-    const QString nivel = QStringLiteral("Cimentaciones y estructuras de hormigón ") + QString(60, u'W');
-    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UBASE (CODBAS, DESCRI) VALUES ('AAA', :d)").bind("d", nivel.left(30)));
-    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCAPI (CODBAS, CODCAP, DESCRI) VALUES ('AAA', 'AAA', :d)")
-                         .bind("d", nivel.left(30)));
-    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UOBRA (CODBAS, CODCAP, CODOBR, DESCRI) VALUES ('AAA', 'AAA', 'AAA', :d)")
-                         .bind("d", nivel.left(30)));
-    for (int i = 1; i <= 30; ++i)
-        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_UCARA (CODBAS, CODCAP, CODOBR, CODCAR, DESCRI) "
-                                          "VALUES ('AAA', 'AAA', 'AAA', :c, :d)")
-                             .bind("c", i == 1 ? QStringLiteral("AAA") : QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')))
-                             .bind("d", nivel.left(45)));
-    {
-        budgets::TFormNomenclator nomenclator;
-        nomenclator.edt_Buscar->setText(QStringLiteral("HORMIGÓN"));
-        nomenclator.bbMostrarProyectosClick();
-        budgets::TFormNomenclator::Elegir_Operacion();
-    }
+    nivelesArbol(QStringLiteral("AAA"), 30);
+    mostrarNomenclator(QStringLiteral("HORMIGÓN"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
     QString capitulo;

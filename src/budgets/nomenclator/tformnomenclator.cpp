@@ -116,7 +116,7 @@ TFormNomenclator::TFormNomenclator(QWidget *parent)
     OperacionesGrd->setAutoRowHeight(true);
     OperacionesGrd->addBand({.name = QStringLiteral("Operaciones")});
     OperacionesGrd->addColumn({.name = QStringLiteral("CODOPE"), .field = QStringLiteral("CODOPE"), .width = 60});
-    OperacionesGrd->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 45});
+    OperacionesGrd->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 60});
     OperacionesGrd->addColumn({.name = QStringLiteral("DESCRIP"),
                                .field = QStringLiteral("DESCRIP"),
                                .width = 700,

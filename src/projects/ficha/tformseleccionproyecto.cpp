@@ -6,7 +6,6 @@
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
-#include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/lineedits.h"

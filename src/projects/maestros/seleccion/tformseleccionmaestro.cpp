@@ -3,7 +3,6 @@
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
-#include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/lineedits.h"
