@@ -249,7 +249,8 @@ void TFrm_Rendimiento::Anadir_Desde_Nomenclator()
 void TFrm_Rendimiento::Preparar_Operacion_Libre()
 {
     m_lineaElegida = {};
-    m_lineaElegida.descripcion = tr("Descripción de la Partida...");
+    // The same text as the blank line of an annex chapter.
+    m_lineaElegida.descripcion = EstructuraPresupuesto::tr("Descripción de la Partida...");
     m_lineaElegida.precio = QStringLiteral("0");
 }
 
