@@ -43,40 +43,6 @@ TPartidesDm &capitulos()
     return *p;
 }
 
-// The shared progress window over a step, closed however it ends (a failure to close is of no
-// consequence to the step).
-class Aviso
-{
-public:
-    enum class Forma { Espera, Mensaje };
-    Aviso(Forma forma, const QString &texto)
-    {
-        if (core::TfProgressDialog *p = core::fProgressDialog()) {
-            if (forma == Forma::Espera)
-                p->Mostrar_Espera(texto, 0);
-            else
-                p->Mostrar_Mensaje(texto, 0);
-        }
-    }
-    ~Aviso() { cerrar(); }
-    Aviso(const Aviso &) = delete;
-    Aviso &operator=(const Aviso &) = delete;
-    void cerrar()
-    {
-        if (m_cerrado)
-            return;
-        m_cerrado = true;
-        try {
-            if (core::TfProgressDialog *p = core::fProgressDialog())
-                p->close();
-        } catch (...) {
-        }
-    }
-
-private:
-    bool m_cerrado = false;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- the actions
@@ -354,7 +320,7 @@ void TFrm_Rendimiento::Insertar_Operacion()
         numreg = Nuevo_Numreg();
 
         {
-            Aviso aviso(Aviso::Forma::Espera, tr("Insertando Operación..."));
+            core::EsperaEnCurso aviso(core::EsperaEnCurso::Forma::Espera, tr("Insertando Operación..."));
             m_lineas.disableControls();
             const auto reanudar = qScopeGuard([this] { m_lineas.enableControls(); });
             if (m_insercion.insertar) {
@@ -436,7 +402,7 @@ void TFrm_Rendimiento::Crear_Anexo(Anexo que)
     try {
         db::Transaction tx(m_dm.dbKuvoConst2());
         numreg = Nuevo_Numreg();
-        Aviso aviso(Aviso::Forma::Mensaje, tr("Creando Capítulo Anexo..."));
+        core::EsperaEnCurso aviso(core::EsperaEnCurso::Forma::Mensaje, tr("Creando Capítulo Anexo..."));
         m_lineas.disableControls();
         const auto reanudar = qScopeGuard([this] { m_lineas.enableControls(); });
         EstructuraPresupuesto estructura(m_dm, m_ops, capitulos());
