@@ -3,6 +3,7 @@
 #include "app/allschemas.h"
 #include "app/modulosprograma.h"
 #include "app/tfrm_inicio.h"
+#include "budgets/cifras/tpresupdm.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
@@ -65,7 +66,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {9, "TOperacionsDm", [] { return new budgets::TOperacionsDm(); }, {}},
         {10, "TPresupRapidDm", nullptr, {}},
         {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
-        {12, "TPresupDm", nullptr, {}},
+        {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
         {13, "TVistaPresupRapidDm", nullptr, {}},
         {14, "TVistaPlanigRapidDm", nullptr, {}},
         {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},

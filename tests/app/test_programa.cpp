@@ -1,5 +1,6 @@
 // The program's whole life, run in a process of its own as a user would start it.
 #include "app/programa.h"
+#include "budgets/cifras/tpresupdm.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -60,6 +61,7 @@ void informarVidas()
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
                                                           {"TPartidesDm", budgets::PartidesDm()},
+                                                          {"TPresupDm", budgets::PresupDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
@@ -226,6 +228,19 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype duplicar = r.out.indexOf(QLatin1String("GONE:TFrm_Duplicar"));
     EXPECT_GE(duplicar, 0) << r.out.toStdString();
     EXPECT_GT(partidas, duplicar) << r.out.toStdString();
+}
+
+TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)
+{
+    EXPECT_TRUE(app::Programa::creationOrder()[11].create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPresupDm:1"))) << r.out.toStdString();
+    const qsizetype cifras = r.out.indexOf(QLatin1String("GONE:TPresupDm"));
+    EXPECT_GE(cifras, 0) << r.out.toStdString();
+    // Made after the chapters module (row 8), it goes before it.
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), cifras) << r.out.toStdString();
 }
 
 TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)

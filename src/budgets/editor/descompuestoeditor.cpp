@@ -183,18 +183,27 @@ void TFrm_Rendimiento::PtoKuvoEditMaObraActExecute()
     }
     const int id = m_lineas.field("idProyect").asInt();
     const int numreg = m_lineas.field("NUMREG").asInt();
-    {
-        // The line and its labour rows change together.
-        const auto releer = qScopeGuard([this] {
-            m_lineas.refresh();
-            m_materiales.refresh();
-        });
+    // The line and its labour rows change together.
+    try {
         db::Transaction tx(m_dm.dbKuvoConst2());
         if (!m_lineas.post())
-            return;
+            return; // refused by the line's rules, which told the user; it stays in edit
         Regenerar_Mano_Obra(m_dm, id, numreg);
         tx.commit();
+    } catch (...) {
+        // What was posted went back: the line is read again as it is stored.
+        try {
+            if (m_lineas.isEditing())
+                m_lineas.cancel();
+            m_lineas.refresh();
+            m_materiales.refresh();
+        } catch (const std::exception &e) {
+            log(QStringLiteral("PtoKuvoEditMaObraAct"), e);
+        }
+        throw;
     }
+    m_lineas.refresh();
+    m_materiales.refresh();
     Controlar_Pantalla(QStringLiteral("MOSTRAR-DATOS"), true);
 }
 

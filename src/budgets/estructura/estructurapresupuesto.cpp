@@ -45,9 +45,14 @@ int numeroCodigo(const QString &codigo)
 } // namespace
 
 EstructuraPresupuesto::EstructuraPresupuesto(core::TDBKUVO &dm, TOperacionsDm &ops, TPartidesDm &partides)
-    : m_dm(dm), m_ops(ops), m_partides(partides)
+    : m_dm(dm), m_ops(ops), m_partides(partides),
+      m_nueva(std::make_unique<db::TableDataset>(dm.dbKuvoConst2(), QStringLiteral("REN_PROY")))
 {
+    m_nueva->setObjectName(QStringLiteral("LineaNueva"));
+    m_nueva->beforePost = [this](db::Dataset &d) { m_ops.PartidesProjecteTbBeforePost(d); };
 }
+
+EstructuraPresupuesto::~EstructuraPresupuesto() = default;
 
 db::Connection &EstructuraPresupuesto::con() { return m_dm.dbKuvoConst2(); }
 
@@ -55,31 +60,69 @@ db::TableDataset &EstructuraPresupuesto::lineas() { return m_ops.PartidesProject
 
 int EstructuraPresupuesto::proyecto() { return m_dm.perfilTb().field("idProyect").asInt(); }
 
+// The line dataset is closed while the operation writes, which deletes its header rows: on
+// SQLite an open dataset would be read to its end before every write, and the header rows,
+// derived from the chapters and work units, are made anew when it opens again.
 bool EstructuraPresupuesto::enTransaccion(const std::function<bool()> &operacion)
 {
     db::TableDataset &t = lineas();
-    if (!t.isActive())
-        t.open();
+    if (t.isActive() && !t.checkBrowseMode())
+        throw db::Abort();
+    const QVariant antes = t.isActive() && !t.isEmpty() ? t.field("NUMREG").value() : QVariant();
+    t.close();
+    m_destino = {};
+    bool hecho = false;
     try {
         db::Transaction tx(con());
-        const bool hecho = operacion();
+        hecho = operacion();
         tx.commit();
-        // Rows moved under the dataset and posted rows sit in budget order again, the new one current.
-        if (hecho)
-            t.refresh();
-        return hecho;
     } catch (...) {
-        // The rows the dataset holds may be gone with the rollback: it reads the budget again.
         try {
-            if (t.isEditing())
-                t.cancel();
-            t.close();
             t.open();
+            if (antes.isValid())
+                t.locate(QStringLiteral("NUMREG"), {antes});
         } catch (const std::exception &e) {
             m_dm.log(QStringLiteral("EstructuraPresupuesto: ") + QString::fromUtf8(e.what()));
         }
         throw;
     }
+    t.open();
+    if (hecho && !m_destino.campos.isEmpty())
+        t.locate(m_destino.campos, m_destino.valores);
+    else if (antes.isValid())
+        t.locate(QStringLiteral("NUMREG"), {antes});
+    return hecho;
+}
+
+EstructuraPresupuesto::Fila EstructuraPresupuesto::leerFila(const db::Dataset &t)
+{
+    Fila f;
+    f.hay = true;
+    f.tipus = t.field("Tipus").asInt();
+    f.a = t.field("CodPartA").asInt();
+    f.b = t.field("CodPartB").asInt();
+    f.c = t.field("CodPartC").asInt();
+    f.codbas = t.field("CODBAS").asString();
+    f.codcap = t.field("CODCAP").asString();
+    f.codobr = t.field("CODOBR").asString();
+    f.codcar = t.field("CODCAR").asString();
+    f.anexo = t.field("esAnexo").asBool();
+    return f;
+}
+
+// The current row of the line dataset and the one before it, read before the dataset closes.
+std::pair<EstructuraPresupuesto::Fila, EstructuraPresupuesto::Fila> EstructuraPresupuesto::filasEnFoco()
+{
+    db::TableDataset &t = lineas();
+    if (!t.isActive() || t.isEmpty() || !t.checkBrowseMode())
+        return {};
+    const Fila actual = leerFila(t);
+    Fila anterior;
+    if (t.prior()) {
+        anterior = leerFila(t);
+        t.next();
+    }
+    return {actual, anterior};
 }
 
 // ------------------------------------------------------------------------- questions
@@ -146,33 +189,30 @@ void EstructuraPresupuesto::correrNumeros(const char *tabla, const char *columna
 }
 
 // Room for chapter g: the chapters from g on, their work units and their rows move one up.
-// The line dataset is closed meanwhile, so that no header row is in the way; opening it
-// again makes the header rows anew from the moved chapters and work units.
 void EstructuraPresupuesto::hacerHuecoCapitulo(int idProyect, int g)
 {
     comprobarCapitulos(idProyect);
-    db::TableDataset &t = lineas();
-    t.close();
     correrNumeros("PARTIDESGRUP", "CODPARTA", idProyect, 0, g);
     correrNumeros("PARTIDESSUBGRUP", "CODPARTA", idProyect, 0, g);
     db::SqlStatement s = sentencia("UPDATE REN_PROY SET CodPartA = CodPartA + 1 WHERE IDPROYECT = :p AND CodPartA >= :g",
                                    idProyect);
     con().execute(s.bind(QStringLiteral("g"), g));
-    t.open();
 }
 
 // Room for work unit w of chapter e, in the same way.
 void EstructuraPresupuesto::hacerHuecoUObra(int idProyect, int e, int w)
 {
     comprobarUObras(idProyect, e);
-    db::TableDataset &t = lineas();
-    t.close();
     correrNumeros("PARTIDESSUBGRUP", "CODPARTB", idProyect, e, w);
     db::SqlStatement s = sentencia("UPDATE REN_PROY SET CodPartB = CodPartB + 1 WHERE IDPROYECT = :p AND CodPartA = :a "
                                    "AND CodPartB >= :w",
                                    idProyect);
     con().execute(s.bind(QStringLiteral("a"), e).bind(QStringLiteral("w"), w));
-    t.open();
+}
+
+bool EstructuraPresupuesto::presupuestoVacio(int idProyect)
+{
+    return !con().scalar(sentencia("SELECT 1 FROM REN_PROY WHERE IDPROYECT = :p LIMIT 1", idProyect)).isValid();
 }
 
 // ------------------------------------------------------------------------- the new rows
@@ -185,7 +225,6 @@ QString EstructuraPresupuesto::textoCapitulo(const QString &codbas, const QStrin
 void EstructuraPresupuesto::nuevoCapitulo(int idProyect, int a, const QString &codbas, const QString &codcap,
                                           const QString &texto, bool anexo)
 {
-    nuevaCabecera(idProyect, kTipusCapitulo, a, 0, codbas, codcap, QString(), texto, anexo);
     db::SqlStatement s = sentencia("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, "
                                    "CODPARTAUSER, ESANEXO) VALUES (:p, :a, :bas, :cap, :descri, :short, :user, :anexo)",
                                    idProyect);
@@ -197,7 +236,6 @@ void EstructuraPresupuesto::nuevoCapitulo(int idProyect, int a, const QString &c
 void EstructuraPresupuesto::nuevaUObra(int idProyect, int a, int b, const QString &codbas, const QString &codcap,
                                        const QString &codobr, const QString &texto, bool anexo)
 {
-    nuevaCabecera(idProyect, kTipusUObra, a, b, codbas, codcap, codobr, texto, anexo);
     db::SqlStatement s = sentencia("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, "
                                    "DESCRI, SHORTDESCRI, CODPARTAUSER, CODPARTBUSER, ESANEXO) VALUES (:p, :a, :b, :bas, "
                                    ":cap, :obr, :descri, :short, :usera, :userb, :anexo)",
@@ -209,44 +247,22 @@ void EstructuraPresupuesto::nuevaUObra(int idProyect, int a, int b, const QStrin
     con().execute(s.bind(QStringLiteral("anexo"), anexo));
 }
 
-// A new row of the line dataset at its number and place, to be filled and posted.
-db::TableDataset &EstructuraPresupuesto::filaNueva(int idProyect, int numreg, int a, int b, int c)
-{
-    db::TableDataset &t = lineas();
-    t.append();
-    t.field("IDPROYECT").setValue(idProyect);
-    t.field("NUMREG").setValue(numreg);
-    t.field("CodPartA").setValue(a);
-    t.field("CodPartB").setValue(b);
-    t.field("CodPartC").setValue(c);
-    return t;
-}
-
-// A header row, posted through the line dataset; its number is the line store's next free
-// header number until the budget is opened again.
-void EstructuraPresupuesto::nuevaCabecera(int idProyect, int tipus, int a, int b, const QString &codbas,
-                                          const QString &codcap, const QString &codobr, const QString &texto, bool anexo)
-{
-    db::TableDataset &t = filaNueva(idProyect, m_partides.Numero_Cabecera_Nueva(idProyect), a, b, 0);
-    t.field("Tipus").setValue(tipus);
-    t.field("CODBAS").setValue(codbas);
-    t.field("CODCAP").setValue(codcap);
-    if (tipus == kTipusUObra)
-        t.field("CODOBR").setValue(codobr);
-    t.field("TEXTO").setValue(texto.left(100));
-    t.field("OPMEMO").setValue(texto);
-    t.field("CodPartAUser").setValue(QString());
-    t.field("CodPartUser").setValue(QString());
-    t.field("esAnexo").setValue(anexo);
-    publicar(t);
-}
-
-// The new priced line, posted through the line dataset so that the line store works out its
-// costs as for any line the user posts.
+// The new priced line, posted with the line store's rules before a post, so that its costs are
+// those of any line the user posts.
 void EstructuraPresupuesto::nuevaLinea(int idProyect, int numreg, int a, int b, int c, const LineaNueva &l, bool anexo)
 {
     const db::TableDataset &p = m_dm.perfilTb();
-    db::TableDataset &t = filaNueva(idProyect, numreg, a, b, c);
+    db::TableDataset &t = *m_nueva;
+    t.close();
+    t.setRange({idProyect, numreg});
+    t.open();
+    t.insert();
+    t.field("IDPROYECT").setValue(idProyect);
+    t.field("NUMREG").setValue(numreg);
+    t.field("Tipus").setValue(kTipusLinea);
+    t.field("CodPartA").setValue(a);
+    t.field("CodPartB").setValue(b);
+    t.field("CodPartC").setValue(c);
     t.field("CODBAS").setValue(l.codbas);
     t.field("CODCAP").setValue(l.codcap);
     t.field("CODOBR").setValue(l.codobr);
@@ -270,14 +286,12 @@ void EstructuraPresupuesto::nuevaLinea(int idProyect, int numreg, int a, int b, 
     t.field("OPCION").setValue(QStringLiteral("D"));
     t.field("MEDICION").setValue(0.0);
     t.field("esAnexo").setValue(anexo);
-    publicar(t);
-}
-
-void EstructuraPresupuesto::publicar(db::TableDataset &t)
-{
     // The line store refuses a row with its own message; the whole operation stops with it.
-    if (!t.post())
+    const bool grabada = t.post();
+    t.close();
+    if (!grabada)
         throw db::Abort();
+    m_destino = {QStringLiteral("NUMREG"), {numreg}};
 }
 
 LineaNueva EstructuraPresupuesto::lineaEnBlanco(const QString &codcap, const QString &codobr) const
@@ -293,21 +307,16 @@ LineaNueva EstructuraPresupuesto::lineaEnBlanco(const QString &codcap, const QSt
     return l;
 }
 
-// The row before the current one of the line dataset gives the place after it (its A and B,
-// its C plus one) and its codes; false when there is none.
-bool EstructuraPresupuesto::trasFilaAnterior(int &a, int &b, int &c, LineaNueva &l)
+// The row before a header gives the place after it (its A and B, its C plus one) and its codes.
+void EstructuraPresupuesto::trasFila(const Fila &f, int &a, int &b, int &c, LineaNueva &l)
 {
-    db::TableDataset &t = lineas();
-    if (!t.prior())
-        return false;
-    a = t.field("CodPartA").asInt();
-    b = t.field("CodPartB").asInt();
-    c = t.field("CodPartC").asInt() + 1;
-    l.codbas = t.field("CODBAS").asString();
-    l.codcap = t.field("CODCAP").asString();
-    l.codobr = t.field("CODOBR").asString();
-    l.codcar = t.field("CODCAR").asString();
-    return true;
+    a = f.a;
+    b = f.b;
+    c = f.c + 1;
+    l.codbas = f.codbas;
+    l.codcap = f.codcap;
+    l.codobr = f.codobr;
+    l.codcar = f.codcar;
 }
 
 // ------------------------------------------------------------------------- price-tree operations
@@ -319,7 +328,7 @@ bool EstructuraPresupuesto::Anadir_Operacion_Por_UObra(bool capituloNuevo, bool 
         const int id = proyecto();
         if (capituloNuevo) {
             const int g = m_partides.Ultimo_Capitulo_Anterior(l.codbas, l.codcap, id) + 1;
-            if (!lineas().isEmpty())
+            if (!presupuestoVacio(id))
                 hacerHuecoCapitulo(id, g);
             nuevoCapitulo(id, g, l.codbas, l.codcap, textoCapitulo(l.codbas, l.codcap), false);
             nuevaUObra(id, g, 1, l.codbas, l.codcap, l.codobr, core::DesObr(m_dm, l.codbas, l.codcap, l.codobr), false);
@@ -338,12 +347,12 @@ bool EstructuraPresupuesto::Anadir_Operacion_Por_UObra(bool capituloNuevo, bool 
             nuevaLinea(id, numreg, e, w, 1, l, false);
             return true;
         }
-        // At the end of the work unit whose header carries the target codes.
-        db::SqlStatement s = sentencia("SELECT CodPartA, CodPartB FROM REN_PROY WHERE IDPROYECT = :p AND CODBAS = :bas "
-                                       "AND CODCAP = :cap AND CODOBR = :obr AND Tipus = :t",
+        // At the end of the work unit of the target codes (the record its header row is made from).
+        db::SqlStatement s = sentencia("SELECT CODPARTA, CODPARTB FROM PARTIDESSUBGRUP WHERE IDPROYECT = :p "
+                                       "AND CODBAS = :bas AND CODCAP = :cap AND CODOBR = :obr ORDER BY CODPARTA, CODPARTB",
                                        id);
         s.bind(QStringLiteral("bas"), l.codbas).bind(QStringLiteral("cap"), l.codcap);
-        QSqlQuery q = con().exec(s.bind(QStringLiteral("obr"), l.codobr).bind(QStringLiteral("t"), kTipusUObra));
+        QSqlQuery q = con().exec(s.bind(QStringLiteral("obr"), l.codobr));
         if (!q.next())
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("The budget has no work unit %1 %2 %3.").arg(l.codbas, l.codcap, l.codobr));
@@ -360,18 +369,17 @@ bool EstructuraPresupuesto::Anadir_Operacion_Por_Capitulo(bool capituloNuevo, in
         const int id = proyecto();
         if (capituloNuevo) {
             const int a = m_partides.Ultimo_Capitulo_Anterior(l.codbas, l.codcap, id) + 1;
-            if (!lineas().isEmpty())
+            if (!presupuestoVacio(id))
                 hacerHuecoCapitulo(id, a);
             nuevoCapitulo(id, a, l.codbas, l.codcap, textoCapitulo(l.codbas, l.codcap), false);
             nuevaLinea(id, numreg, a, 1, 1, l, false);
             return true;
         }
-        db::SqlStatement s = sentencia("SELECT CodPartA FROM REN_PROY WHERE IDPROYECT = :p AND CODBAS = :bas "
-                                       "AND CODCAP = :cap AND Tipus = :t",
+        db::SqlStatement s = sentencia("SELECT MIN(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = :p AND CODBAS = :bas "
+                                       "AND CODCAP = :cap",
                                        id);
-        s.bind(QStringLiteral("bas"), l.codbas).bind(QStringLiteral("cap"), l.codcap);
-        const QVariant v = con().scalar(s.bind(QStringLiteral("t"), kTipusCapitulo));
-        if (!v.isValid())
+        const QVariant v = con().scalar(s.bind(QStringLiteral("bas"), l.codbas).bind(QStringLiteral("cap"), l.codcap));
+        if (!v.isValid() || v.isNull())
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("The budget has no chapter %1 %2.").arg(l.codbas, l.codcap));
         const int a = v.toInt();
         nuevaLinea(id, numreg, a, ultimaLinea(id, a, 0, "CodPartB") + 1, 1, l, Capitulo_Es_Anexo(con(), id, a));
@@ -393,15 +401,15 @@ int EstructuraPresupuesto::ultimaLinea(int idProyect, int a, int b, const char *
 
 bool EstructuraPresupuesto::Insertar_Operacion_Por_UObra(int numreg, int a, int b, int c, const LineaNueva &l)
 {
-    return enTransaccion([&] {
+    const auto [actual, anterior] = filasEnFoco();
+    return enTransaccion([&, actual = actual, anterior = anterior] {
         const int id = proyecto();
-        db::TableDataset &t = lineas();
-        const int tipus = t.field("Tipus").asInt();
         LineaNueva linea = l;
-        if (tipus == kTipusCapitulo || tipus == kTipusUObra) {
+        if (actual.tipus == kTipusCapitulo || actual.tipus == kTipusUObra) {
             // At a header: after the last row of the previous chapter or work unit.
-            if ((tipus == kTipusCapitulo ? a : b) == 1 || !trasFilaAnterior(a, b, c, linea))
+            if ((actual.tipus == kTipusCapitulo ? a : b) == 1 || !anterior.hay)
                 return false;
+            trasFila(anterior, a, b, c, linea);
         } else {
             m_partides.Hacer_Hueco_Partida(a, b, c, id);
         }
@@ -412,14 +420,15 @@ bool EstructuraPresupuesto::Insertar_Operacion_Por_UObra(int numreg, int a, int 
 
 bool EstructuraPresupuesto::Insertar_Operacion_Por_Capitulo(int numreg, int a, int b, const LineaNueva &l)
 {
-    return enTransaccion([&] {
+    const auto [actual, anterior] = filasEnFoco();
+    return enTransaccion([&, actual = actual, anterior = anterior] {
         const int id = proyecto();
-        db::TableDataset &t = lineas();
         LineaNueva linea = l;
-        if (t.field("Tipus").asInt() == kTipusCapitulo) {
-            int c = 0;
-            if (a == 1 || !trasFilaAnterior(a, b, c, linea))
+        if (actual.tipus == kTipusCapitulo) {
+            if (a == 1 || !anterior.hay)
                 return false;
+            int c = 0;
+            trasFila(anterior, a, b, c, linea);
             ++b;
         } else {
             m_partides.Hacer_Hueco_UObra(a, b, id);
@@ -478,25 +487,24 @@ bool EstructuraPresupuesto::Anadir_UObra_Anexa(int numreg)
 
 bool EstructuraPresupuesto::Insertar_UObra_Anexa(int numreg, bool conLinea)
 {
+    const auto [actual, anterior] = filasEnFoco();
+    if (!actual.anexo)
+        return false;
+    // The split point: the current line, or the place after the row before a header.
+    const bool cabecera = actual.tipus == kTipusCapitulo || actual.tipus == kTipusUObra;
+    if (cabecera && !anterior.anexo)
+        return false;
+    const Fila &f = cabecera ? anterior : actual;
     return enTransaccion([&] {
         const int id = proyecto();
-        db::TableDataset &t = lineas();
-        if (!t.field("esAnexo").asBool())
-            return false;
-        const int tipus = t.field("Tipus").asInt();
-        if ((tipus == kTipusCapitulo || tipus == kTipusUObra) && (!t.prior() || !t.field("esAnexo").asBool()))
-            return false;
-        // The split point: the current line, or the place after the row before a header.
-        const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUObra;
-        const int a = t.field("CodPartA").asInt();
-        const int b = t.field("CodPartB").asInt();
-        const int c = t.field("CodPartC").asInt() + (cabecera ? 1 : 0);
-        const QString codcap = QString::number(numeroCodigo(t.field("CODCAP").asString()));
-        const int codobr = numeroCodigo(t.field("CODOBR").asString());
+        const int a = f.a, b = f.b, c = f.c + (cabecera ? 1 : 0);
+        const QString codcap = QString::number(numeroCodigo(f.codcap));
+        const int codobr = numeroCodigo(f.codobr);
         comprobarUObras(id, a);
         partirUObra(id, a, b, c, conLinea ? 2 : 1);
         const QString nuevo = QString::number(codobr + 1);
         nuevaUObra(id, a, b + 1, kAnexo, codcap, nuevo, tr("Unidad de Obra Anexa..."), true);
+        m_destino = {QStringLiteral("Tipus;CodPartA;CodPartB"), {kTipusUObra, a, b + 1}};
         if (conLinea)
             nuevaLinea(id, numreg, a, b + 1, 1, lineaEnBlanco(codcap, nuevo), true);
         return true;

@@ -3,14 +3,19 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <QVariantList>
+
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace kuvo::core {
 class TDBKUVO;
 }
 namespace kuvo::db {
 class Connection;
+class Dataset;
 class TableDataset;
 } // namespace kuvo::db
 
@@ -47,6 +52,7 @@ class EstructuraPresupuesto {
 
 public:
     EstructuraPresupuesto(core::TDBKUVO &dm, TOperacionsDm &ops, TPartidesDm &partides);
+    ~EstructuraPresupuesto();
 
     // The EsAnexo of the chapter's PARTIDESGRUP row; false when there is none.
     static bool Capitulo_Es_Anexo(db::Connection &c, int idProyect, int capitulo);
@@ -69,37 +75,52 @@ public:
     bool Insertar_UObra_Anexa(int numreg, bool conLinea);
 
 private:
+    // What the operations read of a row of the line dataset.
+    struct Fila {
+        bool hay = false;
+        int tipus = 0, a = 0, b = 0, c = 0;
+        QString codbas, codcap, codobr, codcar;
+        bool anexo = false;
+    };
+    // Where the line dataset goes after the operation ("A;B" and their values).
+    struct Destino {
+        QString campos;
+        QVariantList valores;
+    };
+
     db::Connection &con();
     db::TableDataset &lineas();
     int proyecto();
-    // Runs the operation in one transaction; on failure the line dataset reads the budget again
-    // and the exception goes on.
+    // Runs the operation in one transaction with the line dataset closed, then opens it on the
+    // new row; on failure it opens it on the row it was on and the exception goes on.
     bool enTransaccion(const std::function<bool()> &operacion);
+    static Fila leerFila(const db::Dataset &t);
+    std::pair<Fila, Fila> filasEnFoco();
 
     void comprobarCapitulos(int idProyect);
     void comprobarUObras(int idProyect, int capitulo);
     void correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde);
     void hacerHuecoCapitulo(int idProyect, int g);
     void hacerHuecoUObra(int idProyect, int e, int w);
+    bool presupuestoVacio(int idProyect);
     void partirUObra(int idProyect, int a, int b, int c, int desde);
 
     QString textoCapitulo(const QString &codbas, const QString &codcap);
     void nuevoCapitulo(int idProyect, int a, const QString &codbas, const QString &codcap, const QString &texto, bool anexo);
     void nuevaUObra(int idProyect, int a, int b, const QString &codbas, const QString &codcap, const QString &codobr,
                     const QString &texto, bool anexo);
-    db::TableDataset &filaNueva(int idProyect, int numreg, int a, int b, int c);
-    void nuevaCabecera(int idProyect, int tipus, int a, int b, const QString &codbas, const QString &codcap,
-                       const QString &codobr, const QString &texto, bool anexo);
     void nuevaLinea(int idProyect, int numreg, int a, int b, int c, const LineaNueva &l, bool anexo);
-    static void publicar(db::TableDataset &t);
     LineaNueva lineaEnBlanco(const QString &codcap, const QString &codobr) const;
-    bool trasFilaAnterior(int &a, int &b, int &c, LineaNueva &l);
+    static void trasFila(const Fila &f, int &a, int &b, int &c, LineaNueva &l);
     int ultimaLinea(int idProyect, int a, int b, const char *columna);
     bool nuevoCapituloAnexo(int numreg, bool conUObra);
 
     core::TDBKUVO &m_dm;
     TOperacionsDm &m_ops;
     TPartidesDm &m_partides;
+    // The new line, written through a dataset of its own with the line store's rules.
+    std::unique_ptr<db::TableDataset> m_nueva;
+    Destino m_destino;
 };
 
 } // namespace kuvo::budgets

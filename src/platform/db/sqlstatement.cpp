@@ -70,6 +70,14 @@ SqlStatement &SqlStatement::bind(const QString &name, const QVariant &value)
     return *this;
 }
 
+SqlStatement &SqlStatement::append(const SqlStatement &fragment)
+{
+    setText(m_text + fragment.effectiveText());
+    for (auto it = fragment.m_values.constBegin(); it != fragment.m_values.constEnd(); ++it)
+        m_values.insert(it.key(), it.value());
+    return *this;
+}
+
 bool SqlStatement::bindIfPresent(const QString &name, const QVariant &value)
 {
     if (!hasParam(name))

@@ -30,6 +30,9 @@ public:
     bool hasParam(const QString &name) const; // in the effective text, as a whole token
     QStringList paramNames() const;           // effective text, first-use order, as written
     void clearParams() { m_values.clear(); }
+    // The fragment's text (its sections applied) goes at the end, its values with it (one of
+    // the same name is replaced): a condition built apart joins a statement whole.
+    SqlStatement &append(const SqlStatement &fragment);
 
     void setSection(const QString &name, bool enabled);
     bool sectionEnabled(const QString &name) const { return !m_disabled.contains(name.toCaseFolded()); }

@@ -235,6 +235,26 @@ TEST_F(Opciones, AFailingPickerLeavesTheLineAsItWas)
     EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
 }
 
+TEST_F(Opciones, AFailureHalfWayLeavesTheLineAndItsRowsAsTheyWere)
+{
+    entregada();
+    rendimiento("AE12", "B", "06.AD", "Acero genérico", 10);
+    linea("AE12");
+    const QStringList antes = filas(1, 1);
+    // The chosen material's price is beyond what an amount may hold: its row cannot be written,
+    // after the line was posted, its rows deleted and its labour rows written.
+    EXPECT_ANY_THROW(cambiar(u'B', std::nullopt, [](const QString &, const QString &) {
+        return TFormMaterialesIndirectos::Material{QStringLiteral("06.AD.0016"), QStringLiteral("kg"),
+                                                   QStringLiteral("Acero"), 1e12, 0};
+    }));
+    EXPECT_EQ(filas(1, 1), antes);
+    EXPECT_EQ(stored(1, 1, "OPCION").toString(), QStringLiteral("D"));
+    EXPECT_DOUBLE_EQ(guardado(1, 1, "REND_OP"), 0);
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 1);
+    EXPECT_EQ(lineasTb().field("OPCION").asString(), QStringLiteral("D")) << "the dataset reads the line again";
+    EXPECT_FALSE(lineasTb().isEditing());
+}
+
 struct CasoPrecio {
     const char *nombre;
     std::optional<QString> elegido;

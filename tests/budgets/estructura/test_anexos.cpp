@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace kuvo;
@@ -161,6 +162,9 @@ struct CasoPartir {
     QStringList partidas; // of the annex chapter(s), after the two tree lines
     QStringList uobras;   // the annex work units
 };
+
+// Cases print by their names.
+void PrintTo(const CasoPartir &caso, std::ostream *os) { *os << caso.nombre; }
 
 const QStringList kSinCambio{"3.1.1:ZZZ/1/1#3", "3.2.1:ZZZ/1/2#4", "3.2.2:ZZZ/1/2#5", "3.2.3:ZZZ/1/2#6", "3.2.4:ZZZ/1/2#7",
                              "3.2.5:ZZZ/1/2#8", "3.3.1:ZZZ/1/3#9", "3.4.1:ZZZ/1/4#10"};

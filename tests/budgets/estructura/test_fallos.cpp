@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 using namespace kuvo;
@@ -40,6 +41,9 @@ struct CasoFallo {
     // everything else the operation writes.
     std::function<void(db::TableDataset &lineas, budgets::EstructuraPresupuesto &, int numreg)> operacion;
 };
+
+// Cases print by their names.
+void PrintTo(const CasoFallo &caso, std::ostream *os) { *os << caso.nombre; }
 
 budgets::LineaNueva op(const char *bas, const char *cap, const char *obr)
 {
@@ -109,6 +113,9 @@ struct CasoLimite {
     const char *numero; // in the message
 };
 
+// Cases print by their names.
+void PrintTo(const CasoLimite &caso, std::ostream *os) { *os << caso.nombre; }
+
 const CasoLimite kLimites[] = {
     {"CapituloNuevoTrasElCapitulo9999", 2, 9999, 1,
      [](budgets::EstructuraPresupuesto &e, int n) { e.Anadir_Operacion_Por_UObra(true, true, n, op("AB", "C01", "O01")); }, "9999"},
@@ -159,4 +166,25 @@ TEST_F(EstructuraTest, ElCapitulo9999AunSeCrea)
     EXPECT_EQ(partidasConCodigos(), (QStringList{"1.1.1:EDI/C01/O01#2", "9999.1.1:URB/C01/O01#1"}));
     EXPECT_EQ(cuenta("SELECT MAX(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = 1"), 9999);
     EXPECT_EQ(cuenta("SELECT MAX(CODPARTA) FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1"), 9999);
+}
+
+TEST_F(EstructuraTest, LaUnidadDeObra100SeCreaYLasCabecerasNoChocan)
+{
+    // Work unit 100 of chapter 1 would take chapter 2's header number by the formula.
+    presupuestoVacio(2);
+    capitulo(1, 1, QStringLiteral("EDI"), QStringLiteral("C01"));
+    capitulo(1, 2, QStringLiteral("URB"), QStringLiteral("C01"));
+    for (int b = 1; b <= 99; ++b) {
+        const QString obr = QStringLiteral("W%1").arg(b, 2, 10, QLatin1Char('0'));
+        uobra(1, 1, b, QStringLiteral("EDI"), QStringLiteral("C01"), obr);
+        fila(1, b, 5, 1, b, 1, QStringLiteral("EDI"), QStringLiteral("C01"), obr);
+    }
+    uobra(1, 2, 1, QStringLiteral("URB"), QStringLiteral("C01"), QStringLiteral("O01"));
+    fila(1, 100, 5, 2, 1, 1, QStringLiteral("URB"), QStringLiteral("C01"), QStringLiteral("O01"));
+    reabrir();
+    const int n = anadir(operacion("EDI", "C01", "X01"));
+    EXPECT_EQ(partidasConCodigos().at(99), QStringLiteral("1.100.1:EDI/C01/X01#%1").arg(n));
+    reabrir();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 3"), 101);
+    EXPECT_EQ(cuenta("SELECT COUNT(DISTINCT NUMREG) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus IN (2, 3)"), 103);
 }

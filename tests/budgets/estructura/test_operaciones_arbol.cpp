@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct CasoAnadir {
     QStringList partidas; // "A.B.C:codes#NUMREG"
     QStringList grupos;
 };
+
+// Cases print by their names.
+void PrintTo(const CasoAnadir &caso, std::ostream *os) { *os << caso.nombre; }
 
 const CasoAnadir kAnadir[] = {
     {"PrimeraDeUnPresupuestoVacio", 2, {{"EDI", "C01", "O01"}}, {"1.1.1:EDI/C01/O01#1"}, {"1:EDI/C01", "1.1:EDI/C01/O01"}},
@@ -162,6 +166,9 @@ struct CasoReguladores {
     double tpcMo, tpcMat;
 };
 
+// Cases print by their names.
+void PrintTo(const CasoReguladores &caso, std::ostream *os) { *os << caso.nombre; }
+
 const CasoReguladores kReguladores[] = {
     {"AmbosCeroTomaLosDelProyecto", 0, 0, "AB", 7, 9},
     {"SoloManoDeObra", 5, 0, "AB", 5, 0},
@@ -219,6 +226,9 @@ struct CasoInsertar {
     bool hecho;
     QStringList partidas;
 };
+
+// Cases print by their names.
+void PrintTo(const CasoInsertar &caso, std::ostream *os) { *os << caso.nombre; }
 
 // Three levels: 1.1.1 #1, 1.1.2 #2 (EDI/C01/O01), 1.2.1 #3 (O02), 2.1.1 #4 (EDI/C02), 3.1.1 #5 (URB).
 // Two levels: 1.1.1 #1, 1.2.1 #2 (EDI/C01), 2.1.1 #3 (EDI/C02), 3.1.1 #4 (URB).
