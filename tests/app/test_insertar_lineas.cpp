@@ -338,6 +338,7 @@ TEST_F(InsertarLineas, NuevoPutsThePickedOperationOnOptionDWithItsRowsAndTheCurs
     EXPECT_EQ(lineasTb().field("CODOPE").asString(), QStringLiteral("0001"));
     EXPECT_EQ(componentesDe(numreg), 2) << "its labour row and its material";
     EXPECT_EQ(editor->GridOperacions->focusedColumn(), QStringLiteral("MEDICION"));
+    EXPECT_TRUE(editor->GridOperacions->isEditing()) << "the cell open in its editor";
     EXPECT_TRUE(lineasTb().isEditing()) << "the line in edit, its quantity to be typed";
     EXPECT_TRUE(editor->tbPrincipal->isEnabled());
     foto(QStringLiteral("nuevo"));
@@ -389,6 +390,7 @@ TEST_F(InsertarLineas, AFreeLineHasNoRowsAndTheCursorInItsUnit)
     EXPECT_EQ(lineasTb().field("OPMEMO").asString(), QStringLiteral("Descripción de la Partida..."));
     EXPECT_EQ(componentesDe(numregActual()), 0);
     EXPECT_EQ(editor->GridOperacions->focusedColumn(), QStringLiteral("UNIDAD"));
+    EXPECT_TRUE(editor->GridOperacions->isEditing()) << "the cell open in its editor";
     EXPECT_TRUE(lineasTb().isEditing());
     EXPECT_EQ(editor->Linea_Elegida().precio, QStringLiteral("0"));
     foto(QStringLiteral("libre"));
