@@ -582,6 +582,30 @@ TEST_F(InsertarLineas, AnnexWorkUnitsAreMadeOnlyInThreeLevelsAndOnAnnexRows)
     EXPECT_EQ(filas().size(), 8);
 }
 
+TEST_F(InsertarLineas, BeforeTheFirstWorkUnitOfAnAnnexChapterALineGetsANewAnnexWorkUnit)
+{
+    obra(1, 2);
+    abrir();
+    primeraLinea();
+    editor->NuevoCapituloAnexoAct->trigger();
+    certificar(); // annex rows take lines whatever was certified
+    enFila({2, 1, 0});
+    editor->InsertarOperacionUsuario->trigger();
+    dialogs.verifyDone();
+    lineasTb().checkBrowseMode();
+    EXPECT_EQ(filas().mid(3), QStringList({"2.0.0 2  anexo", "2.1.0 3  anexo", "2.1.1 5 ZZZ anexo", "2.2.0 3  anexo",
+                                           "2.2.1 5 ZZZ anexo"}));
+    EXPECT_EQ(lineasTb().field("CodPartB").asInt(), 1) << "on the new line, in the new first work unit";
+    EXPECT_EQ(lineasTb().field("CodPartC").asInt(), 1);
+    EXPECT_EQ(numregActual(), 3);
+    db::SqlStatement obras("SELECT CODOBR FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1 AND CODPARTA = 2 ORDER BY CODPARTB");
+    QSqlQuery q = db().exec(obras);
+    QStringList codigos;
+    while (q.next())
+        codigos << q.value(0).toString();
+    EXPECT_EQ(codigos, QStringList({"1", "2"}));
+}
+
 TEST_F(InsertarLineas, AGenericMaterialIsChosenBeforeTheBudgetIsTouchedAndAFailingPickerAddsNothing)
 {
     obra(1, 2);
