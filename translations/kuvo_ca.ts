@@ -2133,6 +2133,14 @@
         <source>La operación no contiene acero para calcular</source>
         <translation>L&apos;operació no conté acer per calcular</translation>
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation>Inserint operació...</translation>
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation>Creant capítol annex...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2133,6 +2133,14 @@
         <source>La operación no contiene acero para calcular</source>
         <translation>The operation contains no steel to calculate</translation>
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation>Inserting operation...</translation>
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation>Creating annex chapter...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2133,6 +2133,14 @@
         <source>D. Todo Elaborado/Obra</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2133,6 +2133,14 @@
         <source>La operación no contiene acero para calcular</source>
         <translation>A operación non contén aceiro para calcular</translation>
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation>Inserindo operación...</translation>
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation>Creando capítulo anexo...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2133,6 +2133,14 @@
         <source>La operación no contiene acero para calcular</source>
         <translation>A operação não contém aço para calcular</translation>
     </message>
+    <message>
+        <source>Insertando Operación...</source>
+        <translation>A inserir operação...</translation>
+    </message>
+    <message>
+        <source>Creando Capítulo Anexo...</source>
+        <translation>A criar capítulo anexo...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

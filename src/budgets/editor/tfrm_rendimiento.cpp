@@ -147,7 +147,7 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of the insert, nomenclator, free-line and annex actions, of deleting, moving, numbering and saving lines, of measuring, and the figures and planning
+    // The work of deleting, moving, numbering and saving lines, of measuring, and the figures and planning
     // views is not in the program yet: their actions are here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", nullptr, true);
     PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
@@ -168,9 +168,9 @@ void TFrm_Rendimiento::construir()
     AceroAct->setEnabled(false);
     icono(AceroAct, "table");
     SelectNumeracioAct = accion("SelectNumeracioAct", nullptr, true);
-    ArbolAct = accion("ArbolAct", nullptr, true);
+    ArbolAct = accion("ArbolAct", &TFrm_Rendimiento::ArbolActExecute);
     icono(ArbolAct, "document-new");
-    NomenAct = accion("NomenAct", nullptr, true);
+    NomenAct = accion("NomenAct", &TFrm_Rendimiento::NomenActExecute);
     BuscarAct = accion("BuscarAct", &TFrm_Rendimiento::BuscarActExecute);
     icono(BuscarAct, "edit-find");
     EliminarOperAct = accion("EliminarOperAct", nullptr, true);
@@ -186,16 +186,16 @@ void TFrm_Rendimiento::construir()
     icono(GuardarOperacioAct, "document-save");
     PtoKuvoEditMaObraAct = accion("PtoKuvoEditMaObraAct", &TFrm_Rendimiento::PtoKuvoEditMaObraActExecute);
     PtoKuvoEditMaObraAct->setIcon(imagenes.icono(core::imagen::ManoObra));
-    NuevaOperacionAct = accion("NuevaOperacionAct", nullptr, true);
-    NuevaOperacionUsuarioAct = accion("NuevaOperacionUsuarioAct", nullptr, true);
-    NuevoCapituloAnexoAct = accion("NuevoCapituloAnexoAct", nullptr, true);
-    InsertarOperacionAct = accion("InsertarOperacionAct", nullptr, true);
-    InsertarOperacionUsuario = accion("InsertarOperacionUsuario", nullptr, true);
-    InsertarAct = accion("InsertarAct", nullptr, true);
+    NuevaOperacionAct = accion("NuevaOperacionAct", &TFrm_Rendimiento::ArbolActExecute);
+    NuevaOperacionUsuarioAct = accion("NuevaOperacionUsuarioAct", &TFrm_Rendimiento::NuevaOperacionUsuarioActExecute);
+    NuevoCapituloAnexoAct = accion("NuevoCapituloAnexoAct", &TFrm_Rendimiento::NuevoCapituloAnexoActExecute);
+    InsertarOperacionAct = accion("InsertarOperacionAct", &TFrm_Rendimiento::InsertarOperacionActExecute);
+    InsertarOperacionUsuario = accion("InsertarOperacionUsuario", &TFrm_Rendimiento::InsertarOperacionUsuarioExecute);
+    InsertarAct = accion("InsertarAct", &TFrm_Rendimiento::InsertarOperacionActExecute);
     icono(InsertarAct, "insert-table-row");
-    InsertarNomenAct = accion("InsertarNomenAct", nullptr, true);
-    AppendUObraAct = accion("AppendUObraAct", nullptr, true);
-    InsertUObraAct = accion("InsertUObraAct", nullptr, true);
+    InsertarNomenAct = accion("InsertarNomenAct", &TFrm_Rendimiento::InsertarNomenActExecute);
+    AppendUObraAct = accion("AppendUObraAct", &TFrm_Rendimiento::AppendUObraActExecute);
+    InsertUObraAct = accion("InsertUObraAct", &TFrm_Rendimiento::InsertUObraActExecute);
 
     // Where two actions share a key, the first of the list handles it; the other shows none, so
     // that no key is ambiguous.

@@ -2,6 +2,7 @@
 
 #include "budgets/estructura/guardasestructura.h"
 #include "platform/db/dataset.h"
+#include "pricedb/arbolgeneral/seleccionaroperacion.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 
 #include <QHash>
@@ -40,6 +41,7 @@ class DataGrid;
 namespace kuvo::budgets {
 
 class TOperacionsDm;
+struct LineaNueva;
 
 // "Presupuesto KUVO": the budget of one own-kind project, its chapters, work units and lines
 // in a grid and, below, the focused line's figures, regulators and decomposition. The main menu
@@ -214,6 +216,62 @@ public:
     void BuscarActExecute();
     void CostesActExecute();
     void DuplicarOpActExecute();
+
+    // ---- Growing the budget (insertarlineas.cpp): a line from the operations tree, from the
+    // nomenclator or blank, appended in price-tree order or inserted at the focused row, and
+    // annex chapters and work units. Each one's writes are one transaction: a failure leaves the
+    // budget as it was, the editor back on its row, and reaches the program's error handler.
+    void ArbolActExecute();
+    void NomenActExecute();
+    void NuevaOperacionUsuarioActExecute();
+    void InsertarOperacionActExecute();
+    void InsertarNomenActExecute();
+    void InsertarOperacionUsuarioExecute();
+    void NuevoCapituloAnexoActExecute();
+    void AppendUObraActExecute();
+    void InsertUObraActExecute();
+    // What the operations tree handed over last (or the blank free line prepared since).
+    const pricedb::OperacionElegida &Linea_Elegida() const { return m_lineaElegida; }
+
+private:
+    enum class Fuente { Arbol, Nomenclator, Libre };
+    enum class Anexo { Capitulo, AnadirUObra, InsertarUObra };
+    // Appended (in price-tree order, or after the last row once there are annex lines) or
+    // inserted at the focused row.
+    void Nueva_Linea(Fuente fuente, bool insertar);
+    bool Preambulo_Anadir(bool enBlanco);
+    bool Preambulo_Insertar();
+    void Anadir_Desde_Arbol();
+    void Anadir_Desde_Nomenclator();
+    void Anadir_Operacion_Libre();
+    void Preparar_Operacion_Libre();
+    // The common core: the structure operation for the flags set, then option D for an
+    // operation of the price tree (the located row of BDOperacions), then the cursor.
+    void Insertar_Operacion();
+    void Crear_Anexo(Anexo que);
+    LineaNueva Linea_A_Insertar() const;
+    void Tomar_Referencia(LineaNueva &linea) const;
+    bool Tres_Niveles() const;
+    bool Fila_Anexa() const;
+    int Nuevo_Numreg();
+    // The focused row's place (CodPartA, CodPartB, CodPartC); empty without rows.
+    QVariantList Lugar_Actual() const;
+    // Back to the row at that place after a failed change, the lines read again.
+    void Restaurar_Lineas(const QVariantList &lugar);
+    void Enfocar_Medicion();
+    void Enfocar_Unidad();
+    void Enfocar(const QString &columna);
+
+    pricedb::OperacionElegida m_lineaElegida;
+    // The state of one insert flow; cleared when it ends, whatever happens.
+    struct Insercion {
+        bool insertar = false;
+        bool libre = false;
+        bool alFinal = false;
+        bool primeraUObraAnexa = false;
+        bool enfocarMedicion = false;
+        bool trasArbol = false; // Linea_Elegida's price is the line's, when it gets no rows
+    } m_insercion;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -325,6 +325,31 @@ void ProgresoEnCurso::avanzar()
         m_dialogo->Avanzar();
 }
 
+EsperaEnCurso::EsperaEnCurso(Forma forma, const QString &texto, int animacion) : m_dialogo(fProgressDialog())
+{
+    if (!m_dialogo)
+        return;
+    if (forma == Forma::Espera)
+        m_dialogo->Mostrar_Espera(texto, animacion);
+    else
+        m_dialogo->Mostrar_Mensaje(texto, animacion);
+}
+
+EsperaEnCurso::~EsperaEnCurso()
+{
+    cerrar();
+}
+
+void EsperaEnCurso::cerrar()
+{
+    TfProgressDialog *d = std::exchange(m_dialogo, nullptr);
+    try {
+        if (d)
+            d->close();
+    } catch (...) {
+    }
+}
+
 int &MensajeSiTarda::espera()
 {
     static int ms = 400;

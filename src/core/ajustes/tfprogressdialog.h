@@ -126,6 +126,24 @@ private:
     TfProgressDialog *m_dialogo;
 };
 
+// The shared progress window over a step whose end is not known: its waiting form (the bar
+// empty) or its message alone, shown when the program made the window and closed however the
+// step ends, a failure to close it being of no consequence to the step.
+class EsperaEnCurso
+{
+public:
+    enum class Forma { Espera, Mensaje };
+    EsperaEnCurso(Forma forma, const QString &texto, int animacion = 0);
+    ~EsperaEnCurso();
+    EsperaEnCurso(const EsperaEnCurso &) = delete;
+    EsperaEnCurso &operator=(const EsperaEnCurso &) = delete;
+    // Closed before the step ends (a window the user is to see next).
+    void cerrar();
+
+private:
+    TfProgressDialog *m_dialogo;
+};
+
 // The shared progress window's message over a step that is mostly quick: the message shows only
 // once the step has taken longer than the wait, and pending events pass now and again (one pass
 // each time) so that the screen follows and a closing editor can stop the step. Closed when the

@@ -936,12 +936,8 @@ void CursorLink::showCursor()
             bool wrapped = false;
             column = std::max(0, m_grid->nextFocusableColumn(row, -1, true, wrapped));
         }
-        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
-        if (m_grid->selection() == DataGrid::Selection::MultiRow)
-            flags = QItemSelectionModel::NoUpdate; // code walking the rows keeps the user's selection
-        else if (m_grid->selection() == DataGrid::Selection::Row)
-            flags |= QItemSelectionModel::Rows;
-        sel->setCurrentIndex(model->index(row, column), flags);
+        // Code walking the rows keeps the user's multiple selection.
+        sel->setCurrentIndex(model->index(row, column), cursorSelectionFlags(m_grid->selection()));
     }
     m_syncing = false;
     m_grid->emitFocus(row < model->rowCount() ? row : -1);
@@ -1682,7 +1678,7 @@ void DataGrid::focusColumn(const QString &column)
     GridView *v = isFixedColumn(c) ? m_fixed : m_view;
     const QModelIndex index = m_model->index(row, c);
     v->setFocus();
-    v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    v->selectionModel()->setCurrentIndex(index, gridimpl::cursorSelectionFlags(m_selection));
     v->scrollTo(index);
     if (accessOf(row, c) == CellAccess::Edit)
         v->editCell(index);
@@ -1698,12 +1694,7 @@ void DataGrid::moveOffUnfocusableCell()
     const int column = nextFocusableColumn(now.row(), now.column(), true, wrapped);
     if (column < 0)
         return;
-    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
-    if (m_selection == Selection::MultiRow)
-        flags = QItemSelectionModel::NoUpdate;
-    else if (m_selection == Selection::Row)
-        flags |= QItemSelectionModel::Rows;
-    sel->setCurrentIndex(m_model->index(now.row(), column), flags);
+    sel->setCurrentIndex(m_model->index(now.row(), column), gridimpl::cursorSelectionFlags(m_selection));
 }
 
 QString DataGrid::focusedColumn() const

@@ -14,6 +14,17 @@
 
 namespace kuvo::ui::gridimpl {
 
+// How the selection follows the cursor when code moves it: the cell or the row goes with it; a
+// multiple selection is the user's and stays.
+inline QItemSelectionModel::SelectionFlags cursorSelectionFlags(DataGrid::Selection selection)
+{
+    if (selection == DataGrid::Selection::MultiRow)
+        return QItemSelectionModel::NoUpdate;
+    if (selection == DataGrid::Selection::Row)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
 // A column per grid column, a row per row of the dataset model; texts, alignment, pictures
 // and the styles' colours come from the grid.
 class GridModel : public QAbstractTableModel

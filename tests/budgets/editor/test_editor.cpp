@@ -325,12 +325,13 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
     const std::vector<QAction *> pendientes{
         editor->ChangeMedicioAct,     editor->PujarOperacioAct,        editor->BaixarOperacioAct,
         editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->SelectNumeracioAct,
-        editor->ArbolAct,             editor->NomenAct,                editor->EliminarOperAct,
-        editor->RenumerarAct,         editor->PresupuestoAct,          editor->PlanningAct,
-        editor->GuardarOperacioAct,   editor->NuevaOperacionAct,
+        editor->EliminarOperAct,      editor->RenumerarAct,            editor->PresupuestoAct,
+        editor->PlanningAct,          editor->GuardarOperacioAct};
+    // The budget grows from any row: the flows themselves refuse where they may not.
+    const std::vector<QAction *> crecer{
+        editor->ArbolAct,             editor->NomenAct,                 editor->NuevaOperacionAct,
         editor->NuevaOperacionUsuarioAct, editor->NuevoCapituloAnexoAct, editor->InsertarOperacionAct,
-        editor->InsertarOperacionUsuario, editor->InsertarAct,         editor->InsertarNomenAct,
-        editor->AppendUObraAct,       editor->InsertUObraAct};
+        editor->InsertarOperacionUsuario, editor->InsertarAct,          editor->InsertarNomenAct};
     struct Caso {
         int numreg;
         bool duplicar, detalle;
@@ -340,6 +341,11 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
         enFila("NUMREG", {c.numreg});
         for (QAction *a : pendientes)
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        for (QAction *a : crecer)
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        // Annex work units show only on annex rows.
+        EXPECT_FALSE(editor->AppendUObraAct->isVisible());
+        EXPECT_FALSE(editor->InsertUObraAct->isVisible());
         EXPECT_TRUE(editor->BuscarAct->isEnabled());
         EXPECT_TRUE(editor->CostesAct->isEnabled());
         EXPECT_EQ(editor->DuplicarOpAct->isEnabled(), c.duplicar);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace kuvo;
 using core::TfProgressDialog;
@@ -160,6 +161,25 @@ TEST_F(SettingsProgresoDialogo, IsTheOneResidentWindowAndClosingOnlyHidesIt)
     dlg.reject();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(core::fProgressDialog(), &dlg);
+}
+
+TEST_F(SettingsProgresoDialogo, AWaitShowsItsFormAndTextUntilItsStepEndsHoweverItEnds)
+{
+    using Forma = core::EsperaEnCurso::Forma;
+    for (Forma forma : {Forma::Espera, Forma::Mensaje}) {
+        SCOPED_TRACE(static_cast<int>(forma));
+        try {
+            core::EsperaEnCurso espera(forma, QStringLiteral("Insertando..."));
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(dlg.Mensaje(), QStringLiteral("Insertando..."));
+            throw std::runtime_error("the step failed");
+        } catch (const std::runtime_error &) {
+        }
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    core::EsperaEnCurso antes(Forma::Mensaje, QStringLiteral("Creando..."));
+    antes.cerrar();
+    EXPECT_FALSE(dlg.isVisible()) << "closed before its step ends";
 }
 
 TEST_F(SettingsProgresoDialogo, TheThreeFormsSetRangeBarAndAnimation)

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -504,6 +505,35 @@ TEST(DataGridNavigation, TabInsertDeleteAndAppend)
     QTest::keyClick(g.view(), Qt::Key_Down);
     EXPECT_EQ(g.rowCount(), 4);
     EXPECT_EQ(g.displayText(2, "D"), QStringLiteral("nueva"));
+}
+
+TEST(DataGridNavigation, TheHighlightedCellIsTheOneTheCodeMovesTheCursorTo)
+{
+    MemDataset rows;
+    for (const char *name : {"A", "B", "C"})
+        rows.addField(name, FieldType::String, 10);
+    ASSERT_TRUE(rows.open());
+    for (int i = 0; i < 2; ++i) {
+        rows.append();
+        rows.post();
+    }
+    rows.first();
+    DataGrid g;
+    for (const char *name : {"A", "B", "C"})
+        g.addColumn({.field = name, .caption = name});
+    g.setDataset(&rows);
+    g.setEditable(true);
+    g.setSelection(DataGrid::Selection::Cell);
+    showGrid(g);
+
+    g.focusColumn("A");
+    g.focusColumn("C");
+    auto *vista = g.findChild<QTableView *>();
+    ASSERT_NE(vista, nullptr);
+    const QModelIndexList marcadas = vista->selectionModel()->selectedIndexes();
+    ASSERT_EQ(marcadas.size(), 1) << "one cell highlighted, not the one left";
+    EXPECT_EQ(marcadas.first().column(), 2);
+    EXPECT_EQ(g.focusedColumn(), QStringLiteral("C"));
 }
 
 TEST(DataGridDetail, RowsExpandOnlyWhereTheWindowLetsThem)
