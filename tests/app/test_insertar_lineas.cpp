@@ -696,16 +696,8 @@ TEST(InsertarEnPrograma, NuevoInTheRunningProgramAddsTheChosenDeliveredOperation
     p.start(executablePath(), {QStringLiteral("--kuvo-child=insertar-nuevo")});
     ASSERT_TRUE(p.waitForStarted(10000));
     QString salida;
-    for (int i = 0; i < 600 && !salida.contains(QStringLiteral("END:")); ++i) {
-        if (p.state() == QProcess::NotRunning && !p.bytesAvailable())
-            break;
-        p.waitForReadyRead(200);
-        salida += QString::fromUtf8(p.readAllStandardOutput());
-    }
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
+    readChildUntil(p, QStringLiteral("END:"), salida, 120);
+    stopChild(p);
     EXPECT_TRUE(salida.contains(QStringLiteral("DIALOG:Frm_ArbolGeneral"))) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("LINEA:AA01 D 1.1.1 2 MEDICION"))) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("END:0"))) << salida.toStdString();

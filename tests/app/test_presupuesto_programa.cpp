@@ -170,19 +170,6 @@ protected:
                          QDir(destino).filePath(QStringLiteral("Archivos")) + QStringLiteral("/KUVODIC.ADD;D"));
     }
 
-    // Reads the child's lines until one starts with `marca`; false when it ends or times out first.
-    bool esperar(QProcess &p, const QString &marca, QString &salida)
-    {
-        for (int i = 0; i < 300; ++i) {
-            if (salida.contains(marca))
-                return true;
-            if (p.state() == QProcess::NotRunning)
-                return false;
-            p.waitForReadyRead(200);
-            salida += QString::fromUtf8(p.readAllStandardOutput());
-        }
-        return salida.contains(marca);
-    }
 };
 
 } // namespace
@@ -194,18 +181,15 @@ TEST_F(PresupuestoEnPrograma, TheMenuOpensTheBudgetWhichAnotherProcessCannotTake
     p.start(test::executablePath(), {QStringLiteral("--kuvo-child=presupuesto")});
     ASSERT_TRUE(p.waitForStarted(10000));
     QString salida;
-    const bool abierto = esperar(p, QStringLiteral("ABIERTO"), salida);
+    const bool abierto = test::readChildUntil(p, QStringLiteral("ABIERTO"), salida);
     test::OtroPuestoMaestro otro(settings);
     const bool tomadoAbierto = otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {1});
     otro.soltar();
     QFile seguir(QDir(test::programFolder()).filePath(QStringLiteral("seguir")));
     ASSERT_TRUE(seguir.open(QIODevice::WriteOnly));
     seguir.close();
-    EXPECT_TRUE(esperar(p, QStringLiteral("END:"), salida)) << salida.toStdString();
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
+    EXPECT_TRUE(test::readChildUntil(p, QStringLiteral("END:"), salida)) << salida.toStdString();
+    test::stopChild(p);
     ASSERT_TRUE(abierto) << salida.toStdString();
     EXPECT_FALSE(tomadoAbierto) << "the project is held while the editor is open";
     EXPECT_TRUE(salida.contains(QStringLiteral("EDITOR:P1 - Obra de prueba"))) << salida.toStdString();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 namespace kuvo::test {
@@ -21,6 +22,27 @@ QSize requestedScreen()
 {
     const QStringList wh = qEnvironmentVariable("KUVO_TEST_SCREEN").split(u'x');
     return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
+bool readChildUntil(QProcess &child, const QString &marker, QString &output, int seconds)
+{
+    for (int i = 0; i < seconds * 5; ++i) {
+        if (output.contains(marker))
+            return true;
+        if (child.state() == QProcess::NotRunning && !child.bytesAvailable())
+            break;
+        child.waitForReadyRead(200);
+        output += QString::fromUtf8(child.readAllStandardOutput());
+    }
+    return output.contains(marker);
+}
+
+void stopChild(QProcess &child)
+{
+    if (child.state() == QProcess::NotRunning)
+        return;
+    child.kill();
+    child.waitForFinished(5000);
 }
 
 } // namespace kuvo::test

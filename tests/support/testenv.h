@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class QProcess;
+
 namespace kuvo::test {
 
 // The private folder of this test process: KUVO_HOME, the XDG folders and TMPDIR live in it.
@@ -21,5 +23,11 @@ QSize requestedScreen();
 // A child registers itself with this macro-free helper from a static initialiser.
 using ChildMain = int (*)(const QStringList &args);
 bool registerChild(const char *name, ChildMain main);
+
+// Reads a child's output into `output` until it holds `marker` (true), or the child ends or
+// `seconds` pass (false).
+bool readChildUntil(QProcess &child, const QString &marker, QString &output, int seconds = 60);
+// Ends a child still running.
+void stopChild(QProcess &child);
 
 } // namespace kuvo::test

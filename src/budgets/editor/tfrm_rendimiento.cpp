@@ -2,6 +2,7 @@
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
@@ -147,9 +148,9 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of deleting, moving, numbering and saving lines, of measuring, and the figures and planning
-    // views is not in the program yet: their actions are here, disabled.
-    ChangeMedicioAct = accion("ChangeMedicioAct", nullptr, true);
+    // The work of deleting, moving, numbering and saving lines, and the figures and planning views
+    // is not in the program yet: their actions are here, disabled.
+    ChangeMedicioAct = accion("ChangeMedicioAct", &TFrm_Rendimiento::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
     icono(PujarOperacioAct, "go-up");
     BaixarOperacioAct = accion("BaixarOperacioAct", nullptr, true);
@@ -414,9 +415,12 @@ void TFrm_Rendimiento::construirRejilla()
     medicion.editor = std::make_shared<EditorMedicion>();
     GridOperacions->addColumn(medicion);
     ui::GridColumn boton = columna("Mediciones", "", 20);
+    // The quantity's button measures the line and leaves the cell without asking anything.
     boton.editor = std::make_shared<ui::ButtonEditor>(QStringLiteral("..."), [this](ui::DataGrid &, int) {
-        if (ChangeMedicioAct->isEnabled())
-            ChangeMedicioAct->trigger();
+        if (!ChangeMedicioAct->isEnabled() || !postLinea())
+            return;
+        ChangeMedicioAct->trigger();
+        postLinea();
     });
     GridOperacions->addColumn(boton);
     ui::GridColumn precio = columna("T_PRECIO_UD", "T_PRECIO_UD", 102);
@@ -1359,6 +1363,28 @@ void TFrm_Rendimiento::DuplicarOpActExecute()
     m_lineas.open();
     m_materiales.open();
     Relocalizar_Linea(numreg);
+}
+
+// The line's quantity from its measurement lines: the line stays in edit with the sum, posted
+// by the next post.
+void TFrm_Rendimiento::ChangeMedicioActExecute()
+{
+    if (m_midiendo || !esOperacion())
+        return;
+    m_midiendo = true;
+    const auto fin = qScopeGuard([this] { m_midiendo = false; });
+    if (m_lineas.isEditing()) {
+        if (!m_lineas.post())
+            return;
+        m_lineas.edit();
+    }
+    double medicion = m_lineas.field("MEDICION").asDouble();
+    if (!TFormMediciones::Mostrar_Mediciones(m_lineas.field("idProyect").asInt(), m_lineas.field("NUMREG").asInt(),
+                                             medicion))
+        return;
+    if (!m_lineas.isEditing())
+        m_lineas.edit();
+    m_lineas.field("MEDICION").setValue(medicion);
 }
 
 // ---------------------------------------------------------------- registration

@@ -216,6 +216,7 @@ public:
     void BuscarActExecute();
     void CostesActExecute();
     void DuplicarOpActExecute();
+    void ChangeMedicioActExecute();
 
     // ---- Growing the budget (insertarlineas.cpp): a line from the operations tree, from the
     // nomenclator or blank, appended in price-tree order or inserted at the focused row, and
@@ -353,6 +354,8 @@ private:
     bool m_abierto = false;
     bool m_cerrado = false;
     bool m_detalleOculto = false;
+    // While the measurement lines of a line are open.
+    bool m_midiendo = false;
 };
 
 // The menu's "Presupuesto KUVO" opens this window.

@@ -189,7 +189,9 @@ TEST_F(Editor, EachRowLetsTheUserEditOnlyWhatItAllows)
         EXPECT_EQ(acceso("OPMEMO"), c.descripcion);
         EXPECT_EQ(acceso("MEDICION"), c.medicion);
         EXPECT_EQ(acceso("NIVEL"), c.nivel);
-        EXPECT_EQ(acceso("Mediciones"), Acceso::ReadOnly) << "measuring comes later";
+        // The measurement button belongs to the lines the user may change.
+        const bool libre = c.numreg > 0 && c.numreg != 2;
+        EXPECT_EQ(acceso("Mediciones"), libre ? Acceso::Edit : Acceso::ReadOnly);
     }
     EXPECT_TRUE(editor->Medicion_Con_Detalle(1, 5));
     EXPECT_TRUE(editor->Medicion_Con_Detalle(1, 6));
@@ -323,7 +325,7 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
     dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
     abrir();
     const std::vector<QAction *> pendientes{
-        editor->ChangeMedicioAct,     editor->PujarOperacioAct,        editor->BaixarOperacioAct,
+        editor->PujarOperacioAct,        editor->BaixarOperacioAct,
         editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->SelectNumeracioAct,
         editor->EliminarOperAct,      editor->RenumerarAct,            editor->PresupuestoAct,
         editor->PlanningAct,          editor->GuardarOperacioAct};
@@ -353,6 +355,7 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
         // The decomposition's own actions follow the line (the steel table also its focused row).
         EXPECT_EQ(editor->NouMaterialAct->isEnabled(), c.detalle);
         EXPECT_EQ(editor->PtoKuvoEditMaObraAct->isEnabled(), c.detalle);
+        EXPECT_EQ(editor->ChangeMedicioAct->isEnabled(), c.detalle);
         EXPECT_EQ(editor->BorrarMaterialAct->isEnabled(), c.detalle && !ops().qu_proymat().isEmpty());
         if (!c.detalle) {
             EXPECT_FALSE(editor->AceroAct->isEnabled());

@@ -1,0 +1,93 @@
+// The editor's "Medición": the line's quantity follows its measurement lines.
+#include "budgets/mediciones/tformmediciones.h"
+#include "core/lineas/tdatabasedm.h"
+#include "platform/db/memdataset.h"
+#include "platform/db/tabledataset.h"
+
+#include "editorfixture.h"
+
+#include <QAction>
+#include <QPushButton>
+
+using namespace kuvo;
+using namespace kuvo::test;
+using budgets::TFormMediciones;
+
+namespace {
+
+class EditorMedicion : public Editor {
+protected:
+    void SetUp() override
+    {
+        Editor::SetUp();
+        tablas = std::make_unique<core::TDatabaseDm>();
+        obra(1);
+        capitulo(1, 1);
+        uobra(1, 1, 1);
+        partida(1, 1, 1, 1, 1, {{"CODBAS", "EDI"}, {"CODCAP", "C01"}, {"CODOBR", "O01"}, {"MEDICION", 2.0},
+                                {"T_PRECIO_UD", 10.0}, {"OPMEMO", "Solera"}});
+        medicion(1, 1, 1, 2, 0, 0, 0, 2);
+    }
+    void TearDown() override
+    {
+        cerrar();
+        tablas.reset();
+        Editor::TearDown();
+    }
+    // The user in "Mediciones": the first line's units set, then Aceptar or Cancelar.
+    void medir(double unidades, QPushButton *TFormMediciones::*boton)
+    {
+        dialogs.answerDialog(
+            [unidades, boton](QDialog *d) {
+                auto *v = qobject_cast<TFormMediciones *>(d);
+                EXPECT_TRUE(v);
+                if (!v)
+                    return 0;
+                db::MemDataset &t = v->taMediciones();
+                EXPECT_TRUE(t.moveTo(0));
+                t.edit();
+                t.field("PIGUAL").setValue(unidades);
+                EXPECT_TRUE(t.post());
+                (v->*boton)->click();
+                return d->result();
+            },
+            QStringLiteral("FormMediciones"));
+    }
+    double guardada()
+    {
+        return dm->Real_SQL(db::SqlStatement("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 1"));
+    }
+    std::unique_ptr<core::TDatabaseDm> tablas;
+};
+
+} // namespace
+
+TEST_F(EditorMedicion, TheLineTakesTheTotalOfItsMeasurementLinesAndKeepsItUntilTheNextPost)
+{
+    abrir();
+    enFila("NUMREG", {1});
+    ASSERT_TRUE(editor->ChangeMedicioAct->isEnabled());
+    for (auto [unidades, boton] : {std::pair{5.0, &TFormMediciones::sbAceptar}, std::pair{7.5, &TFormMediciones::sbCancelar}}) {
+        SCOPED_TRACE(unidades);
+        medir(unidades, boton);
+        editor->ChangeMedicioAct->trigger();
+        dialogs.verifyDone();
+        // Cancel too writes the posted lines, so the quantity follows them either way.
+        EXPECT_TRUE(lineasTb().isEditing());
+        EXPECT_DOUBLE_EQ(lineasTb().field("MEDICION").asDouble(), unidades);
+        ASSERT_TRUE(lineasTb().post());
+        EXPECT_DOUBLE_EQ(guardada(), unidades);
+        EXPECT_DOUBLE_EQ(dm->Real_SQL(db::SqlStatement("SELECT SUM(TOTAL) FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = 1")),
+                         unidades);
+    }
+}
+
+TEST_F(EditorMedicion, AHeaderRowHasNoMeasurementAndOpensNothing)
+{
+    abrir();
+    ASSERT_TRUE(lineasTb().locate(QStringLiteral("Tipus"), {2}));
+    EXPECT_FALSE(editor->ChangeMedicioAct->isEnabled());
+    editor->ChangeMedicioActExecute();
+    dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(guardada(), 2);
+}
