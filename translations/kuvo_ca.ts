@@ -8341,4 +8341,95 @@ Contrasenya de la còpia:</translation>
         <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation>Numeració del Pressupost</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation>Seleccioneu les opcions que teniu per ordenar el pressupost</translation>
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation>Seleccioneu la numeració que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automàtica</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation>Seleccioneu la composició del pressupost.</translation>
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation>Capítols i Partides</translation>
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation>Capítols, Unitats d&apos;Obra i Partides</translation>
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation>Seleccioneu el format de la numeració.</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítol</translation>
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation>Ut. d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Si voleu que aparegui algun text davant de la numeració, introduïu-lo aquí.</translation>
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation>Si voleu que la numeració tingui una longitud fixa, seleccioneu el format que correspongui.</translation>
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Si voleu que aparegui algun text darrere de la numeració, introduïu-lo aquí.</translation>
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation>Exemple de Numeració</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation>Capítol %1</translation>
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation>El format de %1 «%2» ocupa més de %3 caràcters. Escurceu els textos de davant o de darrere de la numeració.</translation>
+    </message>
+</context>
 </TS>

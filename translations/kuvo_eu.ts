@@ -8333,4 +8333,95 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/mediciones/tformmediciones.h"
 #include "budgets/nomenclator/tformnomenclator.h"
+#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/configuracion.h"
@@ -455,6 +456,30 @@ TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
+
+// The numbering dialog of the budget editors with its sample in three levels and formats with
+// texts before and after, in every language.
+class NumeracionEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NumeracionEnIdioma, TheNumberingDialogFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, "
+                                      "FmtPartA = 'Cap.%.2d', FmtPartB = 'U%d', FmtPartC = '%.3d-' WHERE IDPROYECT = 3"));
+    const bool abierto = dm->perfilTb().isActive();
+    dm->perfilTb().open();
+    dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate(QStringLiteral("idProyect"), {3}));
+    revisor.vistos.clear();
+    EXPECT_FALSE(budgets::TPresupSelecTipoNumForm::Seleccionar(true, true));
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().contains(QStringLiteral("PresupSelecTipoNumForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    if (!abierto)
+        dm->perfilTb().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, NumeracionEnIdioma, kIdiomas, nombreIdioma);
 
 // The nomenclator over what a search found, in every language; its message on no match too.
 class NomenclatorEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};

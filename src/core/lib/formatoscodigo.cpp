@@ -273,6 +273,36 @@ QString FormatearParteCodigo(QStringView plantilla, int valor)
     });
 }
 
+PartesPlantillaCodigo DividirPlantillaCodigo(QStringView plantilla)
+{
+    PartesPlantillaCodigo partes;
+    bool hay = false;
+    const QString texto = rellenar(plantilla, [&](qsizetype i, QString &out, qsizetype &fin) {
+        Conversion c;
+        if (!leerConversionEntera(plantilla, i, c))
+            return false;
+        partes.antes = out;
+        partes.conversion = plantilla.mid(i, c.fin - i).toString();
+        hay = true;
+        fin = c.fin;
+        return true;
+    });
+    partes.despues = hay ? texto.mid(partes.antes.size()) : texto;
+    return partes;
+}
+
+bool EsConversionEntera(QStringView texto)
+{
+    Conversion c;
+    return texto.startsWith(u'%') && leerConversionEntera(texto, 0, c) && c.fin == texto.size();
+}
+
+QString ComponerPlantillaCodigo(const QString &antes, const QString &conversion, const QString &despues)
+{
+    const auto literal = [](QString t) { return t.replace(u'%', QStringLiteral("%%")); };
+    return literal(antes) + conversion + literal(despues);
+}
+
 QString FormatearParteCodigoTexto(QStringView plantilla, const QString &valor)
 {
     return rellenar(plantilla, [&](qsizetype i, QString &out, qsizetype &fin) {

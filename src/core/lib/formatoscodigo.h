@@ -36,6 +36,22 @@ QString FormatearParteCodigo(QStringView plantilla, int valor);
 // The same for text parts, whose one conversion is "%s".
 QString FormatearParteCodigoTexto(QStringView plantilla, const QString &valor);
 
+// A number template read as FormatearParteCodigo reads it: the literal text before its
+// conversion, the conversion, and the literal text after it ("%%" read as "%"). A template
+// without a conversion is all text after.
+struct PartesPlantillaCodigo
+{
+    QString antes;
+    QString conversion;
+    QString despues;
+};
+PartesPlantillaCodigo DividirPlantillaCodigo(QStringView plantilla);
+// True when the text is exactly one "%[0][width][.prec]d" conversion.
+bool EsConversionEntera(QStringView texto);
+// The template that DividirPlantillaCodigo reads back as these parts: the texts written as
+// literal text ("%" doubled), the conversion as it is.
+QString ComponerPlantillaCodigo(const QString &antes, const QString &conversion, const QString &despues);
+
 // The code of a line of the given level ("2Grup", "3SubG", "4Data", "5Oper", "6Mate"): chapter;
 // chapter and work unit; chapter, work unit and line (mode 1: chapter and line). Each part with
 // its own template, joined by the separator as literal text. Mode 1 fills the parts with A and

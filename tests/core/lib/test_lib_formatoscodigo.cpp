@@ -95,6 +95,61 @@ TEST(LibFormatosCodigo, IntegerTemplates)
     }
 }
 
+// A template splits where FormatearParteCodigo finds its conversion, and what is put together
+// from parts reads back as those parts and numbers with the texts as they were typed.
+TEST(LibFormatosCodigo, TemplatesSplitAndJoinByTheirConversion)
+{
+    struct Caso
+    {
+        const char *plantilla;
+        const char *antes;
+        const char *conversion;
+        const char *despues;
+    };
+    const Caso casos[] = {
+        {"%d", "", "%d", ""},
+        {"Cap.%.2d-", "Cap.", "%.2d", "-"},
+        {"Cd%d", "Cd", "%d", ""},          // a "d" before the conversion is text
+        {"Cap", "", "", "Cap"},             // no conversion: all text after
+        {"abcd", "", "", "abcd"},
+        {"50%%%03d%%", "50%", "%03d", "%"}, // "%%" is a percent sign
+        {"%s%d", "%s", "%d", ""},           // "%s" is no number conversion
+        {"%d%d", "", "%d", "%d"},           // a second conversion is text
+        {"%123d", "", "", "%123d"},
+        {"%", "", "", "%"},
+    };
+    for (const Caso &c : casos) {
+        const PartesPlantillaCodigo p = DividirPlantillaCodigo(QString::fromUtf8(c.plantilla));
+        EXPECT_EQ(p.antes, QString::fromUtf8(c.antes)) << c.plantilla;
+        EXPECT_EQ(p.conversion, QString::fromUtf8(c.conversion)) << c.plantilla;
+        EXPECT_EQ(p.despues, QString::fromUtf8(c.despues)) << c.plantilla;
+    }
+    const struct
+    {
+        const char *antes, *conversion, *despues, *plantilla, *codigo7;
+    } juntas[] = {
+        {"", "%d", "", "%d", "7"},
+        {"Cap ", "%.2d", ".", "Cap %.2d.", "Cap 07."},
+        {"50%", "%d", "%s", "50%%%d%%s", "50%7%s"},
+        {"%n%s", "%.3d", "%", "%%n%%s%.3d%%", "%n%s007%"},
+        {"%d", "%d", "%%", "%%d%d%%%%", "%d7%%"},
+    };
+    for (const auto &j : juntas) {
+        const QString plantilla = ComponerPlantillaCodigo(QString::fromUtf8(j.antes), QString::fromUtf8(j.conversion),
+                                                          QString::fromUtf8(j.despues));
+        EXPECT_EQ(plantilla, QString::fromUtf8(j.plantilla)) << j.antes << "|" << j.despues;
+        EXPECT_EQ(FormatearParteCodigo(plantilla, 7), QString::fromUtf8(j.codigo7)) << j.antes << "|" << j.despues;
+        const PartesPlantillaCodigo p = DividirPlantillaCodigo(plantilla);
+        EXPECT_EQ(p.antes, QString::fromUtf8(j.antes));
+        EXPECT_EQ(p.conversion, QString::fromUtf8(j.conversion));
+        EXPECT_EQ(p.despues, QString::fromUtf8(j.despues));
+    }
+    for (const char *si : {"%d", "%.2d", "%03d", "%5.2d"})
+        EXPECT_TRUE(EsConversionEntera(QString::fromLatin1(si))) << si;
+    for (const char *no : {"", "d", "%s", "%d ", " %d", "x%d", "%%", "%123d", "%d%d"})
+        EXPECT_FALSE(EsConversionEntera(QString::fromLatin1(no))) << no;
+}
+
 TEST(LibFormatosCodigo, TextTemplates)
 {
     struct Caso
