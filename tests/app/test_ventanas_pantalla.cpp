@@ -189,6 +189,16 @@ protected:
             .bind("f", QDate(2026, 3, id));
         dm->Ejecutar_SQL(s);
     }
+    // Chapter 1 and its work unit 1.1 of project 3, with the longest descriptions they may hold.
+    void capituloYUnidadLargos()
+    {
+    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
+                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
+    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
+                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    }
     void addCustomer()
     {
         db::SqlStatement s("INSERT INTO BD_CLIEN (NREG, NOM) VALUES (1, :n)");
@@ -354,12 +364,7 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
 {
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
-    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
-                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
-    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
-                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    capituloYUnidadLargos();
     db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
                        "CodPartC, MEDICION, T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, NIVEL) VALUES (3, 1, 5, 'EDI', 'C01', "
                        "'O01', 1, 1, 1, 0, 99999.9999, 'WWWWW', :t, :t, :n)");
@@ -530,12 +535,7 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
 {
     ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
-    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
-                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
-    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
-                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    capituloYUnidadLargos();
     db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
                        "CodPartC, MEDICION, T_PRESUPTO, UNIDAD, TEXTO, OPMEMO) VALUES (3, 1, 5, 'EDI', 'C01', 'O01', 1, 1, "
                        "1, 9999.99, 9999999.99, 'WWWWW', :t, :t)");

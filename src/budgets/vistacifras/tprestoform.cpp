@@ -775,19 +775,25 @@ void TPrestoForm::Actualizar_Estado()
 
 void TPrestoForm::Escribir_Importe()
 {
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm)
+        return;
+    db::TableDataset &p = dm->perfilTb();
+    // The editor keeps the project row in edit; without it the amount is written at once.
+    bool propia = false;
     try {
-        db::TableDataset &p = nucleo().perfilTb();
         if (!p.isActive() || p.isEmpty())
             return;
-        // The editor keeps the project row in edit; without it the amount is written at once.
-        const bool enEdicion = p.isEditing();
-        if (!enEdicion)
+        propia = !p.isEditing();
+        if (propia)
             p.edit();
         p.field("ImportePresupuesto").setValue(core::RedondearValor(m_datos.Total_Presupuesto(), 100));
-        if (!enEdicion)
+        if (propia)
             p.post();
     } catch (const std::exception &e) {
         ignorar("ImportePresupuesto", e);
+        if (propia && p.isEditing())
+            p.cancel();
     }
 }
 

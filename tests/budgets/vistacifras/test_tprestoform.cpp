@@ -1,8 +1,10 @@
 #include "budgets/vistacifras/tprestoform.h"
 
 #include "core/datos/tdbkuvo.h"
+#include "core/informes/tfrm_preview.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/report/document.h"
 #include "platform/sys/desktop.h"
 #include "platform/ui/datagrid.h"
 
@@ -10,12 +12,14 @@
 #include "dialogscript.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -310,3 +314,33 @@ TEST_F(PrestoFormTest, TheExportAsksBeforeReplacingAFile)
     EXPECT_EQ(QFileInfo(abiertos.last()).dir().dirName(), QStringLiteral("Exportar"));
 }
 
+
+TEST_F(PrestoFormTest, TheTechnicalConditionsOfTheFilteredLinesArePreviewed)
+{
+    TPrestoForm &f = abrir();
+    for (auto [ope, nte] : {std::pair{"L1", "CS"}, std::pair{"L3", "RS"}}) {
+        db::SqlStatement o("INSERT INTO BD_UOPER (CODOPE, NOMBRE, NTE) VALUES (:o, :o, :n)");
+        dm->Ejecutar_SQL(o.bind("o", QLatin1String(ope)).bind("n", QLatin1String(nte)));
+    }
+    for (auto [cn, c6, titulo] : {std::tuple{"RS", "RS-a", "Firmes flexibles"}, std::tuple{"RS", "RS-b", "Firmes rígidos"},
+                                  std::tuple{"CS", "CS-1", "Zapatas"}}) {
+        db::SqlStatement s("INSERT INTO BD_NTE (CN, C2, C4, C5, C6, TITULO, DESCRI) VALUES (:cn, '', '', '', :c6, :t, :t)");
+        dm->Ejecutar_SQL(s.bind("cn", QLatin1String(cn)).bind("c6", QLatin1String(c6)).bind("t", QString::fromUtf8(titulo)));
+    }
+    elegir({"2 3.0.0"});
+    f.FiltreBtn->click();
+    ASSERT_TRUE(f.FiltreBtn->isChecked());
+    f.PliegoAct->trigger();
+    QPointer<core::TFrm_Preview> vista;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<core::TFrm_Preview *>(w))
+            vista = p;
+    ASSERT_TRUE(vista);
+    ASSERT_TRUE(vista->Vista()->documento());
+    const QString texto = vista->Vista()->documento()->pageTexts(0).join(u'|');
+    EXPECT_TRUE(texto.contains(QStringLiteral("Firmes flexibles"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Firmes rígidos")));
+    // Line 1 is outside the filter.
+    EXPECT_FALSE(texto.contains(QStringLiteral("Zapatas")));
+    delete vista.data();
+}
