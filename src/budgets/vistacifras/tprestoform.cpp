@@ -314,7 +314,7 @@ void TPrestoForm::construir()
     }
     PresuptoGd->addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter,
                               ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
-    PresuptoGd->rowStyle = [this](int fila) { return estiloFila(fila); };
+    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
     // Only rows of the level in view are picked (header rows above the lines are not).
     PresuptoGd->canSelectRow = [this](int fila) {
         return PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.NivelVista;
@@ -632,6 +632,8 @@ void TPrestoForm::FormClose()
     Guardar_Posicion();
     PresuptoGd->collapseRow();
     m_datos.PresupDataQu().close();
+    // Other readers of the module take the details of every level at once.
+    m_datos.DetallesPorFila = false;
 }
 
 // ------------------------------------------------------------------------- levels and pages
@@ -694,7 +696,7 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
     PresuptoGd->collapseRow();
 }
 
-QString TPrestoForm::estiloFila(int fila) const
+QString TPrestoForm::Estilo_Fila(int fila) const
 {
     bool ok = false;
     const int tipus = PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt(&ok);

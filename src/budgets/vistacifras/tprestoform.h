@@ -72,6 +72,8 @@ public:
     const SeleccionEstructurada &Filtro() const { return m_filtro; }
     // Every line of the project inside the picked rows and inside the filter, as a selection of lines.
     SeleccionEstructurada Lineas_Seleccionadas() const;
+    // The core's style of a grid row, by its Tipus and annex flag.
+    QString Estilo_Fila(int fila) const;
     // Where the export goes, without its extension.
     static QString Ruta_Exportacion();
 
@@ -124,7 +126,6 @@ private:
     void construir();
     QWidget *construirPanel();
     void retraducir();
-    QString estiloFila(int fila) const;
     void Guardar_Posicion();
     void Restaurar_Posicion();
     void Actualizar_Estado();

@@ -161,6 +161,20 @@ TEST_F(PrestoFormTest, ARowOfTheLevelExpandsToItsLabourAndMaterials)
     EXPECT_EQ(grid().visibleBands(), (QStringList{"Operacion", "Rendimientos", "CosteMO", "RepMO"}));
 }
 
+TEST_F(PrestoFormTest, EachRowTakesTheStyleOfItsKindAndAnnex)
+{
+    abrir();
+    nivel(TPrestoForm::Operaciones);
+    const std::pair<const char *, const char *> casos[] = {
+        {"2 1.0.0", "TitulCapitul"}, {"3 1.1.0", "TitulUObra"},      {"5 1.1.1", "Operacio"},
+        {"2 3.0.0", "TitulCapitulAnexo"}, {"3 3.1.0", "TitulUObraAnexo"}, {"5 3.1.1", "OperacioAnexo"}};
+    for (auto [vista, estilo] : casos)
+        EXPECT_EQ(form->Estilo_Fila(fila(QLatin1String(vista))), QLatin1String(estilo)) << vista;
+    nivel(TPrestoForm::UnidadesBase);
+    for (int r = 0; r < grid().rowCount(); ++r)
+        EXPECT_EQ(form->Estilo_Fila(r), QStringLiteral("TitulUObra"));
+}
+
 TEST_F(PrestoFormTest, OnlyRowsOfTheLevelInViewCanBeSelected)
 {
     abrir();
