@@ -8432,4 +8432,291 @@ Copy password:</translation>
         <translation>The %1 format “%2” takes more than %3 characters. Shorten the texts before or after the number.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::TPrestoForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Specifications</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Cant.+%C</source>
+        <translation>Qty+%W</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Labour / Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Customer Budget</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Rendimientos Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Adj. Profit</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Profit</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Cost/M2</translation>
+    </message>
+    <message>
+        <source>T. M.Obra</source>
+        <translation>T. Labour</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>Var. Share</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Costs+Var.</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Hourly Rates</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>%C</source>
+        <translation>%C</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Enter the adjustment coefficient you want</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Adj.Profit</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation>Calculating Budget...</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
+    </message>
+</context>
 </TS>

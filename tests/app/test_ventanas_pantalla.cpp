@@ -3,6 +3,7 @@
 // with its buttons in view; in every interface language, showing its texts in that language.
 #include "app/modulosprograma.h"
 #include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/cifras/tpresupdm.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/mediciones/tformmediciones.h"
@@ -10,6 +11,7 @@
 #include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -45,6 +47,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTabBar>
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -186,6 +189,16 @@ protected:
         s.bind("i", id).bind("c", QStringLiteral("P%1").arg(id)).bind("d", QStringLiteral("Obra %1").arg(id))
             .bind("f", QDate(2026, 3, id));
         dm->Ejecutar_SQL(s);
+    }
+    // Chapter 1 and its work unit 1.1 of project 3, with the longest descriptions they may hold.
+    void capituloYUnidadLargos()
+    {
+    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
+                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
+    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
+                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
+    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
     }
     void addCustomer()
     {
@@ -352,12 +365,7 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
 {
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
-    db::SqlStatement c("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, ESANEXO) "
-                       "VALUES (3, 1, 'EDI', 'C01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(c.bind("d", QString(40, u'W')));
-    db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
-                       "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
-    dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    capituloYUnidadLargos();
     db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
                        "CodPartC, MEDICION, T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, NIVEL) VALUES (3, 1, 5, 'EDI', 'C01', "
                        "'O01', 1, 1, 1, 0, 99999.9999, 'WWWWW', :t, :t, :n)");
@@ -543,6 +551,46 @@ TEST_P(MedicionesEnIdioma, TheMeasurementLinesWindowFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, MedicionesEnIdioma, kIdiomas, nombreIdioma);
+
+// The figures of a budget whose chapter, work unit and line hold the longest texts, with the
+// regulators' panel out, in every language.
+class PresupuestoEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
+    capituloYUnidadLargos();
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
+                       "CodPartC, MEDICION, T_PRESUPTO, UNIDAD, TEXTO, OPMEMO) VALUES (3, 1, 5, 'EDI', 'C01', 'O01', 1, 1, "
+                       "1, 9999.99, 9999999.99, 'WWWWW', :t, :t)");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
+    revisor.vistos.clear();
+    budgets::TPrestoForm::Mostrar_Presupuesto(menu.get());
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("PrestoForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    // Each page, with the regulators' panel out where there is one.
+    budgets::TPresupDm datos(*dm);
+    budgets::TPrestoForm form(datos, menu.get());
+    form.show();
+    QCoreApplication::processEvents();
+    form.ModoModificacioAct->trigger();
+    for (int pagina : {0, 1, 2}) {
+        SCOPED_TRACE(pagina);
+        form.TipusInfoTs->setCurrentIndex(pagina);
+        QCoreApplication::processEvents();
+        revisor.fallos.clear();
+        revisor.revisar(&form);
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
+    form.FormClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PresupuestoEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.

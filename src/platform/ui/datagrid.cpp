@@ -2219,6 +2219,33 @@ DataGrid *DataGrid::detailLevel(int index) const
     return index >= 0 && index < detailLevelCount() ? m_details[static_cast<std::size_t>(index)] : nullptr;
 }
 
+void DataGrid::setDetailLevelCaption(int index, const QString &caption)
+{
+    if (index < 0 || index >= detailLevelCount())
+        return;
+    m_detailCaptions[index] = caption;
+    if (auto *tabs = m_detailBox->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        tabs->setTabText(tabs->indexOf(m_details[static_cast<std::size_t>(index)]), caption);
+}
+
+void DataGrid::setDetailLevelVisible(int index, bool visible)
+{
+    if (index < 0 || index >= detailLevelCount())
+        return;
+    DataGrid *detail = m_details[static_cast<std::size_t>(index)];
+    if (auto *tabs = m_detailBox->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        tabs->setTabVisible(tabs->indexOf(detail), visible);
+    else
+        detail->setVisible(visible);
+    detail->setProperty("detailHidden", !visible);
+}
+
+bool DataGrid::isDetailLevelVisible(int index) const
+{
+    const DataGrid *detail = detailLevel(index);
+    return detail && !detail->property("detailHidden").toBool();
+}
+
 void DataGrid::setDetailHeight(int height)
 {
     m_detailHeight = std::max(40, height);

@@ -247,6 +247,10 @@ public:
     DataGrid *addDetailLevel(const QString &caption);
     int detailLevelCount() const { return static_cast<int>(m_details.size()); }
     DataGrid *detailLevel(int index) const;
+    void setDetailLevelCaption(int index, const QString &caption);
+    // A hidden level keeps its grid; the others show without it.
+    void setDetailLevelVisible(int index, bool visible);
+    bool isDetailLevelVisible(int index) const;
     // Which rows have an expand button; unset: none. A grid without detail levels shows the
     // buttons when beforeExpand is set (both set before the grid is shown, which makes room
     // for them): a click makes the row the focused one and tells beforeExpand, and nothing

@@ -1,0 +1,1038 @@
+#include "budgets/vistacifras/tprestoform.h"
+
+#include "budgets/cifras/tpresupdm.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/informes/exportarrejilla.h"
+#include "core/lib/funciones.h"
+#include "core/lib/mascaras.h"
+#include "core/lineas/tdbkuvolineas.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/grideditors.h"
+#include "platform/ui/gridstyles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kuvo::budgets {
+namespace {
+
+Q_LOGGING_CATEGORY(lcPresto, "kuvo.budgets.presupuesto")
+
+const QString kMascara = QStringLiteral("#,##0.00");
+const QString kMascaraPanel = QStringLiteral(",0.00;-,0.00");
+const QString kInfoBlk = QStringLiteral("InfoBlk");
+const QString kNormal = QStringLiteral("Normal");
+
+std::shared_ptr<const ui::ColumnEditor> mascara()
+{
+    static const auto m = std::make_shared<ui::CurrencyEditor>(kMascara, 2, true);
+    return m;
+}
+
+ui::GridStyle estilo(const QString &nombre)
+{
+    const ui::GridStyle *e = ui::StyleRepository::instance().find(nombre);
+    return e ? *e : ui::GridStyle{};
+}
+
+core::TDBKUVO &nucleo()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm || !dm->connected())
+        throw std::logic_error("The budget view needs the connected core data module.");
+    return *dm;
+}
+
+void ignorar(const char *paso, const std::exception &e)
+{
+    qCWarning(lcPresto) << paso << e.what();
+}
+
+// The figure columns of the master view: field, band, width, the style of content and footer.
+struct Cifra {
+    const char *campo;
+    const char *copia; // the footer's sum; null: none of its own
+    const char *banda;
+    int ancho;
+    bool contenidoInfo; // content and footer InfoBlk
+    bool pieInfo;       // footer only InfoBlk
+};
+constexpr Cifra kCifras[] = {
+    {"SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, true, true},
+    {"CRBfo", nullptr, "Interno", 62, true, true},
+    {"SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 85, true, true},
+    {"SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90, false, false},
+    {"SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80, false, true},
+    {"SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80, false, true},
+    {"SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95, false, true},
+    {"PreuM2", "clcPreuM2", "Cliente", 70, false, true},
+    {"TpcM2", "clcTpcM2", "Rep", 55, true, true},
+    {"SumREND_OPMEDICION", "clcSUMOFREND_OPMEDICIO", "Rendimientos", 70, true, true},
+    {"SumREND_AYMEDICION", "clcSUMOFREND_AYMEDICIO", "Rendimientos", 70, true, true},
+    {"SumREND_PEMEDICION", "clcSUMOFREND_PEMEDICIO", "Rendimientos", 70, true, true},
+    {"CostOP", "clcCostOP", "CosteMO", 80, false, true},
+    {"CostAY", "clcCostAY", "CosteMO", 80, false, true},
+    {"CostPE", "clcCostPE", "CosteMO", 80, false, true},
+    {"CostMO6", "clcCostMO", "CosteMO", 85, false, true},
+    {"CostMoM2", "clcCostMoM2", "CosteMO", 70, false, true},
+    {"CostMO", "clcCostMO", "MO", 85, true, true},
+    {"CRMO", nullptr, "MO", 62, true, true},
+    {"SumT_COSTE_MO", "clcSUMOFT_COSTE_MO", "MO", 90, true, true},
+    {"CostMAT", "clcCostMAT", "Mat", 85, false, true},
+    {"CRMAT", nullptr, "Mat", 62, false, true},
+    {"SumT_COSTE_MAT", "clcSUMOFT_COSTE_MAT", "Mat", 90, false, true},
+    {"TotalCoste", "clcTotalCoste", "Vbles", 90, true, true},
+    {"RepVbles", "clcRepVbles", "Vbles", 55, true, true},
+    {"PPVbles", "clcPPVbles", "Vbles", 80, true, true},
+    {"TotalCosteAmbVbles", "clcTotalCosteAmbVbles", "Vbles", 95, true, true},
+    {"RepMO", "clcRepMO", "RepMO", 55, true, true},
+};
+
+// The bands each information page shows.
+const QStringList kBandasPagina[3] = {{QStringLiteral("Interno"), QStringLiteral("Cliente"), QStringLiteral("Rep")},
+                                      {QStringLiteral("MO"), QStringLiteral("Mat"), QStringLiteral("Vbles")},
+                                      {QStringLiteral("Rendimientos"), QStringLiteral("CosteMO"),
+                                       QStringLiteral("RepMO")}};
+const char *const kBandas[] = {"Interno", "Cliente", "Rep", "Rendimientos", "CosteMO", "MO", "Mat", "Vbles", "RepMO"};
+
+QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(QLatin1String(nombre));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(95);
+    e->setPlaceholderText(QStringLiteral("n/a"));
+    return e;
+}
+
+QDoubleSpinBox *regulador(QWidget *padre, const char *nombre)
+{
+    auto *e = new QDoubleSpinBox(padre);
+    e->setObjectName(QLatin1String(nombre));
+    e->setRange(-1000, 100000);
+    e->setDecimals(2);
+    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    e->setFixedWidth(80);
+    return e;
+}
+
+std::optional<double> numero(const QLineEdit *e)
+{
+    if (e->text().isEmpty())
+        return std::nullopt;
+    QString t = e->text();
+    t.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void mostrar(QLineEdit *e, std::optional<double> v)
+{
+    e->setText(v ? core::FormatearConMascara(*v, kMascaraPanel) : QString());
+}
+
+} // namespace
+
+int TPrestoForm::Nivel_Vista(int nivel)
+{
+    static constexpr int vista[] = {1, 2, 3, 5};
+    return nivel >= 0 && nivel < 4 ? vista[nivel] : 2;
+}
+
+QList<int> TPrestoForm::Tipos_Nivel(int nivel, int modoNumeracion)
+{
+    switch (nivel) {
+    case UnidadesBase:
+        return {1};
+    case UnidadesObra:
+        return {2, 3};
+    case Operaciones:
+        return modoNumeracion == 1 ? QList<int>{2, 5} : QList<int>{2, 3, 5};
+    default:
+        return {2};
+    }
+}
+
+TPrestoForm::TPrestoForm(TPresupDm &datos, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_datos(datos)
+{
+    setObjectName(QStringLiteral("PrestoForm"));
+    setMinimumSize(800, 520);
+    resize(1280, 700);
+    m_filtro.Vaciar();
+    construir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+    retraducir();
+}
+
+TPrestoForm::~TPrestoForm()
+{
+    // The grid goes first: it must not hear of the module's datasets closing.
+    delete PresuptoGd;
+    PresuptoGd = nullptr;
+}
+
+void TPrestoForm::construir()
+{
+    auto boton = [this](const char *nombre, bool conmutable) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setCheckable(conmutable);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        return b;
+    };
+    auto accion = [this](const char *nombre, void (TPrestoForm::*ejecutar)()) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(nombre));
+        connect(a, &QAction::triggered, this, ejecutar);
+        return a;
+    };
+
+    lbVer = new QLabel(this);
+    lbVer->setObjectName(QStringLiteral("lbVer"));
+    cbVer = new QComboBox(this);
+    cbVer->setObjectName(QStringLiteral("cbVer"));
+    for (int i = 0; i < 4; ++i)
+        cbVer->addItem(QString(), i);
+    lbVer->setBuddy(cbVer);
+    connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_mostrado)
+            Fijar_Nivel(cbVer->currentData().toInt());
+    });
+
+    FiltreBtn = boton("FiltreBtn", true);
+    connect(FiltreBtn, &QToolButton::clicked, this, &TPrestoForm::FiltreBtnClick);
+    ModoModificacioAct = accion("ModoModificacioAct", &TPrestoForm::ModoModificacioActExecute);
+    ModoModificacioAct->setCheckable(true);
+    ModificarBtn = boton("ModificarBtn", true);
+    ModificarBtn->setDefaultAction(ModoModificacioAct);
+    PrintBtn = boton("PrintBtn", false);
+    PrintBtn->setEnabled(false);
+    ajustarPresupAct = new QAction(this);
+    ajustarPresupAct->setObjectName(QStringLiteral("ajustarPresupAct"));
+    ajustarPresupAct->setEnabled(false);
+    AjustarBtn = boton("AjustarBtn", false);
+    AjustarBtn->setDefaultAction(ajustarPresupAct);
+    PliegoAct = accion("PliegoAct", &TPrestoForm::PliegoActExecute);
+    PliegoBtn = boton("PliegoBtn", false);
+    PliegoBtn->setDefaultAction(PliegoAct);
+
+    TipusInfoTs = new QTabBar(this);
+    TipusInfoTs->setObjectName(QStringLiteral("TipusInfoTs"));
+    for (int i = 0; i < 3; ++i)
+        TipusInfoTs->addTab(QString());
+    TipusInfoTs->setDrawBase(false);
+    connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
+        if (m_mostrado)
+            Aplicar_Tipo_Informacion();
+    });
+
+    // The level's pages: driven by the level box, never shown.
+    PageControl = new QStackedWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    for (const char *pagina : {"UBaseTs", "CapitulsTs", "UObraTs", "OperacioTs"}) {
+        auto *w = new QWidget(PageControl);
+        w->setObjectName(QLatin1String(pagina));
+        PageControl->addWidget(w);
+    }
+    PageControl->hide();
+
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(lbVer);
+    barra->addWidget(cbVer);
+    barra->addSpacing(8);
+    for (QToolButton *b : {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn, PliegoBtn})
+        barra->addWidget(b);
+    barra->addStretch(1);
+    barra->addWidget(TipusInfoTs);
+
+    // ---- the figures grid
+    PresuptoGd = new ui::DataGrid(this);
+    PresuptoGd->setObjectName(QStringLiteral("PresuptoGd"));
+    PresuptoGd->setEditable(false);
+    PresuptoGd->setSelection(ui::DataGrid::Selection::MultiRow);
+    PresuptoGd->setGridLinesVisible(true);
+    PresuptoGd->setRowIndicatorVisible(true);
+    PresuptoGd->setFitToWidth(true);
+    PresuptoGd->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
+    PresuptoGd->addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
+    for (const char *b : kBandas)
+        PresuptoGd->addBand({.name = QLatin1String(b)});
+    for (const char *oculto : {"Descripcio", "TotalHoras", "Tipus", "CODBAS", "CodPartA", "CodPartB", "CodPartC", "EsAnexo",
+                               "idProyect"})
+        PresuptoGd->addColumn({.field = QLatin1String(oculto), .band = QStringLiteral("Ocultos"), .visible = false});
+    PresuptoGd->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 80});
+    PresuptoGd->addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
+    PresuptoGd->addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
+                           .fill = true});
+    const ui::GridStyle info = estilo(kInfoBlk);
+    for (const Cifra &k : kCifras) {
+        QString campo = QLatin1String(k.campo);
+        // The labour total shows in two bands.
+        if (campo == u"CostMO6")
+            campo = QStringLiteral("CostMO");
+        const QString contenido = campo == u"SumT_COSTE_REG" ? kNormal : k.contenidoInfo ? kInfoBlk : QString();
+        PresuptoGd->addColumn({.name = QLatin1String(k.campo), .field = campo, .band = QLatin1String(k.banda),
+                               .width = k.ancho, .visible = campo != u"SumT_VALOR_REG", .editor = mascara(),
+                               .style = contenido});
+        const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+        const ui::GridStyle pie = campo == u"SumT_COSTE_REG" ? estilo(kNormal) : k.pieInfo ? info : ui::GridStyle{};
+        if (k.copia) {
+            const int i = PresuptoGd->addFooterSum(QLatin1String(k.campo), QLatin1String(k.copia), kMascara);
+            PresuptoGd->setFooterStyle(i, pie, derecha);
+        } else {
+            const int i = PresuptoGd->addFooterValue(QLatin1String(k.campo), kMascara);
+            PresuptoGd->setFooterStyle(i, pie, derecha);
+            (campo == u"CRBfo" ? m_pieCRBfo : campo == u"CRMO" ? m_pieCRMO : m_pieCRMAT) = i;
+        }
+    }
+    PresuptoGd->addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter,
+                              ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
+    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
+    // Only rows of the level in view are picked (header rows above the lines are not).
+    PresuptoGd->canSelectRow = [this](int fila) {
+        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.NivelVista;
+    };
+    PresuptoGd->canExpandRow = [this](int fila) {
+        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.NivelVista;
+    };
+
+    OperacionsTv = PresuptoGd->addDetailLevel(QString());
+    OperacionsTv->setObjectName(QStringLiteral("OperacionsTv"));
+    MaterialsTv = PresuptoGd->addDetailLevel(QString());
+    MaterialsTv->setObjectName(QStringLiteral("MaterialsTv"));
+    const QString cielo = QStringLiteral("SkyBlue");
+    for (ui::DataGrid *d : {OperacionsTv, MaterialsTv}) {
+        d->setEditable(false);
+        d->setGridLinesVisible(true);
+    }
+    for (auto [banda, columnas] :
+         {std::pair{"Operacion", QList<const char *>{"NumPartida", "UNIDAD", "TEXTO", "MEDICION"}},
+          std::pair{"Rendimientos", QList<const char *>{"RendOP", "RendAY", "RendPE"}},
+          std::pair{"PreciosHora", QList<const char *>{"PHORA_OP", "PHORA_AY", "PHORA_PE"}},
+          std::pair{"Costes", QList<const char *>{"CostOP", "CostAY", "CostPE", "TotalCostes"}}}) {
+        OperacionsTv->addBand({.name = QLatin1String(banda), .style = cielo});
+        for (const char *c : columnas) {
+            const QString campo = QLatin1String(c);
+            const bool texto = campo == u"NumPartida" || campo == u"UNIDAD" || campo == u"TEXTO";
+            OperacionsTv->addColumn({.field = campo, .band = QLatin1String(banda),
+                                     .width = campo == u"TEXTO" ? 260 : texto ? 60 : 70,
+                                     .editor = texto ? nullptr : mascara(), .style = cielo});
+        }
+    }
+    MaterialsTv->addBand({.name = QStringLiteral("Materiales"), .style = cielo});
+    for (const char *c : {"CODMAT", "UNIDAD", "DESCRIP", "CANTID", "CR_MAT", "CANTIDCR", "PRECIO", "Total"}) {
+        const QString campo = QLatin1String(c);
+        const bool texto = campo == u"CODMAT" || campo == u"UNIDAD" || campo == u"DESCRIP";
+        MaterialsTv->addColumn({.field = campo, .width = campo == u"DESCRIP" ? 260 : 75,
+                                .editor = texto ? nullptr : mascara(), .style = cielo});
+    }
+    OperacionsTv->setDataset(&m_datos.OperacionsQu());
+    MaterialsTv->setDataset(&m_datos.MaterialQu());
+    PresuptoGd->setDetailHeight(150);
+    PresuptoGd->setDataset(&m_datos.PresupDataQu());
+    connect(PresuptoGd, &ui::DataGrid::selectionChanged, this, [this] {
+        if (!m_actualizando)
+            Actualizar_Panel_Modificacion();
+    });
+    connect(PresuptoGd, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
+    connect(PresuptoGd, &ui::DataGrid::footersComputed, this, [this] { Actualizar_Pies(); });
+
+    ExportarExcelAct = accion("ExportarExcelAct", &TPrestoForm::ExportarExcelActExecute);
+    ExportarHtmlAct = accion("ExportarHtmlAct", &TPrestoForm::ExportarHtmlActExecute);
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    menu->addAction(ExportarExcelAct);
+    menu->addAction(ExportarHtmlAct);
+    PresuptoGd->setPopupMenu(menu);
+
+    PnlStatus = new QStatusBar(this);
+    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
+    PnlStatus->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        PnlStatusPanel[i] = new QLabel(PnlStatus);
+        PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
+        PnlStatusPanel[i]->setFixedWidth(i == 0 ? 350 : 200);
+        PnlStatus->addWidget(PnlStatusPanel[i]);
+    }
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(4, 4, 4, 0);
+    columna->setSpacing(4);
+    columna->addLayout(barra);
+    columna->addWidget(construirPanel());
+    columna->addWidget(PresuptoGd, 1);
+    columna->addWidget(PnlStatus);
+}
+
+QWidget *TPrestoForm::construirPanel()
+{
+    ModificacionsPnl = new QWidget(this);
+    ModificacionsPnl->setObjectName(QStringLiteral("ModificacionsPnl"));
+    lbIntroduzca = new QLabel(ModificacionsPnl);
+    lbIntroduzca->setObjectName(QStringLiteral("lbIntroduzca"));
+    auto mitad = [this](const char *nombre, QList<std::pair<const char *, QWidget *>> cajas, QList<QLabel *> &etiquetas) {
+        auto *w = new QWidget(ModificacionsPnl);
+        w->setObjectName(QLatin1String(nombre));
+        auto *g = new QGridLayout(w);
+        g->setContentsMargins(0, 0, 8, 0);
+        g->setVerticalSpacing(1);
+        int col = 0;
+        for (auto [nombreEtiqueta, caja] : cajas) {
+            caja->setParent(w);
+            auto *l = new QLabel(w);
+            l->setObjectName(QLatin1String(nombreEtiqueta));
+            l->setBuddy(caja);
+            g->addWidget(l, 0, col);
+            g->addWidget(caja, 1, col++);
+            etiquetas << l;
+        }
+        return w;
+    };
+    TotalCosteOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteOpeEdt");
+    CRBfoEdt = regulador(ModificacionsPnl, "CRBfoEdt");
+    TotalValorReg = cajaSoloLectura(ModificacionsPnl, "TotalValorReg");
+    TotalCosteRegEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteRegEdt");
+    ModifBfoRegPnl = mitad("ModifBfoRegPnl",
+                           {{"lbTotalCosteOpe", TotalCosteOpeEdt}, {"lbCRBfo", CRBfoEdt}, {"lbTotalValorReg", TotalValorReg},
+                            {"lbTotalCosteReg", TotalCosteRegEdt}},
+                           m_etiquetasBfo);
+    CostMoEdt = cajaSoloLectura(ModificacionsPnl, "CostMoEdt");
+    CRMOEdt = regulador(ModificacionsPnl, "CRMOEdt");
+    TotalCostMoEdt = cajaSoloLectura(ModificacionsPnl, "TotalCostMoEdt");
+    CostMatEdt = cajaSoloLectura(ModificacionsPnl, "CostMatEdt");
+    CRMatEdt = regulador(ModificacionsPnl, "CRMatEdt");
+    TotalCostMatEdt = cajaSoloLectura(ModificacionsPnl, "TotalCostMatEdt");
+    QList<QLabel *> costes;
+    ModifCrCostesPnl = mitad("ModifCrCostesPnl",
+                             {{"lbCostMo", CostMoEdt}, {"lbCRMO", CRMOEdt}, {"lbTotalCostMo", TotalCostMoEdt},
+                              {"lbCostMat", CostMatEdt}, {"lbCRMat", CRMatEdt}, {"lbTotalCostMat", TotalCostMatEdt}},
+                             costes);
+    m_etiquetasMO = costes.mid(0, 3);
+    m_etiquetasMat = costes.mid(3, 3);
+    // The handlers act only on what the user types.
+    connect(CRBfoEdt, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (CRBfoEdt->hasFocus())
+            CRBfoEdtPropertiesChange();
+    });
+    connect(CRMOEdt, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (CRMOEdt->hasFocus())
+            CRMOEdtPropertiesChange();
+    });
+    connect(CRMatEdt, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (CRMatEdt->hasFocus())
+            CRMatEdtPropertiesChange();
+    });
+    ModificaDadesOk = new QPushButton(ModificacionsPnl);
+    ModificaDadesOk->setObjectName(QStringLiteral("ModificaDadesOk"));
+    connect(ModificaDadesOk, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesOkExecute);
+    ModificaDadesCancel = new QPushButton(ModificacionsPnl);
+    ModificaDadesCancel->setObjectName(QStringLiteral("ModificaDadesCancel"));
+    connect(ModificaDadesCancel, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesCancelExecute);
+    for (QPushButton *b : {ModificaDadesOk, ModificaDadesCancel}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    auto *fila = new QHBoxLayout;
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addWidget(ModifBfoRegPnl);
+    fila->addWidget(ModifCrCostesPnl);
+    fila->addStretch(1);
+    fila->addWidget(ModificaDadesOk, 0, Qt::AlignBottom);
+    fila->addWidget(ModificaDadesCancel, 0, Qt::AlignBottom);
+    auto *v = new QVBoxLayout(ModificacionsPnl);
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(1);
+    v->addWidget(lbIntroduzca);
+    v->addLayout(fila);
+    ModificacionsPnl->hide();
+    return ModificacionsPnl;
+}
+
+void TPrestoForm::retraducir()
+{
+    setWindowTitle(tr("Presupuesto del Proyecto"));
+    lbVer->setText(tr("Ver:"));
+    const char *const niveles[] = {QT_TR_NOOP("Unidades Base"), QT_TR_NOOP("Capítulos"), QT_TR_NOOP("Unidades de Obra"),
+                                   QT_TR_NOOP("Operaciones")};
+    for (int i = 0; i < cbVer->count(); ++i)
+        cbVer->setItemText(i, tr(niveles[cbVer->itemData(i).toInt()]));
+    FiltreBtn->setText(tr("Filtrar"));
+    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
+    ModoModificacioAct->setText(tr("Modificar Coeficientes"));
+    PrintBtn->setText(tr("Imprimir"));
+    ajustarPresupAct->setText(tr("Coeficiente regulador"));
+    PliegoAct->setText(tr("Pliego de Condiciones"));
+    PliegoAct->setToolTip(tr("Pliego Condiciones Técnicas"));
+    TipusInfoTs->setTabText(0, tr("Presupuesto"));
+    TipusInfoTs->setTabText(1, tr("Costes M.Obra / Mat."));
+    TipusInfoTs->setTabText(2, tr("Coste Mano de Obra"));
+    for (auto [banda, texto] :
+         {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Interno", QT_TR_NOOP("Presupuesto Interno")},
+          std::pair{"Cliente", QT_TR_NOOP("Presupuesto Cliente")}, std::pair{"Rep", QT_TR_NOOP("%Rep.")},
+          std::pair{"Rendimientos", QT_TR_NOOP("Rendimientos Mano de Obra")},
+          std::pair{"CosteMO", QT_TR_NOOP("Coste Mano de Obra")}, std::pair{"MO", QT_TR_NOOP("Coste Mano de Obra")},
+          std::pair{"Mat", QT_TR_NOOP("Coste de Materiales")}, std::pair{"Vbles", QT_TR_NOOP("Total Coste + Variables")},
+          std::pair{"RepMO", QT_TR_NOOP("%Rep.")}})
+        PresuptoGd->setBandCaption(QLatin1String(banda), tr(texto));
+    for (auto [columna, texto] :
+         {std::pair{"NumPartida", QT_TR_NOOP("Nº")}, std::pair{"UNIDAD", QT_TR_NOOP("Ud.")},
+          std::pair{"ShortDesc", QT_TR_NOOP("Descripción")}, std::pair{"SumT_COSTE_OPE", QT_TR_NOOP("Coste+Vbles")},
+          std::pair{"CRBfo", QT_TR_NOOP("%CR")}, std::pair{"SumT_VALOR_REG", QT_TR_NOOP("Bfo. Reg.")},
+          std::pair{"SumT_COSTE_REG", QT_TR_NOOP("Total Valor")}, std::pair{"SumT_VALOR_GG", QT_TR_NOOP("Gtos.G.")},
+          std::pair{"SumT_VALOR_BFO", QT_TR_NOOP("Bfo. Ind.")}, std::pair{"SumT_PRESUPTO", QT_TR_NOOP("Presupuesto")},
+          std::pair{"PreuM2", QT_TR_NOOP("Precio/M2")}, std::pair{"TpcM2", QT_TR_NOOP("%Rep")},
+          std::pair{"SumREND_OPMEDICION", QT_TR_NOOP("OP")}, std::pair{"SumREND_AYMEDICION", QT_TR_NOOP("AY")},
+          std::pair{"SumREND_PEMEDICION", QT_TR_NOOP("PE")}, std::pair{"CostOP", QT_TR_NOOP("OP")},
+          std::pair{"CostAY", QT_TR_NOOP("AY")}, std::pair{"CostPE", QT_TR_NOOP("PE")},
+          std::pair{"CostMO6", QT_TR_NOOP("Total")}, std::pair{"CostMoM2", QT_TR_NOOP("Coste/M2")},
+          std::pair{"CostMO", QT_TR_NOOP("M.Obra")}, std::pair{"CRMO", QT_TR_NOOP("%CR")},
+          std::pair{"SumT_COSTE_MO", QT_TR_NOOP("T. M.Obra")}, std::pair{"CostMAT", QT_TR_NOOP("Material")},
+          std::pair{"CRMAT", QT_TR_NOOP("%CR")}, std::pair{"SumT_COSTE_MAT", QT_TR_NOOP("T. Material")},
+          std::pair{"TotalCoste", QT_TR_NOOP("Coste")}, std::pair{"RepVbles", QT_TR_NOOP("%Rep")},
+          std::pair{"PPVbles", QT_TR_NOOP("P.P Vbles")}, std::pair{"TotalCosteAmbVbles", QT_TR_NOOP("Costes+Vbles")},
+          std::pair{"RepMO", QT_TR_NOOP("%Rep")}})
+        PresuptoGd->setColumnCaption(QLatin1String(columna), tr(texto));
+    PresuptoGd->setFooterText(PresuptoGd->footerCount() - 1, tr("Totales: "));
+    PresuptoGd->setDetailLevelCaption(0, tr("Mano de Obra"));
+    PresuptoGd->setDetailLevelCaption(1, tr("Materiales"));
+    for (auto [banda, texto] :
+         {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Rendimientos", QT_TR_NOOP("Rendimientos")},
+          std::pair{"PreciosHora", QT_TR_NOOP("Precios Hora")}, std::pair{"Costes", QT_TR_NOOP("Costes M.Obra")}})
+        OperacionsTv->setBandCaption(QLatin1String(banda), tr(texto));
+    for (auto [columna, texto] :
+         {std::pair{"NumPartida", QT_TR_NOOP("Nº")}, std::pair{"UNIDAD", QT_TR_NOOP("Ud.")},
+          std::pair{"TEXTO", QT_TR_NOOP("Descripción")}, std::pair{"MEDICION", QT_TR_NOOP("Medición")},
+          std::pair{"RendOP", QT_TR_NOOP("OP")}, std::pair{"RendAY", QT_TR_NOOP("AY")},
+          std::pair{"RendPE", QT_TR_NOOP("PE")}, std::pair{"PHORA_OP", QT_TR_NOOP("OP")},
+          std::pair{"PHORA_AY", QT_TR_NOOP("AY")}, std::pair{"PHORA_PE", QT_TR_NOOP("PE")},
+          std::pair{"CostOP", QT_TR_NOOP("OP")}, std::pair{"CostAY", QT_TR_NOOP("AY")},
+          std::pair{"CostPE", QT_TR_NOOP("PE")}, std::pair{"TotalCostes", QT_TR_NOOP("Total")}})
+        OperacionsTv->setColumnCaption(QLatin1String(columna), tr(texto));
+    MaterialsTv->setBandCaption(QStringLiteral("Materiales"), tr("Materiales"));
+    for (auto [columna, texto] :
+         {std::pair{"CODMAT", QT_TR_NOOP("Código")}, std::pair{"UNIDAD", QT_TR_NOOP("Ud.")},
+          std::pair{"DESCRIP", QT_TR_NOOP("Material")}, std::pair{"CANTID", QT_TR_NOOP("Cant.")},
+          std::pair{"CR_MAT", QT_TR_NOOP("%C")}, std::pair{"CANTIDCR", QT_TR_NOOP("Cant.+%C")},
+          std::pair{"PRECIO", QT_TR_NOOP("Precio")}, std::pair{"Total", QT_TR_NOOP("Total")}})
+        MaterialsTv->setColumnCaption(QLatin1String(columna), tr(texto));
+    ExportarExcelAct->setText(tr("Exportar a Excel"));
+    ExportarHtmlAct->setText(tr("Exportar a Html"));
+    lbIntroduzca->setText(tr("Introduzca el coeficiente regulador deseado"));
+    const char *const bfo[] = {QT_TR_NOOP("Coste+Vbles"), QT_TR_NOOP("% CR"), QT_TR_NOOP("Bfo.Reg."),
+                               QT_TR_NOOP("Total Valor")};
+    for (int i = 0; i < m_etiquetasBfo.size(); ++i)
+        m_etiquetasBfo[i]->setText(tr(bfo[i]));
+    const char *const mo[] = {QT_TR_NOOP("M.Obra"), QT_TR_NOOP("% CR"), QT_TR_NOOP("T.M.Obra")};
+    const char *const mat[] = {QT_TR_NOOP("Material"), QT_TR_NOOP("% CR"), QT_TR_NOOP("T.Material")};
+    for (int i = 0; i < 3; ++i) {
+        m_etiquetasMO[i]->setText(tr(mo[i]));
+        m_etiquetasMat[i]->setText(tr(mat[i]));
+    }
+    ModificaDadesOk->setText(tr("Aceptar"));
+    ModificaDadesCancel->setText(tr("Cancelar"));
+}
+
+// ------------------------------------------------------------------------- opening and closing
+
+void TPrestoForm::Mostrar_Presupuesto(QWidget *parent)
+{
+    core::TDBKUVO &dm = nucleo();
+    TPresupDm *datos = PresupDm();
+    std::unique_ptr<TPresupDm> propio;
+    if (!datos) {
+        propio = std::make_unique<TPresupDm>(dm);
+        datos = propio.get();
+    }
+    {
+        core::ProgresoEnCurso progreso(0, 3, tr("Calculando Presupuesto..."), 4);
+        dm.Recalcular_Presupuesto();
+        progreso.avanzar();
+    }
+    TPrestoForm form(*datos, parent);
+    ui::dialogs().execDialog(&form);
+    form.FormClose();
+}
+
+void TPrestoForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TPrestoForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TPrestoForm::FormShow()
+{
+    if (m_mostrado)
+        return;
+    core::TDBKUVO &dm = nucleo();
+    m_modo = dm.perfilTb().field("ModoNumeraPartida").asInt();
+    // Work units exist only where lines are numbered within them.
+    if (m_modo != 2) {
+        const int i = cbVer->findData(int(UnidadesObra));
+        if (i >= 0) {
+            const QSignalBlocker bloqueo(cbVer);
+            cbVer->removeItem(i);
+        }
+    }
+    m_filtro.Vaciar();
+    m_datos.DetallesPorFila = true;
+    m_datos.NivelVista = Nivel_Vista(Capitulos);
+    m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
+    m_mostrado = true;
+    {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(cbVer->findData(int(Capitulos)));
+    }
+    PageControl->setCurrentIndex(Capitulos);
+    PageControlChange();
+    Aplicar_Tipo_Informacion();
+    Escribir_Importe();
+    if (core::TfProgressDialog *progreso = core::fProgressDialog(); progreso && progreso->isVisible())
+        progreso->hide();
+}
+
+void TPrestoForm::FormClose()
+{
+    if (!m_mostrado)
+        return;
+    m_mostrado = false;
+    Guardar_Posicion();
+    PresuptoGd->collapseRow();
+    m_datos.PresupDataQu().close();
+    // Other readers of the module take the details of every level at once.
+    m_datos.DetallesPorFila = false;
+}
+
+// ------------------------------------------------------------------------- levels and pages
+
+int TPrestoForm::Nivel_Actual() const
+{
+    return cbVer->currentData().toInt();
+}
+
+void TPrestoForm::Fijar_Nivel(int nivel)
+{
+    const int i = cbVer->findData(nivel);
+    if (i < 0)
+        return;
+    if (cbVer->currentIndex() != i) {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(i);
+    }
+    Guardar_Posicion();
+    PageControl->setCurrentIndex(nivel);
+    PresuptoGd->setFocus();
+    PageControlChange();
+}
+
+void TPrestoForm::PageControlChange()
+{
+    const int nivel = PageControl->currentIndex();
+    PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), nivel == Operaciones);
+    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Presupuesto..."), 4);
+    PresuptoGd->collapseRow();
+    PresuptoGd->clearSelection();
+    try {
+        const QList<int> tipos = Tipos_Nivel(nivel, m_modo);
+        m_datos.Fijar_Nivel_Vista(Nivel_Vista(nivel));
+        m_datos.PresupDataQu().setFilter([tipos](const db::Dataset &d) { return tipos.contains(d.field("Tipus").asInt()); });
+        Restaurar_Posicion();
+    } catch (const std::exception &e) {
+        ignorar("level", e);
+    }
+    PresuptoGd->recalculateFooters();
+    Actualizar_Panel_Modificacion();
+    Actualizar_Estado();
+}
+
+void TPrestoForm::Aplicar_Tipo_Informacion()
+{
+    const int pagina = TipusInfoTs->currentIndex();
+    PresuptoGd->beginUpdate();
+    AjustarBtn->setVisible(pagina == 0);
+    ModifBfoRegPnl->setVisible(pagina == 0);
+    ModifCrCostesPnl->setVisible(pagina != 0);
+    for (const char *b : kBandas)
+        PresuptoGd->setBandVisible(QLatin1String(b), kBandasPagina[pagina].contains(QLatin1String(b)));
+    PresuptoGd->setDetailLevelVisible(1, pagina != 2);
+    ModoModificacioAct->setEnabled(pagina != 2);
+    if (pagina == 2)
+        ModoModificacioAct->setChecked(false);
+    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
+    PresuptoGd->endUpdate();
+    PresuptoGd->collapseRow();
+}
+
+QString TPrestoForm::Estilo_Fila(int fila) const
+{
+    bool ok = false;
+    const int tipus = PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt(&ok);
+    if (!ok)
+        return kNormal;
+    const bool anexo = PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool();
+    switch (tipus) {
+    case 1:
+        return QStringLiteral("TitulUObra");
+    case 2:
+        return anexo ? QStringLiteral("TitulCapitulAnexo") : QStringLiteral("TitulCapitul");
+    case 3:
+        return anexo ? QStringLiteral("TitulUObraAnexo") : QStringLiteral("TitulUObra");
+    case 6:
+        return anexo ? QStringLiteral("MaterialsAnexo") : QStringLiteral("Materials");
+    default:
+        return anexo ? QStringLiteral("OperacioAnexo") : QStringLiteral("Operacio");
+    }
+}
+
+void TPrestoForm::Guardar_Posicion()
+{
+    db::QueryDataset &q = m_datos.PresupDataQu();
+    if (!q.isActive() || q.isEmpty())
+        return;
+    m_posicion = {q.field("CODBAS").asString(), q.field("CodPartA").asInt(), q.field("CodPartB").asInt(),
+                  q.field("CodPartC").asInt()};
+}
+
+void TPrestoForm::Restaurar_Posicion()
+{
+    db::QueryDataset &q = m_datos.PresupDataQu();
+    const Posicion &p = m_posicion;
+    const QString partes = QStringLiteral("CodPartA;CodPartB;CodPartC");
+    try {
+        if ((p.a == 0 && p.b == 0 && p.c == 0) || PageControl->currentIndex() == UnidadesBase)
+            q.locate(QStringLiteral("CODBAS"), {p.codBas});
+        else if (PageControl->currentIndex() == Capitulos)
+            q.locate(partes, {p.a, 0, 0});
+        else if (PageControl->currentIndex() == UnidadesObra)
+            q.locate(partes, {p.a, p.b, 0});
+        else
+            q.locate(partes, {p.a, p.b, p.c});
+    } catch (const std::exception &e) {
+        ignorar("position", e);
+    }
+}
+
+void TPrestoForm::Actualizar_Pies()
+{
+    db::QueryDataset &t = m_datos.PresupTotalQu();
+    const bool hay = t.isActive() && !t.isEmpty();
+    for (auto [i, campo] : {std::pair{m_pieCRBfo, "avgCRBfo"}, std::pair{m_pieCRMO, "avgCRMO"},
+                            std::pair{m_pieCRMAT, "avgCRMAT"}}) {
+        const std::optional<double> v = hay ? std::optional<double>(t.field(QLatin1String(campo)).asDouble()) : std::nullopt;
+        if (PresuptoGd->footerValue(i) != v)
+            PresuptoGd->setFooterValue(i, v);
+    }
+}
+
+void TPrestoForm::Actualizar_Estado()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    db::QueryDataset &q = m_datos.PresupDataQu();
+    if (!dm || !q.isActive())
+        return;
+    try {
+        QString texto;
+        if (!q.isEmpty())
+            core::Resumen_Grupo_Operaciones(*dm, q, m_modo, texto);
+        PnlStatusPanel[0]->setText(texto);
+        PnlStatusPanel[2]->setText(
+            tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
+    } catch (const std::exception &e) {
+        ignorar("status", e);
+    }
+}
+
+void TPrestoForm::Escribir_Importe()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm)
+        return;
+    db::TableDataset &p = dm->perfilTb();
+    // The editor keeps the project row in edit; without it the amount is written at once.
+    bool propia = false;
+    try {
+        if (!p.isActive() || p.isEmpty())
+            return;
+        propia = !p.isEditing();
+        if (propia)
+            p.edit();
+        p.field("ImportePresupuesto").setValue(core::RedondearValor(m_datos.Total_Presupuesto(), 100));
+        if (propia)
+            p.post();
+    } catch (const std::exception &e) {
+        ignorar("ImportePresupuesto", e);
+        if (propia && p.isEditing())
+            p.cancel();
+    }
+}
+
+// ------------------------------------------------------------------------- selection filter
+
+void TPrestoForm::FiltreBtnClick()
+{
+    const QList<int> filas = PresuptoGd->selectedRows();
+    if (FiltreBtn->isChecked() && filas.isEmpty()) {
+        FiltreBtn->setChecked(false);
+        return;
+    }
+    Guardar_Posicion();
+    m_filtro.Vaciar();
+    if (FiltreBtn->isChecked()) {
+        m_filtro.Fijar_Tipo_Fila(m_datos.PresupDataQu().field("Tipus").asInt());
+        for (int f : filas) {
+            const QVariant bas = PresuptoGd->value(f, QStringLiteral("CODBAS"));
+            m_filtro.Anadir_Fila(bas, PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
+                                 PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
+                                 PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
+        }
+    } else {
+        m_filtro.Fijar_Claves(0);
+    }
+    reabrir();
+}
+
+void TPrestoForm::reabrir()
+{
+    PresuptoGd->collapseRow();
+    PresuptoGd->clearSelection();
+    m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
+    PageControlChange();
+    Escribir_Importe();
+}
+
+SeleccionEstructurada TPrestoForm::Lineas_Seleccionadas() const
+{
+    SeleccionEstructurada picked;
+    const QList<int> filas = PresuptoGd->selectedRows();
+    if (filas.isEmpty())
+        return {};
+    picked.Fijar_Tipo_Fila(m_datos.NivelVista);
+    for (int f : filas)
+        picked.Anadir_Fila(PresuptoGd->value(f, QStringLiteral("CODBAS")), PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
+                           PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
+                           PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
+    // The lines inside both the picked rows and the filter, at the line's own place.
+    core::TDBKUVO &dm = nucleo();
+    db::SqlStatement s("SELECT CODBAS, CodPartA, CodPartB, CodPartC FROM REN_PROY WHERE IDPROYECT = :idProyect AND Tipus = 5");
+    s.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
+    db::QueryDataset q(dm.dbKuvoConst2(), s);
+    q.open();
+    SeleccionEstructurada lineas;
+    lineas.Fijar_Tipo_Fila(5);
+    for (q.first(); !q.eof(); q.next()) {
+        const QVariant bas = q.field(0).value();
+        const int a = q.field(1).asInt(), b = q.field(2).asInt(), c = q.field(3).asInt();
+        if (picked.Contiene(bas, a, b, c) && m_filtro.Contiene(bas, a, b, c))
+            lineas.Anadir_Fila(bas, a, b, c);
+    }
+    return lineas;
+}
+
+// ------------------------------------------------------------------------- regulators
+
+void TPrestoForm::ModoModificacioActExecute()
+{
+    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
+}
+
+void TPrestoForm::Actualizar_Panel_Modificacion()
+{
+    for (bool *b : {&m_cambioMO, &m_cambioMat, &m_cambioBfo})
+        *b = false;
+    for (QLabel *l : m_etiquetasBfo + m_etiquetasMO + m_etiquetasMat) {
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+    ModificaDadesOk->setEnabled(false);
+    ModificaDadesCancel->setEnabled(false);
+    db::QueryDataset &q = m_datos.PresupDataQu();
+    const QList<int> filas = PresuptoGd->selectedRows();
+    const QList<QLineEdit *> cajas{TotalCosteOpeEdt, TotalValorReg, TotalCosteRegEdt, CostMoEdt,
+                                   TotalCostMoEdt,   CostMatEdt,    TotalCostMatEdt};
+    const QList<QDoubleSpinBox *> reguladores{CRBfoEdt, CRMOEdt, CRMatEdt};
+    auto vaciar = [&] {
+        for (QLineEdit *e : cajas)
+            e->clear();
+        for (QDoubleSpinBox *e : reguladores) {
+            const QSignalBlocker b(e);
+            e->setValue(0);
+        }
+    };
+    const bool delNivel = q.isActive() && !q.isEmpty() && q.field("Tipus").asInt() == m_datos.NivelVista;
+    if (!delNivel) {
+        vaciar();
+    } else if (filas.size() == 1) {
+        auto v = [&](const char *campo) { return core::RedondearValor(q.field(QLatin1String(campo)).asDouble(), 100); };
+        mostrar(TotalCosteOpeEdt, v("SumT_COSTE_OPE"));
+        mostrar(TotalValorReg, v("SumT_VALOR_REG"));
+        mostrar(TotalCosteRegEdt, v("SumT_COSTE_REG"));
+        mostrar(CostMoEdt, v("CostMO"));
+        mostrar(TotalCostMoEdt, v("SumT_COSTE_MO"));
+        mostrar(CostMatEdt, v("CostMAT"));
+        mostrar(TotalCostMatEdt, v("SumT_COSTE_MAT"));
+        for (auto [e, campo] : {std::pair{CRBfoEdt, "CRBfo"}, std::pair{CRMOEdt, "CRMO"}, std::pair{CRMatEdt, "CRMAT"}}) {
+            const QSignalBlocker b(e);
+            e->setValue(v(campo));
+        }
+    } else if (filas.size() > 1) {
+        vaciar();
+    }
+    for (QDoubleSpinBox *e : reguladores)
+        e->setEnabled(!filas.isEmpty());
+}
+
+void TPrestoForm::marcarCambio(QList<QLabel *> etiquetas, bool &bandera)
+{
+    bandera = true;
+    for (QLabel *l : etiquetas) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    ModificaDadesOk->setEnabled(true);
+    ModificaDadesCancel->setEnabled(true);
+}
+
+void TPrestoForm::CRMOEdtPropertiesChange()
+{
+    if (const auto mo = numero(CostMoEdt))
+        mostrar(TotalCostMoEdt, *mo * (1 + CRMOEdt->value() / 100));
+    marcarCambio(m_etiquetasMO, m_cambioMO);
+}
+
+void TPrestoForm::CRMatEdtPropertiesChange()
+{
+    if (const auto mat = numero(CostMatEdt))
+        mostrar(TotalCostMatEdt, *mat * (1 + CRMatEdt->value() / 100));
+    marcarCambio(m_etiquetasMat, m_cambioMat);
+}
+
+void TPrestoForm::CRBfoEdtPropertiesChange()
+{
+    if (const auto coste = numero(TotalCosteOpeEdt)) {
+        const double reg = *coste * CRBfoEdt->value() / 100;
+        mostrar(TotalValorReg, reg);
+        mostrar(TotalCosteRegEdt, *coste + reg);
+    }
+    marcarCambio(m_etiquetasBfo, m_cambioBfo);
+}
+
+void TPrestoForm::ModificaDadesOkExecute()
+{
+    m_actualizando = true;
+    PresuptoGd->setFocus();
+    QStringList campos;
+    QVariantList valores;
+    for (auto [bandera, campo, caja] : {std::tuple{m_cambioMO, "TpcCRMO", CRMOEdt}, std::tuple{m_cambioMat, "TpcCRMAT", CRMatEdt},
+                                        std::tuple{m_cambioBfo, "TpcCRBfo", CRBfoEdt}}) {
+        if (bandera && caja->isEnabled()) {
+            campos << QLatin1String(campo);
+            valores << caja->value();
+        }
+    }
+    const QList<int> filas = PresuptoGd->selectedRows();
+    const int primera = PresuptoGd->topRow();
+    try {
+        const SeleccionEstructurada lineas = campos.isEmpty() ? SeleccionEstructurada{} : Lineas_Seleccionadas();
+        if (lineas.Activa()) {
+            // One change over every line of the picked rows and one recalculation, whatever their number.
+            core::TDBKUVO &dm = nucleo();
+            core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
+            db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
+            donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
+            donde.append(lineas.Condicion(dm.dbKuvoConst2()));
+            dm.Modificar_Lineas_Presupuesto(campos, valores, donde, false);
+            progreso.avanzar();
+        }
+    } catch (...) {
+        m_actualizando = false;
+        reabrir();
+        throw;
+    }
+    try {
+        Guardar_Posicion();
+        m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
+        PageControlChange();
+        Escribir_Importe();
+        PresuptoGd->setTopRow(primera);
+        PresuptoGd->selectRows(filas);
+    } catch (const std::exception &e) {
+        ignorar("reopen", e);
+    }
+    m_actualizando = false;
+    Actualizar_Panel_Modificacion();
+}
+
+void TPrestoForm::ModificaDadesCancelExecute()
+{
+    ModoModificacioAct->setChecked(false);
+    ModoModificacioActExecute();
+}
+
+// ------------------------------------------------------------------------- document and export
+
+void TPrestoForm::PliegoActExecute()
+{
+    m_datos.Marcar_Pliego_Condiciones(m_filtro);
+    m_datos.Imprimir_Pliego_Condiciones();
+}
+
+QString TPrestoForm::Ruta_Exportacion()
+{
+    return QDir(QDir(nucleo().programFolder()).filePath(QStringLiteral("Exportar")))
+        .filePath(QStringLiteral("DatosPresupuestoKuvo."));
+}
+
+void TPrestoForm::exportar(int tipo, const char *extension)
+{
+    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    PresuptoGd->collapseRow();
+    core::ExportarRejilla(ruta, PresuptoGd, false, true, true, tipo);
+}
+
+void TPrestoForm::ExportarExcelActExecute()
+{
+    exportar(3, "xls");
+}
+
+void TPrestoForm::ExportarHtmlActExecute()
+{
+    exportar(2, "html");
+}
+
+} // namespace kuvo::budgets
