@@ -3,7 +3,9 @@
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/mediciones/tformmediciones.h"
+#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/operaciones/toperacionsdm.h"
+#include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/imageneskuvo.h"
@@ -148,8 +150,8 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of deleting, moving, numbering and saving lines, and the figures and planning views
-    // is not in the program yet: their actions are here, disabled.
+    // The work of deleting, moving, renumbering and saving lines, and the planning view is not in
+    // the program yet: their actions are here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", &TFrm_Rendimiento::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
     icono(PujarOperacioAct, "go-up");
@@ -168,7 +170,7 @@ void TFrm_Rendimiento::construir()
     AceroAct = accion("AceroAct", &TFrm_Rendimiento::AceroActExecute);
     AceroAct->setEnabled(false);
     icono(AceroAct, "table");
-    SelectNumeracioAct = accion("SelectNumeracioAct", nullptr, true);
+    SelectNumeracioAct = accion("SelectNumeracioAct", &TFrm_Rendimiento::SelectNumeracioActExecute);
     ArbolAct = accion("ArbolAct", &TFrm_Rendimiento::ArbolActExecute);
     icono(ArbolAct, "document-new");
     NomenAct = accion("NomenAct", &TFrm_Rendimiento::NomenActExecute);
@@ -179,7 +181,7 @@ void TFrm_Rendimiento::construir()
     RenumerarAct = accion("RenumerarAct", nullptr, true);
     CostesAct = accion("CostesAct", &TFrm_Rendimiento::CostesActExecute);
     icono(CostesAct, "view-statistics");
-    PresupuestoAct = accion("PresupuestoAct", nullptr, true);
+    PresupuestoAct = accion("PresupuestoAct", &TFrm_Rendimiento::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoKuvo));
     PlanningAct = accion("PlanningAct", nullptr, true);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
@@ -1358,11 +1360,40 @@ void TFrm_Rendimiento::DuplicarOpActExecute()
     const int numreg = m_lineas.field("NUMREG").asInt();
     TFrm_Duplicar::Duplicar(m_lineas.field("idProyect").asInt(), numreg, m_lineas.field("CodPartA").asInt(),
                             m_lineas.field("CodPartB").asInt(), m_lineas.field("CodPartC").asInt());
+    Releer_Lineas(numreg);
+}
+
+void TFrm_Rendimiento::Releer_Lineas(int numreg)
+{
     m_materiales.close();
     m_lineas.close();
     m_lineas.open();
     m_materiales.open();
     Relocalizar_Linea(numreg);
+}
+
+// The figures view; its regulators change lines under the editor, which reads them again also
+// when the view fails.
+void TFrm_Rendimiento::PresupuestoActExecute()
+{
+    if (!hayLineas() || !postLinea())
+        return;
+    const int numreg = m_lineas.field("NUMREG").asInt();
+    const auto releer = qScopeGuard([this, numreg] { Releer_Lineas(numreg); });
+    TPrestoForm::Mostrar_Presupuesto(this);
+}
+
+// The numbering wizard alone: its choices go into the project row, which the editor posts as
+// it closes; nothing is renumbered.
+void TFrm_Rendimiento::SelectNumeracioActExecute()
+{
+    if (!postLinea())
+        return;
+    const int numreg = m_lineas.isActive() && !m_lineas.isEmpty() ? m_lineas.field("NUMREG").asInt() : 0;
+    TPresupSelecTipoNumForm::Seleccionar(false, !m_lineas.isActive() || m_lineas.isEmpty(), this);
+    core::ProcesarMensajesPendientes();
+    Configurar_Numeracion();
+    Releer_Lineas(numreg);
 }
 
 // The line's quantity from its measurement lines: the line stays in edit with the sum, posted

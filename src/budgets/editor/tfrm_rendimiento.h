@@ -217,6 +217,8 @@ public:
     void CostesActExecute();
     void DuplicarOpActExecute();
     void ChangeMedicioActExecute();
+    void PresupuestoActExecute();
+    void SelectNumeracioActExecute();
 
     // ---- Growing the budget (insertarlineas.cpp): a line from the operations tree, from the
     // nomenclator or blank, appended in price-tree order or inserted at the focused row, and
@@ -297,6 +299,8 @@ private:
     // The project's code and name in the top band.
     void mostrarProyecto(const QString &texto);
     void detalle(bool esconder);
+    // The lines and materials read again, back on the line of that number.
+    void Releer_Lineas(int numreg);
 
     // On every change of focused line.
     void GridOperacionsFocusedRecordChanged();
