@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -92,14 +93,21 @@ void escribirMateriales(core::TDBKUVO &dm, int idProyect, int numreg, const QStr
     dm.Ejecutar_SQL(borrar.bind(QStringLiteral("c"), codigo));
     db::SqlStatement filas("SELECT CODMAT, UNIDAD, DESCRIP, RENDTO FROM REN_MATER "
                            "WHERE IDPROYECT = :id AND NUMREG = :n AND ORDEN1 = 1 ORDER BY ORDEN2, CODMAT");
-    QSqlQuery q = dm.dbKuvoConst2().exec(filas.bind(QStringLiteral("id"), idProyect).bind(QStringLiteral("n"), numreg));
-    while (q.next()) {
+    // Read in full before writing: the connection runs one statement at a time.
+    QList<QVariantList> materiales;
+    {
+        QSqlQuery q =
+            dm.dbKuvoConst2().exec(filas.bind(QStringLiteral("id"), idProyect).bind(QStringLiteral("n"), numreg));
+        while (q.next())
+            materiales.append({q.value(0), q.value(1), q.value(2), q.value(3)});
+    }
+    for (const QVariantList &m : materiales) {
         db::SqlStatement s("INSERT INTO ROPERMATER (CodOpe, Opc, CodMat, Unidad, Descrip, RendTo, esManual, timeid) "
                            "VALUES (:c, 'D', :m, :u, :d, :r, TRUE, :t)");
-        s.bind(QStringLiteral("c"), codigo).bind(QStringLiteral("m"), q.value(0).toString().trimmed());
-        s.bind(QStringLiteral("u"), q.value(1).toString().trimmed().left(4));
-        s.bind(QStringLiteral("d"), q.value(2).toString().left(100));
-        s.bind(QStringLiteral("r"), rendimientoTexto(q.value(3).toDouble()));
+        s.bind(QStringLiteral("c"), codigo).bind(QStringLiteral("m"), m[0].toString().trimmed());
+        s.bind(QStringLiteral("u"), m[1].toString().trimmed().left(4));
+        s.bind(QStringLiteral("d"), m[2].toString().left(100));
+        s.bind(QStringLiteral("r"), rendimientoTexto(m[3].toDouble()));
         dm.Ejecutar_SQL(s.bind(QStringLiteral("t"), core::GenerarIdInstante()));
     }
 }
@@ -131,17 +139,26 @@ QString Grabar_Operacion_Usuario(core::TDBKUVO &dm, int idProyect, int numreg, c
 
 void Preparar_Aviso_Guardar(QDialog *form)
 {
-    core::PrepararDialogo(form, 0, 0, 350, 240, GuardarOperacion::tr("Guardar partida"), GuardarOperacion::tr("Guardar partida en el archivo usuario"));
-    form->setBackgroundRole(QPalette::Button);
-    core::AnadirIconoAviso(form, 25, 20, 32, 32);
     const QString lineas[] = {GuardarOperacion::tr("ADVERTENCIA: KUVO no se hace responsable de los"),
                               GuardarOperacion::tr("cambios efectuados por parte del usuario en rendimientos"),
                               GuardarOperacion::tr("de mano de obra, materiales, precios y textos descriptivos"),
                               GuardarOperacion::tr("de la operación actual.")};
+    // 350 × 240 with lines 15 apart, grown where the font or the language needs more room.
+    const QFontMetrics medida(form->font());
+    int ancho = 0;
+    for (const QString &t : lineas)
+        ancho = std::max(ancho, medida.horizontalAdvance(t) + 4);
+    const int alto = std::max(15, medida.height() + 2);
+    const int anchoForm = std::max(350, 35 + ancho + 35);
+    const int altoForm = std::max(240, 85 + 4 * alto + 90);
+    core::PrepararDialogo(form, 0, 0, anchoForm, altoForm, GuardarOperacion::tr("Guardar partida"),
+                          GuardarOperacion::tr("Guardar partida en el archivo usuario"));
+    form->setBackgroundRole(QPalette::Button);
+    core::AnadirIconoAviso(form, 25, 20, 32, 32);
     int top = 85;
     for (const QString &t : lineas) {
-        core::AnadirEtiqueta(form, 35, top, 300, 13, t);
-        top += 15;
+        core::AnadirEtiqueta(form, 35, top, ancho, alto, t);
+        top += alto;
     }
     core::AnadirBotonesAceptarCancelar(form, QStringLiteral("DERECHA"));
 }
