@@ -4273,6 +4273,54 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Eliminar Capítulo</source>
+        <translation>Eliminar Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operació</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operació</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operació</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nueva Operación...</source>
+        <translation>Nova Operació...</translation>
+    </message>
+    <message>
+        <source>Este capítulo contiene operaciones. No se puede eliminar.</source>
+        <translation>Aquest capítol conté operacions. No es pot eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el capítulo seleccionado?</source>
+        <translation>Confirmeu que voleu eliminar el capítol seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar l&apos;operació seleccionada?</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error de refresco al intentar crear la operación.</source>
+        <translation>S&apos;ha produït un error de refresc en intentar crear l&apos;operació.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -8717,6 +8765,53 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>El projecte no té operacions per desar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>No es poden desar partides annexes.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Desar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Desar la partida al fitxer d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>ADVERTÈNCIA: KUVO no es fa responsable dels</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>canvis efectuats per part de l&apos;usuari en rendiments</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de mà d&apos;obra, materials, preus i textos descriptius</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>de l&apos;operació actual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>L&apos;operació ja existeix. Voleu sobreescriure l&apos;operació? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>En cas contrari es crearà un codi d&apos;operació nou.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida d&apos;usuari desada al fitxer</translation>
     </message>
 </context>
 </TS>

@@ -4273,6 +4273,54 @@ The logo must be 100x300 pixels.</translation>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Before selecting the operation press the "Parametric" button.</translation>
     </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Eliminar Capítulo</source>
+        <translation>Delete Chapter</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>New Operation</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Insert Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Delete Operation</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Operación...</source>
+        <translation>New Operation...</translation>
+    </message>
+    <message>
+        <source>Este capítulo contiene operaciones. No se puede eliminar.</source>
+        <translation>This chapter contains operations. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el capítulo seleccionado?</source>
+        <translation>Do you confirm that you want to delete the selected chapter?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected operation?</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error de refresco al intentar crear la operación.</source>
+        <translation>A refresh error occurred while trying to create the operation.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -8717,6 +8765,53 @@ Copy password:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Adjusting Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>The project has no operations to save</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Annex items cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Save item</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Save the item in the user file</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>WARNING: KUVO takes no responsibility for the</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>changes made by the user to the yields</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>of labour, materials, prices and descriptive texts</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>of the current operation.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>The operation already exists. Do you want to overwrite the operation? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>Otherwise a new operation code will be created.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>User item saved in the file</translation>
     </message>
 </context>
 </TS>

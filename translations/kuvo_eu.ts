@@ -4266,6 +4266,54 @@ El logo debe medir 100x300 píxeles.</source>
         <source> %1: %2 Operaciones</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Este capítulo contiene operaciones. No se puede eliminar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el capítulo seleccionado?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Se ha producido un error de refresco al intentar crear la operación.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -8708,6 +8756,53 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -4273,6 +4273,54 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
     </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Eliminar Capítulo</source>
+        <translation>Eliminar Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operación</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operación</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operación</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nueva Operación...</source>
+        <translation>Nova Operación...</translation>
+    </message>
+    <message>
+        <source>Este capítulo contiene operaciones. No se puede eliminar.</source>
+        <translation>Este capítulo contén operacións. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el capítulo seleccionado?</source>
+        <translation>Confirma que desexa eliminar o capítulo seleccionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation>Confirma que desexa eliminar a operación seleccionada?</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error de refresco al intentar crear la operación.</source>
+        <translation>Produciuse un erro de actualización ao intentar crear a operación.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -8717,6 +8765,53 @@ Contrasinal da copia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>O proxecto non ten operacións para gardar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Non se poden gardar partidas anexas.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Gardar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Gardar a partida no arquivo de usuario</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>ADVERTENCIA: KUVO non se fai responsable dos</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>cambios efectuados por parte do usuario en rendementos</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de man de obra, materiais, prezos e textos descritivos</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>da operación actual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>A operación xa existe. Quere sobrescribir a operación? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>En caso contrario crearase un código de operación novo.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida de usuario gardada no arquivo</translation>
     </message>
 </context>
 </TS>

@@ -4273,6 +4273,54 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
         <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Eliminar Capítulo</source>
+        <translation>Eliminar Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva Operación</source>
+        <translation>Nova Operação</translation>
+    </message>
+    <message>
+        <source>Insertar Operación</source>
+        <translation>Inserir Operação</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operação</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nueva Operación...</source>
+        <translation>Nova Operação...</translation>
+    </message>
+    <message>
+        <source>Este capítulo contiene operaciones. No se puede eliminar.</source>
+        <translation>Este capítulo contém operações. Não pode ser eliminado.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el capítulo seleccionado?</source>
+        <translation>Confirma que deseja eliminar o capítulo selecionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation>Confirma que deseja eliminar a operação selecionada?</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error de refresco al intentar crear la operación.</source>
+        <translation>Ocorreu um erro de atualização ao tentar criar a operação.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -8717,6 +8765,53 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>A regular Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>O projeto não tem operações para guardar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Não é possível guardar partidas anexas.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Guardar a partida no ficheiro do utilizador</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>AVISO: a KUVO não se responsabiliza pelas</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>alterações efetuadas pelo utilizador em rendimentos</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de mão de obra, materiais, preços e textos descritivos</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>da operação atual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>A operação já existe. Quer substituir a operação? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>Caso contrário, será criado um novo código de operação.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida de utilizador guardada no ficheiro</translation>
     </message>
 </context>
 </TS>

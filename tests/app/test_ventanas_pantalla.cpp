@@ -4,6 +4,7 @@
 #include "app/modulosprograma.h"
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/cifras/tpresupdm.h"
+#include "budgets/descompuesto/guardaroperacion.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/mediciones/tformmediciones.h"
@@ -645,6 +646,17 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
                                            QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
         << informe().toStdString();
+}
+
+// The confirmation before a budget line is kept as a user operation.
+TEST_F(VentanasEnPantalla, TheConfirmationOfSavingAUserOperationFitsTheScreen)
+{
+    QDialog aviso;
+    aviso.setObjectName(QStringLiteral("AvisoGuardarPartida"));
+    budgets::Preparar_Aviso_Guardar(&aviso);
+    ui::dialogs().execDialog(&aviso);
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    EXPECT_EQ(revisor.vistos, QStringList{QStringLiteral("AvisoGuardarPartida «Guardar partida»")}) << informe().toStdString();
 }
 
 // The operations tree, as the budget editors open it, on each kind of database and each page,

@@ -11,6 +11,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
 #include "pricedb/arbol/marcadonte.h"
+#include "pricedb/arbolgeneral/entradasusuario.h"
 #include "pricedb/arbol/textosarbol.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -104,7 +106,18 @@ void columnasOperaciones(ui::DataGrid &g)
                  .field = CampoPrecio,
                  .width = 90,
                  .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
+    // The quick operations are edited in place, on their own fields.
+    g.addColumn({.name = QStringLiteral("RUNIDAD"), .field = QStringLiteral("Unidad"), .width = 45, .visible = false});
+    g.addColumn({.name = QStringLiteral("RDESCRIP"), .field = QStringLiteral("Descrip"), .width = 420, .visible = false});
+    g.addColumn({.name = QStringLiteral("RPRECIO"),
+                 .field = QStringLiteral("PreuUd"),
+                 .width = 90,
+                 .visible = false,
+                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
 }
+
+const char *const ColumnasCalculadas[3] = {"UNIDAD", "DESCRIPCION", "PRECIO"};
+const char *const ColumnasRapidas[3] = {"RUNIDAD", "RDESCRIP", "RPRECIO"};
 
 // The header boxes of the decomposition follow these columns.
 const char *const ColumnasCajas[6] = {"CODIGO", "UNIDAD", "RESUMEN", "RENDIMIENTO", "PRECIO", "TOTALCLC"};
@@ -162,6 +175,8 @@ TFrm_ArbolGeneral::~TFrm_ArbolGeneral()
 {
     guardarAjustes();
     Timer1->stop();
+    // Taking the grids out of the pages changes the page: nothing may answer it now.
+    disconnect(PageControl1, nullptr, this, nullptr);
     // The grids go before the datasets they show.
     delete cxGridDBTableView2;
     delete GridOperacionsTv;
@@ -188,6 +203,8 @@ void TFrm_ArbolGeneral::crearDatos()
         fijarCalculados(d, QStringLiteral("-"), d.field("Unidad").value(), d.field("Descrip").value(),
                         d.field("PreuUd").asDouble());
     };
+    taOperacionesRapid->setReadOnly(false);
+    taOperacionesRapid->afterPost = [this](db::Dataset &) { filasAlternas(true); };
     taOperacionesKuvo = new db::TableDataset(c, QStringLiteral("BD_UOPER"), this);
     taOperacionesKuvo->setObjectName(QStringLiteral("taOperacionesKuvo"));
     taOperacionesKuvo->setIndexFields(QStringLiteral("CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"));
@@ -240,10 +257,10 @@ void TFrm_ArbolGeneral::crearControles()
     Contraer->setObjectName(QStringLiteral("Contraer"));
     Contraer->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(Contraer, &QToolButton::clicked, this, &TFrm_ArbolGeneral::ContraerClick);
-    // The editing menu of the user entries comes with its own work; until then it stays hidden.
     Opciones = new QToolButton(this);
     Opciones->setObjectName(QStringLiteral("Opciones"));
     Opciones->setPopupMode(QToolButton::InstantPopup);
+    Opciones->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Opciones->setVisible(false);
     ParamBtn = new QPushButton(this);
     ParamBtn->setObjectName(QStringLiteral("ParamBtn"));
@@ -263,6 +280,13 @@ void TFrm_ArbolGeneral::crearControles()
     TreeView1->setImageProvider([](int i) { return imagen(i); });
     TreeView1->setFetcher([this](ui::TreeView::NodeId n) { traerHijos(n); });
     TreeView1->canChangeSelection = [this] { return !m_cambiando && !m_calculando; };
+    TreeView1->canEdit = [this](ui::TreeView::NodeId n) { return TreeView1Editing(n); };
+    TreeView1->edited = [this](ui::TreeView::NodeId n, const QString &texto) { return TreeView1Edited(n, texto); };
+    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
+        if (m_menuAdjunto)
+            PopupMenuOper->popup(TreeView1->viewport()->mapToGlobal(donde));
+    });
     connect(TreeView1, &ui::TreeView::currentNodeChanged, this, [this] {
         if (!m_construyendo)
             TreeView1Change();
@@ -414,7 +438,7 @@ void TFrm_ArbolGeneral::crearControles()
     Pnl_Arbol->setFrameShadow(QFrame::Sunken);
 
     // The focused operation's breakdown waits for the focus to settle.
-    for (db::TableDataset *t : {taOperaciones, taOperacionesKuvo})
+    for (db::TableDataset *t : {taOperaciones, taOperacionesRapid, taOperacionesKuvo})
         t->afterScroll = [this](db::Dataset &) { focoOperacionCambiado(); };
 
     auto *barra = new QHBoxLayout;
@@ -441,6 +465,8 @@ void TFrm_ArbolGeneral::crearControles()
     columna->addLayout(barra);
     columna->addWidget(division, 1);
     columna->addWidget(Pnl_Arbol);
+    crearMenu();
+    Opciones->setMenu(PopupMenuOper);
     resize(1120, 660);
 }
 
@@ -454,6 +480,12 @@ void TFrm_ArbolGeneral::retraducir()
     ParamBtn->setText(tr("Paramétrica"));
     SpeedButton1->setText(tr("Aceptar"));
     SpeedButton2->setText(tr("Cancelar"));
+    NuevoCaptulo1->setText(tr("Nuevo Capítulo"));
+    InsertarCaptulo1->setText(tr("Insertar Capítulo"));
+    EliminarCaptulo1->setText(tr("Eliminar Capítulo"));
+    NuevaOperacin1->setText(tr("Nueva Operación"));
+    InsertarOperacin1->setText(tr("Insertar Operación"));
+    EliminarOperacin1->setText(tr("Eliminar Operación"));
     PageControl1->setTabText(PaginaOperaciones, tr("Operaciones"));
     PageControl1->setTabText(PaginaDescompuesto, tr("Ver Descompuesto"));
     PageControl1->setTabText(PaginaPliego, tr("Pliego de Condiciones"));
@@ -462,6 +494,9 @@ void TFrm_ArbolGeneral::retraducir()
         g->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
         g->setColumnCaption(QStringLiteral("DESCRIPCION"), tr("Operación"));
         g->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio"));
+        g->setColumnCaption(QStringLiteral("RUNIDAD"), tr("Ud."));
+        g->setColumnCaption(QStringLiteral("RDESCRIP"), tr("Operación"));
+        g->setColumnCaption(QStringLiteral("RPRECIO"), tr("Precio"));
     }
     DescompuestoGrid->setColumnCaption(QStringLiteral("TIPO"), QStringLiteral(" "));
     DescompuestoGrid->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
@@ -602,6 +637,7 @@ void TFrm_ArbolGeneral::Cargar_Arbol()
         return;
     m_construyendo = false;
     sinFallos([&] { ContraerClick(); });
+    Configurar_Menu();
     if (m_sueltosPendientes)
         QTimer::singleShot(0, this, [this, cargador = m_cargador.get()] {
             if (cargador == m_cargador.get())
@@ -638,6 +674,7 @@ void TFrm_ArbolGeneral::traerHijos(ui::TreeView::NodeId nodo)
 
 void TFrm_ArbolGeneral::ContraerClick()
 {
+    Grabar_Pendiente();
     {
         const bool antes = m_construyendo;
         m_construyendo = true;
@@ -677,9 +714,18 @@ void TFrm_ArbolGeneral::listar(Lista lista, db::TableDataset *tabla, bool abrir)
     // A node that lists nothing leaves its table closed: nothing to read.
     if (!abrir)
         tabla->close();
+    const bool rapidas = lista == Lista::Rapido;
     for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv}) {
         if (g->isColumnShown(QStringLiteral("CODIGO")) != codigos)
             g->setColumnVisible(QStringLiteral("CODIGO"), codigos);
+        if (g->isColumnShown(QLatin1String(ColumnasRapidas[0])) != rapidas) {
+            for (int i = 0; i < 3; ++i) {
+                g->setColumnVisible(QLatin1String(ColumnasCalculadas[i]), !rapidas);
+                g->setColumnVisible(QLatin1String(ColumnasRapidas[i]), rapidas);
+            }
+            g->setEditable(rapidas);
+            g->setSelection(rapidas ? ui::DataGrid::Selection::Cell : ui::DataGrid::Selection::Row);
+        }
         if (g->dataset() != tabla)
             g->setDataset(tabla);
     }
@@ -696,6 +742,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
         bool &f;
         ~Fin() { f = false; }
     } fin{m_cambiando};
+    Grabar_Pendiente();
     const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
     Pnl_Arbol->clear();
     sinFallos([&] { taDescompuesto[0]->close(); });
@@ -748,6 +795,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
     if (PageControl1->currentIndex() == PaginaPliego)
         Refrescar_Pliego();
     focoOperacionCambiado();
+    Configurar_Menu();
 }
 
 QString TFrm_ArbolGeneral::textoSinCodigo(ui::TreeView::NodeId nodo) const
@@ -808,6 +856,7 @@ bool TFrm_ArbolGeneral::Seleccionar_Clave(const QString &clave)
 
 void TFrm_ArbolGeneral::BuscarBtnClick()
 {
+    Grabar_Pendiente();
     const QString texto = BuscarEdit->text();
     if (!texto.isEmpty())
         buscarCodigo(texto);
@@ -922,11 +971,13 @@ void TFrm_ArbolGeneral::hideEvent(QHideEvent *event)
 
 void TFrm_ArbolGeneral::PageControl1Change(int pagina)
 {
+    Grabar_Pendiente();
     m_guardarPagina = true;
     Ir_Nivel_Descompuesto(1);
     Enlazar_Descompuesto();
     if (pagina == PaginaPliego)
         Refrescar_Pliego();
+    Configurar_Menu();
 }
 
 void TFrm_ArbolGeneral::Refrescar_Pliego()
@@ -995,6 +1046,7 @@ void TFrm_ArbolGeneral::showEvent(QShowEvent *event)
 
 void TFrm_ArbolGeneral::focoOperacionCambiado()
 {
+    Configurar_Menu();
     if (m_lista == Lista::Kuvo) {
         // Each change starts the wait again.
         Timer1->start();
@@ -1136,10 +1188,264 @@ bool TFrm_ArbolGeneral::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
+// ------------------------------------------------------------------ the user's entries
+
+void TFrm_ArbolGeneral::crearMenu()
+{
+    PopupMenuOper = new QMenu(this);
+    PopupMenuOper->setObjectName(QStringLiteral("PopupMenuOper"));
+    auto accion = [this](const char *nombre, void (TFrm_ArbolGeneral::*manejador)()) {
+        QAction *a = PopupMenuOper->addAction(QString());
+        a->setObjectName(QString::fromLatin1(nombre));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, manejador);
+        return a;
+    };
+    NuevoCaptulo1 = accion("NuevoCaptulo1", &TFrm_ArbolGeneral::NuevoCaptulo1Click);
+    InsertarCaptulo1 = accion("InsertarCaptulo1", &TFrm_ArbolGeneral::InsertarCaptulo1Click);
+    EliminarCaptulo1 = accion("EliminarCaptulo1", &TFrm_ArbolGeneral::EliminarCaptulo1Click);
+    PopupMenuOper->addSeparator();
+    NuevaOperacin1 = accion("NuevaOperacin1", &TFrm_ArbolGeneral::NuevaOperacin1Click);
+    InsertarOperacin1 = accion("InsertarOperacin1", &TFrm_ArbolGeneral::InsertarOperacin1Click);
+    EliminarOperacin1 = accion("EliminarOperacin1", &TFrm_ArbolGeneral::EliminarOperacin1Click);
+}
+
+void TFrm_ArbolGeneral::adjuntarMenu(bool adjuntar)
+{
+    m_menuAdjunto = adjuntar;
+    for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv})
+        g->setPopupMenu(adjuntar ? PopupMenuOper : nullptr);
+}
+
+bool TFrm_ArbolGeneral::paginaDeListas() const
+{
+    const int pagina = PageControl1->currentIndex();
+    return pagina == PaginaOperaciones || pagina == PaginaDescompuesto;
+}
+
+int TFrm_ArbolGeneral::grupoSeleccionado() const
+{
+    const ui::TreeView::NodeId sel = TreeView1->selected();
+    if (!sel)
+        return 0;
+    const ui::TreeView::NodeId padre = TreeView1->parent(sel);
+    if (!padre || TreeView1->key(padre) != claves::RapidoUsuario)
+        return 0;
+    return claves::Componente(TreeView1->key(sel), 1).toInt();
+}
+
+void TFrm_ArbolGeneral::Configurar_Menu()
+{
+    if (!PopupMenuOper)
+        return;
+    const QList<QAction *> acciones{NuevoCaptulo1,  InsertarCaptulo1,  EliminarCaptulo1,
+                                    NuevaOperacin1, InsertarOperacin1, EliminarOperacin1};
+    adjuntarMenu(false);
+    for (QAction *a : acciones)
+        a->setVisible(false);
+    if (Estado_Arbol_Operaciones().base == BaseArbol::Usuario) {
+        const ui::TreeView::NodeId sel = TreeView1->selected();
+        db::Dataset *d = operaciones();
+        const bool hay = m_lista != Lista::Ninguna && d && d->isActive() && !d->isEmpty();
+        if (sel && TreeView1->key(sel) == claves::RapidoUsuario) {
+            NuevoCaptulo1->setVisible(true);
+        } else if (m_lista == Lista::Fiebdc || m_lista == Lista::Kuvo) {
+            EliminarOperacin1->setVisible(hay && paginaDeListas());
+        } else if (m_lista == Lista::Rapido) {
+            const bool grupo = grupoSeleccionado() != 0;
+            NuevoCaptulo1->setVisible(true);
+            InsertarCaptulo1->setVisible(grupo);
+            EliminarCaptulo1->setVisible(grupo);
+            NuevaOperacin1->setVisible(grupo && paginaDeListas());
+            InsertarOperacin1->setVisible(hay && paginaDeListas());
+            EliminarOperacin1->setVisible(hay && paginaDeListas());
+        }
+    }
+    const bool alguna = std::any_of(acciones.begin(), acciones.end(), [](QAction *a) { return a->isVisible(); });
+    adjuntarMenu(alguna);
+    Contraer->setVisible(!alguna);
+    Opciones->setVisible(alguna);
+}
+
+void TFrm_ArbolGeneral::Grabar_Pendiente()
+{
+    if (taOperacionesRapid->isEditing())
+        taOperacionesRapid->post();
+    if (!taOperacionesRapid->isEditing())
+        filasAlternas(true);
+}
+
+void TFrm_ArbolGeneral::filasAlternas(bool si)
+{
+    for (ui::DataGrid *g : {cxGridDBTableView2, GridOperacionsTv})
+        g->setAlternateRowsEnabled(si);
+}
+
+void TFrm_ArbolGeneral::NuevoCaptulo1Click()
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario)
+        return;
+    Grabar_Pendiente();
+    const ui::TreeView::NodeId rapido = TreeView1->find(claves::RapidoUsuario);
+    if (!rapido)
+        return;
+    TreeView1->ensureChildren(rapido);
+    const QString texto = tr("Nuevo Capítulo...");
+    const int id = entradas::Nuevo_Grupo(*core::DBKUVO(), texto);
+    const ui::TreeView::NodeId nodo = TreeView1->addNode(
+        rapido, claves::Componer(claves::RapidoUsuario, {QString::number(id)}), texto, TreeView1->level(rapido) + 1);
+    if (!TreeView1->isNodeExpanded(rapido))
+        TreeView1->expandNode(rapido);
+    if (nodo && TreeView1->select(nodo))
+        TreeView1->editNode(nodo);
+    Configurar_Menu();
+}
+
+void TFrm_ArbolGeneral::InsertarCaptulo1Click()
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario)
+        return;
+    Grabar_Pendiente();
+    const ui::TreeView::NodeId sel = TreeView1->selected();
+    const int grupo = grupoSeleccionado();
+    if (!grupo)
+        return;
+    const int posicion = entradas::Posicion_Grupo(*core::DBKUVO(), grupo);
+    if (posicion <= 0)
+        return;
+    const QString texto = tr("Nuevo Capítulo...");
+    const int id = entradas::Nuevo_Grupo(*core::DBKUVO(), texto, posicion);
+    const ui::TreeView::NodeId nodo =
+        TreeView1->addNode(TreeView1->parent(sel), claves::Componer(claves::RapidoUsuario, {QString::number(id)}), texto,
+                           TreeView1->level(sel), false, sel);
+    if (nodo && TreeView1->select(nodo))
+        TreeView1->editNode(nodo);
+    Configurar_Menu();
+}
+
+void TFrm_ArbolGeneral::EliminarCaptulo1Click()
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario)
+        return;
+    Grabar_Pendiente();
+    const int grupo = grupoSeleccionado();
+    const bool listadas = m_lista == Lista::Rapido && taOperacionesRapid->isActive() && !taOperacionesRapid->isEmpty();
+    if (listadas || (grupo && entradas::Grupo_Tiene_Operaciones(*core::DBKUVO(), grupo))) {
+        core::MostrarMensajeInfo(tr("Este capítulo contiene operaciones. No se puede eliminar."));
+        return;
+    }
+    if (grupo && core::PreguntarSiNo(tr("¿Confirma que desea eliminar el capítulo seleccionado?"))
+        && entradas::Borrar_Grupo(*core::DBKUVO(), grupo))
+        TreeView1->removeNode(TreeView1->selected());
+    Configurar_Menu();
+}
+
+bool TFrm_ArbolGeneral::TreeView1Editing(ui::TreeView::NodeId nodo) const
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario || !nodo)
+        return false;
+    const ui::TreeView::NodeId padre = TreeView1->parent(nodo);
+    return padre && TreeView1->key(padre) == claves::RapidoUsuario;
+}
+
+bool TFrm_ArbolGeneral::TreeView1Edited(ui::TreeView::NodeId nodo, const QString &texto)
+{
+    bool hecho = false;
+    if (TreeView1Editing(nodo)) {
+        Grabar_Pendiente();
+        const int grupo = claves::Componente(TreeView1->key(nodo), 1).toInt();
+        // A failed write keeps the old name; the user is told why.
+        try {
+            hecho = grupo && entradas::Renombrar_Grupo(*core::DBKUVO(), grupo, texto);
+        } catch (const std::exception &e) {
+            core::MostrarMensajeError(QString::fromUtf8(e.what()));
+            hecho = false;
+        }
+    }
+    QTimer::singleShot(0, this, [this] { Configurar_Menu(); });
+    return hecho;
+}
+
+void TFrm_ArbolGeneral::nuevaOperacion(bool insertar)
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario || PageControl1->currentIndex() == PaginaPliego)
+        return;
+    Grabar_Pendiente();
+    const ui::TreeView::NodeId sel = TreeView1->selected();
+    const QString clave = sel ? TreeView1->key(sel) : QString();
+    const int grupo = clave.startsWith(claves::RapidoUsuario + u'.') ? claves::Componente(clave, 1).toInt() : 0;
+    if (!grupo || m_lista != Lista::Rapido) {
+        Configurar_Menu();
+        return;
+    }
+    std::optional<int> antes;
+    if (insertar)
+        antes = taOperacionesRapid->isActive() && !taOperacionesRapid->isEmpty()
+                    ? taOperacionesRapid->field("IdOperacio").asInt()
+                    : 1;
+    const int numero = entradas::Nueva_Operacion_Rapida(*core::DBKUVO(), grupo, tr("Nueva Operación..."), antes);
+    taOperacionesRapid->refresh();
+    const bool hallada = taOperacionesRapid->locate(QStringLiteral("IdOperacio"), {numero});
+    filasAlternas(false);
+    if (!hallada || taOperacionesRapid->field("IdOperacio").asInt() != numero) {
+        filasAlternas(true);
+        core::MostrarMensajeError(tr("Se ha producido un error de refresco al intentar crear la operación."));
+        return;
+    }
+    ui::DataGrid *g = PageControl1->currentIndex() == PaginaOperaciones ? cxGridDBTableView2 : GridOperacionsTv;
+    g->setFocus();
+    g->focusColumn(QStringLiteral("RUNIDAD"));
+    taOperacionesRapid->edit();
+    Configurar_Menu();
+}
+
+void TFrm_ArbolGeneral::NuevaOperacin1Click()
+{
+    nuevaOperacion(false);
+}
+
+void TFrm_ArbolGeneral::InsertarOperacin1Click()
+{
+    nuevaOperacion(true);
+}
+
+void TFrm_ArbolGeneral::EliminarOperacin1Click()
+{
+    if (Estado_Arbol_Operaciones().base != BaseArbol::Usuario)
+        return;
+    Grabar_Pendiente();
+    db::Dataset *d = operaciones();
+    if (m_lista == Lista::Ninguna || !d->isActive() || d->isEmpty()
+        || !core::PreguntarSiNo(tr("¿Confirma que desea eliminar la operación seleccionada?"))) {
+        Configurar_Menu();
+        return;
+    }
+    core::TDBKUVO &dm = *core::DBKUVO();
+    const int fila = d->currentRow();
+    switch (m_lista) {
+    case Lista::Fiebdc: entradas::Borrar_Item_Fiebdc(dm, taOperaciones->field("CODIGO").asString()); break;
+    case Lista::Rapido: entradas::Borrar_Operacion_Rapida(dm, taOperacionesRapid->field("IdOperacio").asInt()); break;
+    case Lista::Kuvo: entradas::Borrar_Operacion_Kuvo(dm, taOperacionesKuvo->field("CODOPE").asString()); break;
+    case Lista::Ninguna: break;
+    }
+    sinFallos([&] {
+        d->refresh();
+        for (db::TableDataset *t : taDescompuesto)
+            if (t->isActive())
+                t->refresh();
+        if (!d->isEmpty())
+            d->moveTo(std::min(fila, d->recordCount() - 1));
+    });
+    if (m_lista == Lista::Kuvo)
+        m_desglose->Reiniciar();
+    Configurar_Menu();
+}
+
 // ------------------------------------------------------------------ accepting
 
 void TFrm_ArbolGeneral::OkActExecute()
 {
+    Grabar_Pendiente();
     setEnabled(false);
     if (m_lista == Lista::Fiebdc && taOperaciones->isActive() && !taOperaciones->isEmpty()
         && !taOperaciones->field("PARAMETRICA").asString().isEmpty()) {

@@ -13,7 +13,9 @@
 
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -94,6 +96,20 @@ public:
     void Calcular_Descompuesto_Kuvo();
     void Refrescar_Pliego();
 
+    // The user's entries: which entries of "Opciones" are offered, and what they do.
+    void Configurar_Menu();
+    void NuevoCaptulo1Click();
+    void InsertarCaptulo1Click();
+    void EliminarCaptulo1Click();
+    void NuevaOperacin1Click();
+    void InsertarOperacin1Click();
+    void EliminarOperacin1Click();
+    bool TreeView1Editing(ui::TreeView::NodeId nodo) const;
+    bool TreeView1Edited(ui::TreeView::NodeId nodo, const QString &texto);
+    // The edits of a quick operation in the grid, posted before anything else is done.
+    void Grabar_Pendiente();
+    bool menuAdjunto() const { return m_menuAdjunto; }
+
     // The decomposition levels of the second page.
     void Mostrar_Nivel_Descompuesto();
     void Ir_Nivel_Descompuesto(int nivel);
@@ -126,6 +142,13 @@ public:
     ui::DataGrid *DescompuestoGrid = nullptr;
     QPlainTextEdit *PliegosMemo = nullptr;
     QTimer *Timer1 = nullptr;
+    QMenu *PopupMenuOper = nullptr;
+    QAction *NuevoCaptulo1 = nullptr;
+    QAction *InsertarCaptulo1 = nullptr;
+    QAction *EliminarCaptulo1 = nullptr;
+    QAction *NuevaOperacin1 = nullptr;
+    QAction *InsertarOperacin1 = nullptr;
+    QAction *EliminarOperacin1 = nullptr;
 
     db::TableDataset *taOperaciones = nullptr;
     db::TableDataset *taOperacionesRapid = nullptr;
@@ -158,6 +181,13 @@ private:
     void seleccionarEnLista(const QString &campo, const QVariant &valor);
     void focoOperacionCambiado();
     QString textoSinCodigo(ui::TreeView::NodeId nodo) const;
+    void crearMenu();
+    void adjuntarMenu(bool adjuntar);
+    void nuevaOperacion(bool insertar);
+    // The group of the selected node (component 1 of a quick group's key); 0 when none.
+    int grupoSeleccionado() const;
+    bool paginaDeListas() const;
+    void filasAlternas(bool si);
 
     struct AvisoCarga {
         explicit AvisoCarga(TFrm_ArbolGeneral &v);
@@ -179,6 +209,7 @@ private:
     bool m_sueltosPendientes = false;
     bool m_guardarBase = false;   // the choices the next window starts with, not yet stored
     bool m_guardarPagina = false;
+    bool m_menuAdjunto = false;
 };
 
 } // namespace kuvo::pricedb
