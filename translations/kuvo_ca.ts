@@ -8333,4 +8333,15 @@ Contrasenya de la còpia:</translation>
         <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>El projecte no té operacions per esborrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirmeu que voleu esborrar tota l'operació?</translation>
+    </message>
+</context>
 </TS>

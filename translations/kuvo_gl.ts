@@ -8333,4 +8333,15 @@ Contrasinal da copia:</translation>
         <translation>Non se puideron gardar as medicións; a partida conserva as que tiña.</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O proxecto non ten operacións para borrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que desexa borrar toda a operación?</translation>
+    </message>
+</context>
 </TS>

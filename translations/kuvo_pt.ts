@@ -8333,4 +8333,15 @@ Palavra-passe da cópia:</translation>
         <translation>Não foi possível guardar as medições; a partida mantém as que tinha.</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O projeto não tem operações para apagar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que deseja apagar toda a operação?</translation>
+    </message>
+</context>
 </TS>
