@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>El pressupost ja té %1 capítols: no n&apos;admet més.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -359,6 +382,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>El projecte no té operacions per esborrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirmeu que voleu esborrar tota l&apos;operació?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1100,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1680,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Amidaments</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Nou Nivell</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Amidament</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivell</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Esborrar Amidament</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Amidament</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Enganxar Amidament</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Amidament:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Amidaments copiats a la memòria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>No hi ha amidaments copiats a la memòria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>La fórmula introduïda no és correcta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualitzant amidaments...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1927,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>L&apos;operació que voleu duplicar no existeix.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendiments de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preu/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2327,33 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generant Plec de Condicions Tècniques...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
     </message>
 </context>
 <context>
@@ -3960,6 +4164,73 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Error en el número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Error en funció. Falta parèntesi.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Error en el primer operand.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Error en la potenciació.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Error d&apos;expressió.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable no definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Error avaluant la fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Divisió per zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operació de coma flotant no vàlida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordament en operació de coma flotant.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» no és un número d&apos;opció.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4262,8 +4533,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4341,8 +4612,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8071,277 +8342,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendiments de Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Preu/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>El pressupost ja té %1 capítols: no n&apos;admet més.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Plec de Condicions Tècniques</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Generant Plec de Condicions Tècniques...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Operari</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Ajudant</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Peó</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Error en el número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Error en funció. Falta parèntesi.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Error en el primer operand.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Error en la potenciació.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Error d&apos;expressió.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variable no definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Error avaluant la fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>Divisió per zero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operació de coma flotant no vàlida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Desbordament en operació de coma flotant.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» no és un número d&apos;opció.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Amidaments</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nou Amidament</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Nou Nivell</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Amidament</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nivell</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Esborrar Amidament</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Amidament</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Enganxar Amidament</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguals</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Llarg</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ample</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Amidament:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Amidaments copiats a la memòria.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>No hi ha amidaments copiats a la memòria...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>La fórmula introduïda no és correcta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Actualitzant amidaments...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>El projecte no té operacions per esborrar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Confirmeu que voleu esborrar tota l'operació?</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>O orzamento xa ten %1 capítulos: non admite máis.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -359,6 +382,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O proxecto non ten operacións para borrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que desexa borrar toda a operación?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1100,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1680,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medicións</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medición</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Novo Nivel</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Medición</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivel</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Borrar Medición</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Medición</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Pegar Medición</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medición:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduza a fórmula na liña da medición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirma que desexa borrar a medición?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirma que desexa copiar a medición?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Medicións copiadas en memoria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>Non hai medicións copiadas en memoria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirma que desexa pegar a medición?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>A fórmula introducida non é correcta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualizando medicións...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>Non se puideron gardar as medicións; a partida conserva as que tiña.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1927,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>A operación que desexa duplicar non existe.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendementos de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Prezo/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2327,33 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Xerando Prego de Condicións Técnicas...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
     </message>
 </context>
 <context>
@@ -3960,6 +4164,73 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Erro no número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Número de parámetros incorrecto na función ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Número de parámetros incorrecto na función ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Número de parámetros incorrecto na función ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Número de parámetros incorrecto na función FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Erro en función. Falta paréntese.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Erro no primeiro operando.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Erro na potenciación.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Erro de expresión.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable non definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Erro avaliando a fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>División por cero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operación de coma flotante non válida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordamento en operación de coma flotante.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» non é un número de opción.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4262,8 +4533,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4341,8 +4612,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8071,277 +8342,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendementos de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Prezo/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>O orzamento xa ten %1 capítulos: non admite máis.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Prego de Condicións Técnicas</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Xerando Prego de Condicións Técnicas...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Operario</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Axudante</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Peón</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Erro no número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Número de parámetros incorrecto na función ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Número de parámetros incorrecto na función ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Número de parámetros incorrecto na función ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Número de parámetros incorrecto na función FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Erro en función. Falta paréntese.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Erro no primeiro operando.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Erro na potenciación.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Erro de expresión.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variable non definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Erro avaliando a fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>División por cero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operación de coma flotante non válida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Desbordamento en operación de coma flotante.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» non é un número de opción.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Medicións</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nova Medición</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Novo Nivel</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Medición</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nivel</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Borrar Medición</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Medición</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Pegar Medición</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguais</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Longo</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Medición:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduza a fórmula na liña da medición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirma que desexa borrar a medición?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirma que desexa copiar a medición?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Medicións copiadas en memoria.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>Non hai medicións copiadas en memoria...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirma que desexa pegar a medición?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>A fórmula introducida non é correcta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Actualizando medicións...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>Non se puideron gardar as medicións; a partida conserva as que tiña.</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>O proxecto non ten operacións para borrar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Confirma que desexa borrar toda a operación?</translation>
     </message>
 </context>
 </TS>
