@@ -8814,4 +8814,15 @@ Contrasenya de la còpia:</translation>
         <translation>Partida d&apos;usuari desada al fitxer</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>El projecte no té operacions per esborrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirmeu que voleu esborrar tota l&apos;operació?</translation>
+    </message>
+</context>
 </TS>

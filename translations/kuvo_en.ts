@@ -8814,4 +8814,15 @@ Copy password:</translation>
         <translation>User item saved in the file</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>The project has no operations to delete</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Do you confirm you want to delete the whole operation?</translation>
+    </message>
+</context>
 </TS>

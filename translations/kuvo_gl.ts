@@ -8814,4 +8814,15 @@ Contrasinal da copia:</translation>
         <translation>Partida de usuario gardada no arquivo</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O proxecto non ten operacións para borrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que desexa borrar toda a operación?</translation>
+    </message>
+</context>
 </TS>

@@ -8814,4 +8814,15 @@ Palavra-passe da cópia:</translation>
         <translation>Partida de utilizador guardada no ficheiro</translation>
     </message>
 </context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O projeto não tem operações para apagar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que deseja apagar toda a operação?</translation>
+    </message>
+</context>
 </TS>

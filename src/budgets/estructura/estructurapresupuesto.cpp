@@ -171,15 +171,16 @@ void EstructuraPresupuesto::comprobarUObras(int idProyect, int capitulo)
             tr("El capítulo %1 ya tiene %2 unidades de obra: no admite más.").arg(capitulo).arg(kAparcado - 1));
 }
 
-// Numbers of a column of a chapter or work-unit table, from `desde` on, each one up: first all
-// of them out of the numbers in use, then back to their final numbers, so that the table's
-// key is never met half-way.
-void EstructuraPresupuesto::correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde)
+// Numbers of a column of a chapter or work-unit table, from `desde` on, each `paso` on (1 up,
+// −1 down into a freed number): first all of them out of the numbers in use, then back to
+// their final numbers, so that the table's key is never met half-way.
+void EstructuraPresupuesto::correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde,
+                                          int paso)
 {
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = %2 + :d WHERE IDPROYECT = :p%3 AND %2 >= :desde")
                             .arg(QLatin1String(tabla), QLatin1String(columna),
                                  capitulo > 0 ? QStringLiteral(" AND CODPARTA = :a") : QString());
-    for (auto [d, umbral] : {std::pair{kAparcado + 1, desde}, std::pair{-kAparcado, desde + kAparcado + 1}}) {
+    for (auto [d, umbral] : {std::pair{kAparcado + paso, desde}, std::pair{-kAparcado, desde + kAparcado + paso}}) {
         db::SqlStatement s(sql);
         s.bind(QStringLiteral("d"), d).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("desde"), umbral);
         if (capitulo > 0)

@@ -75,6 +75,9 @@ public:
     bool Insertar_UObra_Anexa(int numreg, bool conLinea);
 
 private:
+    // Deleting, moving and renumbering run through the same transaction and shifts.
+    friend class ReestructuraPresupuesto;
+
     // What the operations read of a row of the line dataset.
     struct Fila {
         bool hay = false;
@@ -99,7 +102,7 @@ private:
 
     void comprobarCapitulos(int idProyect);
     void comprobarUObras(int idProyect, int capitulo);
-    void correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde);
+    void correrNumeros(const char *tabla, const char *columna, int idProyect, int capitulo, int desde, int paso = 1);
     void hacerHuecoCapitulo(int idProyect, int g);
     void hacerHuecoUObra(int idProyect, int e, int w);
     bool presupuestoVacio(int idProyect);

@@ -455,34 +455,35 @@ void TPartidesDm::Renumerar_Por_Codigo(int idProyect, int modoNumeracion)
     if (modoNumeracion == 2)
         trasladar(idProyect, true, {}, uobraDe);
 
-    // 5-6. The chapters and work units the lines name and the price tree describes.
+    // 5-6. The chapters and work units the lines name and the price tree describes, each from its
+    // first line (the first lines found in one pass, not one search per line).
     db().execute(conProyecto(
         QStringLiteral(
             "INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, CODPARTAUSER, ESANEXO) "
             "SELECT r.IDPROYECT, r.CodPartA, r.CODBAS, r.CODCAP, COALESCE(b.DESCRI, '') || ' / ' || COALESCE(c.DESCRI, ''), "
-            "SUBSTR(COALESCE(b.DESCRI, '') || ' / ' || COALESCE(c.DESCRI, ''), 1, 100), '', r.esAnexo FROM REN_PROY r "
+            "SUBSTR(COALESCE(b.DESCRI, '') || ' / ' || COALESCE(c.DESCRI, ''), 1, 100), '', r.esAnexo FROM (SELECT "
+            "MIN(NUMREG) AS n FROM REN_PROY WHERE IDPROYECT = :p AND Tipus = 5 GROUP BY CodPartA) m JOIN REN_PROY r "
+            "ON r.IDPROYECT = :p AND r.NUMREG = m.n "
             "JOIN BD_UBASE b ON b.CODBAS = r.CODBAS JOIN BD_UCAPI c ON c.CODBAS = r.CODBAS AND c.CODCAP = r.CODCAP "
-            "WHERE r.IDPROYECT = :p AND r.Tipus = 5 AND r.NUMREG = (SELECT MIN(x.NUMREG) FROM REN_PROY x "
-            "WHERE x.IDPROYECT = :p AND x.Tipus = 5 AND x.CodPartA = r.CodPartA) AND NOT EXISTS (SELECT 1 FROM "
-            "PARTIDESGRUP g WHERE g.IDPROYECT = :p AND g.CODPARTA = r.CodPartA)"),
+            "WHERE NOT EXISTS (SELECT 1 FROM PARTIDESGRUP g WHERE g.IDPROYECT = :p AND g.CODPARTA = r.CodPartA)"),
         idProyect));
     if (modoNumeracion == 2)
         db().execute(conProyecto(
             QStringLiteral(
                 "INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, SHORTDESCRI, "
                 "CODPARTAUSER, CODPARTBUSER, ESANEXO) SELECT r.IDPROYECT, r.CodPartA, r.CodPartB, r.CODBAS, r.CODCAP, "
-                "r.CODOBR, o.DESCRI, SUBSTR(o.DESCRI, 1, 100), '', '', r.esAnexo FROM REN_PROY r JOIN BD_UOBRA o ON "
-                "o.CODBAS = r.CODBAS AND o.CODCAP = r.CODCAP AND o.CODOBR = r.CODOBR WHERE r.IDPROYECT = :p "
-                "AND r.Tipus = 5 AND r.NUMREG = (SELECT MIN(x.NUMREG) FROM REN_PROY x WHERE x.IDPROYECT = :p "
-                "AND x.Tipus = 5 AND x.CodPartA = r.CodPartA AND x.CodPartB = r.CodPartB) AND NOT EXISTS (SELECT 1 "
+                "r.CODOBR, o.DESCRI, SUBSTR(o.DESCRI, 1, 100), '', '', r.esAnexo FROM (SELECT MIN(NUMREG) AS n FROM "
+                "REN_PROY WHERE IDPROYECT = :p AND Tipus = 5 GROUP BY CodPartA, CodPartB) m JOIN REN_PROY r ON "
+                "r.IDPROYECT = :p AND r.NUMREG = m.n JOIN BD_UOBRA o ON "
+                "o.CODBAS = r.CODBAS AND o.CODCAP = r.CODCAP AND o.CODOBR = r.CODOBR WHERE NOT EXISTS (SELECT 1 "
                 "FROM PARTIDESSUBGRUP g WHERE g.IDPROYECT = :p AND g.CODPARTA = r.CodPartA AND g.CODPARTB = r.CodPartB)"),
             idProyect));
     tx.commit();
 }
 
 // Carries the project's chapter (work-unit) rows to their new numbers through a free range:
-// every row first moves below every number in use (chapter number − K), then each goes to its
-// place, so that no two rows ever meet on one number.
+// every row whose number changes first moves below every number in use (chapter number − K),
+// then each goes to its place, so that no two rows ever meet on one number.
 void TPartidesDm::trasladar(int idProyect, bool uobras, const QHash<QStringList, int> &capituloDe,
                             const QHash<QStringList, std::pair<int, int>> &uobraDe)
 {
@@ -568,18 +569,31 @@ void TPartidesDm::trasladar(int idProyect, bool uobras, const QHash<QStringList,
     const qint64 k = qint64(mayorA) - menorA + 1;
     if (qint64(menorA) - k < INT_MIN)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No free range of chapter numbers in project %1").arg(idProyect));
-    db::SqlStatement apartar = conProyecto(QStringLiteral("UPDATE %1 SET CODPARTA = CODPARTA - :k WHERE IDPROYECT = :p").arg(tabla),
-                                           idProyect);
-    db().execute(apartar.bind(QStringLiteral("k"), int(k)));
+    // Only the rows whose numbers change move: no other row takes the number one keeps.
+    QList<const Fila *> cambian;
+    for (const Fila &f : std::as_const(filas))
+        if (f.nuevaA != f.a || f.nuevaB != f.b)
+            cambian.append(&f);
+    const db::SqlStatement apartar(uobras ? QStringLiteral("UPDATE PARTIDESSUBGRUP SET CODPARTA = CODPARTA - :k "
+                                                           "WHERE IDPROYECT = :p AND CODPARTA = :a AND CODPARTB = :b")
+                                          : QStringLiteral("UPDATE PARTIDESGRUP SET CODPARTA = CODPARTA - :k "
+                                                           "WHERE IDPROYECT = :p AND CODPARTA = :a"));
+    for (const Fila *f : std::as_const(cambian)) {
+        db::SqlStatement s = apartar;
+        s.bind(QStringLiteral("k"), int(k)).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), f->a);
+        if (uobras)
+            s.bind(QStringLiteral("b"), f->b);
+        db().execute(s);
+    }
     const db::SqlStatement colocar(
         uobras ? QStringLiteral("UPDATE PARTIDESSUBGRUP SET CODPARTA = :na, CODPARTB = :nb WHERE IDPROYECT = :p "
                                 "AND CODPARTA = :a AND CODPARTB = :b")
                : QStringLiteral("UPDATE PARTIDESGRUP SET CODPARTA = :na WHERE IDPROYECT = :p AND CODPARTA = :a"));
-    for (const Fila &f : std::as_const(filas)) {
+    for (const Fila *f : std::as_const(cambian)) {
         db::SqlStatement s = colocar;
-        s.bind(QStringLiteral("na"), f.nuevaA).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), int(f.a - k));
+        s.bind(QStringLiteral("na"), f->nuevaA).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), int(f->a - k));
         if (uobras)
-            s.bind(QStringLiteral("nb"), f.nuevaB).bind(QStringLiteral("b"), f.b);
+            s.bind(QStringLiteral("nb"), f->nuevaB).bind(QStringLiteral("b"), f->b);
         db().execute(s);
     }
 }
