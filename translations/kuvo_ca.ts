@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>El pressupost ja té %1 capítols: no n&apos;admet més.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -335,6 +358,53 @@
     </message>
 </context>
 <context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>El projecte no té operacions per desar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>No es poden desar partides annexes.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Desar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Desar la partida al fitxer d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>ADVERTÈNCIA: KUVO no es fa responsable dels</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>canvis efectuats per part de l&apos;usuari en rendiments</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de mà d&apos;obra, materials, preus i textos descriptius</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>de l&apos;operació actual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>L&apos;operació ja existeix. Voleu sobreescriure l&apos;operació? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>En cas contrari es crearà un codi d&apos;operació nou.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida d&apos;usuari desada al fitxer</translation>
+    </message>
+</context>
+<context>
     <name>GuardasEstructura</name>
     <message>
         <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
@@ -359,6 +429,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>No podeu eliminar capítols, unitats d&apos;obra ni operacions en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>El projecte no té operacions per esborrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirmeu que voleu esborrar tota l&apos;operació?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1147,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1727,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Amidaments</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Nou Nivell</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Amidament</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivell</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Esborrar Amidament</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Amidament</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Enganxar Amidament</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Amidament:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Amidaments copiats a la memòria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>No hi ha amidaments copiats a la memòria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>La fórmula introduïda no és correcta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualitzant amidaments...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1974,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>L&apos;operació que voleu duplicar no existeix.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendiments de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preu/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2382,411 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPrestoForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Plec de Condicions</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Cant.+%C</source>
+        <translation>Quant.+%C</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficients</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficient regulador</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Costos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Pressupost Client</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Rendimientos Mano de Obra</source>
+        <translation>Rendiments Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Cost de Materials</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfi. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Dtes.G.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfi. Ind.</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Cost/M2</translation>
+    </message>
+    <message>
+        <source>T. M.Obra</source>
+        <translation>T. M.Obra</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>P.P Vbles</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Costos+Vbles</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendiments</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Preus Hora</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra</source>
+        <translation>Costos M.Obra</translation>
+    </message>
+    <message>
+        <source>%C</source>
+        <translation>%C</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduïu el coeficient regulador desitjat</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Bfi.Reg.</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation>Calculant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Mostrant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generant Plec de Condicions Tècniques...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operari</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peó</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation>Numeració del Pressupost</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation>Seleccioneu les opcions que teniu per ordenar el pressupost</translation>
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation>Seleccioneu la numeració que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automàtica</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation>Seleccioneu la composició del pressupost.</translation>
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation>Capítols i Partides</translation>
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation>Capítols, Unitats d&apos;Obra i Partides</translation>
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation>Seleccioneu el format de la numeració.</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítol</translation>
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation>Ut. d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Si voleu que aparegui algun text davant de la numeració, introduïu-lo aquí.</translation>
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation>Si voleu que la numeració tingui una longitud fixa, seleccioneu el format que correspongui.</translation>
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Si voleu que aparegui algun text darrere de la numeració, introduïu-lo aquí.</translation>
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation>Exemple de Numeració</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation>Capítol %1</translation>
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation>El format de %1 «%2» ocupa més de %3 caràcters. Escurceu els textos de davant o de darrere de la numeració.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +4597,73 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Error en el número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Error en funció. Falta parèntesi.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Error en el primer operand.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Error en la potenciació.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Error d&apos;expressió.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable no definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Error avaluant la fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Divisió per zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operació de coma flotant no vàlida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordament en operació de coma flotant.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» no és un número d&apos;opció.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4270,8 +4966,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -4397,8 +5093,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8127,702 +8823,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendiments de Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Preu/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>El pressupost ja té %1 capítols: no n&apos;admet més.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>El capítol %1 ja té %2 unitats d&apos;obra: no n&apos;admet més.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Plec de Condicions Tècniques</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Generant Plec de Condicions Tècniques...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Operari</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Ajudant</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Peó</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Error en el número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Nombre de paràmetres incorrecte a la funció ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Nombre de paràmetres incorrecte a la funció FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Error en funció. Falta parèntesi.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Error en el primer operand.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Error en la potenciació.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Error d&apos;expressió.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variable no definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Error avaluant la fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>Divisió per zero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operació de coma flotant no vàlida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Desbordament en operació de coma flotant.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» no és un número d&apos;opció.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Amidaments</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nou Amidament</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Nou Nivell</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Amidament</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nivell</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Esborrar Amidament</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Amidament</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Enganxar Amidament</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguals</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Llarg</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ample</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Amidament:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Amidaments copiats a la memòria.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>No hi ha amidaments copiats a la memòria...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>La fórmula introduïda no és correcta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Actualitzant amidaments...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Les dades d&apos;Amidament i preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>No s&apos;han pogut desar els amidaments; la partida conserva els que tenia.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
-    <message>
-        <source>Numeración del Presupuesto</source>
-        <translation>Numeració del Pressupost</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
-        <translation>Seleccioneu les opcions que teniu per ordenar el pressupost</translation>
-    </message>
-    <message>
-        <source>Seleccione la numeración que desee.</source>
-        <translation>Seleccioneu la numeració que vulgueu.</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automàtica</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Seleccione la composición del presupuesto.</source>
-        <translation>Seleccioneu la composició del pressupost.</translation>
-    </message>
-    <message>
-        <source>Capítulos y Partidas</source>
-        <translation>Capítols i Partides</translation>
-    </message>
-    <message>
-        <source>Capítulos, Unidades de Obra y Partidas</source>
-        <translation>Capítols, Unitats d&apos;Obra i Partides</translation>
-    </message>
-    <message>
-        <source>Seleccione el formato de la numeración.</source>
-        <translation>Seleccioneu el format de la numeració.</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Capítol</translation>
-    </message>
-    <message>
-        <source>Ud. de Obra</source>
-        <translation>Ut. d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Partida</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Si voleu que aparegui algun text davant de la numeració, introduïu-lo aquí.</translation>
-    </message>
-    <message>
-        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
-        <translation>Si voleu que la numeració tingui una longitud fixa, seleccioneu el format que correspongui.</translation>
-    </message>
-    <message>
-        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Si voleu que aparegui algun text darrere de la numeració, introduïu-lo aquí.</translation>
-    </message>
-    <message>
-        <source>Ejemplo de Numeración</source>
-        <translation>Exemple de Numeració</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Núm.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Capítulo %1</source>
-        <translation>Capítol %1</translation>
-    </message>
-    <message>
-        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
-        <translation>El format de %1 «%2» ocupa més de %3 caràcters. Escurceu els textos de davant o de darrere de la numeració.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPrestoForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unitats Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Plec de Condicions</translation>
-    </message>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Plec de Condicions Tècniques</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Quant.</translation>
-    </message>
-    <message>
-        <source>Cant.+%C</source>
-        <translation>Quant.+%C</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Costos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Pressupost Client</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Rendimientos Mano de Obra</source>
-        <translation>Rendiments Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Cost de Materials</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variables</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfi. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Dtes.G.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfi. Ind.</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Cost/M2</translation>
-    </message>
-    <message>
-        <source>T. M.Obra</source>
-        <translation>T. M.Obra</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>P.P Vbles</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Costos+Vbles</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendiments</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Preus Hora</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra</source>
-        <translation>Costos M.Obra</translation>
-    </message>
-    <message>
-        <source>%C</source>
-        <translation>%C</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduïu el coeficient regulador desitjat</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Bfi.Reg.</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>Calculando Presupuesto...</source>
-        <translation>Calculant Pressupost...</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-</context>
-<context>
-    <name>GuardarOperacion</name>
-    <message>
-        <source>Proyecto no tiene operaciones para guardar</source>
-        <translation>El projecte no té operacions per desar</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar partidas anexas.</source>
-        <translation>No es poden desar partides annexes.</translation>
-    </message>
-    <message>
-        <source>Guardar partida</source>
-        <translation>Desar partida</translation>
-    </message>
-    <message>
-        <source>Guardar partida en el archivo usuario</source>
-        <translation>Desar la partida al fitxer d&apos;usuari</translation>
-    </message>
-    <message>
-        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
-        <translation>ADVERTÈNCIA: KUVO no es fa responsable dels</translation>
-    </message>
-    <message>
-        <source>cambios efectuados por parte del usuario en rendimientos</source>
-        <translation>canvis efectuats per part de l&apos;usuari en rendiments</translation>
-    </message>
-    <message>
-        <source>de mano de obra, materiales, precios y textos descriptivos</source>
-        <translation>de mà d&apos;obra, materials, preus i textos descriptius</translation>
-    </message>
-    <message>
-        <source>de la operación actual.</source>
-        <translation>de l&apos;operació actual.</translation>
-    </message>
-    <message>
-        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
-        <translation>L&apos;operació ja existeix. Voleu sobreescriure l&apos;operació? </translation>
-    </message>
-    <message>
-        <source>En caso contrario se creara un código de operación nuevo.</source>
-        <translation>En cas contrari es crearà un codi d&apos;operació nou.</translation>
-    </message>
-    <message>
-        <source>Partida de Usuario Guardada en el Archivo</source>
-        <translation>Partida d&apos;usuari desada al fitxer</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>El projecte no té operacions per esborrar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Confirmeu que voleu esborrar tota l&apos;operació?</translation>
     </message>
 </context>
 </TS>

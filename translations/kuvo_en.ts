@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>The budget already has %1 chapters: it takes no more.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>Chapter %1 already has %2 work units: it takes no more.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -335,6 +358,53 @@
     </message>
 </context>
 <context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>The project has no operations to save</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Annex items cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Save item</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Save the item in the user file</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>WARNING: KUVO takes no responsibility for the</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>changes made by the user to the yields</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>of labour, materials, prices and descriptive texts</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>of the current operation.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>The operation already exists. Do you want to overwrite the operation? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>Otherwise a new operation code will be created.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>User item saved in the file</translation>
+    </message>
+</context>
+<context>
     <name>GuardasEstructura</name>
     <message>
         <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
@@ -359,6 +429,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>You cannot delete chapters, work units or operations in a project with attendance records assigned.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>The project has no operations to delete</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Do you confirm you want to delete the whole operation?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1147,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1727,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>New Measurement</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>New Level</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Insert Measurement</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Insert Level</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Delete Measurement</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copy Measurement</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Paste Measurement</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Measurement:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Enter the formula on the measurement line</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Do you confirm you want to delete the measurement?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Do you confirm you want to copy the measurement?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Measurements copied to memory.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>There are no measurements copied to memory...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Do you confirm you want to paste the measurement?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>The formula entered is not correct.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Updating measurements...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Quantity and unit price cannot be negative. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>The measurements could not be saved; the line keeps the ones it had.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1974,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>The operation you want to duplicate does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Yield/H.   Price/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2382,411 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulating Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPrestoForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Specifications</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Cant.+%C</source>
+        <translation>Qty+%W</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Labour / Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Customer Budget</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Rendimientos Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Adj. Profit</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Profit</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Cost/M2</translation>
+    </message>
+    <message>
+        <source>T. M.Obra</source>
+        <translation>T. Labour</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>Var. Share</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Costs+Var.</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Hourly Rates</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>%C</source>
+        <translation>%C</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Enter the adjustment coefficient you want</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Adj.Profit</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation>Calculating Budget...</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Generating Technical Specifications...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operative</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Labourer</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation>Budget Numbering</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation>Choose the options available to order the budget</translation>
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation>Choose the numbering you want.</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation>Choose how the budget is made up.</translation>
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation>Chapters and Lines</translation>
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation>Chapters, Work Units and Lines</translation>
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation>Choose the numbering format.</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation>Work Unit</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>If you want some text to appear before the number, type it here.</translation>
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation>If you want the numbers to have a fixed length, choose the matching format.</translation>
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>If you want some text to appear after the number, type it here.</translation>
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation>Numbering Sample</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation>Chapter %1</translation>
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation>The %1 format “%2” takes more than %3 characters. Shorten the texts before or after the number.</translation>
     </message>
 </context>
 <context>
@@ -3905,11 +4534,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -3917,11 +4546,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -3929,11 +4558,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -3941,7 +4570,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4594,73 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
         <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Error in number.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Wrong number of parameters in function ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Wrong number of parameters in function ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Wrong number of parameters in function ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Wrong number of parameters in function FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Error in function. Missing parenthesis.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Error in first operand.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Error in exponentiation.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Expression error.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Undefined variable.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Error evaluating formula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Division by zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Invalid floating point operation.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Floating point overflow.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» is not an option number.</translation>
     </message>
 </context>
 <context>
@@ -4270,8 +4966,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -4397,8 +5093,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8127,702 +8823,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Labour Yields</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Yield/H.   Price/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Annex Chapter...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Annex Work Unit...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>The budget already has %1 chapters: it takes no more.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>Chapter %1 already has %2 work units: it takes no more.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Technical Specifications</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Generating Technical Specifications...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Operative</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Labourer</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Error in number.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Wrong number of parameters in function ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Wrong number of parameters in function ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Wrong number of parameters in function ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Wrong number of parameters in function FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Error in function. Missing parenthesis.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Error in first operand.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Error in exponentiation.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Expression error.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Undefined variable.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Error evaluating formula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>Division by zero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Invalid floating point operation.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Floating point overflow.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» is not an option number.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Measurements</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>New Measurement</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>New Level</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Insert Measurement</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Insert Level</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Delete Measurement</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copy Measurement</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Paste Measurement</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculator</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>Equal P.</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Measurement:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Enter the formula on the measurement line</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Do you confirm you want to delete the measurement?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Do you confirm you want to copy the measurement?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Measurements copied to memory.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>There are no measurements copied to memory...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Do you confirm you want to paste the measurement?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>The formula entered is not correct.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Updating measurements...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Quantity and unit price cannot be negative. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>The measurements could not be saved; the line keeps the ones it had.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
-    <message>
-        <source>Numeración del Presupuesto</source>
-        <translation>Budget Numbering</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
-        <translation>Choose the options available to order the budget</translation>
-    </message>
-    <message>
-        <source>Seleccione la numeración que desee.</source>
-        <translation>Choose the numbering you want.</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Seleccione la composición del presupuesto.</source>
-        <translation>Choose how the budget is made up.</translation>
-    </message>
-    <message>
-        <source>Capítulos y Partidas</source>
-        <translation>Chapters and Lines</translation>
-    </message>
-    <message>
-        <source>Capítulos, Unidades de Obra y Partidas</source>
-        <translation>Chapters, Work Units and Lines</translation>
-    </message>
-    <message>
-        <source>Seleccione el formato de la numeración.</source>
-        <translation>Choose the numbering format.</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Chapter</translation>
-    </message>
-    <message>
-        <source>Ud. de Obra</source>
-        <translation>Work Unit</translation>
-    </message>
-    <message>
-        <source>Partida</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>If you want some text to appear before the number, type it here.</translation>
-    </message>
-    <message>
-        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
-        <translation>If you want the numbers to have a fixed length, choose the matching format.</translation>
-    </message>
-    <message>
-        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>If you want some text to appear after the number, type it here.</translation>
-    </message>
-    <message>
-        <source>Ejemplo de Numeración</source>
-        <translation>Numbering Sample</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Capítulo %1</source>
-        <translation>Chapter %1</translation>
-    </message>
-    <message>
-        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
-        <translation>The %1 format “%2” takes more than %3 characters. Shorten the texts before or after the number.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPrestoForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>View:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Base Units</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Specifications</translation>
-    </message>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Technical Specifications</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Alloc</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Cant.+%C</source>
-        <translation>Qty+%W</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Labour / Mat. Costs</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Customer Budget</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Alloc.</translation>
-    </message>
-    <message>
-        <source>Rendimientos Mano de Obra</source>
-        <translation>Labour Yields</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Materials Cost</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variables</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Adj. Profit</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Value</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Overh.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Ind. Profit</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Cost/M2</translation>
-    </message>
-    <message>
-        <source>T. M.Obra</source>
-        <translation>T. Labour</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>Var. Share</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Costs+Var.</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Yields</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Hourly Rates</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra</source>
-        <translation>Labour Costs</translation>
-    </message>
-    <message>
-        <source>%C</source>
-        <translation>%C</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Enter the adjustment coefficient you want</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Adj.Profit</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>Calculando Presupuesto...</source>
-        <translation>Calculating Budget...</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Adjusting Budget...</translation>
-    </message>
-</context>
-<context>
-    <name>GuardarOperacion</name>
-    <message>
-        <source>Proyecto no tiene operaciones para guardar</source>
-        <translation>The project has no operations to save</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar partidas anexas.</source>
-        <translation>Annex items cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Guardar partida</source>
-        <translation>Save item</translation>
-    </message>
-    <message>
-        <source>Guardar partida en el archivo usuario</source>
-        <translation>Save the item in the user file</translation>
-    </message>
-    <message>
-        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
-        <translation>WARNING: KUVO takes no responsibility for the</translation>
-    </message>
-    <message>
-        <source>cambios efectuados por parte del usuario en rendimientos</source>
-        <translation>changes made by the user to the yields</translation>
-    </message>
-    <message>
-        <source>de mano de obra, materiales, precios y textos descriptivos</source>
-        <translation>of labour, materials, prices and descriptive texts</translation>
-    </message>
-    <message>
-        <source>de la operación actual.</source>
-        <translation>of the current operation.</translation>
-    </message>
-    <message>
-        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
-        <translation>The operation already exists. Do you want to overwrite the operation? </translation>
-    </message>
-    <message>
-        <source>En caso contrario se creara un código de operación nuevo.</source>
-        <translation>Otherwise a new operation code will be created.</translation>
-    </message>
-    <message>
-        <source>Partida de Usuario Guardada en el Archivo</source>
-        <translation>User item saved in the file</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>The project has no operations to delete</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Do you confirm you want to delete the whole operation?</translation>
     </message>
 </context>
 </TS>

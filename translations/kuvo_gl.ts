@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>O orzamento xa ten %1 capítulos: non admite máis.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -335,6 +358,53 @@
     </message>
 </context>
 <context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>O proxecto non ten operacións para gardar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Non se poden gardar partidas anexas.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Gardar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Gardar a partida no arquivo de usuario</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>ADVERTENCIA: KUVO non se fai responsable dos</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>cambios efectuados por parte do usuario en rendementos</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de man de obra, materiais, prezos e textos descritivos</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>da operación actual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>A operación xa existe. Quere sobrescribir a operación? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>En caso contrario crearase un código de operación novo.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida de usuario gardada no arquivo</translation>
+    </message>
+</context>
+<context>
     <name>GuardasEstructura</name>
     <message>
         <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
@@ -359,6 +429,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>Non pode eliminar capítulos, unidades de obra nin operacións nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O proxecto non ten operacións para borrar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que desexa borrar toda a operación?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1147,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1727,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medicións</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medición</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Novo Nivel</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Medición</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivel</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Borrar Medición</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Medición</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Pegar Medición</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medición:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduza a fórmula na liña da medición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirma que desexa borrar a medición?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirma que desexa copiar a medición?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Medicións copiadas en memoria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>Non hai medicións copiadas en memoria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirma que desexa pegar a medición?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>A fórmula introducida non é correcta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualizando medicións...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>Non se puideron gardar as medicións; a partida conserva as que tiña.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1974,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>A operación que desexa duplicar non existe.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendementos de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Prezo/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2382,411 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPrestoForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Prego de Condicións</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Cant.+%C</source>
+        <translation>Cant.+%C</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Custos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Rendimientos Mano de Obra</source>
+        <translation>Rendementos Man de Obra</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Custo de Materiais</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variables</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfo. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Gtos.X.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfo. Ind.</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Custo/M2</translation>
+    </message>
+    <message>
+        <source>T. M.Obra</source>
+        <translation>T. M.Obra</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>P.P Vbles</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Custos+Vbles</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendementos</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Prezos Hora</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra</source>
+        <translation>Custos M.Obra</translation>
+    </message>
+    <message>
+        <source>%C</source>
+        <translation>%C</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduza o coeficiente regulador desexado</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Bfo.Reg.</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation>Calculando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Amosando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>Xerando Prego de Condicións Técnicas...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Axudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Peón</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation>Numeración do Orzamento</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation>Seleccione as opcións que ten para ordenar o orzamento</translation>
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation>Seleccione a numeración que desexe.</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation>Seleccione a composición do orzamento.</translation>
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation>Capítulos e Partidas</translation>
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation>Capítulos, Unidades de Obra e Partidas</translation>
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation>Seleccione o formato da numeración.</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítulo</translation>
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation>Ud. de Obra</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Se quere que apareza algún texto diante da numeración, introdúzao aquí.</translation>
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation>Se quere que a numeración teña unha lonxitude fixa, seleccione o formato que corresponda.</translation>
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Se quere que apareza algún texto detrás da numeración, introdúzao aquí.</translation>
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation>Exemplo de Numeración</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation>Capítulo %1</translation>
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation>O formato de %1 «%2» ocupa máis de %3 caracteres. Acurte os textos de diante ou de detrás da numeración.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +4597,73 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Erro no número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Número de parámetros incorrecto na función ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Número de parámetros incorrecto na función ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Número de parámetros incorrecto na función ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Número de parámetros incorrecto na función FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Erro en función. Falta paréntese.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Erro no primeiro operando.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Erro na potenciación.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Erro de expresión.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variable non definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Erro avaliando a fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>División por cero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operación de coma flotante non válida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Desbordamento en operación de coma flotante.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» non é un número de opción.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4270,8 +4966,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -4397,8 +5093,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8127,702 +8823,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendementos de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Prezo/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>O orzamento xa ten %1 capítulos: non admite máis.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>O capítulo %1 xa ten %2 unidades de obra: non admite máis.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Prego de Condicións Técnicas</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>Xerando Prego de Condicións Técnicas...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Operario</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Axudante</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Peón</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Erro no número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Número de parámetros incorrecto na función ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Número de parámetros incorrecto na función ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Número de parámetros incorrecto na función ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Número de parámetros incorrecto na función FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Erro en función. Falta paréntese.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Erro no primeiro operando.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Erro na potenciación.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Erro de expresión.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variable non definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Erro avaliando a fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>División por cero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operación de coma flotante non válida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Desbordamento en operación de coma flotante.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» non é un número de opción.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Medicións</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nova Medición</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Novo Nivel</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Medición</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nivel</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Borrar Medición</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Medición</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Pegar Medición</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguais</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Longo</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Medición:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduza a fórmula na liña da medición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirma que desexa borrar a medición?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirma que desexa copiar a medición?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Medicións copiadas en memoria.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>Non hai medicións copiadas en memoria...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirma que desexa pegar a medición?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>A fórmula introducida non é correcta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>Actualizando medicións...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>Non se puideron gardar as medicións; a partida conserva as que tiña.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
-    <message>
-        <source>Numeración del Presupuesto</source>
-        <translation>Numeración do Orzamento</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
-        <translation>Seleccione as opcións que ten para ordenar o orzamento</translation>
-    </message>
-    <message>
-        <source>Seleccione la numeración que desee.</source>
-        <translation>Seleccione a numeración que desexe.</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automática</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Seleccione la composición del presupuesto.</source>
-        <translation>Seleccione a composición do orzamento.</translation>
-    </message>
-    <message>
-        <source>Capítulos y Partidas</source>
-        <translation>Capítulos e Partidas</translation>
-    </message>
-    <message>
-        <source>Capítulos, Unidades de Obra y Partidas</source>
-        <translation>Capítulos, Unidades de Obra e Partidas</translation>
-    </message>
-    <message>
-        <source>Seleccione el formato de la numeración.</source>
-        <translation>Seleccione o formato da numeración.</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Capítulo</translation>
-    </message>
-    <message>
-        <source>Ud. de Obra</source>
-        <translation>Ud. de Obra</translation>
-    </message>
-    <message>
-        <source>Partida</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Se quere que apareza algún texto diante da numeración, introdúzao aquí.</translation>
-    </message>
-    <message>
-        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
-        <translation>Se quere que a numeración teña unha lonxitude fixa, seleccione o formato que corresponda.</translation>
-    </message>
-    <message>
-        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Se quere que apareza algún texto detrás da numeración, introdúzao aquí.</translation>
-    </message>
-    <message>
-        <source>Ejemplo de Numeración</source>
-        <translation>Exemplo de Numeración</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Capítulo %1</source>
-        <translation>Capítulo %1</translation>
-    </message>
-    <message>
-        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
-        <translation>O formato de %1 «%2» ocupa máis de %3 caracteres. Acurte os textos de diante ou de detrás da numeración.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPrestoForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Prego de Condicións</translation>
-    </message>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Prego de Condicións Técnicas</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <source>Cant.+%C</source>
-        <translation>Cant.+%C</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Custos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Orzamento Cliente</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Rendimientos Mano de Obra</source>
-        <translation>Rendementos Man de Obra</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Custo de Materiais</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Custo + Variables</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfo. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Gtos.X.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfo. Ind.</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Custo/M2</translation>
-    </message>
-    <message>
-        <source>T. M.Obra</source>
-        <translation>T. M.Obra</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>P.P Vbles</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Custos+Vbles</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendementos</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Prezos Hora</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra</source>
-        <translation>Custos M.Obra</translation>
-    </message>
-    <message>
-        <source>%C</source>
-        <translation>%C</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduza o coeficiente regulador desexado</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Bfo.Reg.</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>Calculando Presupuesto...</source>
-        <translation>Calculando Orzamento...</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Amosando Orzamento...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-</context>
-<context>
-    <name>GuardarOperacion</name>
-    <message>
-        <source>Proyecto no tiene operaciones para guardar</source>
-        <translation>O proxecto non ten operacións para gardar</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar partidas anexas.</source>
-        <translation>Non se poden gardar partidas anexas.</translation>
-    </message>
-    <message>
-        <source>Guardar partida</source>
-        <translation>Gardar partida</translation>
-    </message>
-    <message>
-        <source>Guardar partida en el archivo usuario</source>
-        <translation>Gardar a partida no arquivo de usuario</translation>
-    </message>
-    <message>
-        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
-        <translation>ADVERTENCIA: KUVO non se fai responsable dos</translation>
-    </message>
-    <message>
-        <source>cambios efectuados por parte del usuario en rendimientos</source>
-        <translation>cambios efectuados por parte do usuario en rendementos</translation>
-    </message>
-    <message>
-        <source>de mano de obra, materiales, precios y textos descriptivos</source>
-        <translation>de man de obra, materiais, prezos e textos descritivos</translation>
-    </message>
-    <message>
-        <source>de la operación actual.</source>
-        <translation>da operación actual.</translation>
-    </message>
-    <message>
-        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
-        <translation>A operación xa existe. Quere sobrescribir a operación? </translation>
-    </message>
-    <message>
-        <source>En caso contrario se creara un código de operación nuevo.</source>
-        <translation>En caso contrario crearase un código de operación novo.</translation>
-    </message>
-    <message>
-        <source>Partida de Usuario Guardada en el Archivo</source>
-        <translation>Partida de usuario gardada no arquivo</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>O proxecto non ten operacións para borrar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Confirma que desexa borrar toda a operación?</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,29 @@
     </message>
 </context>
 <context>
+    <name>EstructuraPresupuesto</name>
+    <message>
+        <source>Capítulo Anexo...</source>
+        <translation>Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Unidad de Obra Anexa...</source>
+        <translation>Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
+        <translation>O orçamento já tem %1 capítulos: não admite mais.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
+        <translation>O capítulo %1 já tem %2 unidades de obra: não admite mais.</translation>
+    </message>
+</context>
+<context>
     <name>FaxPages</name>
     <message>
         <source>No hay páginas que escribir en %1</source>
@@ -335,6 +358,53 @@
     </message>
 </context>
 <context>
+    <name>GuardarOperacion</name>
+    <message>
+        <source>Proyecto no tiene operaciones para guardar</source>
+        <translation>O projeto não tem operações para guardar</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar partidas anexas.</source>
+        <translation>Não é possível guardar partidas anexas.</translation>
+    </message>
+    <message>
+        <source>Guardar partida</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Guardar partida en el archivo usuario</source>
+        <translation>Guardar a partida no ficheiro do utilizador</translation>
+    </message>
+    <message>
+        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
+        <translation>AVISO: a KUVO não se responsabiliza pelas</translation>
+    </message>
+    <message>
+        <source>cambios efectuados por parte del usuario en rendimientos</source>
+        <translation>alterações efetuadas pelo utilizador em rendimentos</translation>
+    </message>
+    <message>
+        <source>de mano de obra, materiales, precios y textos descriptivos</source>
+        <translation>de mão de obra, materiais, preços e textos descritivos</translation>
+    </message>
+    <message>
+        <source>de la operación actual.</source>
+        <translation>da operação atual.</translation>
+    </message>
+    <message>
+        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
+        <translation>A operação já existe. Quer substituir a operação? </translation>
+    </message>
+    <message>
+        <source>En caso contrario se creara un código de operación nuevo.</source>
+        <translation>Caso contrário, será criado um novo código de operação.</translation>
+    </message>
+    <message>
+        <source>Partida de Usuario Guardada en el Archivo</source>
+        <translation>Partida de utilizador guardada no ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>GuardasEstructura</name>
     <message>
         <source>No puede insertar capítulos, unidades de obra u operaciones en un proyecto con partidas certificadas.</source>
@@ -359,6 +429,17 @@
     <message>
         <source>No puede eliminar capítulos, unidades de obra u operaciones en un proyecto con fichas de presencia asignadas.</source>
         <translation>Não pode eliminar capítulos, unidades de obra nem operações num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReestructuraPresupuesto</name>
+    <message>
+        <source>El proyecto no tiene operaciones para borrar</source>
+        <translation>O projeto não tem operações para apagar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar toda la operacion?</source>
+        <translation>Confirma que deseja apagar toda a operação?</translation>
     </message>
 </context>
 <context>
@@ -1066,8 +1147,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1727,126 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TFormMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medição</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Novo Nível</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Medição</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nível</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Apagar Medição</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Medição</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Colar Medição</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medição:</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduza a fórmula na linha da medição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirma que deseja apagar a medição?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirma que deseja copiar a medição?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Medições copiadas para a memória.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>Não há medições copiadas na memória...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirma que deseja colar a medição?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>A fórmula introduzida não está correta.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>A atualizar medições...</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <comment>IDS_265</comment>
+        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
+        <translation>Não foi possível guardar as medições; a partida mantém as que tinha.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormNomenclator</name>
     <message>
         <source>Nomenclátor</source>
@@ -1773,6 +1974,29 @@
     <message>
         <source>La operación que desea duplicar no existe.</source>
         <translation>A operação que deseja duplicar não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rendimientos de Mano de Obra</source>
+        <translation>Rendimentos de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Rend./H.   Precio/H.     Total</source>
+        <translation>Rend./H.   Preço/H.     Total</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2382,411 @@
         <source>Regulando Presupuesto...</source>
         <comment>IDS_104</comment>
         <translation>Regulando Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPrestoForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pliego de Condiciones</source>
+        <translation>Caderno de Encargos</translation>
+    </message>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Cant.+%C</source>
+        <translation>Quant.+%C</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Custos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Orçamento Cliente</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Rendimientos Mano de Obra</source>
+        <translation>Rendimentos Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Custo de Materiais</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variáveis</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Luc. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Desp.G.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Luc. Ind.</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Custo/M2</translation>
+    </message>
+    <message>
+        <source>T. M.Obra</source>
+        <translation>T. M.Obra</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>P.P Vbles</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Custos+Vbles</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Preços Hora</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra</source>
+        <translation>Custos M.Obra</translation>
+    </message>
+    <message>
+        <source>%C</source>
+        <translation>%C</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduza o coeficiente regulador pretendido</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Luc.Reg.</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation>A calcular Orçamento...</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>A mostrar Orçamento...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>A regular Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupDm</name>
+    <message>
+        <source>Pliego Condiciones Técnicas</source>
+        <translation>Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Generando Pliego Condiciones Técnicas...</source>
+        <translation>A gerar Caderno de Encargos Técnico...</translation>
+    </message>
+    <message>
+        <source>Operario</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ayudante</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Peón</source>
+        <translation>Servente</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
+    <message>
+        <source>Numeración del Presupuesto</source>
+        <translation>Numeração do Orçamento</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
+        <translation>Selecione as opções de que dispõe para ordenar o orçamento</translation>
+    </message>
+    <message>
+        <source>Seleccione la numeración que desee.</source>
+        <translation>Selecione a numeração que desejar.</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Seleccione la composición del presupuesto.</source>
+        <translation>Selecione a composição do orçamento.</translation>
+    </message>
+    <message>
+        <source>Capítulos y Partidas</source>
+        <translation>Capítulos e Artigos</translation>
+    </message>
+    <message>
+        <source>Capítulos, Unidades de Obra y Partidas</source>
+        <translation>Capítulos, Unidades de Obra e Artigos</translation>
+    </message>
+    <message>
+        <source>Seleccione el formato de la numeración.</source>
+        <translation>Selecione o formato da numeração.</translation>
+    </message>
+    <message>
+        <source>Capítulo</source>
+        <translation>Capítulo</translation>
+    </message>
+    <message>
+        <source>Ud. de Obra</source>
+        <translation>Un. de Obra</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Artigo</translation>
+    </message>
+    <message>
+        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Se quiser que apareça algum texto antes da numeração, introduza-o aqui.</translation>
+    </message>
+    <message>
+        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
+        <translation>Se quiser que a numeração tenha um comprimento fixo, selecione o formato correspondente.</translation>
+    </message>
+    <message>
+        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
+        <translation>Se quiser que apareça algum texto depois da numeração, introduza-o aqui.</translation>
+    </message>
+    <message>
+        <source>Ejemplo de Numeración</source>
+        <translation>Exemplo de Numeração</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Capítulo %1</source>
+        <translation>Capítulo %1</translation>
+    </message>
+    <message>
+        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation>O formato de %1 «%2» ocupa mais de %3 caracteres. Encurte os textos antes ou depois da numeração.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +4597,73 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TCalcParser</name>
+    <message>
+        <source>Error en número.</source>
+        <translation>Erro no número.</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ROUND</source>
+        <translation>Número de parâmetros incorreto na função ROUND</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATAN2</source>
+        <translation>Número de parâmetros incorreto na função ATAN2</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función ATOF</source>
+        <translation>Número de parâmetros incorreto na função ATOF</translation>
+    </message>
+    <message>
+        <source>Número de parámetros incorrecto en la función FTOA</source>
+        <translation>Número de parâmetros incorreto na função FTOA</translation>
+    </message>
+    <message>
+        <source>Error en función. Falta paréntesis.</source>
+        <translation>Erro na função. Falta parêntese.</translation>
+    </message>
+    <message>
+        <source>Error en primer operando.</source>
+        <translation>Erro no primeiro operando.</translation>
+    </message>
+    <message>
+        <source>Error en Potenciación.</source>
+        <translation>Erro na potenciação.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error de expresión.</source>
+        <translation>Erro de expressão.</translation>
+    </message>
+    <message>
+        <source>Variable no definida.</source>
+        <translation>Variável não definida.</translation>
+    </message>
+    <message>
+        <source>Error evaluando fórmula.</source>
+        <translation>Erro ao avaliar a fórmula.</translation>
+    </message>
+    <message>
+        <source>División por cero.</source>
+        <translation>Divisão por zero.</translation>
+    </message>
+    <message>
+        <source>Operación de coma flotante no válida.</source>
+        <translation>Operação de vírgula flutuante inválida.</translation>
+    </message>
+    <message>
+        <source>Desbordamiento en operación de coma flotante.</source>
+        <translation>Transbordo em operação de vírgula flutuante.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de opción.</source>
+        <translation>«%1» não é um número de opção.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4270,8 +4966,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -4397,8 +5093,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8127,702 +8823,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFrm_PtoKuvoManoObra</name>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Rendimientos de Mano de Obra</source>
-        <translation>Rendimentos de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Rend./H.   Precio/H.     Total</source>
-        <translation>Rend./H.   Preço/H.     Total</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraPresupuesto</name>
-    <message>
-        <source>Capítulo Anexo...</source>
-        <translation>Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Unidad de Obra Anexa...</source>
-        <translation>Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descrição da Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
-        <translation>O orçamento já tem %1 capítulos: não admite mais.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 ya tiene %2 unidades de obra: no admite más.</source>
-        <translation>O capítulo %1 já tem %2 unidades de obra: não admite mais.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupDm</name>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Caderno de Encargos Técnico</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Generando Pliego Condiciones Técnicas...</source>
-        <translation>A gerar Caderno de Encargos Técnico...</translation>
-    </message>
-    <message>
-        <source>Operario</source>
-        <translation>Oficial</translation>
-    </message>
-    <message>
-        <source>Ayudante</source>
-        <translation>Ajudante</translation>
-    </message>
-    <message>
-        <source>Peón</source>
-        <translation>Servente</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TCalcParser</name>
-    <message>
-        <source>Error en número.</source>
-        <translation>Erro no número.</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ROUND</source>
-        <translation>Número de parâmetros incorreto na função ROUND</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATAN2</source>
-        <translation>Número de parâmetros incorreto na função ATAN2</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función ATOF</source>
-        <translation>Número de parâmetros incorreto na função ATOF</translation>
-    </message>
-    <message>
-        <source>Número de parámetros incorrecto en la función FTOA</source>
-        <translation>Número de parâmetros incorreto na função FTOA</translation>
-    </message>
-    <message>
-        <source>Error en función. Falta paréntesis.</source>
-        <translation>Erro na função. Falta parêntese.</translation>
-    </message>
-    <message>
-        <source>Error en primer operando.</source>
-        <translation>Erro no primeiro operando.</translation>
-    </message>
-    <message>
-        <source>Error en Potenciación.</source>
-        <translation>Erro na potenciação.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Error de expresión.</source>
-        <translation>Erro de expressão.</translation>
-    </message>
-    <message>
-        <source>Variable no definida.</source>
-        <translation>Variável não definida.</translation>
-    </message>
-    <message>
-        <source>Error evaluando fórmula.</source>
-        <translation>Erro ao avaliar a fórmula.</translation>
-    </message>
-    <message>
-        <source>División por cero.</source>
-        <translation>Divisão por zero.</translation>
-    </message>
-    <message>
-        <source>Operación de coma flotante no válida.</source>
-        <translation>Operação de vírgula flutuante inválida.</translation>
-    </message>
-    <message>
-        <source>Desbordamiento en operación de coma flotante.</source>
-        <translation>Transbordo em operação de vírgula flutuante.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un número de opción.</source>
-        <translation>«%1» não é um número de opção.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TFormMediciones</name>
-    <message>
-        <source>Mediciones</source>
-        <translation>Medições</translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation>Nova Medição</translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation>Novo Nível</translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation>Inserir Medição</translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation>Inserir Nível</translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation>Apagar Medição</translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation>Copiar Medição</translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation>Colar Medição</translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>P/Iguales</source>
-        <translation>P/Iguais</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Comprimento</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Largura</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Altura</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total Medición:</source>
-        <translation>Total Medição:</translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduza a fórmula na linha da medição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la medición?</source>
-        <translation>Confirma que deseja apagar a medição?</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea copiar la medición?</source>
-        <translation>Confirma que deseja copiar a medição?</translation>
-    </message>
-    <message>
-        <source>Mediciones copiadas en memoria.</source>
-        <translation>Medições copiadas para a memória.</translation>
-    </message>
-    <message>
-        <source>No hay mediciones copiadas en memoria...</source>
-        <translation>Não há medições copiadas na memória...</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea pegar la medición?</source>
-        <translation>Confirma que deseja colar a medição?</translation>
-    </message>
-    <message>
-        <source>La fórmula introducida no es correcta.</source>
-        <translation>A fórmula introduzida não está correta.</translation>
-    </message>
-    <message>
-        <source>Actualizando mediciones...</source>
-        <translation>A atualizar medições...</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <comment>IDS_265</comment>
-        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
-    </message>
-    <message>
-        <source>No se han podido guardar las mediciones; la partida conserva las que tenía.</source>
-        <translation>Não foi possível guardar as medições; a partida mantém as que tinha.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupSelecTipoNumForm</name>
-    <message>
-        <source>Numeración del Presupuesto</source>
-        <translation>Numeração do Orçamento</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que dispone para ordenar el presupuesto</source>
-        <translation>Selecione as opções de que dispõe para ordenar o orçamento</translation>
-    </message>
-    <message>
-        <source>Seleccione la numeración que desee.</source>
-        <translation>Selecione a numeração que desejar.</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automática</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Seleccione la composición del presupuesto.</source>
-        <translation>Selecione a composição do orçamento.</translation>
-    </message>
-    <message>
-        <source>Capítulos y Partidas</source>
-        <translation>Capítulos e Artigos</translation>
-    </message>
-    <message>
-        <source>Capítulos, Unidades de Obra y Partidas</source>
-        <translation>Capítulos, Unidades de Obra e Artigos</translation>
-    </message>
-    <message>
-        <source>Seleccione el formato de la numeración.</source>
-        <translation>Selecione o formato da numeração.</translation>
-    </message>
-    <message>
-        <source>Capítulo</source>
-        <translation>Capítulo</translation>
-    </message>
-    <message>
-        <source>Ud. de Obra</source>
-        <translation>Un. de Obra</translation>
-    </message>
-    <message>
-        <source>Partida</source>
-        <translation>Artigo</translation>
-    </message>
-    <message>
-        <source>Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Se quiser que apareça algum texto antes da numeração, introduza-o aqui.</translation>
-    </message>
-    <message>
-        <source>Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda.</source>
-        <translation>Se quiser que a numeração tenha um comprimento fixo, selecione o formato correspondente.</translation>
-    </message>
-    <message>
-        <source>Si detras de la numeración quiere que aparezca algún texto introduzcalo aquí.</source>
-        <translation>Se quiser que apareça algum texto depois da numeração, introduza-o aqui.</translation>
-    </message>
-    <message>
-        <source>Ejemplo de Numeración</source>
-        <translation>Exemplo de Numeração</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Capítulo %1</source>
-        <translation>Capítulo %1</translation>
-    </message>
-    <message>
-        <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
-        <translation>O formato de %1 «%2» ocupa mais de %3 caracteres. Encurte os textos antes ou depois da numeração.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPrestoForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Pliego de Condiciones</source>
-        <translation>Caderno de Encargos</translation>
-    </message>
-    <message>
-        <source>Pliego Condiciones Técnicas</source>
-        <translation>Caderno de Encargos Técnico</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Quant.</translation>
-    </message>
-    <message>
-        <source>Cant.+%C</source>
-        <translation>Quant.+%C</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Custos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Orçamento Cliente</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Rendimientos Mano de Obra</source>
-        <translation>Rendimentos Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Custo de Materiais</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Custo + Variáveis</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Luc. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Desp.G.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Luc. Ind.</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Custo/M2</translation>
-    </message>
-    <message>
-        <source>T. M.Obra</source>
-        <translation>T. M.Obra</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>P.P Vbles</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Custos+Vbles</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendimentos</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Preços Hora</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra</source>
-        <translation>Custos M.Obra</translation>
-    </message>
-    <message>
-        <source>%C</source>
-        <translation>%C</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduza o coeficiente regulador pretendido</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Luc.Reg.</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>Calculando Presupuesto...</source>
-        <translation>A calcular Orçamento...</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>A mostrar Orçamento...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>A regular Orçamento...</translation>
-    </message>
-</context>
-<context>
-    <name>GuardarOperacion</name>
-    <message>
-        <source>Proyecto no tiene operaciones para guardar</source>
-        <translation>O projeto não tem operações para guardar</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar partidas anexas.</source>
-        <translation>Não é possível guardar partidas anexas.</translation>
-    </message>
-    <message>
-        <source>Guardar partida</source>
-        <translation>Guardar partida</translation>
-    </message>
-    <message>
-        <source>Guardar partida en el archivo usuario</source>
-        <translation>Guardar a partida no ficheiro do utilizador</translation>
-    </message>
-    <message>
-        <source>ADVERTENCIA: KUVO no se hace responsable de los</source>
-        <translation>AVISO: a KUVO não se responsabiliza pelas</translation>
-    </message>
-    <message>
-        <source>cambios efectuados por parte del usuario en rendimientos</source>
-        <translation>alterações efetuadas pelo utilizador em rendimentos</translation>
-    </message>
-    <message>
-        <source>de mano de obra, materiales, precios y textos descriptivos</source>
-        <translation>de mão de obra, materiais, preços e textos descritivos</translation>
-    </message>
-    <message>
-        <source>de la operación actual.</source>
-        <translation>da operação atual.</translation>
-    </message>
-    <message>
-        <source>La operación ya existe. ¿Quiere sobreescribir la operación? </source>
-        <translation>A operação já existe. Quer substituir a operação? </translation>
-    </message>
-    <message>
-        <source>En caso contrario se creara un código de operación nuevo.</source>
-        <translation>Caso contrário, será criado um novo código de operação.</translation>
-    </message>
-    <message>
-        <source>Partida de Usuario Guardada en el Archivo</source>
-        <translation>Partida de utilizador guardada no ficheiro</translation>
-    </message>
-</context>
-<context>
-    <name>ReestructuraPresupuesto</name>
-    <message>
-        <source>El proyecto no tiene operaciones para borrar</source>
-        <translation>O projeto não tem operações para apagar</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar toda la operacion?</source>
-        <translation>Confirma que deseja apagar toda a operação?</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/mediciones/tformmediciones.h"
-#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/tfprogressdialog.h"
@@ -150,8 +149,8 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of deleting, moving, renumbering and saving lines, and the planning view is not in
-    // the program yet: their actions are here, disabled.
+    // The work of deleting, moving, numbering and saving lines, and the planning view is not in the
+    // program yet: their actions are here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", &TFrm_Rendimiento::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
     icono(PujarOperacioAct, "go-up");
@@ -170,7 +169,7 @@ void TFrm_Rendimiento::construir()
     AceroAct = accion("AceroAct", &TFrm_Rendimiento::AceroActExecute);
     AceroAct->setEnabled(false);
     icono(AceroAct, "table");
-    SelectNumeracioAct = accion("SelectNumeracioAct", &TFrm_Rendimiento::SelectNumeracioActExecute);
+    SelectNumeracioAct = accion("SelectNumeracioAct", nullptr, true);
     ArbolAct = accion("ArbolAct", &TFrm_Rendimiento::ArbolActExecute);
     icono(ArbolAct, "document-new");
     NomenAct = accion("NomenAct", &TFrm_Rendimiento::NomenActExecute);
@@ -1383,18 +1382,6 @@ void TFrm_Rendimiento::PresupuestoActExecute()
     TPrestoForm::Mostrar_Presupuesto(this);
 }
 
-// The numbering wizard alone: its choices go into the project row, which the editor posts as
-// it closes; nothing is renumbered.
-void TFrm_Rendimiento::SelectNumeracioActExecute()
-{
-    if (!postLinea())
-        return;
-    const int numreg = m_lineas.isActive() && !m_lineas.isEmpty() ? m_lineas.field("NUMREG").asInt() : 0;
-    TPresupSelecTipoNumForm::Seleccionar(false, !m_lineas.isActive() || m_lineas.isEmpty(), this);
-    core::ProcesarMensajesPendientes();
-    Configurar_Numeracion();
-    Releer_Lineas(numreg);
-}
 
 // The line's quantity from its measurement lines: the line stays in edit with the sum, posted
 // by the next post.

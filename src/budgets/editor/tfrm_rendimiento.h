@@ -218,7 +218,6 @@ public:
     void DuplicarOpActExecute();
     void ChangeMedicioActExecute();
     void PresupuestoActExecute();
-    void SelectNumeracioActExecute();
 
     // ---- Growing the budget (insertarlineas.cpp): a line from the operations tree, from the
     // nomenclator or blank, appended in price-tree order or inserted at the focused row, and

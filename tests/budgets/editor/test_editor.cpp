@@ -327,7 +327,7 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
     const std::vector<QAction *> pendientes{
         editor->PujarOperacioAct,        editor->BaixarOperacioAct,
         editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->SelectNumeracioAct,
-        editor->EliminarOperAct,      editor->RenumerarAct,            editor->PresupuestoAct,
+        editor->EliminarOperAct,      editor->RenumerarAct,
         editor->PlanningAct,          editor->GuardarOperacioAct};
     // The budget grows from any row: the flows themselves refuse where they may not.
     const std::vector<QAction *> crecer{
@@ -350,6 +350,7 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
         EXPECT_FALSE(editor->InsertUObraAct->isVisible());
         EXPECT_TRUE(editor->BuscarAct->isEnabled());
         EXPECT_TRUE(editor->CostesAct->isEnabled());
+        EXPECT_TRUE(editor->PresupuestoAct->isEnabled());
         EXPECT_EQ(editor->DuplicarOpAct->isEnabled(), c.duplicar);
         EXPECT_EQ(editor->pnlDetalle->isEnabled(), c.detalle);
         // The decomposition's own actions follow the line (the steel table also its focused row).
@@ -528,4 +529,22 @@ TEST_F(Editor, AnnexWorkUnitsAreOfferedOnlyOnAnnexLinesOfAThreeLevelBudget)
             dm->Ejecutar_SQL(db::SqlStatement(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla))));
         dm->perfilTb().close(); // the next budget's project is read anew
     }
+}
+
+// The figures view changes lines under the editor: they are read again, the cursor on its line.
+TEST_F(Editor, PresupuestoOpensTheFiguresViewAndReadsTheLinesAgainOnTheSameLine)
+{
+    presupuesto();
+    abrir();
+    enFila("NUMREG", {2});
+    dialogs.answerDialog(
+        [this](QDialog *) {
+            dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET OPMEMO = 'Cambiada' WHERE IDPROYECT = 1 AND NUMREG = 2"));
+            return 0;
+        },
+        QStringLiteral("PrestoForm"));
+    editor->PresupuestoAct->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
+    EXPECT_EQ(lineasTb().field("OPMEMO").asString(), QStringLiteral("Cambiada"));
 }
