@@ -95,24 +95,12 @@ struct Fixture : bench::BenchCore {
     // two new headers keep the line store's next free numbers until the budget is reopened).
     bench::Outcome result()
     {
-        bench::Outcome o;
-        QSqlQuery q = dm->dbKuvoConst2().exec(db::SqlStatement(
-            "SELECT Tipus, COUNT(*), SUM(CodPartA), SUM(CAST(CodPartA AS BIGINT) * 1000000 + CodPartB * 1000 + CodPartC), "
-            "SUM(CASE WHEN Tipus = 5 THEN NUMREG * (CodPartA % 97) ELSE 0 END) FROM REN_PROY WHERE IDPROYECT = 1 "
-            "GROUP BY Tipus ORDER BY Tipus"));
-        while (q.next()) {
-            const std::string t = std::to_string(q.value(0).toInt());
-            o.add(t + " rows", q.value(1).toLongLong()).add(t + " chapters", q.value(2).toLongLong());
-            o.add(t + " places", q.value(3).toLongLong()).add(t + " numbers", q.value(4).toLongLong());
-        }
-        q.finish();
-        for (const char *sql : {"SELECT COUNT(*) * 100000 + SUM(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
-                                "SELECT COUNT(*) * 100000 + SUM(CODPARTA * 10 + CODPARTB) FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1",
-                                "SELECT ROUND(T_PRECIO_UD * 10000) FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 10001",
-                                "SELECT CodPartA * 100 + CodPartB * 10 + CodPartC FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 10001",
-                                "SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = 10001"})
-            o.add(sql, dm->dbKuvoConst2().scalar(db::SqlStatement(sql)).toLongLong());
-        return o;
+        return bench::estructuraEscrita(dm->dbKuvoConst2(), QStringLiteral("CASE WHEN Tipus = 5 THEN NUMREG * (CodPartA % 97) ELSE 0 END"),
+                                        {"SELECT COUNT(*) * 100000 + SUM(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
+                                         "SELECT COUNT(*) * 100000 + SUM(CODPARTA * 10 + CODPARTB) FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1",
+                                         "SELECT ROUND(T_PRECIO_UD * 10000) FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 10001",
+                                         "SELECT CodPartA * 100 + CodPartB * 10 + CodPartC FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 10001",
+                                         "SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = 10001"});
     }
 };
 

@@ -126,25 +126,13 @@ struct Fixture : bench::BenchCore {
 
     bench::Outcome result()
     {
-        bench::Outcome o;
-        QSqlQuery q = dm->dbKuvoConst2().exec(db::SqlStatement(
-            "SELECT Tipus, COUNT(*), SUM(CodPartA), SUM(CAST(CodPartA AS BIGINT) * 1000000 + CodPartB * 1000 + CodPartC), "
-            "SUM(CASE WHEN Tipus = 5 THEN NUMREG * (CodPartA * 1000000 + CodPartB * 1000 + CodPartC) % 7919 ELSE NUMREG END) "
-            "FROM REN_PROY WHERE IDPROYECT = 1 GROUP BY Tipus ORDER BY Tipus"));
-        while (q.next()) {
-            const std::string t = std::to_string(q.value(0).toInt());
-            o.add(t + " rows", q.value(1).toLongLong()).add(t + " chapters", q.value(2).toLongLong());
-            o.add(t + " places", q.value(3).toLongLong()).add(t + " numbers", q.value(4).toLongLong());
-        }
-        q.finish();
-        for (const char *sql : {"SELECT COUNT(*) * 100000 + SUM(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
-                                "SELECT SUM(CODPARTA * CAST(CODCAP AS INTEGER)) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
-                                "SELECT COUNT(*) * 100000 + SUM(CODPARTA * 10 + CODPARTB) FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1",
-                                "SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = 1",
-                                "SELECT COUNT(*) FROM REN_MATER WHERE IDPROYECT = 1",
-                                "SELECT ModoNumeraPartida FROM PROYECT WHERE IDPROYECT = 1"})
-            o.add(sql, dm->dbKuvoConst2().scalar(db::SqlStatement(sql)).toLongLong());
-        return o;
+        return bench::estructuraEscrita(dm->dbKuvoConst2(), QStringLiteral("CASE WHEN Tipus = 5 THEN NUMREG * (CodPartA * 1000000 + CodPartB * 1000 + CodPartC) % 7919 ELSE NUMREG END"),
+                                        {"SELECT COUNT(*) * 100000 + SUM(CODPARTA) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
+                                         "SELECT SUM(CODPARTA * CAST(CODCAP AS INTEGER)) FROM PARTIDESGRUP WHERE IDPROYECT = 1",
+                                         "SELECT COUNT(*) * 100000 + SUM(CODPARTA * 10 + CODPARTB) FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1",
+                                         "SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = 1",
+                                         "SELECT COUNT(*) FROM REN_MATER WHERE IDPROYECT = 1",
+                                         "SELECT ModoNumeraPartida FROM PROYECT WHERE IDPROYECT = 1"});
     }
 };
 

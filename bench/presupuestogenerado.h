@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,6 +155,27 @@ inline void escribirLineaBloqueada(db::Connection &c, QSqlQuery &q, int numreg)
     c.locks().releaseRow(tabla, clave);
     if (!escrita)
         throw std::runtime_error("a bare update failed");
+}
+
+// The project's rows by Tipus (count, chapter sum, a sum of their places and `numeros`, an
+// expression over them), then each of `escalares` as one more figure: what a change of the
+// budget's structure left, the same on both sides of a pair.
+inline Outcome estructuraEscrita(db::Connection &c, const QString &numeros, std::initializer_list<const char *> escalares)
+{
+    Outcome o;
+    QSqlQuery q = c.exec(db::SqlStatement(
+        QStringLiteral("SELECT Tipus, COUNT(*), SUM(CodPartA), SUM(CAST(CodPartA AS BIGINT) * 1000000 + CodPartB * 1000 + "
+                       "CodPartC), SUM(%1) FROM REN_PROY WHERE IDPROYECT = 1 GROUP BY Tipus ORDER BY Tipus")
+            .arg(numeros)));
+    while (q.next()) {
+        const std::string t = std::to_string(q.value(0).toInt());
+        o.add(t + " rows", q.value(1).toLongLong()).add(t + " chapters", q.value(2).toLongLong());
+        o.add(t + " places", q.value(3).toLongLong()).add(t + " numbers", q.value(4).toLongLong());
+    }
+    q.finish();
+    for (const char *sql : escalares)
+        o.add(sql, c.scalar(db::SqlStatement(sql)).toLongLong());
+    return o;
 }
 
 } // namespace kuvo::bench
