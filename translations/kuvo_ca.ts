@@ -2365,6 +2365,14 @@
         <source>Creando Capítulo Anexo...</source>
         <translation>Creant capítol annex...</translation>
     </message>
+    <message>
+        <source>Eliminando la Operación... </source>
+        <translation>Eliminant l'Operació... </translation>
+    </message>
+    <message>
+        <source>Renumerando Partidas...</source>
+        <translation>Renumerant Partides...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2365,6 +2365,14 @@
         <source>Creando Capítulo Anexo...</source>
         <translation>Creating annex chapter...</translation>
     </message>
+    <message>
+        <source>Eliminando la Operación... </source>
+        <translation>Deleting the Operation... </translation>
+    </message>
+    <message>
+        <source>Renumerando Partidas...</source>
+        <translation>Renumbering Items...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2365,6 +2365,14 @@
         <source>Creando Capítulo Anexo...</source>
         <translation>Creando capítulo anexo...</translation>
     </message>
+    <message>
+        <source>Eliminando la Operación... </source>
+        <translation>Eliminando a Operación... </translation>
+    </message>
+    <message>
+        <source>Renumerando Partidas...</source>
+        <translation>Renumerando Partidas...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -2365,6 +2365,14 @@
         <source>Creando Capítulo Anexo...</source>
         <translation>A criar capítulo anexo...</translation>
     </message>
+    <message>
+        <source>Eliminando la Operación... </source>
+        <translation>A eliminar a Operação... </translation>
+    </message>
+    <message>
+        <source>Renumerando Partidas...</source>
+        <translation>A renumerar Partidas...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>

@@ -130,6 +130,10 @@ protected:
         ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {1}));
         dm->Configurar_Proyecto_Actual();
         ASSERT_TRUE(p.edit());
+        // An empty budget opens the numbering wizard after its first paint: the user closes it.
+        db::SqlStatement lineas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p");
+        if (dm->Entero_SQL(lineas.bind("p", 1)) == 0)
+            dialogs.answerDialog([](QDialog *) { return int(QDialog::Rejected); }, QStringLiteral("PresupSelecTipoNumForm"));
         editor = std::make_unique<TFrm_Rendimiento>();
         editor->show();
         QCoreApplication::processEvents();

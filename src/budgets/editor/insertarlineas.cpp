@@ -35,15 +35,15 @@ constexpr int kLinea = 5;
 const QString kLugar = QStringLiteral("CodPartA;CodPartB;CodPartC");
 const QString kClaveOperacion = QStringLiteral("CODBAS;CODCAP;CODOBR;CODCAR;CODOPE");
 
-TPartidesDm &capitulos()
+} // namespace
+
+TPartidesDm &TFrm_Rendimiento::Capitulos()
 {
     TPartidesDm *p = PartidesDm();
     if (!p)
         throw std::logic_error("The chapters module has not been created.");
     return *p;
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the actions
 
@@ -305,7 +305,7 @@ void TFrm_Rendimiento::Insertar_Operacion()
             });
         // The structure operation and the line's option are one change of the budget.
         db::Transaction tx(m_dm.dbKuvoConst2());
-        EstructuraPresupuesto estructura(m_dm, m_ops, capitulos());
+        EstructuraPresupuesto estructura(m_dm, m_ops, Capitulos());
         if (m_insercion.primeraUObraAnexa) {
             const int a = m_lineas.field("CodPartA").asInt();
             if (!estructura.Insertar_UObra_Anexa(-1, false)) {
@@ -405,7 +405,7 @@ void TFrm_Rendimiento::Crear_Anexo(Anexo que)
         core::EsperaEnCurso aviso(core::EsperaEnCurso::Forma::Mensaje, tr("Creando Capítulo Anexo..."));
         m_lineas.disableControls();
         const auto reanudar = qScopeGuard([this] { m_lineas.enableControls(); });
-        EstructuraPresupuesto estructura(m_dm, m_ops, capitulos());
+        EstructuraPresupuesto estructura(m_dm, m_ops, Capitulos());
         switch (que) {
         case Anexo::Capitulo:
             hecho = Tres_Niveles() ? estructura.Nuevo_Capitulo_Anexo_Por_UObra(numreg)

@@ -149,16 +149,15 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The work of deleting, moving, numbering and saving lines, and the planning view is not in the
-    // program yet: their actions are here, disabled.
+    // The planning view is not in the program yet: its action is here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", &TFrm_Rendimiento::ChangeMedicioActExecute);
-    PujarOperacioAct = accion("PujarOperacioAct", nullptr, true);
+    PujarOperacioAct = accion("PujarOperacioAct", &TFrm_Rendimiento::PujarOperacioActExecute);
     icono(PujarOperacioAct, "go-up");
-    BaixarOperacioAct = accion("BaixarOperacioAct", nullptr, true);
+    BaixarOperacioAct = accion("BaixarOperacioAct", &TFrm_Rendimiento::BaixarOperacioActExecute);
     icono(BaixarOperacioAct, "go-down");
-    OrdenarPartXCapitulAct = accion("OrdenarPartXCapitulAct", nullptr, true);
+    OrdenarPartXCapitulAct = accion("OrdenarPartXCapitulAct", &TFrm_Rendimiento::OrdenarPartXCapitulActExecute);
     OrdenarPartXCapitulAct->setIcon(imagenes.icono(core::imagen::AgruparCapitulo));
-    OrdenarPartXObraAct = accion("OrdenarPartXObraAct", nullptr, true);
+    OrdenarPartXObraAct = accion("OrdenarPartXObraAct", &TFrm_Rendimiento::OrdenarPartXObraActExecute);
     OrdenarPartXObraAct->setIcon(imagenes.icono(core::imagen::AgruparUnidadObra));
     DuplicarOpAct = accion("DuplicarOpAct", &TFrm_Rendimiento::DuplicarOpActExecute);
     icono(DuplicarOpAct, "edit-copy");
@@ -169,22 +168,22 @@ void TFrm_Rendimiento::construir()
     AceroAct = accion("AceroAct", &TFrm_Rendimiento::AceroActExecute);
     AceroAct->setEnabled(false);
     icono(AceroAct, "table");
-    SelectNumeracioAct = accion("SelectNumeracioAct", nullptr, true);
+    SelectNumeracioAct = accion("SelectNumeracioAct", &TFrm_Rendimiento::SelectNumeracioActExecute);
     ArbolAct = accion("ArbolAct", &TFrm_Rendimiento::ArbolActExecute);
     icono(ArbolAct, "document-new");
     NomenAct = accion("NomenAct", &TFrm_Rendimiento::NomenActExecute);
     BuscarAct = accion("BuscarAct", &TFrm_Rendimiento::BuscarActExecute);
     icono(BuscarAct, "edit-find");
-    EliminarOperAct = accion("EliminarOperAct", nullptr, true);
+    EliminarOperAct = accion("EliminarOperAct", &TFrm_Rendimiento::EliminarOperActExecute);
     icono(EliminarOperAct, "edit-delete");
-    RenumerarAct = accion("RenumerarAct", nullptr, true);
+    RenumerarAct = accion("RenumerarAct", &TFrm_Rendimiento::RenumerarActExecute);
     CostesAct = accion("CostesAct", &TFrm_Rendimiento::CostesActExecute);
     icono(CostesAct, "view-statistics");
     PresupuestoAct = accion("PresupuestoAct", &TFrm_Rendimiento::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoKuvo));
     PlanningAct = accion("PlanningAct", nullptr, true);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
-    GuardarOperacioAct = accion("GuardarOperacioAct", nullptr, true);
+    GuardarOperacioAct = accion("GuardarOperacioAct", &TFrm_Rendimiento::GuardarOperacioActExecute);
     icono(GuardarOperacioAct, "document-save");
     PtoKuvoEditMaObraAct = accion("PtoKuvoEditMaObraAct", &TFrm_Rendimiento::PtoKuvoEditMaObraActExecute);
     PtoKuvoEditMaObraAct->setIcon(imagenes.icono(core::imagen::ManoObra));
@@ -821,11 +820,16 @@ void TFrm_Rendimiento::Abrir_Presupuesto()
         }
     }
     m_materiales.open();
+    Pantalla_Segun_Lineas();
+    Configurar_Numeracion();
+}
+
+void TFrm_Rendimiento::Pantalla_Segun_Lineas()
+{
     if (m_lineas.isEmpty())
         Controlar_Pantalla(QStringLiteral("NO-PROYECTO"), false);
     else
         Controlar_Pantalla(QStringLiteral("MOSTRAR-DATOS"), true);
-    Configurar_Numeracion();
 }
 
 void TFrm_Rendimiento::WMTrasMostrar()

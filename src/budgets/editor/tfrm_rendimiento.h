@@ -41,6 +41,8 @@ class DataGrid;
 namespace kuvo::budgets {
 
 class TOperacionsDm;
+class TPartidesDm;
+class ReestructuraPresupuesto;
 struct LineaNueva;
 
 // "Presupuesto KUVO": the budget of one own-kind project, its chapters, work units and lines
@@ -219,6 +221,18 @@ public:
     void ChangeMedicioActExecute();
     void PresupuestoActExecute();
 
+    // ---- Changing the budget's structure (reestructuraeditor.cpp): deleting a line while the
+    // later ones close the gap, moving a line within its group, numbering through the wizard and
+    // renumbering in two or three levels, and keeping a line as a user operation.
+    void EliminarOperActExecute();
+    void PujarOperacioActExecute();
+    void BaixarOperacioActExecute();
+    void RenumerarActExecute();
+    void SelectNumeracioActExecute();
+    void OrdenarPartXCapitulActExecute();
+    void OrdenarPartXObraActExecute();
+    void GuardarOperacioActExecute();
+
     // ---- Growing the budget (insertarlineas.cpp): a line from the operations tree, from the
     // nomenclator or blank, appended in price-tree order or inserted at the focused row, and
     // annex chapters and work units. Each one's writes are one transaction: a failure leaves the
@@ -254,6 +268,15 @@ private:
     LineaNueva Linea_A_Insertar() const;
     void Tomar_Referencia(LineaNueva &linea) const;
     bool Tres_Niveles() const;
+    // The renumbering of both numbering actions (1 two levels, 2 three levels).
+    void Renumerar_Presupuesto(int modo, const QVariant &modoAntes);
+    // The screen for a budget with lines or for an empty one.
+    void Pantalla_Segun_Lineas();
+    void Mover_Linea(bool subir);
+    // A change of the structure with the line table quiet and the decomposition closed, both back
+    // however it ends; a failure goes to the program's error handler. True when it went through.
+    bool Cambiar_Estructura(const std::function<void(ReestructuraPresupuesto &)> &cambio);
+    static TPartidesDm &Capitulos();
     bool Fila_Anexa() const;
     int Nuevo_Numreg();
     // The focused row's place (CodPartA, CodPartB, CodPartC); empty without rows.

@@ -170,6 +170,7 @@ bool ReestructuraPresupuesto::mover(bool subir)
 void ReestructuraPresupuesto::Renumerar(int modoNumeracion)
 {
     db::TableDataset &perfil = m_dm.perfilTb();
+    const QVariant modoAntes = perfil.isEditing() ? perfil.field("ModoNumeraPartida").value() : QVariant();
     try {
         m_estructura.enTransaccion([&] {
             const int id = m_estructura.proyecto();
@@ -180,13 +181,21 @@ void ReestructuraPresupuesto::Renumerar(int modoNumeracion)
                 m_estructura.con().execute(enProyecto("DELETE FROM PARTIDESSUBGRUP WHERE IDPROYECT = :p", id));
             db::SqlStatement s = enProyecto("UPDATE PROYECT SET ModoNumeraPartida = :m WHERE IDPROYECT = :p", id);
             m_estructura.con().execute(s.bind(QStringLiteral("m"), modoNumeracion));
-            // The line dataset makes its header rows by the project row when it opens again.
-            perfil.refresh();
+            // The line dataset makes its header rows by the project row when it opens again. An
+            // editor holds that row in edit as its lock: the mode goes into the pending row, whose
+            // post would let the lock go.
+            if (perfil.isEditing())
+                perfil.field("ModoNumeraPartida").setValue(modoNumeracion);
+            else
+                perfil.refresh();
             return true;
         });
     } catch (...) {
         try {
-            perfil.refresh();
+            if (perfil.isEditing())
+                perfil.field("ModoNumeraPartida").setValue(modoAntes);
+            else
+                perfil.refresh();
         } catch (const std::exception &e) {
             m_dm.log(QStringLiteral("ReestructuraPresupuesto: ") + QString::fromUtf8(e.what()));
         }

@@ -319,21 +319,19 @@ TEST_F(Editor, AnEmptyBudgetOpensWithOnlyWhatNeedsNoLinesAndRefusesTheRest)
     dialogs.verifyDone();
 }
 
-TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
+TEST_F(Editor, ThePlanningActionStaysDisabledAndTheOthersFollowTheLine)
 {
     presupuesto();
     dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO) VALUES (1, 1, 2)"));
     abrir();
-    const std::vector<QAction *> pendientes{
-        editor->PujarOperacioAct,        editor->BaixarOperacioAct,
-        editor->OrdenarPartXCapitulAct, editor->OrdenarPartXObraAct,  editor->SelectNumeracioAct,
-        editor->EliminarOperAct,      editor->RenumerarAct,
-        editor->PlanningAct,          editor->GuardarOperacioAct};
-    // The budget grows from any row: the flows themselves refuse where they may not.
+    const std::vector<QAction *> pendientes{editor->PlanningAct};
+    // The budget grows and is numbered from any row: the flows themselves refuse where they may not.
     const std::vector<QAction *> crecer{
         editor->ArbolAct,             editor->NomenAct,                 editor->NuevaOperacionAct,
         editor->NuevaOperacionUsuarioAct, editor->NuevoCapituloAnexoAct, editor->InsertarOperacionAct,
-        editor->InsertarOperacionUsuario, editor->InsertarAct,          editor->InsertarNomenAct};
+        editor->InsertarOperacionUsuario, editor->InsertarAct,          editor->InsertarNomenAct,
+        editor->RenumerarAct,         editor->SelectNumeracioAct,       editor->OrdenarPartXCapitulAct,
+        editor->OrdenarPartXObraAct};
     struct Caso {
         int numreg;
         bool duplicar, detalle;
@@ -351,7 +349,11 @@ TEST_F(Editor, TheActionsOfLaterWorkStayDisabledAndTheOthersFollowTheLine)
         EXPECT_TRUE(editor->BuscarAct->isEnabled());
         EXPECT_TRUE(editor->CostesAct->isEnabled());
         EXPECT_TRUE(editor->PresupuestoAct->isEnabled());
-        EXPECT_EQ(editor->DuplicarOpAct->isEnabled(), c.duplicar);
+        // A line moves and is kept as a user operation also when certified; it is deleted only when not.
+        for (QAction *a : {editor->DuplicarOpAct, editor->PujarOperacioAct, editor->BaixarOperacioAct,
+                           editor->GuardarOperacioAct})
+            EXPECT_EQ(a->isEnabled(), c.duplicar) << a->objectName().toStdString();
+        EXPECT_EQ(editor->EliminarOperAct->isEnabled(), c.detalle);
         EXPECT_EQ(editor->pnlDetalle->isEnabled(), c.detalle);
         // The decomposition's own actions follow the line (the steel table also its focused row).
         EXPECT_EQ(editor->NouMaterialAct->isEnabled(), c.detalle);
