@@ -206,4 +206,21 @@ TEST_F(EditorEstructura, AnEmptyBudgetOpensTheWizardOnceAndCancellingItChangesNo
     EXPECT_EQ(dm->perfilTb().field("ModoNumeraPartida").asInt(), 1);
 }
 
+TEST_F(EditorEstructura, SaveKeepsTheFocusedLineAsAUserOperationOfItsPlaceInTheTree)
+{
+    budget();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET CODCAR = 'AAA', CODOPE = '', TEXTO = 'Muro' WHERE NUMREG = 2"));
+    abrir();
+    enFila("NUMREG", {2});
+    dialogs.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Partida de Usuario Guardada en el Archivo"));
+    editor->GuardarOperacioAct->trigger();
+    dialogs.verifyDone();
+    db::SqlStatement s("SELECT COUNT(*) FROM BD_UOPER WHERE CODBAS = 'EDI' AND CODCAP = 'C01' AND CODOBR = 'O01' "
+                       "AND CODCAR = 'AAA' AND EsManual = TRUE");
+    EXPECT_EQ(dm->Entero_SQL(s), 1);
+    EXPECT_EQ(enFoco(), 2);
+    EXPECT_FALSE(lineasTb().field("CODOPE").asString().trimmed().isEmpty()) << "the line refers to what it became";
+}
+
 } // namespace
