@@ -152,6 +152,9 @@ db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString 
     c.execRaw(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS ") + kTabla +
               QStringLiteral(" (SELID VARCHAR(40), CODBAS VARCHAR(3), CODPARTA INTEGER, CODPARTB INTEGER, "
                              "CODPARTC INTEGER)"));
+    // Each line looks its key up in the selection: without an index that is a scan per line.
+    c.execRaw(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kTabla + QStringLiteral("_IX ON ") + kTabla +
+              QStringLiteral(" (SELID, CODPARTA, CODPARTB, CODPARTC)"));
     db::SqlStatement hay(QStringLiteral("SELECT COUNT(*) FROM ") + kTabla + QStringLiteral(" WHERE SELID = :id"));
     if (c.scalar(hay.bind(QStringLiteral("id"), clave)).toInt() == 0) {
         db::BatchInsert filas(c, kTabla,
