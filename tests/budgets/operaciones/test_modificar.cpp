@@ -104,6 +104,25 @@ TEST_F(Modificar, ARegulatorOnEveryLineAndAConditionThatSelectsNoLineBothRecalcu
     }
 }
 
+// A changed line is worked out again from its yields and materials: on lines that agree with
+// them, a regulator set through the change gives every figure that setting the column and
+// recalculating the budget gives; only lines whose stored costs disagree come out otherwise.
+TEST_F(Modificar, ARegulatorGivesWhatSettingItAndRecalculatingGiveOnLinesThatAgreeWithTheirComponents)
+{
+    preparar();
+    db::SqlStatement primeras("WHERE IDPROYECT = 1 AND NUMREG <= 2");
+    ops().Modificar_Operaciones({"TpcCRBfo"}, {7.5}, primeras, false);
+    const QStringList porCambio = instantanea(1);
+
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET TpcCRBfo = 2 WHERE IDPROYECT = 1 AND NUMREG = 1"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET TpcCRBfo = NULL WHERE IDPROYECT = 1 AND NUMREG = 2"));
+    dm->Recalcular_Presupuesto();
+    ASSERT_NE(instantanea(1), porCambio);
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET TpcCRBfo = 7.5 WHERE IDPROYECT = 1 AND NUMREG <= 2"));
+    dm->Recalcular_Presupuesto();
+    EXPECT_EQ(instantanea(1), porCambio);
+}
+
 TEST_F(Modificar, EmptyListsRecalculateTheLinesFromTheirMaterials)
 {
     preparar();
