@@ -2,6 +2,7 @@
 
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/operaciones/toperacionsdm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/menu/correo.h"
 #include "core/herramientas/herramientas.h"
 #include "core/menu/registromodulos.h"
@@ -23,6 +24,7 @@ void Registrar_Modulos_Programa()
     projects::Registrar_Modulo_Regulacion();
     pricedb::Registrar_Modulos_Bases_Precios();
     budgets::Registrar_Modulo_Lineas_Propias();
+    budgets_quick_fiebdc::Registrar_Modulo_Lineas_Rapidas();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {

@@ -9,6 +9,7 @@
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/copias/datosprograma.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
@@ -65,7 +66,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
         {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
         {9, "TOperacionsDm", [] { return new budgets::TOperacionsDm(); }, {}},
-        {10, "TPresupRapidDm", nullptr, {}},
+        {10, "TPresupRapidDm", [] { return new budgets_quick_fiebdc::TPresupRapidDm(); }, {}},
         {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
         {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
         {13, "TVistaPresupRapidDm", nullptr, {}},

@@ -1,5 +1,7 @@
 #include "budgets/operaciones/toperacionsdm.h"
 
+#include "budgets/operaciones/cambiolineas.h"
+
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
@@ -509,74 +511,23 @@ void TOperacionsDm::qu_proymatCalcFields(db::Dataset &m)
 void TOperacionsDm::Modificar_Operaciones(const QStringList &campos, const QVariantList &valores,
                                           const db::SqlStatement &donde, bool progreso)
 {
-    core::TDBKUVO::Comprobar_Cambio_Lineas(campos, valores);
-    db::Connection &c = m_core.dbKuvoConst2();
     const int id = m_core.perfilTb().field("idProyect").asInt();
-    db::QueryDataset &q = *m_modificaciones;
-    q.disableControls();
-    const auto fin = qScopeGuard([&] {
-        m_materialesProyecto.reset();
-        q.close();
-        q.enableControls();
-    });
-    q.close();
-    db::SqlStatement consulta = donde;
-    consulta.setText(QStringLiteral(" SELECT * FROM REN_PROY ") + donde.text());
-    q.setSql(consulta);
-    q.setUpdateTable(QStringLiteral("REN_PROY"));
-
-    // The current project's lines are changed within its recalculation, each written once; any
-    // other row the condition selects (another project's, a header) is changed here first.
-    core::TDBKUVO::CambioRecalculo cambio;
-    int otras = 0;
-    {
-        db::SqlStatement claves = donde;
-        claves.setText(QStringLiteral(" SELECT IDPROYECT, NUMREG, Tipus FROM REN_PROY ") + donde.text());
-        QSqlQuery k = c.exec(claves);
-        while (k.next()) {
-            if (k.value(0).toInt() == id && k.value(2).toInt() == kTipusLinea)
-                cambio.lineas.insert(k.value(1).toInt());
-            else
-                ++otras;
-        }
-    }
-    const auto cambiar = [&](db::Dataset &linea) {
+    const auto fin = qScopeGuard([&] { m_materialesProyecto.reset(); });
+    core::TDBKUVO::Comprobar_Cambio_Lineas(campos, valores);
+    m_proyectoMateriales = id;
+    m_materialesProyecto = core::Devolver_Costes_Materiales_Proyecto(m_core, id);
+    CambioLineas cambio;
+    cambio.cambiar = [&](db::Dataset &linea) {
         for (qsizetype i = 0; i < campos.size(); ++i)
             linea.field(campos[i]).setValue(valores[i]);
         Calcular_Linea(linea);
-    };
-
-    db::Transaction tx(c);
-    m_proyectoMateriales = id;
-    m_materialesProyecto = core::Devolver_Costes_Materiales_Proyecto(m_core, id);
-    core::ProgresoEnCurso avance(0, std::max(static_cast<int>(cambio.lineas.size()) + otras - 1, 0),
-                                 tr("Regulando Presupuesto...", "IDS_104"), 4, progreso);
-    if (otras > 0) {
-        q.open();
-        for (bool hay = q.first(); hay; hay = q.next()) {
-            if (q.field("IDPROYECT").asInt() == id && q.field("Tipus").asInt() == kTipusLinea)
-                continue;
-            avance.avanzar();
-            q.edit();
-            cambiar(q);
-            q.post();
-        }
-    }
-    cambio.aplicar = [&](db::Dataset &linea) {
-        avance.avanzar();
-        cambiar(linea);
     };
     // The value as the change leaves it: the calculated costs, else the value given, else the
     // stored one. The costs of a line are worked out once for the columns asked of it.
     int costesDe = 0;
     CostesLinea costes;
-    cambio.valor = [&](const db::Dataset &linea, const char *columna) -> QVariant {
-        const auto dado = [&](const char *n) -> std::optional<QVariant> {
-            for (qsizetype i = 0; i < campos.size(); ++i)
-                if (campos[i].compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
-                    return valores[i];
-            return std::nullopt;
-        };
+    cambio.valor = [&](const db::Dataset &linea, const char *columna,
+                       const std::function<std::optional<QVariant>(const char *)> &dado) -> QVariant {
         const bool moCalculado = qstrcmp(columna, "T_COSTE_MO") == 0;
         if (moCalculado || qstrcmp(columna, "T_COSTE_MAT") == 0) {
             const int numreg = linea.field("NUMREG").asInt();
@@ -592,8 +543,8 @@ void TOperacionsDm::Modificar_Operaciones(const QStringList &campos, const QVari
         const std::optional<QVariant> v = dado(columna);
         return v ? *v : linea.field(QLatin1String(columna)).value();
     };
-    m_core.Recalcular_Presupuesto(&cambio);
-    tx.commit();
+    Modificar_Lineas(m_core, *m_modificaciones, campos, valores, donde, progreso,
+                     tr("Regulando Presupuesto...", "IDS_104"), cambio);
 }
 
 void Registrar_Modulo_Lineas_Propias()

@@ -1,0 +1,411 @@
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+
+#include "budgets/operaciones/cambiolineas.h"
+#include "budgets/operaciones/toperacionsdm.h"
+#include "budgets/partidas/tpartidesdm.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/funciones.h"
+#include "core/lib/mensajes.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/schema.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace kuvo::budgets_quick_fiebdc {
+namespace {
+
+constexpr int kTipusCapitulo = 2;
+constexpr int kTipusUnidadObra = 3;
+constexpr int kTipusLinea = 5;
+
+double r2(double x) { return core::RedondearValor(x, 100); }
+double r4(double x) { return core::RedondearValor(x, 10000); }
+
+// The stored columns a quick budget works with; the line dataset reads no other.
+const char *const kColumnas[] = {
+    "idProyect",   "NUMREG",       "CODPROY",      "CAMBIO",        "PARTIDA",        "CODKUVO",   "CODOPE",
+    "NIVEL",       "UNIDAD",       "TEXTO",        "OPMEMO",        "REND_OP",        "REND_AY",   "REND_PE",
+    "PHORA_OP",    "PHORA_AY",     "PHORA_PE",     "OPCION",        "MEDICION",       "T_PRECIO_UD", "T_PRECIO_OPE",
+    "T_COSTE_MO",  "T_COSTE_MAT",  "T_COSTE_VAR",  "T_COSTE_OPE",   "T_VALOR_REG",    "T_COSTE_REG", "T_VALOR_BFO",
+    "T_PRESUPTO",  "CODBAS",       "CODCAP",       "CODOBR",        "CODCAR",         "EsManual",  "TpcCRMO",
+    "TpcCRMAT",    "CosteMO",      "CosteMAT",     "TpcCRBfo",      "RENDTML",        "NumOp",     "NumAy",
+    "NumPe",       "RendReqTML",   "CodPartA",     "CodPartB",      "CodPartC",       "CostUdMat", "Tipus",
+    "CodPartAUser", "CodPartBUser", "CodPartCUser", "CoefMatEstimat", "CoefMOEstimat", "CoefGastosGenEstimat",
+    "CodPartUser", "esAnexo"};
+
+QString columnasNoLeidas()
+{
+    const db::TableDecl *t = db::SchemaRegistry::instance().table(QStringLiteral("REN_PROY"));
+    if (!t)
+        return {};
+    QStringList fuera;
+    for (const db::ColumnDecl &c : t->columns)
+        if (std::none_of(std::begin(kColumnas), std::end(kColumnas),
+                         [&c](const char *n) { return c.name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }))
+            fuera << c.name;
+    return fuera.join(u';');
+}
+
+core::TDBKUVO &coreConectado()
+{
+    core::TDBKUVO *core = core::DBKUVO();
+    if (!core || !core->connected())
+        throw std::logic_error("The quick line module needs the connected core data module.");
+    return *core;
+}
+
+budgets::TPartidesDm &partidesCreado()
+{
+    budgets::TPartidesDm *p = budgets::TPartidesDm::instance();
+    if (!p)
+        throw std::logic_error("The quick line module needs the chapter and work-unit module.");
+    return *p;
+}
+
+// The text without the first occurrence of `parte`, compared as typed.
+QString sinPrimera(QString texto, const QString &parte)
+{
+    const qsizetype i = texto.indexOf(parte, 0, Qt::CaseSensitive);
+    if (i >= 0 && !parte.isEmpty())
+        texto.remove(i, parte.size());
+    return texto;
+}
+
+// A code that carries on to the next chapter or work unit: a whole number of digits only.
+std::optional<qlonglong> numeroDeCodigo(const QString &codigo)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    const QString t = codigo.trimmed();
+    if (!digitos.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(n) : std::nullopt;
+}
+
+const QString kA = QStringLiteral("COALESCE(TRIM(CodPartAUser), '')");
+const QString kB = QStringLiteral("COALESCE(TRIM(CodPartBUser), '')");
+const QString kC = QStringLiteral("COALESCE(TRIM(CodPartCUser), '')");
+
+} // namespace
+
+TPresupRapidDm *TPresupRapidDm::s_instance = nullptr;
+
+TPresupRapidDm::TPresupRapidDm(QObject *parent) : TPresupRapidDm(coreConectado(), partidesCreado(), parent) {}
+
+TPresupRapidDm::TPresupRapidDm(core::TDBKUVO &core, budgets::TPartidesDm &partides, QObject *parent)
+    : QObject(parent), m_core(core), m_partides(partides)
+{
+    setObjectName(QStringLiteral("PresupRapidDm"));
+    db::Connection &c = core.dbKuvoConst2();
+
+    m_lineas = std::make_unique<db::TableDataset>(c, QStringLiteral("REN_PROY"));
+    m_lineas->setObjectName(QStringLiteral("PartidesProjecteTb"));
+    m_lineas->setIndexName(QStringLiteral("PARTIDA"));
+    m_lineas->excludeColumns(columnasNoLeidas());
+    m_lineas->addCalculatedField(QStringLiteral("PreuOpe"), db::FieldType::Float);
+    m_lineas->addCalculatedField(QStringLiteral("EstaCertificat"), db::FieldType::Boolean);
+    m_lineas->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_lineas->setCalculateOnChange(false);
+    m_lineas->beforeOpen = [this](db::Dataset &d) { PartidesProjecteTbBeforeOpen(d); };
+    m_lineas->beforeClose = [this](db::Dataset &d) { PartidesProjecteTbBeforeClose(d); };
+    m_lineas->afterClose = [this](db::Dataset &d) { PartidesProjecteTbAfterClose(d); };
+    m_lineas->onNewRecord = [this](db::Dataset &d) { PartidesProjecteTbNewRecord(d); };
+    m_lineas->beforePost = [this](db::Dataset &d) { PartidesProjecteTbBeforePost(d); };
+    m_lineas->afterPost = [this](db::Dataset &d) { PartidesProjecteTbAfterPost(d); };
+    m_lineas->onCalcFields = [this](db::Dataset &d) { PartidesProjecteTbCalcFields(d); };
+
+    m_certificadas = std::make_unique<db::QueryDataset>(
+        c, db::SqlStatement("SELECT IDPROYECT, IDOPERACIO FROM CERTLINEES WHERE IDPROYECT = :IDPROYECT"));
+    m_certificadas->setObjectName(QStringLiteral("CertLinees"));
+    m_modificaciones = std::make_unique<db::QueryDataset>(c);
+    m_modificaciones->setObjectName(QStringLiteral("OperModificacionsQu"));
+
+    s_instance = this;
+}
+
+TPresupRapidDm::~TPresupRapidDm()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    // The header rows go with the lines, also when the program ends with a budget open.
+    try {
+        m_lineas->close();
+    } catch (const std::exception &e) {
+        m_core.log(QStringLiteral("TPresupRapidDm: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TPresupRapidDm::Es_Operacion(const db::Dataset &linea)
+{
+    return linea.field("Tipus").asInt() == kTipusLinea;
+}
+
+void TPresupRapidDm::Calcular_Precio_Operacion(db::Dataset &linea)
+{
+    linea.field("T_PRECIO_OPE").setValue(linea.field("T_PRECIO_UD").asDouble() * linea.field("MEDICION").asDouble());
+}
+
+int TPresupRapidDm::Siguiente_Capitulo(int idProyect)
+{
+    db::SqlStatement s("SELECT MAX(CodPartA) FROM REN_PROY WHERE idProyect = :p");
+    return m_core.Entero_SQL(s.bind(QStringLiteral("p"), idProyect)) + 1;
+}
+
+bool TPresupRapidDm::Numeracion_Manual() const
+{
+    return !m_numeracion.AutoNumerar;
+}
+
+// ------------------------------------------------------------------------- the line dataset
+
+void TPresupRapidDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
+{
+    db::TableDataset &p = m_core.perfilTb();
+    m_proyectoAbierto = p.field("idProyect").asInt();
+    m_numeracion = core::NumeracionDeProyecto(p);
+    m_codigoCabecera = false;
+    m_certificadas->close();
+    m_certificadas->setParam(QStringLiteral("IDPROYECT"), m_proyectoAbierto);
+    m_certificadas->open();
+    m_numerosCertificados.clear();
+    for (bool hay = m_certificadas->first(); hay; hay = m_certificadas->next())
+        m_numerosCertificados.insert(m_certificadas->field("IDOPERACIO").asInt());
+    m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
+    m_lineas->setRange({m_proyectoAbierto});
+}
+
+void TPresupRapidDm::PartidesProjecteTbBeforeClose(db::Dataset &)
+{
+    // The header rows are the working copy of the structure; the two tables keep it.
+    db::Transaction tx(m_core.dbKuvoConst2());
+    m_partides.Regenerar_Capitulos_Manual(m_proyectoAbierto);
+    m_partides.Regenerar_UObras_Manual(m_proyectoAbierto);
+    tx.commit();
+}
+
+void TPresupRapidDm::PartidesProjecteTbAfterClose(db::Dataset &)
+{
+    m_certificadas->close();
+    m_numerosCertificados.clear();
+    m_partides.Borrar_Cabeceras(m_proyectoAbierto);
+}
+
+void TPresupRapidDm::PartidesProjecteTbNewRecord(db::Dataset &linea)
+{
+    const db::TableDataset &p = m_core.perfilTb();
+    linea.field("idProyect").setValue(m_proyectoAbierto);
+    linea.field("CODBAS").setValue(QStringLiteral("MAN"));
+    db::SqlStatement lineas(" idProyect = :p and tipus = 5");
+    lineas.bind(QStringLiteral("p"), m_proyectoAbierto);
+    linea.field("NUMREG").setValue(m_core.Siguiente_Valor_Donde(QStringLiteral("REN_PROY"), QStringLiteral("NUMREG"), lineas));
+    linea.field("MEDICION").setValue(0.0);
+    linea.field("CoefMatEstimat").setValue(p.field("CoefMatEstimat").value());
+    linea.field("CoefMOEstimat").setValue(p.field("CoefMoEstimat").value());
+    linea.field("CoefGastosGenEstimat").setValue(p.field("CoefGastosGenEstimat").value());
+    linea.field("PHORA_OP").setValue(p.field("THORA_OP").value());
+    linea.field("PHORA_AY").setValue(p.field("THORA_AY").value());
+    linea.field("PHORA_PE").setValue(p.field("THORA_PE").value());
+    linea.field("TpcCRBfo").setValue(p.field("PC_REG").value());
+    linea.field("T_PRECIO_UD").setValue(0.0);
+    linea.field("T_PRECIO_OPE").setValue(0.0);
+    linea.field("esAnexo").setValue(false);
+    linea.field("Tipus").setValue(kTipusLinea);
+}
+
+void TPresupRapidDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
+{
+    if (!linea.isEditing())
+        return;
+    // A refused row leaves its measurement lines as they were.
+    db::Transaction tx(m_core.dbKuvoConst2());
+    const int tipus = linea.field("Tipus").asInt();
+    const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
+    // Header rows carry no quantity, so no measurement lines either.
+    if (!cabecera
+        && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
+                                      tr("No se pueden modificar directamente las mediciones descompuestas.")))
+        throw db::Abort();
+    if (linea.field("MEDICION").asDouble() < 0.0 || linea.field("T_PRECIO_UD").asDouble() < 0.0) {
+        tx.rollback();
+        core::MostrarMensajeError(tr("Los datos de Medición y precio/unidad no pueden ser negativos. "));
+        throw db::Abort();
+    }
+    linea.field("MEDICION").setValue(r2(linea.field("MEDICION").asDouble()));
+    linea.field("T_PRECIO_UD").setValue(r4(linea.field("T_PRECIO_UD").asDouble()));
+    if (cabecera) {
+        linea.field("MEDICION").clear();
+        linea.field("T_PRECIO_UD").clear();
+    }
+    Calcular_Precio_Operacion(linea);
+    const db::Field memo = linea.field("OPMEMO");
+    linea.field("TEXTO").setValue(memo.isNull() ? QVariant() : QVariant(memo.asString().left(100)));
+
+    if (Numeracion_Manual()) {
+        const QString codigo = linea.field("CodPartUser").asString().trimmed();
+        const QString a = linea.field("CodPartAUser").asString().trimmed() + u'.';
+        if (tipus == kTipusCapitulo) {
+            linea.field("CodPartAUser").setValue(codigo);
+            m_codigoCabecera = true;
+        } else if (tipus == kTipusUnidadObra) {
+            linea.field("CodPartBUser").setValue(sinPrimera(codigo, a));
+            m_codigoCabecera = true;
+        } else if (tipus == kTipusLinea) {
+            QString c = sinPrimera(codigo, a);
+            if (m_numeracion.ModoNumeraPartida == 2)
+                c = sinPrimera(c, linea.field("CodPartBUser").asString().trimmed() + u'.');
+            linea.field("CodPartCUser").setValue(c);
+        }
+    }
+    tx.commit();
+}
+
+void TPresupRapidDm::PartidesProjecteTbAfterPost(db::Dataset &linea)
+{
+    if (!m_codigoCabecera)
+        return;
+    m_codigoCabecera = false;
+    // The header's code runs on through the chapters (work units) after it; the rows that show
+    // it are read again.
+    const int tipus = linea.field("Tipus").asInt();
+    const int id = linea.field("idProyect").asInt();
+    if (tipus == kTipusCapitulo)
+        Propagar_Codigo_Capitulo(id, linea.field("CodPartA").asInt(), linea.field("CodPartAUser").asString());
+    else if (tipus == kTipusUnidadObra)
+        Propagar_Codigo_UObra(id, linea.field("CodPartA").asInt(), linea.field("CodPartB").asInt(),
+                              linea.field("CodPartBUser").asString());
+    m_lineas->refresh();
+}
+
+void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
+{
+    const int tipus = l.field("Tipus").asInt();
+    if (tipus == kTipusCapitulo || tipus == kTipusUnidadObra)
+        l.field("PreuOpe").clear();
+    else
+        l.field("PreuOpe").setValue(r2(l.field("T_PRECIO_UD").asDouble() * l.field("MEDICION").asDouble()));
+    l.field("EstaCertificat").setValue(m_numerosCertificados.contains(l.field("NUMREG").asInt()));
+    l.field("NumPartida").setValue(core::FormatearCodigoLinea(
+        l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
+        m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,
+        m_numeracion.SeparadorPartida));
+}
+
+// ------------------------------------------------------------------------- manual codes
+
+void TPresupRapidDm::Rehacer_Codigos(int idProyect, const QString &condicion, const db::SqlStatement &valores,
+                                     bool porUObra)
+{
+    db::Connection &c = m_core.dbKuvoConst2();
+    const int modo = m_core.perfilTb().field("ModoNumeraPartida").asInt();
+    struct Regla {
+        QString donde, codigo;
+    };
+    QList<Regla> reglas;
+    if (modo == 1 && !porUObra) {
+        reglas = {{QStringLiteral("CodPartC <> 0"), kA + QStringLiteral(" || '.' || ") + kC},
+                  {QStringLiteral("CodPartC = 0"), kA}};
+    } else {
+        reglas = {{QStringLiteral("Tipus = 5"), kA + QStringLiteral(" || '.' || ") + kB + QStringLiteral(" || '.' || ") + kC},
+                  {QStringLiteral("Tipus = 3"), kA + QStringLiteral(" || '.' || ") + kB}};
+        if (!porUObra)
+            reglas.append({QStringLiteral("Tipus = 2"), kA});
+    }
+    for (const Regla &r : std::as_const(reglas)) {
+        db::SqlStatement s = valores;
+        s.setText(QStringLiteral("UPDATE REN_PROY SET CodPartUser = %1 WHERE idProyect = :p AND %2 AND %3")
+                      .arg(r.codigo, condicion, r.donde));
+        c.execute(s.bind(QStringLiteral("p"), idProyect));
+    }
+}
+
+void TPresupRapidDm::Propagar_Codigo_Capitulo(int idProyect, int codPartA, const QString &codigo)
+{
+    db::Connection &c = m_core.dbKuvoConst2();
+    db::Transaction tx(c);
+    QString k = codigo;
+    for (int a = codPartA;; ++a) {
+        db::SqlStatement s("UPDATE REN_PROY SET CodPartAUser = :k WHERE idProyect = :p AND CodPartA = :a");
+        c.execute(s.bind(QStringLiteral("k"), k).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), a));
+        db::SqlStatement capitulo;
+        capitulo.bind(QStringLiteral("a"), a);
+        Rehacer_Codigos(idProyect, QStringLiteral("CodPartA = :a"), capitulo, false);
+        const std::optional<qlonglong> n = numeroDeCodigo(k);
+        db::SqlStatement siguiente("SELECT COUNT(*) FROM REN_PROY WHERE idProyect = :p AND CodPartA = :a");
+        siguiente.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), a + 1);
+        if (!n || m_core.Entero_SQL(siguiente) == 0)
+            break;
+        k = QString::number(*n + 1);
+    }
+    tx.commit();
+}
+
+void TPresupRapidDm::Propagar_Codigo_UObra(int idProyect, int codPartA, int codPartB, const QString &codigo)
+{
+    db::Connection &c = m_core.dbKuvoConst2();
+    db::Transaction tx(c);
+    QString k = codigo;
+    for (int b = codPartB;; ++b) {
+        db::SqlStatement s("UPDATE REN_PROY SET CodPartBUser = :k WHERE idProyect = :p AND CodPartA = :a AND CodPartB = :b");
+        s.bind(QStringLiteral("k"), k).bind(QStringLiteral("p"), idProyect);
+        c.execute(s.bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b));
+        db::SqlStatement uobra;
+        uobra.bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b);
+        Rehacer_Codigos(idProyect, QStringLiteral("CodPartA = :a AND CodPartB = :b"), uobra, true);
+        const std::optional<qlonglong> n = numeroDeCodigo(k);
+        db::SqlStatement siguiente("SELECT COUNT(*) FROM REN_PROY WHERE idProyect = :p AND CodPartA = :a AND CodPartB = :b");
+        siguiente.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b + 1);
+        if (!n || m_core.Entero_SQL(siguiente) == 0)
+            break;
+        k = QString::number(*n + 1);
+    }
+    tx.commit();
+}
+
+// ------------------------------------------------------------------------- bulk change
+
+void TPresupRapidDm::Modificar_Operaciones(const QStringList &campos, const QVariantList &valores,
+                                           const db::SqlStatement &donde, bool progreso)
+{
+    budgets::CambioLineas cambio;
+    cambio.cambiar = [&](db::Dataset &linea) {
+        for (qsizetype i = 0; i < campos.size(); ++i)
+            linea.field(campos[i]).setValue(valores[i]);
+        Calcular_Precio_Operacion(linea);
+    };
+    // The value given, else the stored one; the line's price follows its unit price and quantity.
+    cambio.valor = [](const db::Dataset &linea, const char *columna,
+                      const std::function<std::optional<QVariant>(const char *)> &dado) -> QVariant {
+        const auto valor = [&](const char *n) {
+            const std::optional<QVariant> v = dado(n);
+            return v ? *v : linea.field(QLatin1String(n)).value();
+        };
+        if (qstrcmp(columna, "T_PRECIO_OPE") == 0)
+            return db::values::toDouble(valor("T_PRECIO_UD")) * db::values::toDouble(valor("MEDICION"));
+        return valor(columna);
+    };
+    budgets::Modificar_Lineas(m_core, *m_modificaciones, campos, valores, donde, progreso,
+                              tr("Regulando Presupuesto..."), cambio);
+}
+
+void Registrar_Modulo_Lineas_Rapidas()
+{
+    core::TDBKUVO::Registrar_Modulo_Lineas(
+        2, [](const QStringList &campos, const QVariantList &valores, const db::SqlStatement &donde, bool progreso) {
+            TPresupRapidDm *dm = TPresupRapidDm::instance();
+            if (!dm)
+                throw db::DbError(db::ErrorKind::Other, QStringLiteral("The quick line module has not been created."));
+            dm->Modificar_Operaciones(campos, valores, donde, progreso);
+        });
+}
+
+} // namespace kuvo::budgets_quick_fiebdc
