@@ -89,6 +89,17 @@ protected:
         return dm->perfilTb().field("ImportePresupuesto").asDouble();
     }
 
+    // The window for a look by eye, when KUVO_TEST_SHOTS names a folder.
+    void foto(const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        form->resize(1366, 740);
+        QCoreApplication::processEvents();
+        form->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    }
+
     std::unique_ptr<TPrestoForm> form;
 };
 
@@ -130,6 +141,11 @@ TEST_F(PrestoFormTest, EachLevelShowsItsRowsAndTheNumberingDecidesTheLevels)
             EXPECT_EQ(vistas(), esperadas);
             EXPECT_EQ(cifras->NivelVista, TPrestoForm::Nivel_Vista(n));
             EXPECT_EQ(grid().isColumnShown("UNIDAD"), n == TPrestoForm::Operaciones);
+            for (int pagina = 0; pagina < f.TipusInfoTs->count(); ++pagina) {
+                f.TipusInfoTs->setCurrentIndex(pagina);
+                foto(QStringLiteral("presto_modo%1_nivel%2_pagina%3").arg(c.modo).arg(n).arg(pagina));
+            }
+            f.TipusInfoTs->setCurrentIndex(0);
         }
     }
 }

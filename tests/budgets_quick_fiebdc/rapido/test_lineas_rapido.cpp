@@ -3,6 +3,8 @@
 // structure kept on closing, and the bulk change.
 #include "rapidofixture.h"
 
+#include "projects/ficha/tfrm_perfil_precios.h"
+
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -263,4 +265,24 @@ TEST_F(LineasRapido, TheBulkChangeSetsTheColumnsPricesTheLinesAndAlwaysRecalcula
     EXPECT_THROW(rapido->Modificar_Operaciones({"T_PRECIO_UD", "NOEXISTE"}, {1.0, 2.0}, una, false), db::DbError);
     EXPECT_THROW(rapido->Modificar_Operaciones({"T_PRECIO_UD"}, {1.0, 2.0}, una, false), db::DbError);
     EXPECT_DOUBLE_EQ(guardado(2, "T_PRECIO_UD"), 8);
+}
+
+TEST_F(LineasRapido, ANewHourlyPriceOfTheProjectReachesTheQuickLinesThatHadTheOldOne)
+{
+    obraRapida();
+    capitulo(1, 1);
+    uobra(1, 1, 1);
+    lineas().open();
+    ASSERT_TRUE(nueva(1, 1, 1, 2, 10));
+    ASSERT_TRUE(nueva(1, 1, 2, 1, 5));
+    lineas().close();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET PHORA_OP = 30 WHERE IDPROYECT = 1 AND NUMREG = 2"));
+    const projects::PreciosHora antes{Money::fromDouble(21), Money::fromDouble(18), Money::fromDouble(16)};
+    const projects::PreciosHora ahora{Money::fromDouble(23.5), Money::fromDouble(18), Money::fromDouble(16)};
+    dialogs.answerMessage(Answer::Yes, QStringLiteral("Ha modificado los precios de Mano de Obra."));
+    EXPECT_EQ(projects::TraspasoPreciosHora::Aplicar(*dm, 1, 2, antes, ahora),
+              projects::TraspasoPreciosHora::Resultado::Hecho);
+    dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(guardado(1, "PHORA_OP"), 23.5);
+    EXPECT_DOUBLE_EQ(guardado(2, "PHORA_OP"), 30) << "a price of its own stays";
 }
