@@ -288,9 +288,11 @@ void Layouter::prepare()
         if (g->m_expression)
             g->m_expression->bind([this, master](const QString &q, const QString &n) { return resolve(master, q, n); });
     m_pageSums.clear();
-    for (BandKind kind : {BandKind::PageHeader, BandKind::PageFooter, BandKind::ColumnHeader})
-        if (Band *b = m_r.findBand(kind))
-            collectPageSums(*b);
+    // Only a summary kept with the last line moves a line once its page is summed.
+    if (Band *s = m_r.findBand(BandKind::Summary); s && s->keepWithLastLine)
+        for (BandKind kind : {BandKind::PageHeader, BandKind::PageFooter, BandKind::ColumnHeader})
+            if (Band *b = m_r.findBand(kind))
+                collectPageSums(*b);
     m_beforeLastLine.assign(m_pageSums.size(), {});
 
     const QSizeF page = m_r.pageSize();
