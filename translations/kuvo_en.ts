@@ -1727,6 +1727,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>The chosen items add up to 0: there is no amount to share out to reach %1. The budget has not been changed.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormMediciones</name>
     <message>
         <source>Mediciones</source>
@@ -2669,6 +2680,57 @@
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Adjusting Budget...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Adjust Budget</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Enter the figures to adjust the budget.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price per m²</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposed</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Adjustment</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>Built m²</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Pass the difference on</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Do you confirm adjusting the budget&apos;s value?</translation>
     </message>
 </context>
 <context>
@@ -8823,68 +8885,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Adjust Budget</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Enter the figures to adjust the budget.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Price per m²</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposed</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Adjustment</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>Built m²</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Pass the difference on</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Do you confirm adjusting the budget's value?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Adjusting Budget...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>The chosen items add up to 0: there is no amount to share out to reach %1. The budget has not been changed.</translation>
     </message>
 </context>
 </TS>

@@ -1727,6 +1727,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>As rubricas escolhidas somam 0: não há montante a repartir para chegar a %1. O orçamento não foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormMediciones</name>
     <message>
         <source>Mediciones</source>
@@ -2669,6 +2680,57 @@
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>A regular Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Orçamento</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduza os dados para regular o orçamento.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preço M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposto</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferença</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirma regular o valor do orçamento?</translation>
     </message>
 </context>
 <context>
@@ -8823,68 +8885,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Regular Orçamento</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Introduza os dados para regular o orçamento.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preço M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposto</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Regulador</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construídos</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Repercutir diferença</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Confirma regular o valor do orçamento?</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>As rubricas escolhidas somam 0: não há montante a repartir para chegar a %1. O orçamento não foi alterado.</translation>
     </message>
 </context>
 </TS>
