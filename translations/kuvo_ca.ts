@@ -1147,8 +1147,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -2367,7 +2367,7 @@
     </message>
     <message>
         <source>Eliminando la Operación... </source>
-        <translation>Eliminant l'Operació... </translation>
+        <translation>Eliminant l&apos;Operació... </translation>
     </message>
     <message>
         <source>Renumerando Partidas...</source>
@@ -4974,8 +4974,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5101,8 +5101,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8846,6 +8846,68 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>Les partides triades sumen 0: no hi ha import per repartir per arribar a %1. El pressupost no s&apos;ha modificat.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Pressupost</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduïu les dades per regular el pressupost.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposat</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construïts</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferència</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirmeu que voleu regular el valor del pressupost?</translation>
     </message>
 </context>
 </TS>

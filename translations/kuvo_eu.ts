@@ -1727,6 +1727,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TFormMediciones</name>
     <message>
         <source>Mediciones</source>
@@ -2668,6 +2679,57 @@
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1147,8 +1147,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -4974,8 +4974,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5101,8 +5101,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8846,6 +8846,68 @@ Contrasinal da copia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>As partidas escollidas suman 0: non hai importe que repartir para chegar a %1. O orzamento non se modificou.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Orzamento</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduza os datos para regular o orzamento.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposto</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferenza</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirma regular o valor do orzamento?</translation>
     </message>
 </context>
 </TS>

@@ -1147,8 +1147,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -4974,8 +4974,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5101,8 +5101,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8846,6 +8846,68 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>A regular Orçamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>As rubricas escolhidas somam 0: não há montante a repartir para chegar a %1. O orçamento não foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Orçamento</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduza os dados para regular o orçamento.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preço M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposto</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferença</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirma regular o valor do orçamento?</translation>
     </message>
 </context>
 </TS>

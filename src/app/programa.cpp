@@ -9,6 +9,7 @@
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/copias/datosprograma.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -76,7 +77,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},
         {18, "TFormMediciones", [] { return new budgets::TFormMediciones(); }, {}},
         {19, "TFrm_Duplicar", [] { return new budgets::TFrm_Duplicar(); }, {"Iniciando... Pantallas Iniciales. (25%)"}},
-        {20, "TPresupAjustForm", nullptr, {}},
+        {20, "TPresupAjustForm", [] { return new budgets::TPresupAjustForm(); }, {}},
         {21, "TFormMaterialesIndirectos", [] { return new pricedb::TFormMaterialesIndirectos(); }, {"Iniciando... Pantallas Iniciales. (50%)"}},
         {22, "TFormNomenclator", [] { return new budgets::TFormNomenclator(); }, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},

@@ -5,6 +5,7 @@
 #include "budgets/mediciones/tformmediciones.h"
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets/regular/tpresupajustform.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
@@ -65,6 +66,7 @@ void informarVidas()
                                                           {"TPresupDm", budgets::PresupDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
                                                           {"TFormMediciones", budgets::FormMediciones()},
+                                                          {"TPresupAjustForm", budgets::PresupAjustForm()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
@@ -235,6 +237,8 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     const qsizetype mediciones = r.out.indexOf(QLatin1String("GONE:TFormMediciones"));
     EXPECT_GE(mediciones, 0) << r.out.toStdString();
     EXPECT_GT(nucleo, mediciones) << r.out.toStdString();
+    // The regulate dialog is made at start too.
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPresupAjustForm:1"))) << r.out.toStdString();
 }
 
 TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)

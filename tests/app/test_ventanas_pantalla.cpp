@@ -12,6 +12,7 @@
 #include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
@@ -586,6 +587,15 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
         QCoreApplication::processEvents();
         revisor.fallos.clear();
         revisor.revisar(&form);
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
+    // The regulate dialog, resident as the program makes it, over the figures.
+    {
+        budgets::TPresupAjustForm residente;
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        EXPECT_FALSE(budgets::TPresupAjustForm::Regular_Vista(datos, form.Filtro(), &form));
+        EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     }
     form.FormClose();

@@ -1,6 +1,7 @@
 #include "budgets/vistacifras/tprestoform.h"
 
 #include "budgets/cifras/tpresupdm.h"
+#include "budgets/regular/tpresupajustform.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
@@ -236,7 +237,7 @@ void TPrestoForm::construir()
     PrintBtn->setEnabled(false);
     ajustarPresupAct = new QAction(this);
     ajustarPresupAct->setObjectName(QStringLiteral("ajustarPresupAct"));
-    ajustarPresupAct->setEnabled(false);
+    connect(ajustarPresupAct, &QAction::triggered, this, &TPrestoForm::ajustarPresupActExecute);
     AjustarBtn = boton("AjustarBtn", false);
     AjustarBtn->setDefaultAction(ajustarPresupAct);
     PliegoAct = accion("PliegoAct", &TPrestoForm::PliegoActExecute);
@@ -1033,6 +1034,24 @@ void TPrestoForm::ExportarExcelActExecute()
 void TPrestoForm::ExportarHtmlActExecute()
 {
     exportar(2, "html");
+}
+
+void TPrestoForm::ajustarPresupActExecute()
+{
+    bool regulado = false;
+    try {
+        regulado = TPresupAjustForm::Regular_Vista(m_datos, m_filtro, this);
+    } catch (...) {
+        // The regulation left the budget as it was; the figures are read again all the same.
+        try {
+            reabrir();
+        } catch (const std::exception &e) {
+            ignorar("reopen", e);
+        }
+        throw;
+    }
+    if (regulado)
+        reabrir();
 }
 
 } // namespace kuvo::budgets

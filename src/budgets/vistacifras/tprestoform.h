@@ -63,6 +63,8 @@ public:
     void CRMatEdtPropertiesChange();
     void ModificaDadesOkExecute();
     void ModificaDadesCancelExecute();
+    // "Coeficiente regulador": the budget, or the filtered part of it, regulated to a new total.
+    void ajustarPresupActExecute();
     void PliegoActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();

@@ -1,7 +1,9 @@
+#include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/tprestoform.h"
 
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/tfrm_preview.h"
+#include "core/lib/funciones.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/report/document.h"
@@ -373,4 +375,28 @@ TEST_F(PrestoFormTest, TheTechnicalConditionsOfTheFilteredLinesArePreviewed)
     // Line 1 is outside the filter.
     EXPECT_FALSE(texto.contains(QStringLiteral("Zapatas")));
     delete vista.data();
+}
+
+TEST_F(PrestoFormTest, TheRegulatorButtonRegulatesTheBudgetInViewAndReadsItAgain)
+{
+    abrir();
+    // The money chain as the recalculation leaves it, as the editor opens this window.
+    dm->Recalcular_Presupuesto();
+    const double antes = valor("SELECT SUM(T_PRESUPTO) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5");
+    EXPECT_TRUE(form->ajustarPresupAct->isEnabled());
+    DialogScript dialogos;
+    dialogos.answerDialog(
+        [](QDialog *d) {
+            auto &f = static_cast<budgets::TPresupAjustForm &>(*d);
+            f.PCRegulador->setValue(10);
+            f.PCReguladorPropertiesValidate(10);
+            f.Btn_AceptarClick();
+            return f.result();
+        },
+        QStringLiteral("PresupAjustForm"));
+    dialogos.answerMessage(Answer::Ok, QStringLiteral("¿Confirma regular"));
+    form->ajustarPresupAct->trigger();
+    const double despues = valor("SELECT SUM(T_PRESUPTO) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5");
+    EXPECT_NEAR(despues, core::RedondearValor(antes * 1.1, 100), 0.03);
+    EXPECT_NEAR(cifras->Total_Presupuesto(), despues, 1e-6) << "the figures were read again";
 }
