@@ -8910,4 +8910,121 @@ Copy password:</translation>
         <translation>Do you confirm adjusting the budget&apos;s value?</translation>
     </message>
 </context>
+<context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>WORKS</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Payment terms:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Payment doc.:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Contractor&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Client&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CUSTOMER</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Remarks: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>In accordance with Organic Law 15/1999, the personal data voluntarily provided in this document will be entered and/or updated in an automated file owned by _$$EMPRESA$$_ with registered office at _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, for the purpose of customer management. At any time you may exercise your rights of access, rectification, cancellation and objection by writing to the address above.</translation>
+    </message>
+</context>
+<context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
+</context>
 </TS>
