@@ -159,6 +159,10 @@ TFormMaterialesFicha::TFormMaterialesFicha(QWidget *parent)
     cbUnidad = new QComboBox(this);
     cbUnidad->setObjectName(QStringLiteral("cbUnidad"));
     cbUnidad->addItems(UnidadesFijas());
+    // The list proposes the usual units; another one of four characters may be typed.
+    cbUnidad->setEditable(true);
+    cbUnidad->setInsertPolicy(QComboBox::NoInsert);
+    cbUnidad->lineEdit()->setMaxLength(4);
     edUnidadVer = caja("edUnidadVer", 4, true);
     edUnidadVer->hide();
     meDescrip = new QPlainTextEdit(this);
@@ -193,6 +197,12 @@ TFormMaterialesFicha::TFormMaterialesFicha(QWidget *parent)
         d.field("CODMAT").setValue(QString());
         d.field("DESCRIP").setValue(QString());
         d.field("REF_PROVEEDOR").setValue(QString());
+    };
+
+    // Whatever posts the row, a refused one is not written.
+    qrFichaMaterial->beforePost = [](db::Dataset &d) {
+        if (!rechazoFila(d).isEmpty())
+            throw db::Abort();
     };
 
     taRefsProveedor = new db::MemDataset(this);
@@ -758,6 +768,7 @@ void TFormMaterialesFicha::mostrarFila()
     if (!unidad.isEmpty() && cbUnidad->findText(unidad) < 0)
         cbUnidad->addItem(unidad);
     cbUnidad->setCurrentIndex(cbUnidad->findText(unidad));
+    cbUnidad->setCurrentText(unidad);
     meDescrip->setPlainText(d.field("DESCRIP").asString());
     dePrecio->setText(ui::formatWithMask(d.field("PRECIO").asDouble(), MascaraPrecio));
     deCobertura->setText(ui::formatWithMask(d.field("CR_MAT").asDouble(), MascaraPrecio));
@@ -769,7 +780,7 @@ void TFormMaterialesFicha::recogerFila()
         return;
     if (!m_codigoBloqueado)
         qrFichaMaterial->field("CODMATUSU").setValue(edCodigo->text().trimmed());
-    qrFichaMaterial->field("UNIDAD").setValue(cbUnidad->currentText());
+    qrFichaMaterial->field("UNIDAD").setValue(cbUnidad->currentText().trimmed().left(4));
     qrFichaMaterial->field("DESCRIP").setValue(meDescrip->toPlainText().trimmed().left(110));
     fijarPrecio(dePrecio, "PRECIO");
     fijarPrecio(deCobertura, "CR_MAT");
@@ -791,17 +802,21 @@ void TFormMaterialesFicha::fijarPrecio(QLineEdit *caja, const char *campo)
     caja->setText(ui::formatWithMask(f.asDouble(), MascaraPrecio));
 }
 
+QString TFormMaterialesFicha::rechazoFila(const db::Dataset &fila)
+{
+    if (fila.field("PRECIO").asMoney() < Money())
+        return tr("El valor del precio debe ser mayor o igual a cero. ");
+    if (fila.field("FAMILIA").asString().trimmed().isEmpty())
+        return tr("Debe indicar la familia a la que pertenece el material. ");
+    return QString();
+}
+
 bool TFormMaterialesFicha::guardar(QString *error)
 {
     // The refusals come before any key is asked for, so that nothing changes.
-    if (qrFichaMaterial->field("PRECIO").asMoney() < Money()) {
-        *error = tr("El valor del precio debe ser mayor o igual a cero. ");
+    *error = rechazoFila(*qrFichaMaterial);
+    if (!error->isEmpty())
         return false;
-    }
-    if (qrFichaMaterial->field("FAMILIA").asString().trimmed().isEmpty()) {
-        *error = tr("Debe indicar la familia a la que pertenece el material. ");
-        return false;
-    }
     QList<ReferenciaProveedor> refs;
     if (m_modo != ModoCrear) {
         for (taRefsProveedor->first(); !taRefsProveedor->eof(); taRefsProveedor->next()) {
@@ -817,7 +832,7 @@ bool TFormMaterialesFicha::guardar(QString *error)
     }
     try {
         if (!Guardar_Material(*qrFichaMaterial, m_modo == ModoCrear ? nullptr : &refs)) {
-            *error = tr("Debe indicar la familia a la que pertenece el material. ");
+            *error = rechazoFila(*qrFichaMaterial);
             return false;
         }
     } catch (const ErrorMateriales &e) {

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace kuvo::db {
 class Connection;
+class Dataset;
 class MemDataset;
 class QueryDataset;
 } // namespace kuvo::db
@@ -134,6 +135,8 @@ private:
     void recogerFila();
     void fijarPrecio(QLineEdit *caja, const char *campo);
     bool guardar(QString *error);
+    // Why the row may not be saved (a negative price, no family); empty when it may.
+    static QString rechazoFila(const db::Dataset &fila);
     void limpiarImagen();
     bool cargarImagen(const QString &ruta);
     void mostrarImagen();
