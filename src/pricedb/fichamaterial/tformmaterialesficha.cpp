@@ -43,6 +43,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kuvo::pricedb {
@@ -265,13 +266,13 @@ TFormMaterialesFicha::TFormMaterialesFicha(QWidget *parent)
     grRefsProveedor->addColumn({.field = QStringLiteral("DescMatProveedor"), .band = QStringLiteral("Referencias"),
                                 .width = 220, .fill = true});
     grRefsProveedor->addColumn({.field = QStringLiteral("Precio"), .band = QStringLiteral("Referencias"),
-                                .width = 80, .editor = precio});
+                                .width = 105, .editor = precio});
     grRefsProveedor->addColumn({.field = QStringLiteral("Dto1"), .band = QStringLiteral("Referencias"), .width = 60,
                                 .editor = dto});
     grRefsProveedor->addColumn({.field = QStringLiteral("Dto2"), .band = QStringLiteral("Referencias"), .width = 60,
                                 .editor = dto});
     grRefsProveedor->addColumn({.field = QStringLiteral("Total"), .band = QStringLiteral("Referencias"),
-                                .width = 80, .editable = false,
+                                .width = 100, .editable = false,
                                 .editor = std::make_shared<ui::CurrencyEditor>(MascaraRefDto, 2, true),
                                 .style = QStringLiteral("Informacion")});
     for (const char *oculto : {"BdMat", "CodMat", "NumRef", "Proveedor"})
@@ -332,7 +333,7 @@ TFormMaterialesFicha::TFormMaterialesFicha(QWidget *parent)
     QList<ui::ImageComboEditor::Item> tipos;
     for (int t = 0; t < 4; ++t)
         tipos.append({t, iconoDocumento(t), QString()});
-    cxGridDBBandedTableView1->addColumn({.field = QStringLiteral("logo"), .width = 28,
+    cxGridDBBandedTableView1->addColumn({.field = QStringLiteral("logo"), .caption = QStringLiteral(" "), .width = 28,
                                          .editor = std::make_shared<ui::ImageComboEditor>(tipos)});
     cxGridDBBandedTableView1->addColumn({.field = QStringLiteral("texto"), .width = 400, .fill = true});
     cxGridDBBandedTableView1->setFitToWidth(true);
@@ -605,8 +606,13 @@ void TFormMaterialesFicha::prepararVer(const QString &numBase, const QString &co
     }
     if (m_ficherosGraficos.size() > 1) {
         const QSignalBlocker quieto(TabControlImagenes);
-        for (int i = 0; i < m_ficherosGraficos.size() && i < MaxPestanas; ++i)
+        const int pestanas = std::min<int>(m_ficherosGraficos.size(), MaxPestanas);
+        for (int i = 0; i < pestanas; ++i)
             TabControlImagenes->addTab(QString::number(i + 1));
+        // Every tab as wide as its share of the control, so that all of them show.
+        TabControlImagenes->setUsesScrollButtons(false);
+        TabControlImagenes->setStyleSheet(
+            QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; } QTabBar::tab:selected { font-weight: bold; }").arg(TabControlImagenes->width() / pestanas - 4));
         TabControlImagenes->setCurrentIndex(0);
         TabControlImagenes->show();
     }
