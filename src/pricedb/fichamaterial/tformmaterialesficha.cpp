@@ -611,8 +611,9 @@ void TFormMaterialesFicha::prepararVer(const QString &numBase, const QString &co
             TabControlImagenes->addTab(QString::number(i + 1));
         // Every tab as wide as its share of the control, so that all of them show.
         TabControlImagenes->setUsesScrollButtons(false);
-        TabControlImagenes->setStyleSheet(
-            QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; } QTabBar::tab:selected { font-weight: bold; }").arg(TabControlImagenes->width() / pestanas - 4));
+        TabControlImagenes->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; } "
+                                                         "QTabBar::tab:selected { font-weight: bold; }")
+                                              .arg(TabControlImagenes->width() / pestanas - 4));
         TabControlImagenes->setCurrentIndex(0);
         TabControlImagenes->show();
     }
