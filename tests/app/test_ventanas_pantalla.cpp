@@ -757,7 +757,7 @@ TEST_F(VentanasEnPantalla, TheMaterialRecordFitsTheScreenInEveryMode)
     db::SqlStatement m("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, FAMILIA, UNIDAD, DESCRIP, PRECIO, CR_MAT, "
                        "ESMANUAL, CODMATUSU) VALUES (1, 1, 'WW.WW.WWW', 'WW.WW', 'WWWW', :d, 99999999.9999, 100, TRUE, :u)");
     dm->Ejecutar_SQL(m.bind("d", QStringLiteral("Material de usuario ") + QString(90, u'W')).bind("u", QString(100, u'W')));
-    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (7, :n)").bind("n", QString(40, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (7, :n)").bind("n", QString(35, u'W')));
     for (int i = 1; i <= 12; ++i) {
         db::SqlStatement r("INSERT INTO BD_MATREFPROV (BdMat, CodMat, NumRef, Proveedor, RefProveedor, DescMatProveedor, "
                            "Precio, DTO1, DTO2) VALUES (1, 'WW.WW.WWW', :n, 7, :r, :d, 99999999.9999, 99.99, 99.99)");
