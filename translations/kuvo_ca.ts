@@ -5188,6 +5188,33 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramètriques</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Seleccioneu les opcions que vulgueu per a l&apos;operació paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinació no permesa</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error en avaluar les opcions.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TablasOperaciones</name>
     <message>
         <source>Nuevo...</source>
@@ -8823,33 +8850,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramètriques</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Seleccioneu les opcions que vulgueu per a l'operació paramètrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinació no permesa</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Error en avaluar les opcions.</translation>
     </message>
 </context>
 </TS>

@@ -5188,6 +5188,33 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Parametric items</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Select the options you want for the parametric item</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combination not allowed</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error evaluating the options.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TablasOperaciones</name>
     <message>
         <source>Nuevo...</source>
@@ -8823,33 +8850,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Parametric items</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Select the options you want for the parametric item</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combination not allowed</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Error evaluating the options.</translation>
     </message>
 </context>
 </TS>

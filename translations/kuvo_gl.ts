@@ -5188,6 +5188,33 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramétricas</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Seleccione as opcións que desexe para a operación paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinación non permitida</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Erro ao avaliar as opcións.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TablasOperaciones</name>
     <message>
         <source>Nuevo...</source>
@@ -8823,33 +8850,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramétricas</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Seleccione as opcións que desexe para a operación paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinación non permitida</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Erro ao avaliar as opcións.</translation>
     </message>
 </context>
 </TS>

@@ -5188,6 +5188,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramétricas</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Selecione as opções que deseja para a operação paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinação não permitida</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Erro ao avaliar as opções.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TablasOperaciones</name>
     <message>
         <source>Nuevo...</source>
@@ -8823,33 +8850,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramétricas</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Selecione as opções que deseja para a operação paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinação não permitida</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Erro ao avaliar as opções.</translation>
     </message>
 </context>
 </TS>
