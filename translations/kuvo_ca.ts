@@ -9174,4 +9174,31 @@ Contrasenya de la còpia:</translation>
         <translation>moviment de magatzem. No la podeu eliminar. </translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramètriques</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Seleccioneu les opcions que vulgueu per a l&apos;operació paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinació no permesa</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error en avaluar les opcions.</translation>
+    </message>
+</context>
 </TS>

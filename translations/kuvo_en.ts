@@ -9174,4 +9174,31 @@ Copy password:</translation>
         <translation>a stock movement. It cannot be deleted. </translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Parametric items</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Select the options you want for the parametric item</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combination not allowed</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error evaluating the options.</translation>
+    </message>
+</context>
 </TS>

@@ -9143,4 +9143,31 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -9174,4 +9174,31 @@ Palavra-passe da cópia:</translation>
         <translation>movimento de armazém. Não a pode eliminar. </translation>
     </message>
 </context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramétricas</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Selecione as opções que deseja para a operação paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinação não permitida</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Erro ao avaliar as opções.</translation>
+    </message>
+</context>
 </TS>
