@@ -1,6 +1,7 @@
 #include "budgets/vistacifras/tprestoform.h"
 
 #include "budgets/cifras/tpresupdm.h"
+#include "budgets/vistacifras/imprimircifras.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
@@ -233,7 +234,7 @@ void TPrestoForm::construir()
     ModificarBtn = boton("ModificarBtn", true);
     ModificarBtn->setDefaultAction(ModoModificacioAct);
     PrintBtn = boton("PrintBtn", false);
-    PrintBtn->setEnabled(false);
+    connect(PrintBtn, &QToolButton::clicked, this, &TPrestoForm::PrintBtnClick);
     ajustarPresupAct = new QAction(this);
     ajustarPresupAct->setObjectName(QStringLiteral("ajustarPresupAct"));
     ajustarPresupAct->setEnabled(false);
@@ -1004,6 +1005,11 @@ void TPrestoForm::ModificaDadesCancelExecute()
 }
 
 // ------------------------------------------------------------------------- document and export
+
+void TPrestoForm::PrintBtnClick()
+{
+    ImprimirCifras(*this, m_datos).PrintBtnClick();
+}
 
 void TPrestoForm::PliegoActExecute()
 {

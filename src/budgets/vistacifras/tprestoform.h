@@ -63,6 +63,8 @@ public:
     void CRMatEdtPropertiesChange();
     void ModificaDadesOkExecute();
     void ModificaDadesCancelExecute();
+    // The nine printouts of the view.
+    void PrintBtnClick();
     void PliegoActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();
