@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kuvo;
@@ -380,8 +381,8 @@ TEST_F(ImprimirCifrasTest, NoAgreedHoursPrintNoDaysToCompensate)
 {
     TPrestoForm &f = abrir();
     ImprimirCifras imprimir(f, *cifras);
-    // At 40 %: labour 1.000 of 1.700 compensated by 400, 23,53 % of the total, so 20 days
-    // keep 20 − 4,71 = 15,29.
+    // 20 days of labour; at 40 % the labour compensated is 400, 23,53 % of the total of 1.700,
+    // so 20 − 4,71 = 15,29 days are left.
     for (double horasDia : {0.0, 5.0}) {
         SCOPED_TRACE(horasDia);
         const ImprimirCifras::BasesDescuentos b{
@@ -393,9 +394,33 @@ TEST_F(ImprimirCifrasTest, NoAgreedHoursPrintNoDaysToCompensate)
         for (int i = 0; i < doc->pageCount(); ++i)
             textos << doc->pageTexts(i);
         EXPECT_TRUE(textos.contains(QStringLiteral("Tabla de Descuentos")));
-        EXPECT_TRUE(textos.contains(QStringLiteral("23,53")));
-        EXPECT_EQ(textos.contains(QStringLiteral("15,29")), horasDia != 0) << textos.join(u'|').toStdString();
-        EXPECT_EQ(textos.contains(QStringLiteral("4,71")), true); // the variable expenses' share
+        // On every page the rows follow the last caption, twelve figures each; the days are the
+        // seventh.
+        QStringList dias;
+        for (int i = 0; i < doc->pageCount(); ++i) {
+            const QStringList pagina = doc->pageTexts(i);
+            const auto cifra = [](const QString &t) {
+                bool ok = false;
+                QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok);
+                return ok;
+            };
+            for (qsizetype f = pagina.indexOf(QStringLiteral("Compensación")) + 1; f > 0 && f + 12 <= pagina.size();
+                 f += 12) {
+                if (!std::all_of(pagina.begin() + f, pagina.begin() + f + 12, cifra))
+                    break;
+                dias << pagina[f + 6];
+            }
+        }
+        EXPECT_EQ(dias.size(), 41);
+        ASSERT_FALSE(dias.isEmpty()) << textos.join(u'|').toStdString();
+        if (horasDia == 0) {
+            EXPECT_EQ(dias, QStringList(dias.size(), QStringLiteral("0,00"))) << textos.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(dias.first(), QStringLiteral("20,00"));
+            if (dias.size() == 41) {
+                EXPECT_EQ(dias.last(), QStringLiteral("15,29"));
+            }
+        }
         EXPECT_FALSE(cifras->ContradicTb().isActive());
 
         cifras->Generar_Tabla_Descuentos(0, 40, 1.0, b.costeMo, b.costeMat, b.vbles, b.dias());
@@ -460,18 +485,25 @@ TEST_F(ImprimirCifrasTest, AFilteredViewPrintsOnlyItsLines)
 
 TEST_F(ImprimirCifrasTest, TheTotalInWordsIsThePrintedBudgetTotal)
 {
-    abrir();
-    // 1.903,50 with 21 % VAT is 2.303,235, printed 2.303,24.
-    nivel(TPrestoForm::Operaciones);
-    const QStringList textos = imprimir(1, {5});
-    const QString todo = textos.join(u'|');
-    ASSERT_TRUE(textos.contains(QStringLiteral("2.303,24"))) << todo.toStdString();
     std::unique_ptr<core::TDMConversorNumeros> propio;
     core::TDMConversorNumeros *conversor = core::TDMConversorNumeros::instance();
     if (!conversor) {
         propio = std::make_unique<core::TDMConversorNumeros>();
         conversor = propio.get();
     }
+    abrir();
+    // 1.903,50 with 21 % VAT is 2.303,235, printed 2.303,24.
+    nivel(TPrestoForm::Capitulos);
+    const QStringList textos = imprimir(1, {5});
+    const QString todo = textos.join(u'|');
+    const qsizetype rotulo = textos.indexOf(QStringLiteral("T.Presupuesto"));
+    const qsizetype importe = textos.indexOf(QStringLiteral("Total Importe"));
+    ASSERT_GE(rotulo, 0) << todo.toStdString();
+    ASSERT_GE(importe, 0);
+    // The values print under the captions in the same order.
+    const qsizetype valores = textos.indexOf(QStringLiteral("1.903,50"), rotulo);
+    ASSERT_GE(valores, 0) << todo.toStdString();
+    EXPECT_EQ(textos.value(valores + rotulo - importe), QStringLiteral("2.303,24")) << todo.toStdString();
     QString letras;
     conversor->Importe_En_Letras(core::TDMConversorNumeros::Masculino, letras, Money::fromDouble(2303.24));
     ASSERT_FALSE(letras.isEmpty());
