@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -52,6 +54,20 @@ void capturar(QWidget *w, const QString &nombre)
         return;
     QDir().mkpath(carpeta);
     w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+}
+
+// The same for a document's first page, at screen resolution.
+void capturarPagina(const report::Document &doc, const QString &nombre)
+{
+    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+    if (carpeta.isEmpty() || doc.pageCount() == 0)
+        return;
+    QImage imagen(doc.pageSize.toSize(), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    doc.paintPage(pintor, 0, QRectF(QPointF(0, 0), doc.pageSize));
+    pintor.end();
+    imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
 }
 
 // The captions, line expressions and widths of a column list, one text per entry.
@@ -114,9 +130,13 @@ protected:
                 auto *p = qobject_cast<core::TFrm_Preview *>(d);
                 EXPECT_TRUE(p && p->Vista()->documento());
                 if (p) {
+                    p->setWindowState(Qt::WindowNoState);
                     p->resize(1366, 768);
                     QCoreApplication::processEvents();
-                    capturar(p, QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista));
+                    const QString nombre = QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista);
+                    capturar(p, nombre);
+                    if (const report::Document *doc = p->Vista()->documento())
+                        capturarPagina(*doc, nombre + QStringLiteral("_pagina"));
                 }
                 if (p && p->Vista()->documento())
                     for (int i = 0; i < p->Vista()->documento()->pageCount(); ++i)
