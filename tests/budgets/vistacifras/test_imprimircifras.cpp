@@ -512,21 +512,24 @@ TEST_F(ImprimirCifrasTest, TheTotalInWordsIsThePrintedBudgetTotal)
         conversor = propio.get();
     }
     abrir();
-    // 1.903,50 with 21 % VAT is 2.303,235, printed 2.303,24.
-    nivel(TPrestoForm::Capitulos);
-    const QStringList textos = imprimir(1, {5});
-    const QString todo = textos.join(u'|');
-    const qsizetype rotulo = textos.indexOf(QStringLiteral("T.Presupuesto"));
-    const qsizetype importe = textos.indexOf(QStringLiteral("Total Importe"));
-    ASSERT_GE(rotulo, 0) << todo.toStdString();
-    ASSERT_GE(importe, 0);
-    // The values print under the captions in the same order.
-    const qsizetype valores = textos.indexOf(QStringLiteral("1.903,50"), rotulo);
-    ASSERT_GE(valores, 0) << todo.toStdString();
-    EXPECT_EQ(textos.value(valores + rotulo - importe), QStringLiteral("2.303,24")) << todo.toStdString();
+    // 1.903,50 with 21 % VAT is 2.303,235, printed 2.303,24; at the line level the chapter
+    // totals are in words as well.
     QString letras;
     conversor->Importe_En_Letras(core::TDMConversorNumeros::Masculino, letras, Money::fromDouble(2303.24));
     ASSERT_FALSE(letras.isEmpty());
-    EXPECT_TRUE(todo.contains(letras.trimmed(), Qt::CaseInsensitive)) << letras.toStdString() << "\n"
-                                                                        << todo.toStdString();
+    for (int n : {TPrestoForm::Capitulos, TPrestoForm::Operaciones}) {
+        SCOPED_TRACE(n);
+        nivel(n);
+        const QStringList textos = imprimir(1, {5});
+        const QString todo = textos.join(u'|');
+        const qsizetype rotulo = textos.indexOf(QStringLiteral("T.Presupuesto"));
+        const qsizetype importe = textos.indexOf(QStringLiteral("Total Importe"));
+        ASSERT_GE(rotulo, 0) << todo.toStdString();
+        ASSERT_GE(importe, 0);
+        // The values print under the captions in the same order.
+        const qsizetype valores = textos.indexOf(QStringLiteral("1.903,50"), rotulo);
+        ASSERT_GE(valores, 0) << todo.toStdString();
+        EXPECT_EQ(textos.value(valores + rotulo - importe), QStringLiteral("2.303,24")) << todo.toStdString();
+        EXPECT_TRUE(textos.contains(letras)) << letras.toStdString() << "\n" << todo.toStdString();
+    }
 }
