@@ -16,10 +16,12 @@
 #include "windowcheck.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -532,4 +534,43 @@ TEST_F(ImprimirCifrasTest, TheTotalInWordsIsThePrintedBudgetTotal)
         EXPECT_EQ(textos.value(valores + rotulo - importe), QStringLiteral("2.303,24")) << todo.toStdString();
         EXPECT_TRUE(textos.contains(letras)) << letras.toStdString() << "\n" << todo.toStdString();
     }
+}
+
+TEST_F(ImprimirCifrasTest, TheTechnicalConditionsOfTheFilteredLinesArePreviewed)
+{
+    TPrestoForm &f = abrir();
+    for (auto [ope, nte] : {std::pair{"L1", "CS"}, std::pair{"L2", "RS"}}) {
+        db::SqlStatement o("INSERT INTO BD_UOPER (CODOPE, NOMBRE, NTE) VALUES (:o, :o, :n)");
+        dm->Ejecutar_SQL(o.bind("o", QLatin1String(ope)).bind("n", QLatin1String(nte)));
+    }
+    for (auto [cn, c6, titulo] : {std::tuple{"RS", "RS-a", "Firmes flexibles"}, std::tuple{"CS", "CS-1", "Zapatas"}}) {
+        db::SqlStatement s("INSERT INTO BD_NTE (CN, C2, C4, C5, C6, TITULO, DESCRI) VALUES (:cn, '', '', '', :c6, :t, :t)");
+        dm->Ejecutar_SQL(s.bind("cn", QLatin1String(cn)).bind("c6", QLatin1String(c6)).bind("t", QString::fromUtf8(titulo)));
+    }
+    nivel(TPrestoForm::Capitulos);
+    elegirFilas({2});
+    f.FiltreBtn->click();
+    ASSERT_TRUE(f.FiltreBtn->isChecked());
+    {
+        DialogScript dialogs;
+        dialogs.answerDialog(
+            [&](QDialog *d) {
+                pulsar(opcion(d, ImprimirCifras::Pliego));
+                pulsar(hijo<QPushButton>(d, QStringLiteral("OkBtn")));
+                return d->result();
+            },
+            QStringLiteral("EscollirForm"));
+        f.PrintBtn->click();
+    }
+    QPointer<core::TFrm_Preview> vista;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<core::TFrm_Preview *>(w))
+            vista = p;
+    ASSERT_TRUE(vista);
+    ASSERT_TRUE(vista->Vista()->documento());
+    const QString texto = vista->Vista()->documento()->pageTexts(0).join(u'|');
+    // Line 2 is the only one in the selection.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Firmes flexibles"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Zapatas")));
+    delete vista.data();
 }
