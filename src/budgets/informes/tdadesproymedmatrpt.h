@@ -1,0 +1,92 @@
+#pragma once
+
+#include "budgets/informes/tdadesproymediciobaserpt.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace kuvo::db {
+class Dataset;
+}
+
+namespace kuvo::budgets {
+
+class SeleccionEstructurada;
+class TPresupDm;
+
+// The budget printed line by line with each line's decomposition: its labour and material
+// rows with yields, unit prices and amounts, the labour and material shares of the unit price,
+// then its measurement lines with the labour, material and total amount of each. Built like the
+// base budget printout (same page, headers, groups, totals block and totals in words), without
+// certification bands or the data-protection clause.
+class TDadesProyMedMatRpt : public TDadesProyMedicioBaseRpt {
+    Q_DECLARE_TR_FUNCTIONS(TDadesProyMedMatRpt)
+public:
+    TDadesProyMedMatRpt();
+    ~TDadesProyMedMatRpt() override;
+
+    void Establecer_Columnas(int fijaIzquierda, int fijaAncho, int valoresIzquierda, int valoresAncho);
+    // Both title rows at the size; the measurement captions one point smaller.
+    void Establecer_Fuente_Titulo(int puntos);
+    // The three group headers at the same size.
+    void Establecer_Fuente_Cabeceras(int puntos);
+    // Also the measurement footer: "Total: " and the quantity, with the line's figures.
+    void Mostrar_Mediciones(bool mostrar);
+    // The enabled columns fill their widths; the decomposition's captions, the footers' totals
+    // and the totals block take their places (see the .cpp).
+    void Ajustar_Columnas_Totales();
+
+    // The decomposition rows of the current line (Tipus "MO", "MAT" and one "--" row).
+    void setDescompuesto(db::Dataset *descompuesto);
+
+    // The bands of this printout, for the caller and the tests.
+    report::SubDetail &SubMaterialBnd() { return *m_descompuesto; }
+
+protected:
+    void QREPORTBeforePrint(report::Report &informe) override;
+    void SubDetailBndBeforePrint(report::Band &banda, bool &imprimir) override;
+    void Band_TotalesBeforePrint(report::Band &banda, bool &imprimir) override;
+
+private:
+    void construir();
+    void colocarColumnas();
+    void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir);
+
+    int m_fijaIzq = 17, m_fijaAncho = 465, m_valAncho = 240;
+    report::SubDetail *m_descompuesto = nullptr;
+    report::Band *m_pieDescompuesto = nullptr; // SubFooterMaterialBnd
+    // The captions at fixed places of the second title row: "Precio/Ud.", "M.Obra", "Material", "Total".
+    QList<report::Element *> m_titulosFijos;
+    report::Element *m_rendimientos = nullptr;
+    // The decomposition row's values (yield, unit price, labour, material).
+    QList<report::Element *> m_valoresDescompuesto;
+    report::Element *m_precioUnitario = nullptr, *m_repercusion = nullptr;
+    // The labour, material and total amounts of a measurement line.
+    QList<report::Element *> m_importesMedicion;
+    // The line's figures under the measurement footer.
+    QList<report::Element *> m_cifrasPieMedicion;
+    // sum(TotalCoste) on each group footer and the project footer.
+    QList<report::Element *> m_sumasCoste;
+};
+
+// The chooser's check boxes that the decomposed budget reads (the third and sixth are not used).
+struct OpcionesDescompuesto {
+    bool medicionDescompuesta = false;     // "Medición Descompuesta"
+    bool textoAbreviado = false;           // "Texto Abreviado"
+    bool capitulosPorPagina = false;       // "Capítulos por Página" (taken only at the line level)
+    bool totalesConLetras = false;         // "Totales con Letras"
+    bool totalesCapituloConLetras = false; // the view's level combo shows the operations level
+};
+
+// The decomposed budget of the current project narrowed to `filtro`, always at the line level:
+// configured, laid out and previewed; returns once the preview is closed. The three datasets are
+// closed and the report released afterwards, also when a step fails (the error goes on to the
+// caller).
+void Imprimir_Presupuesto_Descompuesto(TPresupDm &dm, const SeleccionEstructurada &filtro,
+                                       const OpcionesDescompuesto &opciones);
+
+// The totals block of the decomposed budget for a project's general-expenses, profit, VAT rates
+// and built surface.
+core::TRptFieldList Totales_Presupuesto_Descompuesto(double pcGG, double pcBfo, double pcIva, double m2);
+
+} // namespace kuvo::budgets
