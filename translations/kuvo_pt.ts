@@ -1147,8 +1147,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +4966,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5093,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8890,6 +8890,123 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Precio/M2</source>
         <translation>Preço/M2</translation>
+    </message>
+</context>
+<context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagamento:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Assinatura contratada</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Assinatura contratante</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Nº </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>P/i</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observações: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>De acordo com o estabelecido na Lei Orgânica 15/1999, os dados pessoais facultados voluntariamente no presente documento serão incorporados e/ou atualizados num ficheiro automatizado da titularidade de _$$EMPRESA$$_ com sede social em _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, com a finalidade de executar a gestão de clientes. Em qualquer momento, poderá exercer os seus direitos de acesso, retificação, cancelamento e oposição, dirigindo um escrito ao endereço acima indicado.</translation>
+    </message>
+</context>
+<context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
     </message>
 </context>
 </TS>

@@ -242,11 +242,18 @@ void Layouter::bindBand(Band &b, db::Dataset *scope)
             e.m_expression->bind(resolver);
             e.m_expression->resetAggregates();
             for (int i = 0; i < e.m_expression->aggregateCount(); ++i) {
-                // A sum of a sub-detail's fields runs over that sub-detail's rows.
+                // A sum of a sub-detail's fields runs over that sub-detail's rows; a sum of the
+                // master's fields alone over the master's rows, also in a sub-detail's bands.
                 db::Dataset *over = scope;
-                for (db::Dataset *ds : e.m_expression->aggregateDatasets(i))
-                    if (isSubDataset(ds))
+                const std::vector<db::Dataset *> sumados = e.m_expression->aggregateDatasets(i);
+                bool deSub = false;
+                for (db::Dataset *ds : sumados)
+                    if (isSubDataset(ds)) {
                         over = ds;
+                        deSub = true;
+                    }
+                if (!deSub && !sumados.empty() && isSubDataset(scope))
+                    over = m_r.dataset.data();
                 m_aggregates[over].emplace_back(e.m_expression.get(), i);
             }
         } else if (e.kind() == ElementKind::Field) {

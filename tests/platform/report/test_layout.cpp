@@ -227,6 +227,33 @@ TEST(ReportLayout, SubDetailsPrintInTheirListOrderAndOneCanBePutAhead)
     EXPECT_EQ(allTexts(*layOut(r)), (QStringList{"P1", "mat 1", "medida 1", "P2", "mat 2", "medida 2"}));
 }
 
+TEST(ReportLayout, ASumOfTheMastersFieldsInASubDetailFooterSumsTheMastersRows)
+{
+    auto master = table({{"ID", FieldType::Integer}, {"MEDICION", FieldType::Float}}, {{1, 10.0}, {2, 4.0}, {3, 7.0}});
+    auto medi = table({{"IDP", FieldType::Integer}, {"PARCIAL", FieldType::Float}},
+                      {{1, 6.0}, {1, 4.0}, {3, 1.0}, {3, 2.0}, {3, 4.0}});
+    medi->setObjectName(QStringLiteral("qrMediciones"));
+    medi->setMaster(master.get(), QStringLiteral("ID"), QStringLiteral("IDP"));
+    Report r;
+    r.dataset = master.get();
+    r.detail().height = 20;
+    SubDetail &sub = r.addSubDetail(QStringLiteral("SubDetailBnd"), medi.get());
+    sub.printIfEmpty = true;
+    sub.band().height = 20;
+    sub.band().addField(nullptr, QStringLiteral("PARCIAL"), 0, 0, 100, 16);
+    sub.footer().height = 20;
+    Element &linea = sub.footer().addExpression("'Línea: ' + FORMATNUMERIC('#,##0.00', Sum(MEDICION))", 0, 0, 300, 16);
+    linea.resetAfterPrint = true;
+    Element &partes = sub.footer().addExpression("'Partes: ' + FORMATNUMERIC('#,##0.00', Sum(PARCIAL))", 300, 0, 300, 16);
+    partes.resetAfterPrint = true;
+    const QStringList all = allTexts(*layOut(r));
+    // Each line's own figure, however many measurement rows it has (none for the second).
+    EXPECT_EQ(all.filter(QStringLiteral("Línea: ")),
+              (QStringList{"Línea: 10,00", "Línea: 4,00", "Línea: 7,00"}));
+    EXPECT_EQ(all.filter(QStringLiteral("Partes: ")),
+              (QStringList{"Partes: 10,00", "Partes: 0,00", "Partes: 7,00"}));
+}
+
 TEST(ReportLayout, PageHeadersAndFootersOnTheirPages)
 {
     const struct {
