@@ -49,7 +49,7 @@ constexpr double kRendimiento = 435;
 // The measurement captions start this far right of the description's left.
 constexpr double kSangriaMedicion = 100;
 
-report::Element &valor(report::Band &b, const report::ExpressionText &expresion, double left, double top,
+report::Element &valorExpr(report::Band &b, const report::ExpressionText &expresion, double left, double top,
                        const QFont &fuente, const QString &mascara = kImporte)
 {
     report::Element &e = b.addExpression(expresion, left, top, kAnchoValor, 12);
@@ -59,7 +59,7 @@ report::Element &valor(report::Band &b, const report::ExpressionText &expresion,
     return e;
 }
 
-report::Element &campo(report::Band &b, const QString &nombre, double left, double top, double width,
+report::Element &campoValor(report::Band &b, const QString &nombre, double left, double top, double width,
                        const QFont &fuente, const QString &mascara = kImporte)
 {
     report::Element &e = b.addField(nullptr, nombre, left, top, width, 12);
@@ -86,7 +86,6 @@ TDadesProyMedMatRpt::~TDadesProyMedMatRpt() = default;
 void TDadesProyMedMatRpt::construir()
 {
     report::Report &r = m_informe;
-    const QFont siete = fuente(7);
     const QFont sieteNegrita = fuente(7, true);
 
     // Second title row: the line's figures at their fixed places.
@@ -94,8 +93,8 @@ void TDadesProyMedMatRpt::construir()
                                    QT_TR_NOOP("Total")};
     const double lugares[] = {kPrecioUd, kMObra, kMaterial, kTotal};
     for (int i = 0; i < 4; ++i) {
-        report::Element &e = m_cabecera3->addLabel(tr(titulos[i]), lugares[i], 5, kAnchoValor, 14);
-        e.font = fuente(10);
+        report::Element &e = m_cabecera3->addLabel(tr(titulos[i]), lugares[i], 4, kAnchoValor, 14);
+        e.font = fuente(10, true);
         e.alignment = Qt::AlignRight | Qt::AlignTop;
         m_titulosFijos << &e;
     }
@@ -107,66 +106,22 @@ void TDadesProyMedMatRpt::construir()
     m_rendimientos->font = subrayada;
     m_rendimientos->alignment = Qt::AlignRight | Qt::AlignTop;
 
-    // The decomposition of the line, ahead of its measurement lines.
+    // The decomposition of the line, ahead of its measurement lines; its elements come with its
+    // dataset (they bind to it).
     m_descompuesto = &r.addSubDetail(QStringLiteral("SubMaterialBnd"), nullptr, m_mediciones);
     m_descompuesto->printIfEmpty = true;
-    report::Band &fila = m_descompuesto->band();
-    fila.height = 14;
-    fila.font = siete;
-    fila.beforePrint = [this](report::Band &b, bool &imprimir) { SubMaterialBndBeforePrint(b, imprimir); };
-    report::Element &unidad = fila.addField(nullptr, QStringLiteral("UNIDAD"), 45, 0, 40, 12, QStringLiteral("SubMaterialUnidad"));
-    unidad.font = siete;
-    report::Element &descripcion =
-        fila.addField(nullptr, QStringLiteral("DESCRIP"), 90, 0, kRendimiento - 90, 12, QStringLiteral("SubMaterialDescrip"));
-    descripcion.font = siete;
-    descripcion.autoStretch = true;
-    m_valoresDescompuesto << &campo(fila, QStringLiteral("RENDTO"), kRendimiento, 0, kAnchoValor, siete,
-                                    QStringLiteral("#,##0.0000"))
-                          << &campo(fila, QStringLiteral("PreuUnitariClc"), kPrecioUd, 0, kAnchoValor, siete)
-                          << &campo(fila, QStringLiteral("PreuTotalMOClc"), kMObra, 0, kAnchoValor, siete)
-                          << &campo(fila, QStringLiteral("PreuTotalMatClc"), kMaterial, 0, kAnchoValor, siete);
-
-    // The unit price split into labour and materials, and their shares.
-    report::Band &pie = m_descompuesto->footer();
-    m_pieDescompuesto = &pie;
-    pie.height = 34;
-    pie.font = sieteNegrita;
-    m_precioUnitario = &pie.addLabel(tr("PRECIO UNITARIO"), 90, 0, kRendimiento - 90, 12);
-    m_precioUnitario->font = sieteNegrita;
-    m_repercusion = &pie.addLabel(tr("% REPERCUSIÓN"), 90, 16, kRendimiento - 90, 12);
-    m_repercusion->font = sieteNegrita;
-    valor(pie, "Sum(PreuTotalMOClc)", kMObra, 0, sieteNegrita).resetAfterPrint = true;
-    valor(pie, "Sum(PreuTotalMatClc)", kMaterial, 0, sieteNegrita).resetAfterPrint = true;
-    // The third value is the line's unit price.
-    campo(pie, QStringLiteral("T_PRECIO_UD"), kTotal, 0, kAnchoValor, sieteNegrita);
-    // Shares of a line without labour or materials print 0,00%.
-    const char *const suma = "(Sum(PreuTotalMOClc) + Sum(PreuTotalMatClc))";
-    const auto cuota = [&](const char *parte) {
-        return report::ExpressionText::code(
-            QStringLiteral("FORMATNUMERIC('#,##0.00', IF(%1 <> 0, %2 * 100 / %1, 0)) + '%'")
-                .arg(QLatin1String(suma), QLatin1String(parte)));
-    };
-    valor(pie, cuota("Sum(PreuTotalMOClc)"), kMObra, 16, sieteNegrita, QString()).resetAfterPrint = true;
-    valor(pie, cuota("Sum(PreuTotalMatClc)"), kMaterial, 16, sieteNegrita, QString()).resetAfterPrint = true;
-    valor(pie, cuota("100"), kTotal, 16, sieteNegrita, QString()).resetAfterPrint = true;
-
-    // Each measurement line's share of the line's labour, materials and total.
-    report::Band &medicion = m_mediciones->band();
-    const char *const partes[] = {"T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
-    const double columnas[] = {kMObra, kMaterial, kTotal};
-    for (int i = 0; i < 3; ++i)
-        m_importesMedicion << &valor(medicion,
-                                     report::ExpressionText::code(
-                                         QStringLiteral("IF(MEDICION <> 0, TotalClc * %1 / MEDICION, 0)")
-                                             .arg(QLatin1String(partes[i]))),
-                                     columnas[i], 0, siete);
+    m_descompuesto->band().height = 14;
+    m_descompuesto->band().font = fuente(7);
+    m_descompuesto->band().beforePrint = [this](report::Band &b, bool &imprimir) { SubMaterialBndBeforePrint(b, imprimir); };
+    m_descompuesto->footer().height = 34;
+    m_descompuesto->footer().font = fuente(7, true);
 
     // The line's figures beside the measured quantity.
     report::Band &pieMedicion = m_mediciones->footer();
     pieMedicion.height = 17;
     const char *const cifras[] = {"T_PRECIO_UD", "T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
     for (int i = 0; i < 4; ++i)
-        m_cifrasPieMedicion << &campo(pieMedicion, QLatin1String(cifras[i]), lugares[i], 0, kAnchoValor, sieteNegrita);
+        m_cifrasPieMedicion << &campoValor(pieMedicion, QLatin1String(cifras[i]), lugares[i], 2, kAnchoValor, sieteNegrita);
 
     // The heights of this printout's footers and of the payment band.
     for (report::Group *g : {m_ubase, m_capitulo, m_uobra}) {
@@ -180,10 +135,78 @@ void TDadesProyMedMatRpt::construir()
 
     // The direct cost of each group under "Total".
     for (report::Group *g : {m_ubase, m_capitulo, m_uobra, m_proyecto}) {
-        report::Element &e = valor(g->footer(), "Sum(TotalCoste)", kTotal, 4, fuente(8, true));
+        report::Element &e = valorExpr(g->footer(), "Sum(TotalCoste)", kTotal, 4, fuente(8, true));
         e.resetAfterPrint = true;
         m_sumasCoste << &e;
     }
+}
+
+void TDadesProyMedMatRpt::construirDescompuesto()
+{
+    const QFont siete = fuente(7);
+    const QFont sieteNegrita = fuente(7, true);
+    const report::Element &rotuloUnidad = *m_cabecera3->element(QStringLiteral("UnidadLbl"));
+    const report::Element &rotuloDescripcion = *m_cabecera3->element(QStringLiteral("DescripcionLbl"));
+    // The description runs up to the yields.
+    const double izquierda = rotuloDescripcion.left;
+    const double ancho = std::max(0.0, kRendimiento - izquierda);
+    report::Band &fila = m_descompuesto->band();
+    report::Element &unidad = fila.addField(nullptr, QStringLiteral("UNIDAD"), rotuloUnidad.left, 0, rotuloUnidad.width,
+                                            12, QStringLiteral("SubMaterialUnidad"));
+    unidad.font = siete;
+    report::Element &descripcion =
+        fila.addField(nullptr, QStringLiteral("DESCRIP"), izquierda, 0, ancho, 12, QStringLiteral("SubMaterialDescrip"));
+    descripcion.font = siete;
+    descripcion.autoStretch = true;
+    report::Element &rendimiento =
+        campoValor(fila, QStringLiteral("RENDTO"), kRendimiento, 0, kAnchoValor, siete, QStringLiteral("#,##0.0000"));
+    // SQLite gives the union's column no type: the yield is read as a number whatever it comes as.
+    rendimiento.onPrint = [this](report::Element &e, QString &texto) {
+        if (const db::Dataset *d = m_descompuesto->dataset.data(); d && d->isActive() && !d->eof())
+            texto = ui::formatWithMask(d->field("RENDTO").asDouble(), e.mask);
+    };
+    m_valoresDescompuesto << &rendimiento
+                          << &campoValor(fila, QStringLiteral("PreuUnitariClc"), kPrecioUd, 0, kAnchoValor, siete)
+                          << &campoValor(fila, QStringLiteral("PreuTotalMOClc"), kMObra, 0, kAnchoValor, siete)
+                          << &campoValor(fila, QStringLiteral("PreuTotalMatClc"), kMaterial, 0, kAnchoValor, siete);
+
+    // The unit price split into labour and materials, and their shares.
+    report::Band &pie = m_descompuesto->footer();
+    pie.addLabel(tr("PRECIO UNITARIO"), izquierda, 0, ancho, 12).font = sieteNegrita;
+    pie.addLabel(tr("% REPERCUSIÓN"), izquierda, 16, ancho, 12).font = sieteNegrita;
+    valorExpr(pie, "Sum(PreuTotalMOClc)", kMObra, 0, sieteNegrita).resetAfterPrint = true;
+    valorExpr(pie, "Sum(PreuTotalMatClc)", kMaterial, 0, sieteNegrita).resetAfterPrint = true;
+    // The third value is the line's unit price.
+    campoValor(pie, QStringLiteral("T_PRECIO_UD"), kTotal, 0, kAnchoValor, sieteNegrita);
+    // Shares of a line without labour or materials print 0,00%.
+    const char *const suma = "(Sum(PreuTotalMOClc) + Sum(PreuTotalMatClc))";
+    const auto cuota = [&](const char *parte) {
+        return report::ExpressionText::code(
+            QStringLiteral("FORMATNUMERIC('#,##0.00', IF(%1 <> 0, %2 * 100 / %1, 0)) + '%'")
+                .arg(QLatin1String(suma), QLatin1String(parte)));
+    };
+    valorExpr(pie, cuota("Sum(PreuTotalMOClc)"), kMObra, 16, sieteNegrita, QString()).resetAfterPrint = true;
+    valorExpr(pie, cuota("Sum(PreuTotalMatClc)"), kMaterial, 16, sieteNegrita, QString()).resetAfterPrint = true;
+    valorExpr(pie,
+              report::ExpressionText::code(QStringLiteral("FORMATNUMERIC('#,##0.00', IF(%1 <> 0, 100, 0)) + '%'")
+                                               .arg(QLatin1String(suma))),
+              kTotal, 16, sieteNegrita, QString())
+        .resetAfterPrint = true;
+}
+
+void TDadesProyMedMatRpt::construirImportesMedicion()
+{
+    const QFont siete = fuente(7);
+    // Each measurement line's share of the line's labour, materials and total.
+    report::Band &medicion = m_mediciones->band();
+    const char *const partes[] = {"T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
+    const double columnas[] = {kMObra, kMaterial, kTotal};
+    for (int i = 0; i < 3; ++i)
+        m_importesMedicion << &valorExpr(medicion,
+                                     report::ExpressionText::code(
+                                         QStringLiteral("IF(MEDICION <> 0, TotalClc * %1 / MEDICION, 0)")
+                                             .arg(QLatin1String(partes[i]))),
+                                     columnas[i], 2, siete);
 }
 
 void TDadesProyMedMatRpt::Establecer_Fuente_Titulo(int puntos)
@@ -196,8 +219,16 @@ void TDadesProyMedMatRpt::Establecer_Fuente_Titulo(int puntos)
 void TDadesProyMedMatRpt::Establecer_Fuente_Cabeceras(int puntos)
 {
     TDadesProyMedicioBaseRpt::Establecer_Fuente_Cabeceras(puntos);
+    m_fuenteCabeceras = puntos;
+    igualarCabeceras();
+}
+
+void TDadesProyMedMatRpt::igualarCabeceras()
+{
+    if (m_fuenteCabeceras <= 0)
+        return;
     for (const auto &e : m_uobra->header().elements())
-        e->font.setPointSize(puntos);
+        e->font.setPointSize(m_fuenteCabeceras);
 }
 
 void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
@@ -205,15 +236,6 @@ void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
     TDadesProyMedicioBaseRpt::Mostrar_Mediciones(mostrar);
     Expresion_Pie_Medicion("FORMATNUMERIC('#,##0.00',MEDICION)", tr("Total: "));
     m_mediciones->footer().enabled = mostrar;
-}
-
-void TDadesProyMedMatRpt::Establecer_Columnas(int fijaIzquierda, int fijaAncho, int valoresIzquierda,
-                                              int valoresAncho)
-{
-    TDadesProyMedicioBaseRpt::Establecer_Columnas(fijaIzquierda, fijaAncho, valoresIzquierda, valoresAncho);
-    m_fijaIzq = fijaIzquierda;
-    m_fijaAncho = fijaAncho;
-    m_valAncho = valoresAncho;
 }
 
 void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
@@ -252,6 +274,8 @@ void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
     report::alignColumns(rotulos, valores);
 
     colocarColumnas();
+    // The base sizes the work-unit header one point smaller whenever it sets its fonts.
+    igualarCabeceras();
 }
 
 void TDadesProyMedMatRpt::colocarColumnas()
@@ -283,18 +307,6 @@ void TDadesProyMedMatRpt::colocarColumnas()
     // The long text leaves room for the yields.
     if (report::Element *memo = m_detalle->element(QStringLiteral("OPMEMO")))
         memo->width = descripcion->width - 60;
-
-    // The decomposition under the fixed captions, its description up to the yields.
-    const double ancho = std::max(0.0, kRendimiento - descripcion->left);
-    if (report::Element *e = m_descompuesto->band().element(QStringLiteral("SubMaterialUnidad"))) {
-        e->left = unidad->left;
-        e->width = unidad->width;
-    }
-    for (report::Element *e :
-         {m_descompuesto->band().element(QStringLiteral("SubMaterialDescrip")), m_precioUnitario, m_repercusion}) {
-        e->left = descripcion->left;
-        e->width = ancho;
-    }
 
     // The footers' "Total ..." under "M.Obra".
     for (const char *n : {"UBaseTotalLbl", "CapituloTotalLbl", "UObraTotalLbl"})
@@ -334,6 +346,10 @@ void TDadesProyMedMatRpt::SubDetailBndBeforePrint(report::Band &banda, bool &imp
 void TDadesProyMedMatRpt::QREPORTBeforePrint(report::Report &informe)
 {
     TDadesProyMedicioBaseRpt::QREPORTBeforePrint(informe);
+    if (m_descompuesto->dataset && m_valoresDescompuesto.isEmpty())
+        construirDescompuesto();
+    if (m_mediciones->dataset && m_importesMedicion.isEmpty())
+        construirImportesMedicion();
     // The words say the printed "T.Presupuesto" when the lines carry what it sums.
     report::Element *suma = m_totalLetras->element(QStringLiteral("TotalLetrasSuma"));
     const db::Dataset *d = informe.dataset.data();

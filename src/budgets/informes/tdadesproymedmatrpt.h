@@ -25,7 +25,6 @@ public:
     TDadesProyMedMatRpt();
     ~TDadesProyMedMatRpt() override;
 
-    void Establecer_Columnas(int fijaIzquierda, int fijaAncho, int valoresIzquierda, int valoresAncho);
     // Both title rows at the size; the measurement captions one point smaller.
     void Establecer_Fuente_Titulo(int puntos);
     // The three group headers at the same size.
@@ -49,18 +48,20 @@ protected:
 
 private:
     void construir();
+    // The elements that bind to the decomposition's and the measurement lines' datasets.
+    void construirDescompuesto();
+    void construirImportesMedicion();
     void colocarColumnas();
+    void igualarCabeceras();
     void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir);
 
-    int m_fijaIzq = 17, m_fijaAncho = 465, m_valAncho = 240;
+    int m_fuenteCabeceras = 0; // 0: as the base sets them
     report::SubDetail *m_descompuesto = nullptr;
-    report::Band *m_pieDescompuesto = nullptr; // SubFooterMaterialBnd
     // The captions at fixed places of the second title row: "Precio/Ud.", "M.Obra", "Material", "Total".
     QList<report::Element *> m_titulosFijos;
     report::Element *m_rendimientos = nullptr;
     // The decomposition row's values (yield, unit price, labour, material).
     QList<report::Element *> m_valoresDescompuesto;
-    report::Element *m_precioUnitario = nullptr, *m_repercusion = nullptr;
     // The labour, material and total amounts of a measurement line.
     QList<report::Element *> m_importesMedicion;
     // The line's figures under the measurement footer.
