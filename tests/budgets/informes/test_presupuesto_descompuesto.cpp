@@ -276,7 +276,7 @@ TEST_F(DescompuestoTest, AFilteredViewPrintsOnlyItsLinesAndTheDatasetsCloseAfter
 TEST_F(DescompuestoTest, AFailureHalfWayClosesEveryDatasetAndReachesTheCaller)
 {
     // The decomposition cannot be read once the lines are open.
-    dm->Ejecutar_SQL(db::SqlStatement("DROP TABLE REN_MATER"));
+    db().execRaw(QStringLiteral("ALTER TABLE REN_MATER RENAME COLUMN RENDTO TO RENDTO_ANTES"));
     DialogScript guion;
     EXPECT_THROW(budgets::Imprimir_Presupuesto_Descompuesto(*cifras, {}, conMediciones()), db::DbError);
     EXPECT_FALSE(cifras->RenProyBaseRptQu().isActive());
