@@ -324,23 +324,29 @@ TEST_F(DescompuestoTest, ALongTextLongerThanAPagePrintsWholeAndTheDecompositionF
 
 TEST_F(DescompuestoTest, APageLooksAsLaidOut)
 {
-    auto doc = imprimir(conMediciones());
+    OpcionesDescompuesto o = conMediciones();
+    o.totalesConLetras = true;
+    auto doc = imprimir(o);
     ASSERT_GE(doc->pageCount(), 1);
-    QImage pagina(QSize(794, 1123), QImage::Format_RGB32);
-    pagina.fill(Qt::white);
-    {
-        QPainter p(&pagina);
-        doc->paintPage(p, 0, QRectF(0, 0, pagina.width(), pagina.height()));
-    }
     const QString ruta = qEnvironmentVariable("KUVO_CAPTURAS");
-    if (!ruta.isEmpty())
-        pagina.save(ruta + QStringLiteral("/presupuesto_descompuesto.png"));
-    // Something is drawn in the value columns.
-    int tinta = 0;
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 500; x < 740; ++x)
-            tinta += qGray(pagina.pixel(x, y)) < 128;
-    EXPECT_GT(tinta, 100);
+    for (int i = 0; i < doc->pageCount(); ++i) {
+        QImage pagina(QSize(794, 1123), QImage::Format_RGB32);
+        pagina.fill(Qt::white);
+        {
+            QPainter p(&pagina);
+            doc->paintPage(p, i, QRectF(0, 0, pagina.width(), pagina.height()));
+        }
+        if (!ruta.isEmpty())
+            pagina.save(ruta + QStringLiteral("/presupuesto_descompuesto_%1.png").arg(i + 1));
+        if (i > 0)
+            continue;
+        // Something is drawn in the value columns of the first page.
+        int tinta = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 500; x < 740; ++x)
+                tinta += qGray(pagina.pixel(x, y)) < 128;
+        EXPECT_GT(tinta, 100);
+    }
 }
 
 } // namespace
