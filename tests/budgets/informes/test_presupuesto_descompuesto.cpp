@@ -45,7 +45,7 @@ protected:
         dm->Ejecutar_SQL(db::SqlStatement(
             "INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, ESMEDICIO) "
             "VALUES (1, 1, 1, 'Zanja norte', 2, 2, 1, 0, 4, TRUE), (1, 1, 2, 'Zanja sur', 6, 1, 0, 0, 6, TRUE), "
-            "(1, 1, 3, 'Planta baja', 0, 0, 0, 0, 0, FALSE), (1, 2, 4, 'Pilares', 4, 0, 0, 0, 4, TRUE)"));
+            "(1, 1, 3, 'Planta baja', 0, 0, 0, 0, 0, FALSE), (1, 2, 4, 'Pilar norte', 4, 0, 0, 0, 4, TRUE)"));
         dm->perfilTb().refresh();
         ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
         cifras->NivelVista = 5;
@@ -164,12 +164,23 @@ TEST_F(DescompuestoTest, MeasurementLinesShareTheLinesLabourMaterialAndTotal)
 
 TEST_F(DescompuestoTest, ALineOfQuantityZeroPrintsItsMeasurementLinesWithoutAmounts)
 {
-    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET MEDICION = 0 WHERE IDPROYECT = 1 AND NUMREG = 2"));
-    auto doc = imprimir(conMediciones());
-    const QStringList pilares = fila(*doc, QStringLiteral("Pilares"));
-    ASSERT_FALSE(pilares.isEmpty());
-    EXPECT_FALSE(pilares.contains(QStringLiteral("0,00")) && pilares.size() > 3) << pilares.join(u'|').toStdString();
-    EXPECT_EQ(fila(*doc, QStringLiteral("Total: 0,00")).value(0), QStringLiteral("Total: 0,00"));
+    const QStringList medidas{"Pilar norte", "4,00", "0,00", "0,00", "0,00", "4,00"};
+    const struct {
+        double medicion;
+        QStringList fila;
+        const char *pie;
+    } casos[] = {
+        // 4 of 4 units: the whole line's 300, 220 and 520.
+        {4, medidas + QStringList{"300,00", "220,00", "520,00"}, "Total: 4,00"},
+        {0, medidas, "Total: 0,00"},
+    };
+    for (const auto &c : casos) {
+        db::SqlStatement s("UPDATE REN_PROY SET MEDICION = :m WHERE IDPROYECT = 1 AND NUMREG = 2");
+        dm->Ejecutar_SQL(s.bind("m", c.medicion));
+        auto doc = imprimir(conMediciones());
+        EXPECT_EQ(fila(*doc, QStringLiteral("Pilar norte")), c.fila) << c.medicion;
+        EXPECT_EQ(fila(*doc, QLatin1String(c.pie)).value(0), QLatin1String(c.pie));
+    }
 }
 
 TEST_F(DescompuestoTest, GroupFootersCarryTheDirectCostAndTheTotalsBlockItsAmountsAndWords)
