@@ -333,6 +333,67 @@ TEST_F(DescompuestoTest, ALongTextLongerThanAPagePrintsWholeAndTheDecompositionF
             EXPECT_LE(item.rect.bottom(), doc->pageSize.height() - report::mmToUnits(15) + 0.01) << item.text.toStdString();
 }
 
+TEST_F(DescompuestoTest, TheCheckBoxesTakeEffectAndChaptersPerPageOnlyAtTheLineLevel)
+{
+    // On which page each chapter's first line prints.
+    const auto paginas = [](const report::Document &doc) {
+        QList<int> r;
+        for (const char *t : {"Excavación", "Pilar de hormigón", "Firme"})
+            for (int p = 0; p < doc.pageCount(); ++p)
+                if (doc.pageTexts(p).contains(QString::fromUtf8(t)))
+                    r << p;
+        return r;
+    };
+    OpcionesDescompuesto porPagina;
+    porPagina.capitulosPorPagina = true;
+    EXPECT_EQ(paginas(*imprimir(porPagina)), (QList<int>{0, 1, 2}));
+    cifras->NivelVista = 2;
+    const auto doc = imprimir(porPagina);
+    EXPECT_EQ(paginas(*doc), paginas(*imprimir())) << "the view's level is not the lines'";
+    EXPECT_EQ(paginas(*doc).value(1), 0);
+    EXPECT_TRUE(textos(*doc).contains(QStringLiteral("Operario"))) << "still printed line by line";
+    cifras->NivelVista = 5;
+
+    // The chapter totals in words say the chapters' values.
+    OpcionesDescompuesto letras;
+    letras.totalesConLetras = true;
+    letras.totalesCapituloConLetras = true;
+    const QStringList conCapitulos = textos(*imprimir(letras));
+    EXPECT_TRUE(conCapitulos.contains(enLetras(QStringLiteral("1.045,00"))));
+    letras.totalesCapituloConLetras = false;
+    EXPECT_FALSE(textos(*imprimir(letras)).contains(enLetras(QStringLiteral("1.045,00"))));
+
+    // Without company logos the signature captions print instead of the names.
+    EXPECT_FALSE(textos(*imprimir()).contains(QStringLiteral("Firma Contratada")));
+    core::SinLogos = true;
+    const QStringList firmas = textos(*imprimir());
+    EXPECT_TRUE(firmas.contains(QStringLiteral("Firma Contratada")));
+    EXPECT_TRUE(firmas.contains(QStringLiteral("Firma Contratante")));
+}
+
+TEST_F(DescompuestoTest, AnAbbreviatedTextPrintsOneLine)
+{
+    QString memo;
+    for (int i = 1; i <= 40; ++i)
+        memo += QStringLiteral("Frase %1 del texto largo. ").arg(i);
+    db::SqlStatement s("UPDATE REN_PROY SET OPMEMO = :m WHERE IDPROYECT = 1 AND NUMREG = 1");
+    dm->Ejecutar_SQL(s.bind("m", memo.trimmed()));
+    for (bool abreviado : {false, true}) {
+        OpcionesDescompuesto o;
+        o.textoAbreviado = abreviado;
+        auto doc = imprimir(o);
+        const report::PageItem *texto = nullptr;
+        for (const report::PageItem &i : doc->pages[0].items)
+            if (i.text.startsWith(QStringLiteral("Frase 1 ")))
+                texto = &i;
+        ASSERT_TRUE(texto) << abreviado;
+        if (abreviado)
+            EXPECT_LT(texto->rect.height(), 20);
+        else
+            EXPECT_GT(texto->rect.height(), 20);
+    }
+}
+
 TEST_F(DescompuestoTest, APageLooksAsLaidOut)
 {
     OpcionesDescompuesto o = conMediciones();
