@@ -8891,6 +8891,10 @@ Contrasenya de la còpia:</translation>
         <source>Precio/M2</source>
         <translation>Preu/M2</translation>
     </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
 </context>
 <context>
     <name>InformePresupuesto</name>

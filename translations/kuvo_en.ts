@@ -8891,6 +8891,10 @@ Copy password:</translation>
         <source>Precio/M2</source>
         <translation>Price/M2</translation>
     </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
 </context>
 <context>
     <name>InformePresupuesto</name>

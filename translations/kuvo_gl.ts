@@ -8891,6 +8891,10 @@ Contrasinal da copia:</translation>
         <source>Precio/M2</source>
         <translation>Prezo/M2</translation>
     </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
 </context>
 <context>
     <name>InformePresupuesto</name>

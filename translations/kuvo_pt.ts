@@ -8891,6 +8891,10 @@ Palavra-passe da cópia:</translation>
         <source>Precio/M2</source>
         <translation>Preço/M2</translation>
     </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
 </context>
 <context>
     <name>InformePresupuesto</name>
