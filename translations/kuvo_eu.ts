@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -1030,6 +1089,57 @@
     <message>
         <source>Finalizado</source>
         <comment>IDS_1125</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1643,6 +1753,13 @@
     </message>
     <message>
         <source>No hay proyectos FIEBDC definidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -243,10 +243,21 @@ report::Element &InformePresupuesto::tituloColumna(const core::TRptField &campo,
     return e;
 }
 
+void InformePresupuesto::repartir(const QList<report::Element *> &elementos, double left, double width)
+{
+    double x = left;
+    for (report::Element *e : elementos) {
+        e->left = x;
+        if (e->enabled)
+            x += e->width;
+    }
+    report::distributeColumns(elementos, left, width);
+}
+
 void InformePresupuesto::distribuirValores(std::initializer_list<const QList<report::Element *> *> listas)
 {
     for (const QList<report::Element *> *l : listas)
-        report::distributeColumns(*l, m_valIzq, m_valAncho);
+        repartir(*l, m_valIzq, m_valAncho);
     m_lineaProyecto->left = m_valIzq;
     m_lineaProyecto->width = m_valAncho;
 }
@@ -271,7 +282,7 @@ void InformePresupuesto::construirTotales(int desplazamientoUno, bool columnasDa
         r.font = fuente(m_fTotales, true);
         rotulos << &r;
     }
-    report::distributeColumns(rotulos, m_fijaIzq + o, ancho - o);
+    repartir(rotulos, m_fijaIzq + o, ancho - o);
     m_lineaTotales->left = m_lineaTitulo->left + o;
     m_lineaTotales->width = m_lineaTitulo->width - o;
     for (const core::TRptField &c : CamposTotales) {

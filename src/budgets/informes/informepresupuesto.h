@@ -84,6 +84,9 @@ protected:
     // three), 0 for more than three, else (fixed + values width) div 3; the values under them.
     // With `columnasDato`, a column of kind 8 gives a left-aligned caption of its dataset field.
     void construirTotales(int desplazamientoUno, bool columnasDato = false);
+    // Side by side from `left` at their design widths, then shared over `width` by weight (a
+    // width equal to their sum keeps them as they stand).
+    static void repartir(const QList<report::Element *> &elementos, double left, double width);
     // Each list of elements over the values width from the values left, and the project
     // footer's line there.
     void distribuirValores(std::initializer_list<const QList<report::Element *> *> listas);

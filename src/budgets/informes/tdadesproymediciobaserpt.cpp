@@ -444,7 +444,7 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
     }
 
     // The fixed columns.
-    report::distributeColumns(elementos(*m_cabecera3, {"NumLbl", "UnidadLbl", "DescripcionLbl"}), m_fijaIzq, m_fijaAncho);
+    repartir(elementos(*m_cabecera3, {"NumLbl", "UnidadLbl", "DescripcionLbl"}), m_fijaIzq, m_fijaAncho);
     const report::Element &num = *m_cabecera3->element(QStringLiteral("NumLbl"));
     const report::Element &ud = *m_cabecera3->element(QStringLiteral("UnidadLbl"));
     const report::Element &desc = *m_cabecera3->element(QStringLiteral("DescripcionLbl"));
@@ -452,7 +452,7 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
     for (const char *n : kRotulosMedidas)
         medidas << QLatin1String(n);
     QList<report::Element *> rotulosMedidas = elementos(*m_cabecera3, medidas);
-    report::distributeColumns(rotulosMedidas, desc.left + kSangriaMedicion, desc.width - kSangriaMedicion);
+    repartir(rotulosMedidas, desc.left + kSangriaMedicion, desc.width - kSangriaMedicion);
     bajo(num, *m_detalle->element(QStringLiteral("NumPartidaTxt")));
     bajo(ud, *m_detalle->element(QStringLiteral("UnidadTxt")));
     bajo(desc, *m_detalle->element(QStringLiteral("OPMEMO")));
@@ -473,7 +473,7 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
                     bajo(desc, *e);
             }
         }
-        report::distributeColumns(grupo[i], m_valIzq, m_valAncho);
+        repartir(grupo[i], m_valIzq, m_valAncho);
     }
 
     construirTotales(630);

@@ -9,6 +9,8 @@ namespace kuvo::budgets {
 TKuvoSimpleRpt::TKuvoSimpleRpt() : InformePresupuesto(false, tr("PROPIEDAD"), 633, 28, 87)
 {
     construirTotalesExt(89);
+    // The value columns take the whole width unless the caller says otherwise.
+    Establecer_Columnas(17, 0, 17, 719);
     m_detalle = &m_informe.band(report::BandKind::Detail, QStringLiteral("Band_Detalle"));
     m_detalle->height = kAltoDetalle;
     Establecer_Interno(false);

@@ -86,6 +86,19 @@ TEST_F(InformesTest, TheLaidOutColumnsStandUnderTheirCaptionsAndEqualFirstRowCap
     ASSERT_NE(precio, nullptr);
     EXPECT_NEAR(precio->rect.left() - margen, 527, 1e-6);
     EXPECT_NEAR(precio->rect.width(), 65, 1e-6);
+    // The fixed columns side by side from 17: number 60, unit 30, description the rest of 445;
+    // the line's number, unit and text under them.
+    struct Fija {
+        const char *texto;
+        double left, width;
+    };
+    for (const Fija &f : {Fija{"Nº ", 17, 60}, Fija{"Descripción", 107, 355}, Fija{"1.1.1", 17, 60}, Fija{"m3", 77, 30},
+                          Fija{"Excavación", 107, 355}, Fija{"Cimentación", 107, 355}}) {
+        const report::PageItem *i = item(*doc, QString::fromUtf8(f.texto));
+        ASSERT_NE(i, nullptr) << f.texto;
+        EXPECT_NEAR(i->rect.left() - margen, f.left, 1e-6) << f.texto;
+        EXPECT_NEAR(i->rect.width(), f.width, 1e-6) << f.texto;
+    }
     const report::PageItem *valor = item(*doc, QStringLiteral("1.245,00"));
     ASSERT_NE(valor, nullptr);
     EXPECT_NEAR(valor->rect.left() - margen, 592, 1e-6);

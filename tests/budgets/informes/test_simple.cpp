@@ -131,8 +131,7 @@ TEST_F(SimpleTest, TwoTotalsColumnsStartAThirdInAndFourSpanTheWholeWidth)
     };
     for (const Caso &c : {Caso{1, 17 + 239, 480}, Caso{2, 17 + 239, 240}, Caso{4, 17, 179.75}}) {
         SCOPED_TRACE(c.columnas);
-        TKuvoSimpleRpt r;
-        r.Establecer_Columnas(17, 0, 17, 719);
+        TKuvoSimpleRpt r; // the whole width, as the own-kind printouts pass it, by default
         for (int i = 0; i < c.columnas; ++i)
             core::AnadirCampoResumen(r.CamposTotales, {}, "'T'", "Sum(IMPORTE)", "#,##0.00", 10);
         r.Ajustar_Columnas_Totales();
