@@ -11,8 +11,6 @@
 #include "platform/report/columns.h"
 #include "platform/ui/displaymask.h"
 
-#include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,11 +35,6 @@ report::ExpressionText totalPresupuesto()
     return report::ExpressionText::code(u'(' + QLatin1String(kImporteTotal) + QStringLiteral(") * (1 + PC_IVA / 100)"));
 }
 
-} // namespace
-
-// ------------------------------------------------------------------------- report
-
-namespace {
 
 // Places of the value columns of this printout (x, 60 wide) and of the yields.
 constexpr double kPrecioUd = 495, kMObra = 555, kMaterial = 615, kTotal = 675, kAnchoValor = 60;
@@ -50,7 +43,7 @@ constexpr double kRendimiento = 435;
 constexpr double kSangriaMedicion = 100;
 
 report::Element &valorExpr(report::Band &b, const report::ExpressionText &expresion, double left, double top,
-                       const QFont &fuente, const QString &mascara = kImporte)
+                           const QFont &fuente, const QString &mascara = kImporte)
 {
     report::Element &e = b.addExpression(expresion, left, top, kAnchoValor, 12);
     e.font = fuente;
@@ -60,7 +53,7 @@ report::Element &valorExpr(report::Band &b, const report::ExpressionText &expres
 }
 
 report::Element &campoValor(report::Band &b, const QString &nombre, double left, double top, double width,
-                       const QFont &fuente, const QString &mascara = kImporte)
+                            const QFont &fuente, const QString &mascara = kImporte)
 {
     report::Element &e = b.addField(nullptr, nombre, left, top, width, 12);
     e.font = fuente;
@@ -102,9 +95,9 @@ void TDadesProyMedMatRpt::construir()
     // Over the yields of the decomposition.
     QFont subrayada = fuente(8);
     subrayada.setUnderline(true);
-    m_rendimientos = &m_detalle->addLabel(tr("Rendimientos"), 522 - 80, 15, 80, 14);
-    m_rendimientos->font = subrayada;
-    m_rendimientos->alignment = Qt::AlignRight | Qt::AlignTop;
+    report::Element &rendimientos = m_detalle->addLabel(tr("Rendimientos"), 522 - 80, 15, 80, 14);
+    rendimientos.font = subrayada;
+    rendimientos.alignment = Qt::AlignRight | Qt::AlignTop;
 
     // The decomposition of the line, ahead of its measurement lines; its elements come with its
     // dataset (they bind to it).
@@ -112,16 +105,17 @@ void TDadesProyMedMatRpt::construir()
     m_descompuesto->printIfEmpty = true;
     m_descompuesto->band().height = 14;
     m_descompuesto->band().font = fuente(7);
-    m_descompuesto->band().beforePrint = [this](report::Band &b, bool &imprimir) { SubMaterialBndBeforePrint(b, imprimir); };
+    m_descompuesto->band().beforePrint = [this](report::Band &b, bool &imprimir) {
+        SubMaterialBndBeforePrint(b, imprimir);
+    };
     m_descompuesto->footer().height = 34;
-    m_descompuesto->footer().font = fuente(7, true);
 
     // The line's figures beside the measured quantity.
     report::Band &pieMedicion = m_mediciones->footer();
     pieMedicion.height = 17;
     const char *const cifras[] = {"T_PRECIO_UD", "T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
     for (int i = 0; i < 4; ++i)
-        m_cifrasPieMedicion << &campoValor(pieMedicion, QLatin1String(cifras[i]), lugares[i], 2, kAnchoValor, sieteNegrita);
+        campoValor(pieMedicion, QLatin1String(cifras[i]), lugares[i], 2, kAnchoValor, sieteNegrita);
 
     // The heights of this printout's footers and of the payment band.
     for (report::Group *g : {m_ubase, m_capitulo, m_uobra}) {
@@ -134,11 +128,8 @@ void TDadesProyMedMatRpt::construir()
     m_mediciones->band().height = 19;
 
     // The direct cost of each group under "Total".
-    for (report::Group *g : {m_ubase, m_capitulo, m_uobra, m_proyecto}) {
-        report::Element &e = valorExpr(g->footer(), "Sum(TotalCoste)", kTotal, 4, fuente(8, true));
-        e.resetAfterPrint = true;
-        m_sumasCoste << &e;
-    }
+    for (report::Group *g : {m_ubase, m_capitulo, m_uobra, m_proyecto})
+        valorExpr(g->footer(), "Sum(TotalCoste)", kTotal, 4, fuente(8, true)).resetAfterPrint = true;
 }
 
 void TDadesProyMedMatRpt::construirDescompuesto()
@@ -241,16 +232,11 @@ void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
 void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
 {
     // The totals line keeps its place; the base moves it with its offset.
-    QList<std::pair<report::Element *, QPointF>> lineas;
-    for (const auto &e : m_totales->elements())
-        if (e->kind() == report::ElementKind::Line)
-            lineas.append({e.get(), QPointF(e->left, e->width)});
+    const double izquierdaLinea = m_lineaTotales->left, anchoLinea = m_lineaTotales->width;
     const core::TRptFieldList totales = CamposTotales;
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
-    for (const auto &[e, lugar] : lineas) {
-        e->left = lugar.x();
-        e->width = lugar.y();
-    }
+    m_lineaTotales->left = izquierdaLinea;
+    m_lineaTotales->width = anchoLinea;
 
     // The totals captions share the fixed and value widths from the fixed left, with no offset,
     // and each value goes under its caption.

@@ -25,21 +25,21 @@ public:
     TDadesProyMedMatRpt();
     ~TDadesProyMedMatRpt() override;
 
-    // Both title rows at the size; the measurement captions one point smaller.
+    // Both title rows at the size (the fixed captions of the line's figures too); the
+    // measurement captions one point smaller.
     void Establecer_Fuente_Titulo(int puntos);
     // The three group headers at the same size.
     void Establecer_Fuente_Cabeceras(int puntos);
     // Also the measurement footer: "Total: " and the quantity, with the line's figures.
     void Mostrar_Mediciones(bool mostrar);
-    // The enabled columns fill their widths; the decomposition's captions, the footers' totals
-    // and the totals block take their places (see the .cpp).
+    // As the base, then: the measurement captions that print share their room (the quantity's
+    // always prints), the long text leaves room for the yields, the footers' "Total ..." sit
+    // under "M.Obra", and the totals block spreads over the fixed and value widths from the
+    // fixed left with its line where it was designed.
     void Ajustar_Columnas_Totales();
 
     // The decomposition rows of the current line (Tipus "MO", "MAT" and one "--" row).
     void setDescompuesto(db::Dataset *descompuesto);
-
-    // The bands of this printout, for the caller and the tests.
-    report::SubDetail &SubMaterialBnd() { return *m_descompuesto; }
 
 protected:
     void QREPORTBeforePrint(report::Report &informe) override;
@@ -59,15 +59,10 @@ private:
     report::SubDetail *m_descompuesto = nullptr;
     // The captions at fixed places of the second title row: "Precio/Ud.", "M.Obra", "Material", "Total".
     QList<report::Element *> m_titulosFijos;
-    report::Element *m_rendimientos = nullptr;
     // The decomposition row's values (yield, unit price, labour, material).
     QList<report::Element *> m_valoresDescompuesto;
     // The labour, material and total amounts of a measurement line.
     QList<report::Element *> m_importesMedicion;
-    // The line's figures under the measurement footer.
-    QList<report::Element *> m_cifrasPieMedicion;
-    // sum(TotalCoste) on each group footer and the project footer.
-    QList<report::Element *> m_sumasCoste;
 };
 
 // The chooser's check boxes that the decomposed budget reads (the third and sixth are not used).
