@@ -274,7 +274,12 @@ TEST_F(DescompuestoTest, AFilteredViewPrintsOnlyItsLinesAndTheDatasetsCloseAfter
     s.Fijar_Tipo_Fila(5);
     s.Anadir_Fila(QStringLiteral("EDI"), 2, 1, 1);
     cifras->AbrirMediciones = false;
+    ASSERT_NO_FATAL_FAILURE(proyecto("PROPIEDAD = 'Promociones Norte', Mail = 'obra@example.com'"));
     auto doc = imprimir({}, s);
+    // The preview gets the recipient for mail and fax.
+    EXPECT_EQ(doc->descriptionValue(QStringLiteral("NOM")), QStringLiteral("Promociones Norte"));
+    EXPECT_EQ(doc->descriptionValue(QStringLiteral("EMAIL")), QStringLiteral("obra@example.com"));
+    EXPECT_EQ(doc->title, QStringLiteral("Presupuesto"));
     const QStringList t = textos(*doc);
     EXPECT_TRUE(t.contains(QStringLiteral("Pilar de hormigón")));
     EXPECT_FALSE(t.contains(QStringLiteral("Excavación")));
