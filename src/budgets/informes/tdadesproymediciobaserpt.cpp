@@ -125,7 +125,8 @@ void TDadesProyMedicioBaseRpt::construirGrupos()
     // The totals in words of each group: a hidden running sum and the words.
     auto letras = [this](report::Group *g, const QString &nombre, void (TDadesProyMedicioBaseRpt::*f)(report::Band &, bool &)) {
         report::Band &b = g->footer().addChild(nombre, kAltoPie);
-        report::Element &suma = b.addExpression("Sum(T_COSTE_REG)", 0, 0, 10, 10, nombre + QStringLiteral("Suma"));
+        // The sum is set at each print, when the lines carry T_COSTE_REG.
+        report::Element &suma = b.addExpression(report::ExpressionText::literal({}), 0, 0, 10, 10, nombre + QStringLiteral("Suma"));
         suma.resetAfterPrint = true;
         suma.onPrint = [](report::Element &, QString &texto) { texto.clear(); };
         report::Element &texto = b.addLabel({}, kIzquierdaLinea, 4, kAnchoLinea, 16, nombre + QStringLiteral("Letras"));
@@ -586,20 +587,29 @@ QString TDadesProyMedicioBaseRpt::enLetras(double importe)
     return texto;
 }
 
+namespace {
+
+// A group's total in words under its footer: its hidden running sum, in words.
+void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(double))
+{
+    const report::Element *suma = banda.element(banda.name() + QStringLiteral("Suma"));
+    imprimir = imprimir && !suma->expression().isLiteral();
+    if (imprimir)
+        banda.element(banda.name() + QStringLiteral("Letras"))->text = enLetras(suma->value().number);
+}
+
+} // namespace
+
 void TDadesProyMedicioBaseRpt::TotalCapBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras;
-    if (imprimir)
-        banda.element(QStringLiteral("TotalCapBndLetras"))->text =
-            enLetras(banda.element(QStringLiteral("TotalCapBndSuma"))->value().number);
+    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras);
 }
 
 void TDadesProyMedicioBaseRpt::TotalUOBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras && ModoNumeracion == 2;
-    if (imprimir)
-        banda.element(QStringLiteral("TotalUOBndLetras"))->text =
-            enLetras(banda.element(QStringLiteral("TotalUOBndSuma"))->value().number);
+    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras);
 }
 
 void TDadesProyMedicioBaseRpt::TotalUBBndBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }
@@ -624,6 +634,10 @@ void TDadesProyMedicioBaseRpt::QREPORTBeforePrint(report::Report &informe)
         suma->setExpression("Sum(T_PRESUPTO) * (1 + PC_IVA / 100)");
     else
         suma->setExpression(report::ExpressionText::literal({}));
+    const bool coste = d && d->hasField("T_COSTE_REG");
+    for (report::Band *b : {m_totalUB, m_totalCap, m_totalUO})
+        b->element(b->name() + QStringLiteral("Suma"))
+            ->setExpression(coste ? report::ExpressionText("Sum(T_COSTE_REG)") : report::ExpressionText::literal({}));
     m_observaciones->element(QStringLiteral("QRCBObservacionesTxt"))->text = proyecto("OBSERVACIONES");
 }
 

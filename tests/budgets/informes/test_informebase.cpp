@@ -442,4 +442,56 @@ TEST_F(InformesTest, TheReferenceLineTakesWhicheverReferenceIsSet)
     }
 }
 
+TEST_F(InformesTest, EachChapterStartsAPageWhenAsked)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    for (bool porPagina : {false, true}) {
+        SCOPED_TRACE(porPagina);
+        TDadesProyMedicioBaseRpt r;
+        r.Capitulos_Por_Pagina(porPagina);
+        const auto doc = cliente(r, 5);
+        // The page each chapter's heading prints on.
+        QList<int> paginas;
+        for (const char *capitulo : {"Cimentación", "Estructura", "Viales"})
+            for (int p = 0; p < doc->pageCount(); ++p)
+                if (doc->pageTexts(p).contains(QString::fromUtf8(capitulo)))
+                    paginas << p;
+        EXPECT_EQ(paginas, porPagina ? (QList<int>{0, 1, 2}) : (QList<int>{0, 0, 0}));
+    }
+}
+
+TEST_F(InformesTest, AnAbbreviatedLongTextPrintsOneLineAndTheDetailFontSizesTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    const QString largo = QStringLiteral("Excavación en zanjas de cimentación en terreno compacto, por medios mecánicos, con "
+                                         "extracción de tierras a los bordes y carga sobre camión, incluso refino de paredes "
+                                         "y fondos, apuntalamiento y entibación cuando sea necesario");
+    db::SqlStatement s("UPDATE REN_PROY SET OPMEMO = :m WHERE IDPROYECT = 1 AND NUMREG = 1");
+    dm->Ejecutar_SQL(s.bind("m", largo));
+    struct Caso {
+        bool abreviado;
+        int puntos;
+    };
+    for (const Caso &c : {Caso{false, 10}, Caso{true, 10}, Caso{true, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.abreviado << " " << c.puntos);
+        TDadesProyMedicioBaseRpt r;
+        r.Texto_Abreviado(c.abreviado);
+        r.Establecer_Fuente_Detalle(c.puntos);
+        const auto doc = cliente(r, 5);
+        const report::PageItem *memo = item(*doc, largo);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->font.pointSize(), c.puntos);
+        EXPECT_EQ(memo->wordWrap, !c.abreviado);
+        const double unaLinea = report::textHeight(QStringLiteral("X"), memo->font, memo->rect.width(), false);
+        if (c.abreviado)
+            EXPECT_LT(memo->rect.height(), 2 * unaLinea);
+        else
+            EXPECT_GT(memo->rect.height(), 2 * unaLinea);
+        // The line's band: size x 33 div 10, its second row at size x 15 div 10.
+        const report::Band *detalle = r.informe().findBand(QStringLiteral("Band_Detalle"));
+        EXPECT_DOUBLE_EQ(detalle->height, c.puntos * 33 / 10);
+        EXPECT_DOUBLE_EQ(detalle->element(QStringLiteral("OPMEMO"))->top, c.puntos * 15 / 10);
+    }
+}
+
 } // namespace
