@@ -136,14 +136,15 @@ void TDadesProyMedMatRpt::construirDescompuesto()
 {
     const QFont siete = fuente(7);
     const QFont sieteNegrita = fuente(7, true);
-    const report::Element &rotuloUnidad = *m_cabecera3->element(QStringLiteral("UnidadLbl"));
-    const report::Element &rotuloDescripcion = *m_cabecera3->element(QStringLiteral("DescripcionLbl"));
-    // The description runs up to the yields.
-    const double izquierda = rotuloDescripcion.left;
+    // Under the fixed captions, the description up to the yields.
+    const report::Element *rotuloUnidad = m_cabecera3->element(QStringLiteral("UnidadLbl"));
+    const report::Element *rotuloDescripcion = m_cabecera3->element(QStringLiteral("DescripcionLbl"));
+    const double izquierda = rotuloDescripcion ? rotuloDescripcion->left : m_fijaIzq;
     const double ancho = std::max(0.0, kRendimiento - izquierda);
     report::Band &fila = m_descompuesto->band();
-    report::Element &unidad = fila.addField(nullptr, QStringLiteral("UNIDAD"), rotuloUnidad.left, 0, rotuloUnidad.width,
-                                            12, QStringLiteral("SubMaterialUnidad"));
+    report::Element &unidad =
+        fila.addField(nullptr, QStringLiteral("UNIDAD"), rotuloUnidad ? rotuloUnidad->left : m_fijaIzq, 0,
+                      rotuloUnidad ? rotuloUnidad->width : 30, 12, QStringLiteral("SubMaterialUnidad"));
     unidad.font = siete;
     report::Element &descripcion =
         fila.addField(nullptr, QStringLiteral("DESCRIP"), izquierda, 0, ancho, 12, QStringLiteral("SubMaterialDescrip"));
