@@ -232,6 +232,8 @@ void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
 
 void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
 {
+    if (m_ajustado)
+        return; // once, as the base
     // The totals line keeps its place; the base moves it with its offset.
     const double izquierdaLinea = m_lineaTotales->left, anchoLinea = m_lineaTotales->width;
     const core::TRptFieldList totales = CamposTotales;
