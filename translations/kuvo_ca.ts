@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagament:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagament:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Signatura contractada</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Signatura contractant</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correu: </translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -1034,6 +1093,128 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendiments</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREU UNITARI</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSSIÓ</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Desp.Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENT</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Núm. </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>P/i</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observacions: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>D&apos;acord amb el que estableix la Llei Orgànica 15/1999, les dades personals facilitades voluntàriament en aquest document seran incorporades i/o actualitzades en un fitxer automatitzat titularitat de _$$EMPRESA$$_ amb domicili social a _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, amb la finalitat de dur a terme la gestió de clients. En qualsevol moment, podreu exercir els vostres drets d&apos;accés, rectificació, cancel·lació i oposició, adreçant un escrit a l&apos;adreça abans indicada.</translation>
+    </message>
+</context>
+<context>
     <name>TFList_Perfil</name>
     <message>
         <source>Ficha de Proyecto</source>
@@ -1147,8 +1328,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1825,13 @@
     <message>
         <source>No hay proyectos FIEBDC definidos</source>
         <translation>No hi ha projectes FIEBDC definits</translation>
+    </message>
+</context>
+<context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +5154,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5281,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -8823,194 +9011,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedMatRpt</name>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Preu/Ut.</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendiments</translation>
-    </message>
-    <message>
-        <source>PRECIO UNITARIO</source>
-        <translation>PREU UNITARI</translation>
-    </message>
-    <message>
-        <source>% REPERCUSIÓN</source>
-        <translation>% REPERCUSSIÓ</translation>
-    </message>
-    <message>
-        <source>Total: </source>
-        <translation>Total: </translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>%G.Grles</source>
-        <translation>%Desp.Gen.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Import</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-</context>
-<context>
-    <name>InformePresupuesto</name>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source>NIF:</source>
-        <translation>NIF:</translation>
-    </message>
-    <message>
-        <source>Forma de Pago:</source>
-        <translation>Forma de pagament:</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago:</source>
-        <translation>Doc. de pagament:</translation>
-    </message>
-    <message>
-        <source>Firma Contratada</source>
-        <translation>Signatura contractada</translation>
-    </message>
-    <message>
-        <source>Firma Contratante</source>
-        <translation>Signatura contractant</translation>
-    </message>
-    <message>
-        <source>Ref:</source>
-        <translation>Ref:</translation>
-    </message>
-    <message>
-        <source>Ref: </source>
-        <translation>Ref: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Fecha: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Tel. </source>
-        <translation>Tel. </translation>
-    </message>
-    <message>
-        <source>Fax. </source>
-        <translation>Fax. </translation>
-    </message>
-    <message>
-        <source>E-mail: </source>
-        <translation>Correu: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedicioBaseRpt</name>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENT</translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>Núm. </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>P/l</source>
-        <translation>P/i</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Llarg</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ample</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Parcial</source>
-        <translation>Parcial</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Observaciones: </source>
-        <translation>Observacions: </translation>
-    </message>
-    <message>
-        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
-        <translation>D&apos;acord amb el que estableix la Llei Orgànica 15/1999, les dades personals facilitades voluntàriament en aquest document seran incorporades i/o actualitzades en un fitxer automatitzat titularitat de _$$EMPRESA$$_ amb domicili social a _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, amb la finalitat de dur a terme la gestió de clients. En qualsevol moment, podreu exercir els vostres drets d&apos;accés, rectificació, cancel·lació i oposició, adreçant un escrit a l&apos;adreça abans indicada.</translation>
-    </message>
-</context>
-<context>
-    <name>TKuvoSimpleRpt</name>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPIETAT</translation>
     </message>
 </context>
 </TS>

@@ -1093,6 +1093,77 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDadesProyMedicioBaseRpt</name>
     <message>
         <source>CLIENTE</source>
