@@ -7,9 +7,12 @@
 #include "platform/sys/syserror.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QImageReader>
 
 namespace kuvo::core {
+
+Q_LOGGING_CATEGORY(lcInformes, "kuvo.core.informes")
 
 namespace {
 
@@ -106,16 +109,23 @@ void AnadirCampoInformeAlineado(TRptFieldList &lista, const QString &titulo, con
 
 report::Element *AnadirLogoInforme(report::Band &banda)
 {
-    // No logo never stops a report: logos off, no path or an unreadable file leave it out.
+    // No logo never stops a report: logos off, no path or an unreadable file leave it out; a
+    // logo that should print and cannot is written to the log.
     if (SinLogos || RutaLogoEmpresa.isEmpty())
         return nullptr;
     QString path = RutaLogoEmpresa;
     path.replace(u'\\', u'/');
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        qCWarning(lcInformes) << "The company logo" << path << "does not exist; the report prints without it.";
         return nullptr;
-    QImage picture;
-    if (!picture.load(path) || picture.isNull())
+    }
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        qCWarning(lcInformes) << "The company logo" << path << "cannot be read (" << reader.errorString()
+                              << "); the report prints without it.";
         return nullptr;
+    }
     report::Element &e = banda.add(report::ElementKind::Image);
     e.image = picture;
     e.imagePath = path;

@@ -51,7 +51,8 @@ void AnadirCampoInformeAlineado(TRptFieldList &lista, const QString &titulo, con
 // Elements of the company decoration, added to a band of a report built in code; positions in
 // report units. Each returns the element it added.
 // The logo (left 5, top 10, 250 × 150, not stretched) from RutaLogoEmpresa; nullptr, and no
-// error, when logos are off (SinLogos), the path is empty or the picture cannot be read.
+// error, when logos are off (SinLogos), the path is empty or the picture cannot be read (a
+// missing or unreadable file is logged as a warning).
 report::Element *AnadirLogoInforme(report::Band &banda);
 // Arial 18 bold (Arial 12 for the subtitle), sized to its text, right-justified against the
 // band; at left 80, top 40 (80), 300 × 30 before that.

@@ -18,11 +18,17 @@ struct LaidText {
 
 // One layout routine for measuring and drawing: design metrics, so widths do not depend on
 // the device's resolution or hinting.
+QString withLineEnds(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
 LaidText layText(const QString &text, const QFont &pointFont, double width, bool wordWrap, Qt::Alignment alignment)
 {
     LaidText laid;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QStringLiteral("\n"));
+    QString shown = withLineEnds(text);
     shown.replace(u'\n', QChar::LineSeparator);
     laid.layout = std::make_unique<QTextLayout>(shown, unitFont(pointFont));
     QTextOption option;
@@ -67,6 +73,29 @@ double textHeight(const QString &text, const QFont &pointFont, double width, boo
     if (text.isEmpty())
         return QFontMetricsF(unitFont(pointFont)).height();
     return layText(text, pointFont, width, wordWrap, Qt::AlignLeft).height;
+}
+
+std::pair<QString, QString> splitText(const QString &text, const QFont &pointFont, double width, double height)
+{
+    const QString shown = withLineEnds(text);
+    const LaidText laid = layText(shown, pointFont, width, true, Qt::AlignLeft);
+    int cut = 0;
+    for (int i = 0; i < laid.layout->lineCount(); ++i) {
+        const QTextLine line = laid.layout->lineAt(i);
+        if (line.y() + line.height() > height + 1e-6)
+            break;
+        cut = line.textStart() + line.textLength();
+    }
+    if (cut >= shown.size())
+        return {shown, QString()};
+    QString head = shown.left(cut);
+    QString rest = shown.mid(cut);
+    // The break itself belongs to neither half.
+    if (rest.startsWith(u'\n'))
+        rest.remove(0, 1);
+    else if (head.endsWith(u'\n'))
+        head.chop(1);
+    return {head, rest};
 }
 
 double textWidth(const QString &text, const QFont &pointFont)

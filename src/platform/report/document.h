@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QPainter;
 
 namespace kuvo::report {
@@ -82,6 +84,9 @@ QFont unitFont(const QFont &pointFont);
 double textHeight(const QString &text, const QFont &pointFont, double width, bool wordWrap);
 // The width of a text on one line, in report units.
 double textWidth(const QString &text, const QFont &pointFont);
+// A wrapped text cut where it leaves `height`: the lines that fit and the rest, each laid out
+// on its own as both were together (line ends as "\n"). No line fits: all of it is the rest.
+std::pair<QString, QString> splitText(const QString &text, const QFont &pointFont, double width, double height);
 // Draws a text item's text in rect (report units in the painter's current transform).
 void drawText(QPainter &painter, const PageItem &item);
 

@@ -738,6 +738,19 @@ void Expression::accumulate(int i)
         n.sum += numberOf(eval(*n.a, m_source), *n.a, m_source);
 }
 
+Expression::Running Expression::running(int i) const
+{
+    const Node &n = *m_aggregates[static_cast<std::size_t>(i)];
+    return {n.sum, n.count};
+}
+
+void Expression::addRunning(int i, const Running &change)
+{
+    Node &n = *m_aggregates[static_cast<std::size_t>(i)];
+    n.sum += change.sum;
+    n.count += change.count;
+}
+
 void Expression::resetAggregates()
 {
     for (Node *n : m_aggregates) {

@@ -130,6 +130,14 @@ public:
     // Adds the current row to aggregate i.
     void accumulate(int i);
     void resetAggregates();
+    // What aggregate i has gathered, so that rows moved to another page can be taken out of
+    // one page's sums and put into the next one's.
+    struct Running {
+        double sum = 0;
+        qint64 count = 0;
+    };
+    Running running(int i) const;
+    void addRunning(int i, const Running &change);
 
     struct Node;
 

@@ -143,6 +143,11 @@ private:
     void render(Band &b, Rendered &out);
     void renderElements(Band &b, Rendered &out);
     void put(Rendered &r, double x, double y);
+    // Cuts a band at `at`: r keeps what fits above, rest gets the remainder from its top. False,
+    // with r whole, when nothing of it fits.
+    bool cut(Rendered &r, double at, Rendered &rest);
+    // Places a band taller than the room left, continued on as many pages as it needs.
+    void putAcrossPages(Rendered &r, bool rowsBand);
 
     // Places one band (not its children); rows: the dataset whose row it shows, added to the
     // sums once the band's page is settled.
@@ -158,6 +163,7 @@ private:
     bool footerPrints(const Band &b, bool last) const;
     bool headerPrints(const Band &b) const;
     void moveLastLineToNewPage();
+    void collectPageSums(Band &b);
     void flushColumns() { m_col = 0; }
 
     void processSubDetail(SubDetail &sub);
@@ -184,6 +190,10 @@ private:
     std::vector<char> m_groupOpen;
     SubDetail *m_activeSub = nullptr;
     Mark m_lastLine;
+    double m_bodyTop = 0;
+    // The sums the page furniture prints, and what they held before the last line was added.
+    std::vector<std::pair<Expression *, int>> m_pageSums;
+    std::vector<Expression::Running> m_beforeLastLine;
 
     std::vector<PageRef> m_pageRefs;
     std::unordered_map<db::Dataset *, std::vector<std::pair<Expression *, int>>> m_aggregates;
@@ -284,6 +294,11 @@ void Layouter::prepare()
     for (const auto &g : m_r.groups())
         if (g->m_expression)
             g->m_expression->bind([this, master](const QString &q, const QString &n) { return resolve(master, q, n); });
+    m_pageSums.clear();
+    for (BandKind kind : {BandKind::PageHeader, BandKind::PageFooter, BandKind::ColumnHeader})
+        if (Band *b = m_r.findBand(kind))
+            collectPageSums(*b);
+    m_beforeLastLine.assign(m_pageSums.size(), {});
 
     const QSizeF page = m_r.pageSize();
     m_left = mmToUnits(m_r.leftMargin);
@@ -396,6 +411,105 @@ void Layouter::render(Band &b, Rendered &out)
     renderElements(b, out);
 }
 
+void Layouter::collectPageSums(Band &b)
+{
+    for (const auto &e : b.elements())
+        if (e->kind() == ElementKind::Expression && e->m_expression)
+            for (int i = 0; i < e->m_expression->aggregateCount(); ++i)
+                m_pageSums.emplace_back(e->m_expression.get(), i);
+    for (const auto &c : b.children())
+        collectPageSums(*c);
+}
+
+bool Layouter::cut(Rendered &r, double at, Rendered &rest)
+{
+    Rendered head;
+    std::vector<int> headIndex(r.items.size(), -1), restIndex(r.items.size(), -1);
+    auto toHead = [&](std::size_t i, PageItem item) {
+        headIndex[i] = static_cast<int>(head.items.size());
+        head.items.push_back(std::move(item));
+    };
+    auto toRest = [&](std::size_t i, PageItem item) {
+        restIndex[i] = static_cast<int>(rest.items.size());
+        rest.height = std::max(rest.height, item.rect.bottom());
+        rest.items.push_back(std::move(item));
+    };
+    for (std::size_t i = 0; i < r.items.size(); ++i) {
+        const PageItem &item = r.items[i];
+        const QRectF rect = item.rect;
+        if (rect.bottom() <= at + kEpsilon) {
+            toHead(i, item);
+        } else if (rect.top() >= at - kEpsilon) {
+            PageItem moved = item;
+            moved.rect.translate(0, -at);
+            toRest(i, std::move(moved));
+        } else if (item.kind == PageItem::Kind::Text && item.wordWrap) {
+            // A memo goes on line by line.
+            const auto [above, below] = splitText(item.text, item.font, rect.width(), at - rect.top());
+            if (below.isEmpty()) {
+                PageItem whole = item;
+                whole.rect.setBottom(at);
+                toHead(i, std::move(whole));
+                continue;
+            }
+            PageItem next = item;
+            next.text = below;
+            next.rect = QRectF(rect.left(), 0, rect.width(),
+                               std::max(rect.bottom() - at, textHeight(below, item.font, rect.width(), true)));
+            if (!above.isEmpty()) {
+                PageItem first = item;
+                first.text = above;
+                first.rect.setBottom(at);
+                toHead(i, std::move(first));
+            }
+            toRest(i, std::move(next));
+        } else if (item.kind == PageItem::Kind::Rect || (item.kind == PageItem::Kind::Line && rect.width() == 0)) {
+            // Frames and upright rules are drawn on both pages.
+            PageItem first = item, second = item;
+            first.rect.setBottom(at);
+            second.rect = QRectF(rect.left(), 0, rect.width(), rect.bottom() - at);
+            toHead(i, std::move(first));
+            toRest(i, std::move(second));
+        } else {
+            // A picture or a line of text is not cut: it starts the next page.
+            PageItem moved = item;
+            moved.rect.moveTop(0);
+            toRest(i, std::move(moved));
+        }
+    }
+    if (head.items.empty())
+        return false;
+    for (const auto &d : r.deferred) {
+        if (headIndex[d.item] >= 0)
+            head.deferred.push_back({static_cast<std::size_t>(headIndex[d.item]), d.element, d.across});
+        else
+            rest.deferred.push_back({static_cast<std::size_t>(restIndex[d.item]), d.element, d.across});
+    }
+    head.height = at;
+    rest.height = std::max(rest.height, r.height - at);
+    r = std::move(head);
+    return true;
+}
+
+void Layouter::putAcrossPages(Rendered &r, bool rowsBand)
+{
+    while (m_y + r.height > m_bottom + kEpsilon) {
+        Rendered rest;
+        if (cut(r, m_bottom - m_y, rest)) {
+            put(r, m_left, m_y);
+            m_y = m_bottom;
+            m_hasBody = true;
+            m_rowsOnPage = m_rowsOnPage || rowsBand;
+            r = std::move(rest);
+        } else if (!m_hasBody) {
+            break; // not even its first line fits an empty page: it runs past the page's end
+        }
+        newPage();
+    }
+    put(r, m_left, m_y);
+    m_y += r.height;
+}
+
 void Layouter::put(Rendered &r, double x, double y)
 {
     Page &page = m_doc->pages[m_pageIndex];
@@ -438,13 +552,18 @@ void Layouter::placeOne(Band &b, bool allowBreak, db::Dataset *rows, bool *accum
         Rendered r;
         render(b, r);
         const bool body = !m_startingPage;
-        if (b.kind() == BandKind::Summary && b.keepWithLastLine && allowBreak && m_y + r.height > m_bottom + kEpsilon)
+        // A band no page holds starts where it is and goes on over the pages after.
+        const bool tall = allowBreak && !inColumns && r.height > m_bottom - m_bodyTop + kEpsilon;
+        if (b.kind() == BandKind::Summary && b.keepWithLastLine && allowBreak && !tall && m_y + r.height > m_bottom + kEpsilon)
             moveLastLineToNewPage();
-        if (allowBreak && (!inColumns || m_col == 0) && m_hasBody && m_y + r.height > m_bottom + kEpsilon) {
+        if (allowBreak && !tall && (!inColumns || m_col == 0) && m_hasBody && m_y + r.height > m_bottom + kEpsilon) {
             newPage();
             // The new page's headers were placed; its rows start here.
         }
         if (rows) {
+            if (b.kind() == BandKind::Detail)
+                for (std::size_t k = 0; k < m_pageSums.size(); ++k)
+                    m_beforeLastLine[k] = m_pageSums[k].first->running(m_pageSums[k].second);
             accumulate(rows);
             if (accumulated)
                 *accumulated = true;
@@ -467,6 +586,8 @@ void Layouter::placeOne(Band &b, bool allowBreak, db::Dataset *rows, bool *accum
             m_y = std::max(m_y, m_rowY + r.height);
             if (++m_col >= m_r.columns)
                 m_col = 0;
+        } else if (allowBreak && m_y + r.height > m_bottom + kEpsilon) {
+            putAcrossPages(r, body && b.kind() != BandKind::Title);
         } else {
             put(r, m_left, m_y);
             m_y += r.height;
@@ -517,7 +638,17 @@ void Layouter::moveLastLineToNewPage()
         }
     }
     const double blockHeight = m_y - mark.y;
+    // The page sums follow the line: the page it leaves does not count it, the next one does.
+    std::vector<Expression::Running> movedSums(m_pageSums.size());
+    for (std::size_t k = 0; k < m_pageSums.size(); ++k) {
+        auto &[expression, index] = m_pageSums[k];
+        const Expression::Running now = expression->running(index);
+        movedSums[k] = {now.sum - m_beforeLastLine[k].sum, now.count - m_beforeLastLine[k].count};
+        expression->addRunning(index, {-movedSums[k].sum, -movedSums[k].count});
+    }
     newPage();
+    for (std::size_t k = 0; k < m_pageSums.size(); ++k)
+        m_pageSums[k].first->addRunning(m_pageSums[k].second, movedSums[k]);
     const double dy = m_y - mark.y;
     Page &fresh = m_doc->pages[m_pageIndex];
     const int base = static_cast<int>(fresh.items.size());
@@ -604,6 +735,7 @@ void Layouter::startPage()
     }
     m_startingPage = false;
     m_bodyStartItem = static_cast<int>(m_doc->pages[m_pageIndex].items.size());
+    m_bodyTop = m_y;
 }
 
 void Layouter::finishPage(bool last)

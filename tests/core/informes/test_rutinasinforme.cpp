@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,7 +176,7 @@ TEST_F(RutinasInforme, FooterLinesFromTheConfigurationAndThePageNumber)
     EXPECT_EQ(doc->pageTexts(1), (QStringList{"Construcciones Roca, S.L.", "C/ Mayor 1 - 08001 Barcelona", "2"}));
 }
 
-TEST_F(RutinasInforme, MissingLogoIsSkippedSilently)
+TEST_F(RutinasInforme, MissingLogoIsSkippedAndLogged)
 {
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("LogoEmpresa.jpg"));
@@ -192,21 +193,32 @@ TEST_F(RutinasInforme, MissingLogoIsSkippedSilently)
         QString path;
         bool sinLogos;
         bool added;
+        bool warned; // a logo that should print and cannot
     } cases[] = {
-        {real, false, true},
-        {real, true, false},
-        {QString(), false, false},
-        {dir.filePath(QStringLiteral("NoEsta.jpg")), false, false},
-        {broken, false, false},
+        {real, false, true, false},
+        {real, true, false, false},
+        {QString(), false, false, false},
+        {dir.filePath(QStringLiteral("NoEsta.jpg")), false, false, true},
+        {dir.filePath(QStringLiteral("NoEsta.jpg")), true, false, false},
+        {broken, false, false, true},
     };
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+        if (type == QtWarningMsg)
+            warnings << m;
+    });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     for (const auto &c : cases) {
         RutaLogoEmpresa = c.path;
         SinLogos = c.sinLogos;
         report::Report r;
         r.pageHeader().height = 160;
         report::Element *e = nullptr;
+        warnings.clear();
         EXPECT_NO_THROW(e = AnadirLogoInforme(r.pageHeader())) << c.path.toStdString();
         EXPECT_EQ(e != nullptr, c.added) << c.path.toStdString();
+        const QStringList ours = c.path.isEmpty() ? QStringList() : warnings.filter(c.path);
+        EXPECT_EQ(ours.size(), c.warned ? 1 : 0) << c.path.toStdString();
         if (e) {
             EXPECT_EQ(QRectF(e->left, e->top, e->width, e->height), QRectF(5, 10, 250, 150));
         }

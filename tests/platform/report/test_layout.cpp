@@ -205,6 +205,28 @@ TEST(ReportLayout, SubDetailRunsOverPagesAndPrintsWhenEmptyIfAsked)
     }
 }
 
+TEST(ReportLayout, SubDetailsPrintInTheirListOrderAndOneCanBePutAhead)
+{
+    auto master = table({{"ID", FieldType::Integer}, {"NUM", FieldType::String}}, {{1, "P1"}, {2, "P2"}});
+    auto medi = table({{"IDP", FieldType::Integer}, {"TXT", FieldType::String}}, {{1, "medida 1"}, {2, "medida 2"}});
+    auto desc = table({{"IDP", FieldType::Integer}, {"TXT", FieldType::String}}, {{1, "mat 1"}, {2, "mat 2"}});
+    medi->setMaster(master.get(), QStringLiteral("ID"), QStringLiteral("IDP"));
+    desc->setMaster(master.get(), QStringLiteral("ID"), QStringLiteral("IDP"));
+    Report r;
+    r.dataset = master.get();
+    r.detail().height = 20;
+    r.detail().addField(nullptr, QStringLiteral("NUM"), 0, 0, 100, 16);
+    SubDetail &mediciones = r.addSubDetail(QStringLiteral("SubDetailBnd"), medi.get());
+    SubDetail &materiales = r.addSubDetail(QStringLiteral("SubMaterialBnd"), desc.get(), &mediciones);
+    for (SubDetail *s : {&mediciones, &materiales}) {
+        s->band().height = 16;
+        s->band().addField(nullptr, QStringLiteral("TXT"), 20, 0, 100, 16);
+    }
+    ASSERT_EQ(r.subDetails().size(), 2u);
+    EXPECT_EQ(r.subDetails()[0].get(), &materiales);
+    EXPECT_EQ(allTexts(*layOut(r)), (QStringList{"P1", "mat 1", "medida 1", "P2", "mat 2", "medida 2"}));
+}
+
 TEST(ReportLayout, ASumOfTheMastersFieldsInASubDetailFooterSumsTheMastersRows)
 {
     auto master = table({{"ID", FieldType::Integer}, {"MEDICION", FieldType::Float}}, {{1, 10.0}, {2, 4.0}, {3, 7.0}});
@@ -569,4 +591,95 @@ TEST(ReportLayout, FaultsAreReportedNotPrinted)
     Report closed;
     closed.dataset = ds.get();
     EXPECT_THROW(layOut(closed), ReportError);
+}
+
+TEST(ReportLayout, MemoLongerThanAPageGoesOnOverThePages)
+{
+    QString memo;
+    for (int i = 1; i <= 160; ++i)
+        memo += QStringLiteral("Frase %1 de la descripción larga de una partida, con su texto completo.").arg(i)
+                + (i % 10 == 0 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+    auto ds = table({{"CODIGO", FieldType::String}, {"OPMEMO", FieldType::Memo}},
+                    {{"A", QStringLiteral("Corto.")}, {"B", memo}, {"C", QStringLiteral("Final.")}});
+    Report r;
+    r.dataset = ds.get();
+    r.pageHeader().height = 40;
+    r.pageHeader().add(ElementKind::PageNumber).text = QStringLiteral("Página ");
+    r.pageFooter().height = 20;
+    r.pageFooter().addLabel(QStringLiteral("Pie"), 0, 0, 100, 16);
+    Band &d = r.detail();
+    d.height = 20;
+    d.addField(nullptr, QStringLiteral("CODIGO"), 0, 0, 50, 16);
+    Element &m = d.addField(nullptr, QStringLiteral("OPMEMO"), 60, 2, 600, 16);
+    m.autoStretch = true;
+    auto doc = layOut(r);
+    const int n = doc->pageCount();
+    ASSERT_GE(n, 3);
+
+    const double bodyTop = mmToUnits(10) + 40, bodyBottom = r.pageSize().height() - mmToUnits(15) - 20;
+    QString printed;
+    for (int p = 0; p < n; ++p) {
+        EXPECT_EQ(textsStarting(*doc, p, QStringLiteral("Página ")), QStringList{QStringLiteral("Página %1").arg(p + 1)});
+        EXPECT_EQ(textsStarting(*doc, p, QStringLiteral("Pie")).size(), 1) << p;
+        for (const PageItem &item : doc->pages[p].items) {
+            if (item.text == QLatin1String("Pie") || item.text.startsWith(QStringLiteral("Página")))
+                continue;
+            EXPECT_GE(item.rect.top(), bodyTop - 0.01) << p;
+            EXPECT_LE(item.rect.bottom(), bodyBottom + 0.01) << "nothing runs into the footer: page " << p;
+            const bool inMemoColumn = item.kind == PageItem::Kind::Text && qAbs(item.rect.left() - mmToUnits(7) - 60) < 0.01;
+            if (inMemoColumn && item.text != QLatin1String("Corto.") && item.text != QLatin1String("Final."))
+                printed += item.text + u' ';
+        }
+    }
+    auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    EXPECT_EQ(bare(printed), bare(memo)) << "the memo prints whole, each line once";
+    EXPECT_TRUE(findText(*doc, 0, QStringLiteral("A")) && findText(*doc, 0, QStringLiteral("B")))
+        << "the memo starts on the page where its line is";
+    EXPECT_NE(findText(*doc, n - 1, QStringLiteral("C")), nullptr);
+}
+
+TEST(ReportLayout, CarriedSumsFollowTheLineTheSummaryMoves)
+{
+    auto build = [](Report &r, db::Dataset &ds, double summaryHeight) {
+        chapterListing(r, ds, 30);
+        r.pageFooter().height = 40;
+        r.pageFooter()
+            .addExpression("'Suma página: ' + FORMATNUMERIC('#,##0.00', Sum(IMPORTE))", 0, 20, 400, 16)
+            .resetAfterPrint = true;
+        r.summary().height = summaryHeight;
+        r.summary().keepWithLastLine = true;
+    };
+    auto ds = chapters(30);
+    double room = 0;
+    {
+        Report probe;
+        build(probe, *ds, 20);
+        auto doc = layOut(probe);
+        const PageItem *total = nullptr;
+        for (const PageItem &item : doc->pages.last().items)
+            if (item.text.startsWith(QLatin1String("Total general")))
+                total = &item;
+        ASSERT_NE(total, nullptr);
+        room = probe.pageSize().height() - mmToUnits(15) - 40 - total->rect.top();
+    }
+    Report r;
+    build(r, *ds, room + 10); // just too tall for what the last page has left
+    auto doc = layOut(r);
+    const int n = doc->pageCount();
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(textsStarting(*doc, n - 1, QStringLiteral("R")), QStringList{QStringLiteral("R090")})
+        << "the last line went with the summary";
+    double carried = 0;
+    for (int p = 0; p < n; ++p) {
+        EXPECT_EQ(textsStarting(*doc, p, QStringLiteral("Suma anterior: ")),
+                  QStringList{QStringLiteral("Suma anterior: ") + money(carried)}) << p;
+        carried += linesOnPage(*doc, p);
+        EXPECT_EQ(textsStarting(*doc, p, QStringLiteral("Suma y sigue: ")),
+                  QStringList{QStringLiteral("Suma y sigue: ") + money(carried)}) << p;
+        EXPECT_EQ(textsStarting(*doc, p, QStringLiteral("Suma página: ")),
+                  QStringList{QStringLiteral("Suma página: ") + money(linesOnPage(*doc, p))}) << p;
+    }
+    EXPECT_EQ(carried, 90 * 91 / 2);
+    EXPECT_EQ(textsStarting(*doc, n - 1, QStringLiteral("Total general: ")),
+              QStringList{QStringLiteral("Total general: 4.095,00")});
 }
