@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/informes/tdadesproymediciobaserpt.h"
+#include "budgets/informes/tdadesproymedmatrpt.h"
 #include "budgets/informes/tkuvosimplerpt.h"
 #include "budgets/vistacifras/tprestoform.h"
 #include "core/datos/tdbkuvo.h"
@@ -500,7 +501,12 @@ void ImprimirCifras::Imprimir_Presupuesto(int tipo, const Casillas &c)
 
 void ImprimirCifras::Imprimir_Descompuesto(const Casillas &c)
 {
-    Q_UNUSED(c);
+    Imprimir_Presupuesto_Descompuesto(m_datos, filtro(),
+                                      {.medicionDescompuesta = c.MedicionDescompuesta,
+                                       .textoAbreviado = c.TextoAbreviado,
+                                       .capitulosPorPagina = c.CapitulosPorPagina,
+                                       .totalesConLetras = c.TotalesConLetras,
+                                       .totalesCapituloConLetras = totalesCapituloEnLetras()});
 }
 
 ImprimirCifras::BasesDescuentos ImprimirCifras::Bases_Descuentos() const

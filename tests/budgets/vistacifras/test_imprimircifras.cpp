@@ -472,6 +472,8 @@ TEST_F(ImprimirCifrasTest, EachPrintoutPrintsItsTitleAndColumns)
         {8, TPrestoForm::Capitulos, {"Costes M.Obra/Mat.", "M.Obra", "T.M.Obra", "Mat.", "C.+Var"}, {"T.Presupuesto"}},
         {9, TPrestoForm::Capitulos, {"Costes Mano de Obra", "OP", "AY", "PE", "M2", "%R"}, {"T.Presupuesto"}},
         {7, TPrestoForm::Capitulos, {"Tabla de Descuentos", "Descuentos y Precios", "Tabla de Compensaciones"}, {}},
+        // Always at the line level, with each line's decomposition.
+        {5, TPrestoForm::Capitulos, {"Excavación", "Cemento CEM II", "Pilar de hormigón", "T.Presupuesto"}, {}},
     };
     abrir();
     for (const Caso &c : casos) {
@@ -496,7 +498,7 @@ TEST_F(ImprimirCifrasTest, AFilteredViewPrintsOnlyItsLines)
     f.FiltreBtn->click();
     ASSERT_TRUE(f.FiltreBtn->isChecked());
     nivel(TPrestoForm::Operaciones);
-    for (int listado : {1, 3, 8}) {
+    for (int listado : {1, 3, 5, 8}) {
         SCOPED_TRACE(listado);
         const QString todo = imprimir(listado).join(u'|');
         EXPECT_TRUE(todo.contains(QStringLiteral("Pilar de hormigón"))) << todo.toStdString();
