@@ -10,7 +10,7 @@
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
 
-#include "cifras/cifrasfixture.h"
+#include "vistacifras/prestofixture.h"
 #include "dialogscript.h"
 #include "clics.h"
 #include "windowcheck.h"
@@ -84,21 +84,8 @@ QStringList describir(const core::TRptFieldList &l)
     return r;
 }
 
-class ImprimirCifrasTest : public CifrasTest {
+class ImprimirCifrasTest : public PrestoTest {
 protected:
-    TPrestoForm &abrir(int modo = 2)
-    {
-        obra(modo);
-        form = std::make_unique<TPrestoForm>(*cifras);
-        form->show();
-        return *form;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        CifrasTest::TearDown();
-    }
-    void nivel(int valor) { form->cbVer->setCurrentIndex(form->cbVer->findData(valor)); }
     void elegirFilas(const QList<int> &capitulos)
     {
         ui::DataGrid &g = *form->PresuptoGd;
@@ -149,8 +136,6 @@ protected:
         form->PrintBtn->click();
         return textos;
     }
-
-    std::unique_ptr<TPrestoForm> form;
 };
 
 } // namespace

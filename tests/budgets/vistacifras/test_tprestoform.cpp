@@ -8,7 +8,7 @@
 #include "platform/sys/desktop.h"
 #include "platform/ui/datagrid.h"
 
-#include "cifras/cifrasfixture.h"
+#include "vistacifras/prestofixture.h"
 #include "dialogscript.h"
 
 #include <QAction>
@@ -33,22 +33,9 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-class PrestoFormTest : public CifrasTest {
+class PrestoFormTest : public PrestoTest {
 protected:
-    TPrestoForm &abrir(int modo = 2)
-    {
-        obra(modo);
-        form = std::make_unique<TPrestoForm>(*cifras);
-        form->show();
-        return *form;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        CifrasTest::TearDown();
-    }
     ui::DataGrid &grid() { return *form->PresuptoGd; }
-    void nivel(int valor) { form->cbVer->setCurrentIndex(form->cbVer->findData(valor)); }
     // "Tipus A.B.C" of every row in view.
     QStringList vistas()
     {
@@ -89,7 +76,6 @@ protected:
         return dm->perfilTb().field("ImportePresupuesto").asDouble();
     }
 
-    std::unique_ptr<TPrestoForm> form;
 };
 
 } // namespace
