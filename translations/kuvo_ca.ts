@@ -9201,4 +9201,338 @@ Contrasenya de la còpia:</translation>
         <translation>Error en avaluar les opcions.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Pressupost Client</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Pressupost Client sense Amidament</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Pressupost Cec</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Pressupost Descompost</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Imprimir Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Cost M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Amidament Descompost</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Text Abreujat</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totals</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Capítols per Pàgina</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals amb Lletres</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Llei LOPD</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Costos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Preu/Ut</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>D.Gen.</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Press.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Cost M. Obra</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Cost Materials</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>P.P Var</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Rend. Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Dtes.Gen.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Dtes. Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Descomptes i Preus</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Taula de Compensacions</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Descompte</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Mà Obra</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Dtes.Vbles.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensació</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Amidament: </translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendiments</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREU UNITARI</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSSIÓ</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Desp.Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+</context>
 </TS>

@@ -9201,4 +9201,338 @@ Copy password:</translation>
         <translation>Error evaluating the options.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Print Customer Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Print Customer Budget without Measurements</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Print Internal Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Print Blind Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Print Decomposed Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Print Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Print Discount Table</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Print Labour / Mat. Cost</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Print Labour Cost</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Detailed Measurements</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Abbreviated Text</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Turn Off Totals</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Chapters per Page</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals in Words</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Print Data Protection Clause</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Labour/Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Discount Table</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Value</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Ind.Prof</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%Al</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variable</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>Var.Shr</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Ind.Prof</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Discounts and Prices</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Compensation Table</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Var.Exp.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Measurement: </translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% SHARE</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Value</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Overheads</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Ind.Profit</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+</context>
 </TS>

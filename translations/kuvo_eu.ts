@@ -9170,4 +9170,338 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

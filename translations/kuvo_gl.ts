@@ -9201,4 +9201,338 @@ Contrasinal da copia:</translation>
         <translation>Erro ao avaliar as opcións.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orzamento Cliente sen Medición</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orzamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Orzamento Descomposto</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Imprimir Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Custo M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totais</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Capítulos por Páxina</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais con Letras</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Custos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Man de Obra</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Prezo/Ud</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>G.Xerais</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Orzam.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variables</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>P.P Var</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Rend. Man de Obra</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Gtos.Xerais</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Gtos. Xerais</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orzamento</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Descontos e Prezos</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Táboa de Compensacións</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Man Obra</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Gtos.Vbles.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Medición: </translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Prezo/Ud.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendementos</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREZO UNITARIO</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSIÓN</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Gtos.Xer.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orzamento</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,7 @@
 #include <QAction>
 #include <QTabBar>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -63,6 +64,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -600,6 +602,15 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
         EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     }
+    // The print button's chooser at the line level, where every entry is enabled.
+    form.cbVer->setCurrentIndex(form.cbVer->findData(budgets::TPrestoForm::Operaciones));
+    QCoreApplication::processEvents();
+    revisor.fallos.clear();
+    revisor.vistos.clear();
+    form.PrintBtn->click();
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("EscollirForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     form.FormClose();
 }
 

@@ -771,7 +771,10 @@ void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
     t.field("dtoMo").setValue(dtoMo);
     t.field("dtoMat").setValue(core::RedondearValor(matComp * 100.0 / total, 100));
     t.field("dtoVbles").setValue(core::RedondearValor(vblesComp * 100.0 / total, 100));
-    t.field("DiasComp").setValue(dtoMo * t.field("TDias").asDouble() / 100.0);
+    // Without labour days (no agreed hours per day) there are no days to compensate.
+    const double dias = t.field("TDias").asDouble();
+    if (dias != 0.0)
+        t.field("DiasComp").setValue(dtoMo * dias / 100.0);
 }
 
 // ------------------------------------------------------------------------- technical conditions

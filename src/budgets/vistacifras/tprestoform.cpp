@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets/vistacifras/imprimircifras.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
@@ -234,7 +235,7 @@ void TPrestoForm::construir()
     ModificarBtn = boton("ModificarBtn", true);
     ModificarBtn->setDefaultAction(ModoModificacioAct);
     PrintBtn = boton("PrintBtn", false);
-    PrintBtn->setEnabled(false);
+    connect(PrintBtn, &QToolButton::clicked, this, &TPrestoForm::PrintBtnClick);
     ajustarPresupAct = new QAction(this);
     ajustarPresupAct->setObjectName(QStringLiteral("ajustarPresupAct"));
     connect(ajustarPresupAct, &QAction::triggered, this, &TPrestoForm::ajustarPresupActExecute);
@@ -1005,6 +1006,11 @@ void TPrestoForm::ModificaDadesCancelExecute()
 }
 
 // ------------------------------------------------------------------------- document and export
+
+void TPrestoForm::PrintBtnClick()
+{
+    ImprimirCifras(*this, m_datos).PrintBtnClick();
+}
 
 void TPrestoForm::PliegoActExecute()
 {

@@ -65,6 +65,8 @@ public:
     void ModificaDadesCancelExecute();
     // "Coeficiente regulador": the budget, or the filtered part of it, regulated to a new total.
     void ajustarPresupActExecute();
+    // The nine printouts of the view.
+    void PrintBtnClick();
     void PliegoActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();

@@ -279,6 +279,7 @@ int ElegirListado(const QString &modo, const QStringList &opciones, const QList<
     }
 
     form.setFixedHeight(y + 86);
+    form.Ajustar_A_Contenido();
     if (ui::dialogs().execDialog(&form) != QDialog::Accepted)
         return 0;
 

@@ -3,11 +3,15 @@
 #include "core/lib/dialogos.h"
 #include "platform/i18n/retranslate.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace kuvo::core {
 namespace {
@@ -17,6 +21,10 @@ constexpr int Ancho = 342;
 constexpr int Alto = 232;
 constexpr int BotonesAlBorde = Alto - 199;
 constexpr int MarcoAlBorde = Alto - (10 + 178);
+// The designed width of the rows, of the lines between them and of the buttons.
+constexpr int AnchoFilas = 225;
+constexpr int AnchoLineas = 300;
+constexpr int AnchoBoton = 75;
 
 } // namespace
 
@@ -76,12 +84,35 @@ void TEscollirForm::resizeEvent(QResizeEvent *event)
     anclar();
 }
 
+void TEscollirForm::Ajustar_A_Contenido()
+{
+    int filas = AnchoFilas;
+    const QList<QAbstractButton *> botones = findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton *b : botones)
+        if (qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b))
+            filas = qMax(filas, b->sizeHint().width());
+    m_anchoBotones = std::max({AnchoBoton, OkBtn->sizeHint().width(), CancelBtn->sizeHint().width()});
+    // The buttons grow to the left, within the designed width; the rows widen the form.
+    const int mas = filas - AnchoFilas;
+    for (QAbstractButton *b : botones)
+        if (qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b))
+            b->resize(AnchoFilas + mas, b->height());
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->objectName().startsWith(u"SeparadorBvl") || w->objectName() == u"OpcionesLbl")
+            w->resize(AnchoLineas + mas, w->height());
+    Bevel2->resize(313 + mas, Bevel2->height());
+    setFixedWidth(Ancho + mas);
+    anclar();
+}
+
 void TEscollirForm::anclar()
 {
+    // The buttons keep their distance to the right edge as they do to the bottom one.
     const int y = height() - BotonesAlBorde;
-    OkBtn->setGeometry(174, y, 75, 25);
-    CancelBtn->setGeometry(260, y, 75, 25);
-    Bevel1->resize(325, qMax(0, height() - MarcoAlBorde - 10));
+    const int cancelar = width() - (Ancho - 260 - AnchoBoton) - m_anchoBotones;
+    CancelBtn->setGeometry(cancelar, y, m_anchoBotones, 25);
+    OkBtn->setGeometry(cancelar - (260 - 174 - AnchoBoton) - m_anchoBotones, y, m_anchoBotones, 25);
+    Bevel1->resize(width() - (Ancho - 325), qMax(0, height() - MarcoAlBorde - 10));
 }
 
 } // namespace kuvo::core

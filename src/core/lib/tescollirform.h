@@ -18,6 +18,10 @@ class TEscollirForm : public QDialog
 public:
     explicit TEscollirForm(QWidget *parent = nullptr);
 
+    // Widens the form, its rows (radio buttons and check boxes), lines and buttons so that every
+    // text shows whole; a form whose texts fit keeps its designed geometry.
+    void Ajustar_A_Contenido();
+
     QFrame *Bevel1 = nullptr;
     QFrame *Bevel2 = nullptr;
     QLabel *Image1 = nullptr;
@@ -30,6 +34,8 @@ protected:
 
 private:
     void anclar();
+
+    int m_anchoBotones = 75;
 };
 
 } // namespace kuvo::core

@@ -17,11 +17,12 @@ QList<Element *> byName(const Report &report, const QStringList &names)
 }
 } // namespace
 
-void distributeColumns(const QList<Element *> &elements, double left, double width)
+void distributeColumns(const QList<Element *> &elements, double left, double width, ColumnSum what)
 {
     double sum = 0;
     for (const Element *e : elements)
-        sum += e->width;
+        if (e->enabled || what == ColumnSum::All)
+            sum += e->width;
     if (width == 0 || sum == 0 || width == sum)
         return;
     double x = left;
@@ -36,9 +37,9 @@ void distributeColumns(const QList<Element *> &elements, double left, double wid
     }
 }
 
-void distributeColumns(const Report &report, const QStringList &names, double left, double width)
+void distributeColumns(const Report &report, const QStringList &names, double left, double width, ColumnSum what)
 {
-    distributeColumns(byName(report, names), left, width);
+    distributeColumns(byName(report, names), left, width, what);
 }
 
 void alignColumns(const QList<Element *> &reference, const QList<Element *> &followers)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace kuvo::report {
 
 namespace {
@@ -301,10 +303,11 @@ Group &Report::addGroup(const QString &name, const ExpressionText &expression, c
     return *m_groups.back();
 }
 
-SubDetail &Report::addSubDetail(const QString &name, db::Dataset *ds)
+SubDetail &Report::addSubDetail(const QString &name, db::Dataset *ds, const SubDetail *before)
 {
-    m_subDetails.push_back(std::unique_ptr<SubDetail>(new SubDetail(this, name, ds)));
-    return *m_subDetails.back();
+    auto at = std::find_if(m_subDetails.begin(), m_subDetails.end(),
+                           [before](const std::unique_ptr<SubDetail> &s) { return s.get() == before; });
+    return **m_subDetails.insert(at, std::unique_ptr<SubDetail>(new SubDetail(this, name, ds)));
 }
 
 namespace {

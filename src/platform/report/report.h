@@ -301,7 +301,8 @@ public:
     Group &addGroup(const QString &name, const ExpressionText &expression = {}, const QString &headerName = {},
                     const QString &footerName = {});
     const std::vector<std::unique_ptr<Group>> &groups() const { return m_groups; }
-    SubDetail &addSubDetail(const QString &name, db::Dataset *dataset);
+    // Sub-details print in the order of this list; `before` puts the new one ahead of it.
+    SubDetail &addSubDetail(const QString &name, db::Dataset *dataset, const SubDetail *before = nullptr);
     const std::vector<std::unique_ptr<SubDetail>> &subDetails() const { return m_subDetails; }
 
     // Any band or element of the report by name (bands' children included); nullptr if none.

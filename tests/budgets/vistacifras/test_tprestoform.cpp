@@ -10,7 +10,7 @@
 #include "platform/sys/desktop.h"
 #include "platform/ui/datagrid.h"
 
-#include "cifras/cifrasfixture.h"
+#include "vistacifras/prestofixture.h"
 #include "dialogscript.h"
 
 #include <QAction>
@@ -35,22 +35,9 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-class PrestoFormTest : public CifrasTest {
+class PrestoFormTest : public PrestoTest {
 protected:
-    TPrestoForm &abrir(int modo = 2)
-    {
-        obra(modo);
-        form = std::make_unique<TPrestoForm>(*cifras);
-        form->show();
-        return *form;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        CifrasTest::TearDown();
-    }
     ui::DataGrid &grid() { return *form->PresuptoGd; }
-    void nivel(int valor) { form->cbVer->setCurrentIndex(form->cbVer->findData(valor)); }
     // "Tipus A.B.C" of every row in view.
     QStringList vistas()
     {
@@ -91,18 +78,6 @@ protected:
         return dm->perfilTb().field("ImportePresupuesto").asDouble();
     }
 
-    // The window for a look by eye, when KUVO_TEST_SHOTS names a folder.
-    void foto(const QString &nombre)
-    {
-        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-        if (carpeta.isEmpty())
-            return;
-        form->resize(1366, 740);
-        QCoreApplication::processEvents();
-        form->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-    }
-
-    std::unique_ptr<TPrestoForm> form;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/lib/tescollirform.h"
 
 #include "dialogscript.h"
+#include "clics.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kuvo;
@@ -24,20 +26,8 @@ using core::slKuvo;
 
 namespace {
 
-template <typename T> T *hijo(QWidget *w, const QString &nombre)
-{
-    return w->findChild<T *>(nombre, Qt::FindDirectChildrenOnly);
-}
-
-// Radio buttons and check boxes take a click on their indicator, not on the blank beyond the text.
-void pulsar(QAbstractButton *b)
-{
-    ASSERT_NE(b, nullptr);
-    if (qobject_cast<QPushButton *>(b))
-        QTest::mouseClick(b, Qt::LeftButton);
-    else
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-}
+using test::hijo;
+using test::pulsar;
 
 // Runs `hacer` on the shown dialog, then presses the named button; the dialog's result.
 ui::ScriptedDialogs::DialogAnswer pulsando(const char *boton, std::function<void(QDialog *)> hacer = {})
@@ -335,8 +325,12 @@ TEST(LibElegirListado, HeadingLinesAndGapsStandWhereTheRowsGrow)
                            // 265 + 86; the buttons and the frame follow the bottom edge.
                            EXPECT_EQ(d->height(), 351);
                            EXPECT_EQ(d->width(), 342);
-                           EXPECT_EQ(f->OkBtn->geometry(), QRect(174, 318, 75, 25));
-                           EXPECT_EQ(f->CancelBtn->geometry(), QRect(260, 318, 75, 25));
+                           // The buttons, at least 75 wide and as wide as their captions need,
+                           // keep their right edges.
+                           const int boton = std::max({75, f->OkBtn->sizeHint().width(),
+                                                       f->CancelBtn->sizeHint().width()});
+                           EXPECT_EQ(f->CancelBtn->geometry(), QRect(335 - boton, 318, boton, 25));
+                           EXPECT_EQ(f->OkBtn->geometry(), QRect(335 - 11 - 2 * boton, 318, boton, 25));
                            EXPECT_EQ(f->Bevel1->geometry(), QRect(10, 10, 325, 297));
                            EXPECT_TRUE(casilla(d, 2)->isChecked());
                            pulsar(casilla(d, 1));

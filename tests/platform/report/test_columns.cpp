@@ -55,6 +55,42 @@ TEST(ReportColumns, DistributeSharesTheRangeByWidthRoundingHalvesToEven)
     }
 }
 
+TEST(ReportColumns, SummingOnlyTheEnabledOnesFillsTheRangeWithThem)
+{
+    const struct {
+        std::initializer_list<bool> enabled;
+        std::initializer_list<double> lefts, result;
+    } cases[] = {
+        // 10 and 20 of 40 share 80 from 100: 27 (26.67) and 53 (53.33); the middle one stays.
+        {{true, false, true}, {100, 0, 127}, {27, 10, 53}},
+        {{true, true, true}, {100, 120, 140}, {20, 20, 40}},
+        // Alone, the enabled one takes the whole range.
+        {{false, true, false}, {0, 100, 0}, {10, 80, 20}},
+    };
+    for (const auto &c : cases) {
+        Report r;
+        QList<Element *> cols = columnsOf(r.detail(), {10, 10, 20});
+        auto en = c.enabled.begin();
+        for (Element *e : cols)
+            e->enabled = *en++;
+        distributeColumns(cols, 100, 80, ColumnSum::EnabledOnly);
+        auto l = c.lefts.begin();
+        auto w = c.result.begin();
+        for (Element *e : cols) {
+            EXPECT_EQ(e->left, *l++);
+            EXPECT_EQ(e->width, *w++);
+        }
+    }
+    // Everything off: nothing moves.
+    Report r;
+    QList<Element *> cols = columnsOf(r.detail(), {10, 30});
+    for (Element *e : cols)
+        e->enabled = false;
+    distributeColumns(cols, 100, 80, ColumnSum::EnabledOnly);
+    EXPECT_EQ(cols[1]->left, 0);
+    EXPECT_EQ(cols[1]->width, 30);
+}
+
 TEST(ReportColumns, ByNameAcrossBandsAndAligned)
 {
     Report r;

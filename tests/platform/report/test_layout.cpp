@@ -205,6 +205,28 @@ TEST(ReportLayout, SubDetailRunsOverPagesAndPrintsWhenEmptyIfAsked)
     }
 }
 
+TEST(ReportLayout, SubDetailsPrintInTheirListOrderAndOneCanBePutAhead)
+{
+    auto master = table({{"ID", FieldType::Integer}, {"NUM", FieldType::String}}, {{1, "P1"}, {2, "P2"}});
+    auto medi = table({{"IDP", FieldType::Integer}, {"TXT", FieldType::String}}, {{1, "medida 1"}, {2, "medida 2"}});
+    auto desc = table({{"IDP", FieldType::Integer}, {"TXT", FieldType::String}}, {{1, "mat 1"}, {2, "mat 2"}});
+    medi->setMaster(master.get(), QStringLiteral("ID"), QStringLiteral("IDP"));
+    desc->setMaster(master.get(), QStringLiteral("ID"), QStringLiteral("IDP"));
+    Report r;
+    r.dataset = master.get();
+    r.detail().height = 20;
+    r.detail().addField(nullptr, QStringLiteral("NUM"), 0, 0, 100, 16);
+    SubDetail &mediciones = r.addSubDetail(QStringLiteral("SubDetailBnd"), medi.get());
+    SubDetail &materiales = r.addSubDetail(QStringLiteral("SubMaterialBnd"), desc.get(), &mediciones);
+    for (SubDetail *s : {&mediciones, &materiales}) {
+        s->band().height = 16;
+        s->band().addField(nullptr, QStringLiteral("TXT"), 20, 0, 100, 16);
+    }
+    ASSERT_EQ(r.subDetails().size(), 2u);
+    EXPECT_EQ(r.subDetails()[0].get(), &materiales);
+    EXPECT_EQ(allTexts(*layOut(r)), (QStringList{"P1", "mat 1", "medida 1", "P2", "mat 2", "medida 2"}));
+}
+
 TEST(ReportLayout, ASumOfTheMastersFieldsInASubDetailFooterSumsTheMastersRows)
 {
     auto master = table({{"ID", FieldType::Integer}, {"MEDICION", FieldType::Float}}, {{1, 10.0}, {2, 4.0}, {3, 7.0}});
