@@ -5017,6 +5017,10 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Se ha producido un error de refresco al intentar crear la operación.</source>
         <translation>Produciuse un erro de actualización ao intentar crear a operación.</translation>
     </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
+        <translation>Calculando o descomposto da operación...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5099,6 +5103,18 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
         <translation>«%1» non é o número dun provedor.</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation>Descomposto do material</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation>Descomposto do material (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
+        <translation>Calculando o descomposto do material...</translation>
     </message>
 </context>
 <context>
@@ -8823,6 +8839,48 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
     </message>
 </context>
 </TS>
