@@ -478,6 +478,17 @@
     </message>
 </context>
 <context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>La descomposició de «%1» torna a contenir-se a si mateixa (%2). No s&apos;ha calculat.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
+    </message>
+</context>
+<context>
     <name>SubcuentasMaestros</name>
     <message>
         <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
@@ -4915,23 +4926,23 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+        <translation type="vanished">Descripció de materials, mà d&apos;obra i maquinària</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rendt</translation>
+        <translation type="vanished">Rendt</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
+        <translation type="vanished">Preu Ut.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5019,7 +5030,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Calculando descompuesto de la operación...</source>
-        <translation>Calculant el descompost de l'operació...</translation>
+        <translation>Calculant el descompost de l&apos;operació...</translation>
     </message>
 </context>
 <context>
@@ -5110,7 +5121,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Descompuesto del material (Auxiliar de Obra)</source>
-        <translation>Descompost del material (Auxiliar d'Obra)</translation>
+        <translation>Descompost del material (Auxiliar d&apos;Obra)</translation>
     </message>
     <message>
         <source>Calculando descompuesto del material...</source>
@@ -5201,6 +5212,37 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Esborrar el capítol?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8839,48 +8881,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d'obra i maquinària</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>La descomposició de «%1» torna a contenir-se a si mateixa (%2). No s'ha calculat.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s'ha calculat.</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,17 @@
     </message>
 </context>
 <context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>The breakdown of «%1» contains itself again (%2). It has not been calculated.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
+    </message>
+</context>
+<context>
     <name>SubcuentasMaestros</name>
     <message>
         <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
@@ -4915,23 +4926,23 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Description of materials, labour and machinery</translation>
+        <translation type="vanished">Description of materials, labour and machinery</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Yield</translation>
+        <translation type="vanished">Yield</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
+        <translation type="vanished">Unit Price</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% Adj.</translation>
+        <translation type="vanished">% Adj.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5201,6 +5212,37 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Delete the chapter?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Description of materials, labour and machinery</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8839,48 +8881,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Description of materials, labour and machinery</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% W</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>The breakdown of «%1» contains itself again (%2). It has not been calculated.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
     </message>
 </context>
 </TS>

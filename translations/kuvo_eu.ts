@@ -478,6 +478,17 @@
     </message>
 </context>
 <context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SubcuentasMaestros</name>
     <message>
         <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
@@ -4927,26 +4938,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Descompuesto de la operación (Auxiliar de Obra)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5008,6 +4999,10 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5091,6 +5086,18 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5177,6 +5184,37 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>¿Borrar el capítulo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

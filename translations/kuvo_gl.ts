@@ -478,6 +478,17 @@
     </message>
 </context>
 <context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
+    </message>
+</context>
+<context>
     <name>SubcuentasMaestros</name>
     <message>
         <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
@@ -4915,23 +4926,23 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+        <translation type="vanished">Descrición de materiais, man de obra e maquinaria</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rendto</translation>
+        <translation type="vanished">Rendto</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
+        <translation type="vanished">Prezo Ud.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5201,6 +5212,37 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Borrar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8839,48 +8881,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrición de materiais, man de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
     </message>
 </context>
 </TS>

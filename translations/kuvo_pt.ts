@@ -478,6 +478,17 @@
     </message>
 </context>
 <context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A decomposição de «%1» volta a conter-se a si mesma (%2). Não foi calculada.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
+    </message>
+</context>
+<context>
     <name>SubcuentasMaestros</name>
     <message>
         <source>No puede modificar el número de cuenta de un proveedor que tenga proyectos guardados anteriormente. </source>
@@ -4915,23 +4926,23 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+        <translation type="vanished">Descrição de materiais, mão de obra e maquinaria</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rend.</translation>
+        <translation type="vanished">Rend.</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
+        <translation type="vanished">Preço Un.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5201,6 +5212,37 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Apagar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8839,48 +8881,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>A decomposição de «%1» volta a conter-se a si mesma (%2). Não foi calculada.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
     </message>
 </context>
 </TS>
