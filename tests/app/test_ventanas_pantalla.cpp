@@ -38,6 +38,7 @@
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/fiebdc/tfrmimportarfiebdc.h"
+#include "pricedb/parametrica/tptofiebdcparametricafrm.h"
 
 #include "dialogscript.h"
 #include "languagecheck.h"
@@ -623,6 +624,14 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
     QString capitulo;
     pricedb::SeleccionarCapituloBD(capitulo);
+    // Four parameters with long labels and options, and a long text for the item.
+    const QString palabras = QStringList(6, QStringLiteral("WWWWWWW")).join(u' ');
+    QString parametrica;
+    for (int i = 1; i <= 4; ++i)
+        parametrica += QStringLiteral("\\ CARACTERÍSTICA %1 %2 \\ %3 \\ corta \\\n").arg(i).arg(palabras, QString(60, u'W'));
+    parametrica += QStringLiteral("\\ TEXTO \\ ") + QStringList(40, palabras).join(u' ') + QStringLiteral(" \\\n:: 1");
+    pricedb::ResultadoParametrica resultadoParametrica;
+    pricedb::SeleccionarParametrica(parametrica, QStringLiteral("E01$"), QStringLiteral("WWWW"), QString(), resultadoParametrica);
     // The imported bases, and the incidents of an import.
     for (int i = 2; i <= 40; ++i) {
         db::SqlStatement b("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, DESCRIPCION) VALUES (:i, :e, :d)");
@@ -644,6 +653,7 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),
+                                           QStringLiteral("PtoFIEBDCParametricaFrm «Paramétricas»"),
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
                                            QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
         << informe().toStdString();

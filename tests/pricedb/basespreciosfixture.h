@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/entregados/cargadatosentregados.h"
 #include "core/lineas/tdatabasedm.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include "nucleotest.h"
 #include "testdb.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <memory>
@@ -33,6 +36,27 @@ protected:
     }
 
     std::unique_ptr<core::TDatabaseDm> lineas;
+};
+
+// The same with the delivered price database loaded as at start (its FIEBDC base is number 2),
+// the files of its items copied to a folder of the test's own.
+class PreciosEntregadosTest : public BasesPreciosTest {
+protected:
+    void SetUp() override
+    {
+        BasesPreciosTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(externos.isValid());
+        core::OpcionesDatosEntregados o;
+        o.carpetaExternos = externos.path();
+        o.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+        resultado = core::Cargar_Datos_Entregados_Precios(db(), o);
+        ASSERT_EQ(resultado.idbd, 2);
+    }
+
+    QTemporaryDir externos;
+    core::ResultadoDatosEntregados resultado;
 };
 
 } // namespace kuvo::test

@@ -19,20 +19,8 @@ using namespace kuvo::test;
 
 namespace {
 
-class PreciosEntregados : public BasesPreciosTest {
+class PreciosEntregados : public PreciosEntregadosTest {
 protected:
-    void SetUp() override
-    {
-        BasesPreciosTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(externos.isValid());
-        core::OpcionesDatosEntregados o;
-        o.carpetaExternos = externos.path();
-        o.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
-        resultado = core::Cargar_Datos_Entregados_Precios(db(), o);
-        ASSERT_EQ(resultado.idbd, 2);
-    }
     QVariant valor(const QString &sql, const QString &codigo)
     {
         db::SqlStatement s(sql);
@@ -48,9 +36,6 @@ protected:
             c6 << e->field("C6").asString().trimmed();
         return c6;
     }
-
-    QTemporaryDir externos;
-    core::ResultadoDatosEntregados resultado;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/estiloskuvo.h"
 #include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
@@ -332,23 +333,9 @@ void TFrm_Rendimiento::construir()
     pnlMensajes = new QFrame(StatusBar);
     pnlMensajes->setObjectName(QStringLiteral("pnlMensajes"));
     pnlMensajes->setFixedWidth(200);
-    BlinkPnl = new QLabel(pnlMensajes);
-    BlinkPnl->setObjectName(QStringLiteral("BlinkPnl"));
-    BlinkPnl->setFixedWidth(13);
-    BlinkPnl->setAlignment(Qt::AlignCenter);
-    BlinkPnl->setAutoFillBackground(true);
-    QPalette rojo = BlinkPnl->palette();
-    rojo.setColor(QPalette::Window, Qt::red);
-    rojo.setColor(QPalette::WindowText, Qt::white);
-    BlinkPnl->setPalette(rojo);
-    BlinkPnl->setFont(negrita);
-    MedicionCeroPnl = new QLabel(pnlMensajes);
+    BlinkPnl = core::NuevaMarcaAviso(pnlMensajes);
+    MedicionCeroPnl = core::NuevoTextoAviso(pnlMensajes);
     MedicionCeroPnl->setObjectName(QStringLiteral("MedicionCeroPnl"));
-    MedicionCeroPnl->setAutoFillBackground(true);
-    MedicionCeroPnl->setBackgroundRole(QPalette::ToolTipBase);
-    MedicionCeroPnl->setForegroundRole(QPalette::ToolTipText);
-    MedicionCeroPnl->setFont(negrita);
-    MedicionCeroPnl->setIndent(4);
     auto *mensajes = new QHBoxLayout(pnlMensajes);
     mensajes->setContentsMargins(0, 0, 0, 0);
     mensajes->setSpacing(0);

@@ -117,6 +117,20 @@ QLabel *AnadirIconoAviso(QDialog *form, int left, int top, int width, int height
     return AnadirImagen(form, left, top, aviso.pixmap(width, height), width, height);
 }
 
+void CrearBotonesAceptarCancelar(QDialog *form, QPushButton *&aceptar, QPushButton *&cancelar)
+{
+    aceptar = new QPushButton(form);
+    aceptar->setObjectName(QStringLiteral("AcceptarBtn"));
+    aceptar->setDefault(true);
+    QObject::connect(aceptar, &QPushButton::clicked, form, &QDialog::accept);
+    cancelar = new QPushButton(form);
+    cancelar->setObjectName(QStringLiteral("CancelBtn"));
+    cancelar->setAutoDefault(false);
+    QObject::connect(cancelar, &QPushButton::clicked, form, &QDialog::reject);
+    for (QPushButton *b : {aceptar, cancelar})
+        b->setMinimumWidth(90);
+}
+
 void AnadirBotonesAceptarCancelar(QDialog *form, const QString &posicion)
 {
     const int w = form->width();

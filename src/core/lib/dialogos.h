@@ -38,6 +38,9 @@ QLabel *AnadirIconoAviso(QDialog *form, int left, int top, int width, int height
 // (width − 175 and width − 95, height − 60), anything else centred (width / 2 − 80 and
 // width / 2).
 void AnadirBotonesAceptarCancelar(QDialog *form, const QString &posicion);
+// The Accept ("AcceptarBtn", default, accepts) and Cancel ("CancelBtn", rejects) buttons of a
+// laid-out dialog, at least 90 wide; their captions are the caller's, as it translates them.
+void CrearBotonesAceptarCancelar(QDialog *form, QPushButton *&aceptar, QPushButton *&cancelar);
 
 // Number-of-copies prompt: the number entered (1 to 999), 0 when cancelled.
 int PedirNumeroCopias(const QString &caption);

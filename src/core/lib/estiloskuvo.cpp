@@ -3,6 +3,9 @@
 #include "platform/ui/grideditors.h"
 #include "platform/ui/gridstyles.h"
 
+#include <QLabel>
+#include <QPalette>
+
 namespace kuvo::core {
 
 using ui::GridStyle;
@@ -64,6 +67,36 @@ void RegistrarEstilosKuvo()
     e.add(QStringLiteral("FmtPreusHora"), std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00##;-,0.00##"), 4));
     e.add(QStringLiteral("EditText"), std::make_shared<ui::TextEditor>());
     e.add(QStringLiteral("Text"), std::make_shared<ui::TextEditor>(0, true));
+}
+
+QLabel *NuevaMarcaAviso(QWidget *parent)
+{
+    auto *marca = new QLabel(parent);
+    marca->setObjectName(QStringLiteral("BlinkPnl"));
+    marca->setFixedWidth(13);
+    marca->setAlignment(Qt::AlignCenter);
+    marca->setAutoFillBackground(true);
+    QPalette rojo = marca->palette();
+    rojo.setColor(QPalette::Window, Qt::red);
+    rojo.setColor(QPalette::WindowText, Qt::white);
+    marca->setPalette(rojo);
+    QFont negrita = marca->font();
+    negrita.setBold(true);
+    marca->setFont(negrita);
+    return marca;
+}
+
+QLabel *NuevoTextoAviso(QWidget *parent)
+{
+    auto *texto = new QLabel(parent);
+    texto->setAutoFillBackground(true);
+    texto->setBackgroundRole(QPalette::ToolTipBase);
+    texto->setForegroundRole(QPalette::ToolTipText);
+    QFont negrita = texto->font();
+    negrita.setBold(true);
+    texto->setFont(negrita);
+    texto->setIndent(4);
+    return texto;
 }
 
 } // namespace kuvo::core

@@ -1272,18 +1272,23 @@ QString TCalcParser::ultimoError() const
     return d->error;
 }
 
-QVariant CalcularFormula(const QString &formula, const QStringList &nombres, const QStringList &valores)
+QVariant CalcularFormula(const QString &formula, TCalcParser &parser)
 {
     try {
         const Nivel nivel;
-        TCalcParser p;
-        p.setVariables(nombres);
-        p.setValores(valores);
-        p.setFormula(formula.isEmpty() ? QStringLiteral("0") : formula);
-        return p.Evaluar();
+        parser.setFormula(formula.isEmpty() ? QStringLiteral("0") : formula);
+        return parser.Evaluar();
     } catch (const std::exception &e) {
         fallarEvaluando(formula, QString::fromUtf8(e.what()));
     }
+}
+
+QVariant CalcularFormula(const QString &formula, const QStringList &nombres, const QStringList &valores)
+{
+    TCalcParser p;
+    p.setVariables(nombres);
+    p.setValores(valores);
+    return CalcularFormula(formula, p);
 }
 
 QString NormalizarDecimal(const QString &texto)
@@ -1297,6 +1302,16 @@ QString NumeroATexto(double valor)
 }
 
 QString ExpandirVariables(const QString &texto, const QStringList &nombres, const QStringList &valores, bool letras)
+{
+    if (!texto.contains(u'%') && !texto.contains(u'$'))
+        return texto;
+    TCalcParser p;
+    p.setVariables(nombres);
+    p.setValores(valores);
+    return ExpandirVariables(texto, p, letras);
+}
+
+QString ExpandirVariables(const QString &texto, TCalcParser &parser, bool letras)
 {
     QString r;
     r.reserve(texto.size());
@@ -1335,7 +1350,7 @@ QString ExpandirVariables(const QString &texto, const QStringList &nombres, cons
                 ref += u'(' + partirLista(lista).join(u',') + u')';
                 i = j < n ? j + 1 : n;
             }
-            const QVariant v = CalcularFormula(ref, nombres, valores);
+            const QVariant v = CalcularFormula(ref, parser);
             // Numbers are written in the program's form, ',' for decimals, as any text shown.
             QString valor = v.typeId() == QMetaType::QString ? v.toString()
                                                              : core::RealATextoPunto(numeroDe(v)).replace(u'.', u',');

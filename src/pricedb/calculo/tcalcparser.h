@@ -70,6 +70,9 @@ private:
 // Evaluates the formula ("0" when empty) with the names and values given. Any failure is thrown
 // as ErrorCalculo "Error evaluando fórmula." CR LF formula CR LF message.
 QVariant CalcularFormula(const QString &formula, const QStringList &nombres = {}, const QStringList &valores = {});
+// The same over a parser that holds the names and values already, set once for many formulas;
+// its formula is replaced.
+QVariant CalcularFormula(const QString &formula, TCalcParser &parser);
 
 // Every ',' becomes '.' (',' is the program's decimal separator).
 QString NormalizarDecimal(const QString &texto);
@@ -81,6 +84,8 @@ QString NumeroATexto(double valor);
 // values. With `letras`, a plain number is written as its option letter (1 "a"); a plain number
 // with decimals fails. Throws ErrorCalculo "Error evaluando fórmula." CR LF text CR LF message.
 QString ExpandirVariables(const QString &texto, const QStringList &nombres, const QStringList &valores, bool letras);
+// The same over a parser that holds the names and values already; its formula is replaced.
+QString ExpandirVariables(const QString &texto, TCalcParser &parser, bool letras);
 // 1 "a" … 26 "z"; empty for any other number.
 QString IndiceALetra(double indice);
 // 1 to 26 for a text beginning with a letter a to z in either case, else -1.

@@ -1,6 +1,7 @@
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/dialogos.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/textsearch.h"
@@ -88,16 +89,7 @@ TPtoFIEBDCArbolBuscarForm::TPtoFIEBDCArbolBuscarForm(Modo modo, QWidget *parent)
     DetalleView->setDataset(qrBuscar);
     connect(DetalleView, &ui::DataGrid::rowDoubleClicked, this, &QDialog::accept);
 
-    AcceptarBtn = new QPushButton(this);
-    AcceptarBtn->setObjectName(QStringLiteral("AcceptarBtn"));
-    AcceptarBtn->setDefault(true);
-    connect(AcceptarBtn, &QPushButton::clicked, this, &QDialog::accept);
-    CancelBtn = new QPushButton(this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton *b : {AcceptarBtn, CancelBtn})
-        b->setMinimumWidth(90);
+    core::CrearBotonesAceptarCancelar(this, AcceptarBtn, CancelBtn);
 
     auto *pie = new QHBoxLayout;
     pie->addStretch(1);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace kuvo::pricedb {
 
 // What an evaluated combination hands to the price trees.
@@ -76,8 +78,9 @@ public:
     // the error flag and message as they were; throws ErrorCalculo like Evaluar.
     bool Es_Combinacion_Prohibida(int a, int b, int c, int d);
 
-    // The results of the last Evaluar as the callers receive them: familia is the family code,
-    // descripcionDefecto the description used when there is neither summary nor text.
+    // The results of the last Evaluar as the callers receive them, with its options and the
+    // derived code: familia is the family code, descripcionDefecto the description used when
+    // there is neither summary nor text.
     ResultadoParametrica Resultados(const QString &familia, const QString &descripcionDefecto) const;
     // familia without a trailing "$", followed by the letters of the options given.
     static QString Codigo_Derivado(const QString &familia, int a, int b, int c, int d);
@@ -129,6 +132,7 @@ private:
     QString resMedAuxCent_, resMedAuxFrac_, resPrecio_;
     QStringList componentes_, cantidades1_, cantidades2_;
     QStringList variables_, valores_;
+    std::array<int, 4> opciones_{-1, -1, -1, -1};
     bool error_ = false;
     QString mensajeError_;
     QString mensajeErrorDefecto_;

@@ -39,6 +39,8 @@ public:
 
     // The option numbers shown (selected index + 1; -1 for a hidden list).
     std::array<int, 4> OpcionesMostradas() const;
+    // True while the combination shown is allowed and evaluated: Accept is enabled then.
+    bool Evaluada() const { return evaluada_; }
     // The results of the last evaluation with the options shown.
     ResultadoParametrica Resultados() const;
     TOperacionParametrica &Operacion() const { return *operacion_; }
@@ -55,11 +57,18 @@ public:
     QLabel *BlinkPnl = nullptr;
     QLabel *LabelError = nullptr;
 
+public slots:
+    void accept() override;
+
 private:
+    // The first allowed combination keeping list `cambiada` (-1: none), A outermost and D
+    // fastest; false when there is none (`opciones` unchanged).
+    bool buscarPermitida(int cambiada, std::array<int, 4> &opciones);
     void conectarListas(bool conectar);
     void mostrarError(const QString &mensaje);
     void retraducir();
 
+    QWidget *espacioUnPanel_ = nullptr;
     std::unique_ptr<TOperacionParametrica> operacion_;
     QString familia_;
     QString descripcionDefecto_;
