@@ -112,7 +112,7 @@ struct ItemParametrico {
 // the components are evaluated against the item's base (the window disabled meanwhile, the
 // progress shown for more than six of them, with `textoProgreso`). A cancelled choice, or a
 // decomposition that leads back to itself or too deep (said once), leaves nothing evaluated.
-// True when evaluated lines were made for the view.
+// True when evaluated lines were made.
 bool Evaluar_Item_Parametrico(QWidget &ventana, db::Connection &conexion, const ItemParametrico &item,
                               const QString &textoProgreso, EvaluacionParametrica &e);
 

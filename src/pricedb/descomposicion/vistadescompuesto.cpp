@@ -285,7 +285,6 @@ void TVistaDescompuesto::Evaluar_Parametrica(QWidget &ventana, const QString &ca
     if (!m_items.isActive() || m_items.isEmpty() || e.ejecutando)
         return;
     e.ejecutando = true;
-    bool lineas = false;
     {
         struct Fin {
             EvaluacionParametrica &e;
@@ -294,10 +293,10 @@ void TVistaDescompuesto::Evaluar_Parametrica(QWidget &ventana, const QString &ca
         const ItemParametrico item{m_items.field("IDBD").asInt(), m_items.field("CODIGO").asString(),
                                    m_items.field("UNIDAD").asString(), m_items.field(campoDescripcion).asString(),
                                    m_items.field("PARAMETRICA").asString()};
-        lineas = Evaluar_Item_Parametrico(ventana, m_conexion, item, textoProgreso, e);
+        Evaluar_Item_Parametrico(ventana, m_conexion, item, textoProgreso, e);
     }
-    if (lineas)
-        Cargar_Descompuesto_Evaluado(e.lineas, e.base, e.codigo);
+    // An evaluation without lines (a direct price) must not show those of an earlier one.
+    Cargar_Descompuesto_Evaluado(e.lineas, e.base, e.codigo);
 }
 
 QSplitter *TVistaDescompuesto::Montar_Pagina(QWidget &pagina, ui::DataGrid &grid, TVistaDescompuesto &vista)

@@ -62,7 +62,7 @@ public:
     void Cerrar();
 
     // "Paramétrica" on the items' current row (its description in `campoDescripcion`):
-    // evaluated into `e` within `ventana`, and its lines loaded when it made any.
+    // evaluated into `e` within `ventana`, and its lines (none, for a direct price) loaded.
     void Evaluar_Parametrica(QWidget &ventana, const QString &campoDescripcion, const QString &textoProgreso,
                              EvaluacionParametrica &e);
 

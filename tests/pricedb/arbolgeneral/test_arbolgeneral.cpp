@@ -633,18 +633,26 @@ TEST_F(ParametricaOperaciones, TheChosenOptionsArePricedShownAndPicked)
                                            QStringLiteral("D1|%|%|Medios Auxiliares|0,02|20|40|1|")}));
 }
 
-TEST_F(ParametricaOperaciones, ADirectPriceIsTakenWithoutLines)
+TEST_F(ParametricaOperaciones, ADirectPriceIsTakenWithoutLinesNorThoseOfAnEarlierEvaluation)
 {
-    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\n:: 50+10*(%A=b)\n"));
+    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\nMAT : 2\n"));
     const OperacionElegida r = elegir(
         ModoSeleccion::PresupuestoFIEBDC,
         [&](TFrm_ArbolGeneral &v) {
             enParametrica(v);
             v.ParamBtn->click();
-            EXPECT_FALSE(v.Descompuesto->evaluado()) << "no lines to show";
+            EXPECT_EQ(codigosMostrados(v), QStringList{QStringLiteral("MAT")});
+            definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\n:: 50+10*(%A=b)\n"));
+            v.operaciones()->refresh();
+            v.ParamBtn->click();
+            EXPECT_TRUE(codigosMostrados(v).isEmpty()) << "no lines to show";
+            EXPECT_EQ(v.Evaluacion().CostUdMat, QStringLiteral("0"));
             v.SpeedButton1->click();
         },
-        [](DialogScript &g) { g.answerDialog(AceptarParametrica()); });
+        [](DialogScript &g) {
+            g.answerDialog(AceptarParametrica());
+            g.answerDialog(AceptarParametrica());
+        });
     EXPECT_EQ(r.codigo, QStringLiteral("PARa"));
     EXPECT_EQ(r.precio, QStringLiteral("50"));
     EXPECT_EQ(r.costeMat, QStringLiteral("0"));
