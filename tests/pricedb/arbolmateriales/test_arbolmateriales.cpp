@@ -647,7 +647,6 @@ TEST_F(DescompuestoMateriales, AParametricItemIsEvaluatedShownAgainWithItsRowAnd
                            EXPECT_TRUE(v.Descompuesto->evaluado());
                            EXPECT_EQ(mostrados(v), (QStringList{QStringLiteral("MATX"), QStringLiteral("%")}));
                            EXPECT_EQ(v.Descompuesto->Evaluadas().recordCount(), 2);
-
                            EXPECT_TRUE(elegirFila(v, QStringLiteral("HOR")));
                            EXPECT_FALSE(v.Descompuesto->evaluado());
                            EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
