@@ -720,3 +720,31 @@ TEST_F(ParametricaOperaciones, ADecompositionIntoItselfAddsNothingSaysSoOnceAndC
         });
     EXPECT_TRUE(r.codigo.isEmpty());
 }
+
+TEST_F(ParametricaOperaciones, TheProgressShowsOnlyForMoreThanSixComponents)
+{
+    struct Caso {
+        int componentes;
+        bool progreso;
+    };
+    for (const Caso c : {Caso{6, false}, Caso{7, true}}) {
+        SCOPED_TRACE(c.componentes);
+        QString texto = QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\n");
+        for (int i = 0; i < c.componentes; ++i)
+            texto += QStringLiteral("MAT : 1\n");
+        definicion(texto);
+        core::TfProgressDialog progreso;
+        elegir(
+            ModoSeleccion::PresupuestoFIEBDC,
+            [&](TFrm_ArbolGeneral &v) {
+                enParametrica(v);
+                v.ParamBtn->click();
+                EXPECT_EQ(v.Evaluacion().CostUdMat, QString::number(10 * c.componentes));
+                v.CancelActExecute();
+            },
+            [](DialogScript &g) { g.answerDialog(AceptarParametrica()); });
+        EXPECT_EQ(progreso.Mensaje() == QStringLiteral("Calculando descompuesto de la operación..."), c.progreso);
+        EXPECT_FALSE(progreso.isVisible());
+        pricedb::Liberar_Arbol_Operaciones_Existente();
+    }
+}
