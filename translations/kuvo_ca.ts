@@ -4923,23 +4923,23 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+        <translation type="vanished">Descripció de materials, mà d&apos;obra i maquinària</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rendt</translation>
+        <translation type="vanished">Rendt</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
+        <translation type="vanished">Preu Ut.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5025,6 +5025,10 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Se ha producido un error de refresco al intentar crear la operación.</source>
         <translation>S&apos;ha produït un error de refresc en intentar crear l&apos;operació.</translation>
     </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
+        <translation>Calculant el descompost de l&apos;operació...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5107,6 +5111,18 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
         <translation>«%1» no és el número d&apos;un proveïdor.</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation>Descompost del material</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation>Descompost del material (Auxiliar d&apos;Obra)</translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
+        <translation>Calculant el descompost del material...</translation>
     </message>
 </context>
 <context>
@@ -9533,6 +9549,48 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Medición</source>
         <translation>Amidament</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>La descomposició de «%1» torna a contenir-se a si mateixa (%2). No s&apos;ha calculat.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -4923,23 +4923,23 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Description of materials, labour and machinery</translation>
+        <translation type="vanished">Description of materials, labour and machinery</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Yield</translation>
+        <translation type="vanished">Yield</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
+        <translation type="vanished">Unit Price</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% Adj.</translation>
+        <translation type="vanished">% Adj.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5025,6 +5025,10 @@ The logo must be 100x300 pixels.</translation>
         <source>Se ha producido un error de refresco al intentar crear la operación.</source>
         <translation>A refresh error occurred while trying to create the operation.</translation>
     </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
+        <translation>Calculating the breakdown of the operation...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5107,6 +5111,18 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
         <translation>“%1” is not a supplier number.</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation>Breakdown of the material</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation>Breakdown of the material (Auxiliary Item)</translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
+        <translation>Calculating the breakdown of the material...</translation>
     </message>
 </context>
 <context>
@@ -9533,6 +9549,48 @@ Copy password:</translation>
     <message>
         <source>Medición</source>
         <translation>Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>The breakdown of «%1» contains itself again (%2). It has not been calculated.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Description of materials, labour and machinery</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

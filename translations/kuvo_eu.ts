@@ -4989,26 +4989,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Descompuesto de la operación (Auxiliar de Obra)</source>
         <translation type="unfinished" />
     </message>
@@ -5070,6 +5050,10 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>¿Confirma que desea eliminar la operación seleccionada?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -5153,6 +5137,18 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -9501,6 +9497,48 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished" />
     </message>
 </context>

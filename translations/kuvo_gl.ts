@@ -4923,23 +4923,23 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+        <translation type="vanished">Descrición de materiais, man de obra e maquinaria</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rendto</translation>
+        <translation type="vanished">Rendto</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
+        <translation type="vanished">Prezo Ud.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5025,6 +5025,10 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Se ha producido un error de refresco al intentar crear la operación.</source>
         <translation>Produciuse un erro de actualización ao intentar crear a operación.</translation>
     </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
+        <translation>Calculando o descomposto da operación...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5107,6 +5111,18 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
         <translation>«%1» non é o número dun provedor.</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation>Descomposto do material</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation>Descomposto do material (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
+        <translation>Calculando o descomposto do material...</translation>
     </message>
 </context>
 <context>
@@ -9533,6 +9549,48 @@ Contrasinal da copia:</translation>
     <message>
         <source>Medición</source>
         <translation>Medición</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -4923,23 +4923,23 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+        <translation type="vanished">Descrição de materiais, mão de obra e maquinaria</translation>
     </message>
     <message>
         <source>Rendto</source>
-        <translation>Rend.</translation>
+        <translation type="vanished">Rend.</translation>
     </message>
     <message>
         <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
+        <translation type="vanished">Preço Un.</translation>
     </message>
     <message>
         <source>% C</source>
-        <translation>% C</translation>
+        <translation type="vanished">% C</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
         <source>Descompuesto de la operación</source>
@@ -5025,6 +5025,10 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Se ha producido un error de refresco al intentar crear la operación.</source>
         <translation>Ocorreu um erro de atualização ao tentar criar a operação.</translation>
     </message>
+    <message>
+        <source>Calculando descompuesto de la operación...</source>
+        <translation>A calcular a decomposição da operação...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5107,6 +5111,18 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
         <translation>«%1» não é o número de um fornecedor.</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material</source>
+        <translation>Decomposição do material</translation>
+    </message>
+    <message>
+        <source>Descompuesto del material (Auxiliar de Obra)</source>
+        <translation>Decomposição do material (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Calculando descompuesto del material...</source>
+        <translation>A calcular a decomposição do material...</translation>
     </message>
 </context>
 <context>
@@ -9533,6 +9549,48 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Medición</source>
         <translation>Medição</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A decomposição de «%1» volta a conter-se a si mesma (%2). Não foi calculada.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -752,15 +753,21 @@ TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
                                                  {entregados.idbd, base}};
     const QString ventana = QStringLiteral("Frm_ArbolGeneralMateriales «Árbol de Materiales»");
     for (const pricedb::FuenteMateriales &f : fuentes) {
-        SCOPED_TRACE(f.descripcion.toStdString());
-        pricedb::LiberarArbolMateriales();
-        pricedb::FuentesMateriales::Guardar(f);
-        revisor.vistos.clear();
-        menu->ejecutar(QStringLiteral("MaterialesAct"));
-        EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
-        ASSERT_NE(pricedb::ArbolGeneralMateriales(), nullptr);
-        EXPECT_EQ(pricedb::ArbolGeneralMateriales()->Fuente(), f);
-        EXPECT_GT(pricedb::ArbolGeneralMateriales()->TreeView1->count(), 1) << "the first level shows";
+        // The materials page, and the decomposition page under its grid.
+        for (int pagina : {0, 1}) {
+            SCOPED_TRACE(f.descripcion.toStdString());
+            SCOPED_TRACE(pagina);
+            pricedb::LiberarArbolMateriales();
+            pricedb::FuentesMateriales::Guardar(f);
+            pricedb::FuentesMateriales::GuardarPagina(pagina);
+            revisor.vistos.clear();
+            menu->ejecutar(QStringLiteral("MaterialesAct"));
+            EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
+            ASSERT_NE(pricedb::ArbolGeneralMateriales(), nullptr);
+            EXPECT_EQ(pricedb::ArbolGeneralMateriales()->Fuente(), f);
+            EXPECT_EQ(pricedb::ArbolGeneralMateriales()->PageControl1->currentIndex(), pagina);
+            EXPECT_GT(pricedb::ArbolGeneralMateriales()->TreeView1->count(), 1) << "the first level shows";
+        }
     }
     revisor.vistos.clear();
     QString tipo, codigo, descripcion, precio, mermas, unidad, rendMo, medAux, mo, mat, maq;

@@ -90,7 +90,7 @@ OperacionElegida TFrm_ArbolGeneral::Operacion_Elegida(int modo)
         return r;
     switch (m_lista) {
     case Lista::Fiebdc: {
-        if (!d->field("PARAMETRICA").asString().isEmpty()) {
+        if (Parametrica_Sin_Evaluar()) {
             core::MostrarMensajeAviso(tr("Antes de seleccionar la operación pulse el botón \"Paramétrica\"."));
             return r;
         }
@@ -106,7 +106,21 @@ OperacionElegida TFrm_ArbolGeneral::Operacion_Elegida(int modo)
         r.reguladorMO = d->field("CRMO").asDouble();
         r.reguladorMat = d->field("CRMAT").asDouble();
         r.reguladorMaq = d->field("CRMAQ").asDouble();
-        r.descompuesto = LeerDescompuestoFiebdc(d->field("IDBD").asInt(), r.codigo);
+        if (!d->field("PARAMETRICA").asString().isEmpty()) {
+            // What the options gave, in place of the family's stored values.
+            const EvaluacionParametrica &e = m_evaluacion;
+            r.codigo = e.codigoDerivado;
+            r.descripcion = e.descripcion;
+            r.precio = e.precio;
+            r.rendimientoMO = e.REND_MO;
+            r.costeMedAux = e.CostUdMedAux;
+            r.costeMO = e.CostUdMo;
+            r.costeMat = e.CostUdMat;
+            r.costeMaq = e.CostUdMaq;
+            r.descompuesto = e.lineas;
+        } else {
+            r.descompuesto = LeerDescompuestoFiebdc(d->field("IDBD").asInt(), r.codigo);
+        }
         Textos_Capitulo_Obra(r.textoCapitulo, r.textoObra);
         break;
     }

@@ -13,6 +13,7 @@
 #include "pricedb/arbol/marcadonte.h"
 #include "pricedb/arbolgeneral/entradasusuario.h"
 #include "pricedb/arbol/textosarbol.h"
+#include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -119,9 +120,6 @@ void columnasOperaciones(ui::DataGrid &g)
 const char *const ColumnasCalculadas[3] = {"UNIDAD", "DESCRIPCION", "PRECIO"};
 const char *const ColumnasRapidas[3] = {"RUNIDAD", "RDESCRIP", "RPRECIO"};
 
-// The header boxes of the decomposition follow these columns.
-const char *const ColumnasCajas[6] = {"CODIGO", "UNIDAD", "RESUMEN", "RENDIMIENTO", "PRECIO", "TOTALCLC"};
-
 } // namespace
 
 TFrm_ArbolGeneral::TFrm_ArbolGeneral(QWidget *parent)
@@ -180,8 +178,9 @@ TFrm_ArbolGeneral::~TFrm_ArbolGeneral()
     // The grids go before the datasets they show.
     delete cxGridDBTableView2;
     delete GridOperacionsTv;
-    delete DescompuestoGrid;
-    cxGridDBTableView2 = GridOperacionsTv = DescompuestoGrid = nullptr;
+    delete Descompuesto;
+    cxGridDBTableView2 = GridOperacionsTv = nullptr;
+    Descompuesto = nullptr;
 }
 
 void TFrm_ArbolGeneral::crearDatos()
@@ -191,7 +190,14 @@ void TFrm_ArbolGeneral::crearDatos()
     taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
     taOperaciones->setIndexFields(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;CODIGO"));
     camposCalculados(*taOperaciones);
-    taOperaciones->onCalcFields = [](db::Dataset &d) {
+    taOperaciones->onCalcFields = [this](db::Dataset &d) {
+        // The parametric item last evaluated shows what its options gave.
+        if (!d.field("PARAMETRICA").asString().isEmpty()
+            && m_evaluacion.Es(d.field("IDBD").asInt(), d.field("CODIGO").asString())) {
+            fijarCalculados(d, d.field("CODIGO").value(), d.field("UNIDAD").value(), m_evaluacion.descripcion,
+                            m_evaluacion.Precio());
+            return;
+        }
         fijarCalculados(d, d.field("CODIGO").value(), d.field("UNIDAD").value(), d.field("DESCRIPCION").value(),
                         d.field("PRECIO").asDouble());
     };
@@ -214,23 +220,6 @@ void TFrm_ArbolGeneral::crearDatos()
         fijarCalculados(d, codope, d.field("UNIDAD").value(), d.field("DESCRIP").value(),
                         m_desglose->PrecioMostrado(codope));
     };
-
-    db::Dataset *maestro = taOperaciones;
-    for (int i = 0; i < NivelesDescompuesto; ++i) {
-        auto *t = new db::TableDataset(c, QStringLiteral("BD_FIEBDCHOJAS"), this);
-        t->setObjectName(QStringLiteral("taDescompuesto%1").arg(i + 1));
-        t->setIndexFields(QStringLiteral("IDBD;CODIGOPADRE;TIPO"));
-        t->setReadOnly(true);
-        t->addCalculatedField(QStringLiteral("TOTALCLC"), db::FieldType::Float);
-        t->onCalcFields = [](db::Dataset &d) {
-            sinFallos([&] {
-                d.field("TOTALCLC").setValue(d.field("PRECIO").asDouble() * d.field("RENDIMIENTO").asDouble());
-            });
-        };
-        t->setMaster(maestro, QStringLiteral("IDBD;CODIGO"), QStringLiteral("IDBD;CODIGOPADRE"));
-        taDescompuesto[static_cast<std::size_t>(i)] = t;
-        maestro = t;
-    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -265,6 +254,8 @@ void TFrm_ArbolGeneral::crearControles()
     ParamBtn = new QPushButton(this);
     ParamBtn->setObjectName(QStringLiteral("ParamBtn"));
     ParamBtn->setVisible(false);
+    ParamBtn->setAutoDefault(false);
+    connect(ParamBtn, &QPushButton::clicked, this, &TFrm_ArbolGeneral::ParamBtnClick);
     SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setDefault(false);
@@ -304,124 +295,12 @@ void TFrm_ArbolGeneral::crearControles()
 
     auto *pagina2 = new QWidget;
     pagina2->setObjectName(QStringLiteral("TabSheet2"));
-    Splitter2 = new QSplitter(Qt::Vertical, pagina2);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
     GridOperacionsTv = new ui::DataGrid;
     GridOperacionsTv->setObjectName(QStringLiteral("GridOperacionsTv"));
     columnasOperaciones(*GridOperacionsTv);
-    Splitter2->addWidget(GridOperacionsTv);
-    auto *detalle = new QWidget;
-    TitleDetailPnl = new QLabel(detalle);
-    TitleDetailPnl->setObjectName(QStringLiteral("TitleDetailPnl"));
-    TitleDetailPnl->setAlignment(Qt::AlignCenter);
-    TitleDetailPnl->setAutoFillBackground(true);
-    TitleDetailPnl->setBackgroundRole(QPalette::Mid);
-    PanelLevel = new QWidget(detalle);
-    PanelLevel->setObjectName(QStringLiteral("PanelLevel"));
-    auto *botones = new QHBoxLayout;
-    botones->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QStringLiteral("-"), PanelLevel);
-        b->setObjectName(QStringLiteral("ButtonLevel%1").arg(i + 2));
-        b->setFixedWidth(28);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { Ir_Nivel_Descompuesto(i + 1); });
-        botones->addWidget(b);
-        botonesNivel[static_cast<std::size_t>(i)] = b;
-    }
-    botones->addStretch(1);
-    auto *filaCajas = new QWidget(PanelLevel);
-    filaCajas->setObjectName(QStringLiteral("filaCajas"));
-    const char *nombresCajas[6] = {"cxDBCODIGO", "cxDBUNIDAD", "cxDBDESC", "cxDBRENDTO", "cxDBPRECIO", "cxDBTOTAL"};
-    for (int i = 0; i < 6; ++i) {
-        auto *e = new QLineEdit(filaCajas);
-        e->setObjectName(QString::fromLatin1(nombresCajas[i]));
-        e->setReadOnly(true);
-        e->installEventFilter(this);
-        cajasNivel[static_cast<std::size_t>(i)] = e;
-    }
-    filaCajas->setFixedHeight(cajasNivel[0]->sizeHint().height());
-    auto *panel = new QVBoxLayout(PanelLevel);
-    panel->setContentsMargins(0, 2, 0, 2);
-    panel->setSpacing(2);
-    panel->addLayout(botones);
-    panel->addWidget(filaCajas);
-    PanelLevel->installEventFilter(this);
-    PanelLevel->setVisible(false);
-
-    DescompuestoGrid = new ui::DataGrid(detalle);
-    DescompuestoGrid->setObjectName(QStringLiteral("DescompuestoGrid"));
-    DescompuestoGrid->setEditable(false);
-    DescompuestoGrid->setSelection(ui::DataGrid::Selection::Row);
-    DescompuestoGrid->setBandHeadersVisible(false);
-    DescompuestoGrid->setFitToWidth(true);
-    DescompuestoGrid->setAutoRowHeight(true);
-    DescompuestoGrid->setGridLinesVisible(true);
-    DescompuestoGrid->addBand({.name = QStringLiteral("Descompuesto")});
-    QList<ui::ImageComboEditor::Item> tipos;
-    for (const auto &[tipo, dibujo] : {std::pair{10, core::imagen::ManoObra}, std::pair{20, core::imagen::Maquinaria},
-                                       std::pair{30, core::imagen::Material}, std::pair{40, core::imagen::Porcentaje}})
-        tipos.append({tipo, imagen(dibujo), QString()});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("TIPO"),
-                                 .field = QStringLiteral("TIPO"),
-                                 .width = 22,
-                                 .editor = std::make_shared<ui::ImageComboEditor>(tipos)});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 90});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 45});
-    DescompuestoGrid->addColumn(
-        {.name = QStringLiteral("RESUMEN"), .field = QStringLiteral("RESUMEN"), .width = 330, .wordWrap = true});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("RENDIMIENTO"),
-                                 .field = QStringLiteral("RENDIMIENTO"),
-                                 .width = 75,
-                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.0000"), 4, true)});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("PRECIO"),
-                                 .field = QStringLiteral("PRECIO"),
-                                 .width = 80,
-                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.0000"), 4, true)});
-    DescompuestoGrid->addColumn(
-        {.name = QStringLiteral("FACTOR"),
-         .field = QStringLiteral("FACTOR"),
-         .width = 55,
-         .visible = false,
-         .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00;-#,##0.00;#"), 2, true)});
-    DescompuestoGrid->addColumn({.name = QStringLiteral("TOTALCLC"),
-                                 .field = QStringLiteral("TOTALCLC"),
-                                 .width = 80,
-                                 .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
-    // Only a line with a decomposition of its own has a button; it opens the next level here.
-    DescompuestoGrid->canExpandRow = [this](int fila) {
-        const QVariant tipo = DescompuestoGrid->value(fila, QStringLiteral("TIPO"));
-        return !tipo.isNull() && tipo.toInt() == TipoFIEBDC::Auxiliar;
-    };
-    DescompuestoGrid->beforeExpand = [this](int fila) {
-        if (db::Dataset *d = DescompuestoGrid->dataset())
-            d->moveTo(fila);
-        Ir_Nivel_Descompuesto(m_nivel + 1);
-        return false;
-    };
-    connect(DescompuestoGrid, &ui::DataGrid::rowDoubleClicked, this, [this](int fila, const QString &) {
-        const QVariant tipo = DescompuestoGrid->value(fila, QStringLiteral("TIPO"));
-        if (!tipo.isNull() && tipo.toInt() == TipoFIEBDC::Auxiliar)
-            Ir_Nivel_Descompuesto(m_nivel + 1);
-    });
-    connect(DescompuestoGrid, &ui::DataGrid::columnGeometryChanged, this, &TFrm_ArbolGeneral::alinearCajasNivel);
-
-    auto *columnaDetalle = new QVBoxLayout(detalle);
-    columnaDetalle->setContentsMargins(0, 0, 0, 0);
-    columnaDetalle->setSpacing(2);
-    columnaDetalle->addWidget(TitleDetailPnl);
-    columnaDetalle->addWidget(PanelLevel);
-    columnaDetalle->addWidget(DescompuestoGrid, 1);
-    Splitter2->addWidget(detalle);
-    Splitter2->setStretchFactor(0, 1);
-    Splitter2->setStretchFactor(1, 1);
-    connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
-        if (db::Dataset *d = operaciones(); d && d->isActive())
-            GridOperacionsTv->scrollToRow(d->currentRow());
-    });
-    auto *columna2 = new QVBoxLayout(pagina2);
-    columna2->setContentsMargins(0, 0, 0, 0);
-    columna2->addWidget(Splitter2);
+    Descompuesto = new TVistaDescompuesto(conexion(), *taOperaciones);
+    Descompuesto->ocupado = [this] { return m_evaluacion.ejecutando; };
+    Splitter2 = TVistaDescompuesto::Montar_Pagina(*pagina2, *GridOperacionsTv, *Descompuesto);
     PageControl1->addTab(pagina2, QString());
 
     PliegosMemo = new QPlainTextEdit;
@@ -498,17 +377,7 @@ void TFrm_ArbolGeneral::retraducir()
         g->setColumnCaption(QStringLiteral("RDESCRIP"), tr("Operación"));
         g->setColumnCaption(QStringLiteral("RPRECIO"), tr("Precio"));
     }
-    DescompuestoGrid->setColumnCaption(QStringLiteral("TIPO"), QStringLiteral(" "));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("RESUMEN"),
-                                       tr("Descripción de materiales, mano de obra y maquinaria"));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("RENDIMIENTO"), tr("Rendto"));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio Ud."));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("FACTOR"), tr("% C"));
-    DescompuestoGrid->setColumnCaption(QStringLiteral("TOTALCLC"), tr("Total"));
-    TitleDetailPnl->setText(m_nivel > 1 ? tr("Descompuesto de la operación (Auxiliar de Obra)")
-                                        : tr("Descompuesto de la operación"));
+    Descompuesto->Fijar_Titulos(tr("Descompuesto de la operación"), tr("Descompuesto de la operación (Auxiliar de Obra)"));
 }
 
 // ------------------------------------------------------------------ the databases
@@ -700,8 +569,7 @@ db::Dataset *TFrm_ArbolGeneral::operaciones() const
 void TFrm_ArbolGeneral::cerrarListas()
 {
     Timer1->stop();
-    for (auto it = taDescompuesto.rbegin(); it != taDescompuesto.rend(); ++it)
-        sinFallos([&] { (*it)->close(); });
+    Descompuesto->Cerrar();
     for (db::TableDataset *t : {taOperaciones, taOperacionesRapid, taOperacionesKuvo})
         sinFallos([&] { t->close(); });
     m_lista = Lista::Ninguna;
@@ -745,7 +613,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
     Grabar_Pendiente();
     const EstadoArbolOperaciones &e = Estado_Arbol_Operaciones();
     Pnl_Arbol->clear();
-    sinFallos([&] { taDescompuesto[0]->close(); });
+    Descompuesto->Cerrar();
     const ui::TreeView::NodeId nodo = TreeView1->selected();
     if (!nodo)
         return;
@@ -761,7 +629,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
             taOperacionesRapid->setRange({claves::Componente(clave, 1).toInt()});
             listar(Lista::Rapido, taOperacionesRapid);
         } else if (clave.startsWith(claves::KuvoUsuario + u'.')) {
-            Ir_Nivel_Descompuesto(1);
+            Descompuesto->Ir_Nivel_Descompuesto(1);
             taOperacionesKuvo->setIndexFields(QStringLiteral("ESMANUAL;CODBAS;CODCAP"));
             QVariantList rango{true, claves::Componente(clave, 1)};
             if (nivel >= 3)
@@ -772,7 +640,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
             listar(Lista::Fiebdc, taOperaciones, false);
         }
     } else if (e.base == BaseArbol::Kuvo) {
-        Ir_Nivel_Descompuesto(1);
+        Descompuesto->Ir_Nivel_Descompuesto(1);
         taOperacionesKuvo->setIndexFields(QStringLiteral("CODBAS;CODCAP;CODOBR;CODCAR;CODOPE"));
         QVariantList rango;
         for (int i = 1; i <= std::min(4, claves::Componentes(clave)); ++i)
@@ -973,7 +841,7 @@ void TFrm_ArbolGeneral::PageControl1Change(int pagina)
 {
     Grabar_Pendiente();
     m_guardarPagina = true;
-    Ir_Nivel_Descompuesto(1);
+    Descompuesto->Ir_Nivel_Descompuesto(1);
     Enlazar_Descompuesto();
     if (pagina == PaginaPliego)
         Refrescar_Pliego();
@@ -1050,11 +918,18 @@ void TFrm_ArbolGeneral::focoOperacionCambiado()
     if (m_lista == Lista::Kuvo) {
         // Each change starts the wait again.
         Timer1->start();
-    } else if (m_lista == Lista::Fiebdc && m_listo) {
-        Ir_Nivel_Descompuesto(1);
-        // Evaluating a parametric item comes with its own work: its button stays hidden.
-        ParamBtn->setVisible(false);
+    } else if (m_lista == Lista::Fiebdc && m_listo && !m_evaluacion.ejecutando) {
+        Descompuesto->Ir_Nivel_Descompuesto(1);
+        Descompuesto->Usar_Descompuesto_Evaluado(false);
+        const bool hay = taOperaciones->isActive() && !taOperaciones->isEmpty();
+        const bool parametrica = hay && !taOperaciones->field("PARAMETRICA").asString().isEmpty();
+        ParamBtn->setVisible(parametrica);
+        if (parametrica
+            && m_evaluacion.Es(taOperaciones->field("IDBD").asInt(), taOperaciones->field("CODIGO").asString()))
+            Descompuesto->Usar_Descompuesto_Evaluado(true);
+        return;
     }
+    ParamBtn->setVisible(false);
 }
 
 void TFrm_ArbolGeneral::Timer1Timer()
@@ -1087,105 +962,19 @@ void TFrm_ArbolGeneral::Calcular_Descompuesto_Kuvo()
 void TFrm_ArbolGeneral::Enlazar_Descompuesto()
 {
     const bool pagina = PageControl1->currentIndex() == PaginaDescompuesto;
-    if (pagina && m_lista == Lista::Kuvo) {
-        DescompuestoGrid->setColumnVisible(QStringLiteral("FACTOR"), true);
-        DescompuestoGrid->setDataset(&m_desglose->tamemKuvo());
+    Descompuesto->Enlazar(pagina && m_lista == Lista::Fiebdc,
+                          pagina && m_lista == Lista::Kuvo ? &m_desglose->tamemKuvo() : nullptr);
+}
+
+void TFrm_ArbolGeneral::ParamBtnClick()
+{
+    if (m_lista != Lista::Fiebdc || !taOperaciones->isActive() || taOperaciones->isEmpty())
         return;
-    }
-    DescompuestoGrid->setColumnVisible(QStringLiteral("FACTOR"), false);
-    db::TableDataset *uno = taDescompuesto[0];
-    if (m_nivel == 1)
-        DescompuestoGrid->setDataset(uno);
-    if (pagina && m_lista == Lista::Fiebdc) {
-        sinFallos([&] {
-            if (!uno->isActive())
-                uno->open();
-        });
-    } else {
-        sinFallos([&] { uno->close(); });
-    }
-}
-
-void TFrm_ArbolGeneral::Ir_Nivel_Descompuesto(int nivel)
-{
-    if (nivel < 1 || nivel > NivelesDescompuesto || nivel == m_nivel)
-        return;
-    m_nivel = nivel;
-    Mostrar_Nivel_Descompuesto();
-}
-
-void TFrm_ArbolGeneral::Mostrar_Nivel_Descompuesto()
-{
-    sinFallos([&] {
-        if (m_nivel == 1) {
-            TitleDetailPnl->setText(tr("Descompuesto de la operación"));
-            for (int i = NivelesDescompuesto - 1; i >= 1; --i)
-                taDescompuesto[static_cast<std::size_t>(i)]->close();
-            PanelLevel->setVisible(false);
-            Enlazar_Descompuesto();
-            return;
-        }
-        TitleDetailPnl->setText(tr("Descompuesto de la operación (Auxiliar de Obra)"));
-        for (int i = 0; i < 4; ++i)
-            botonesNivel[static_cast<std::size_t>(i)]->setVisible(i == 0 || m_nivel >= i + 2);
-        for (int i = NivelesDescompuesto - 1; i >= m_nivel; --i)
-            taDescompuesto[static_cast<std::size_t>(i)]->close();
-        for (int i = 1; i < m_nivel; ++i)
-            if (!taDescompuesto[static_cast<std::size_t>(i)]->isActive())
-                taDescompuesto[static_cast<std::size_t>(i)]->open();
-        DescompuestoGrid->setDataset(taDescompuesto[static_cast<std::size_t>(m_nivel - 1)]);
-        fijarCajasNivel();
-        PanelLevel->setVisible(true);
-        alinearCajasNivel();
-    });
-}
-
-void TFrm_ArbolGeneral::fijarCajasNivel()
-{
-    db::TableDataset *padre = taDescompuesto[static_cast<std::size_t>(m_nivel - 2)];
-    const bool hay = padre->isActive() && !padre->isEmpty();
-    for (int i = 0; i < 6; ++i) {
-        QString texto;
-        if (hay) {
-            const QString campo = QString::fromLatin1(ColumnasCajas[i]);
-            const QVariant v = padre->field(campo).value();
-            if (i == 3 || i == 4)
-                texto = ui::formatWithMask(v.toDouble(), u",0.0000");
-            else if (i == 5)
-                texto = ui::formatWithMask(v.toDouble(), u",0.00;-,0.00");
-            else
-                texto = v.toString();
-        }
-        cajasNivel[static_cast<std::size_t>(i)]->setText(texto);
-    }
-}
-
-void TFrm_ArbolGeneral::alinearCajasNivel()
-{
-    if (!PanelLevel->isVisible())
-        return;
-    QWidget *fila = cajasNivel[0]->parentWidget();
-    for (int i = 0; i < 6; ++i) {
-        const QRect r = DescompuestoGrid->columnHeaderRect(QString::fromLatin1(ColumnasCajas[i]));
-        QLineEdit *caja = cajasNivel[static_cast<std::size_t>(i)];
-        if (r.isEmpty()) {
-            caja->hide();
-            continue;
-        }
-        const QPoint izquierda = fila->mapFrom(DescompuestoGrid->window(), DescompuestoGrid->mapTo(DescompuestoGrid->window(), r.topLeft()));
-        caja->setGeometry(izquierda.x(), 0, r.width(), fila->height());
-        caja->show();
-    }
-}
-
-bool TFrm_ArbolGeneral::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick
-        && (objeto == PanelLevel || std::find(cajasNivel.begin(), cajasNivel.end(), objeto) != cajasNivel.end())) {
-        Ir_Nivel_Descompuesto(m_nivel - 1);
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+    Descompuesto->Evaluar_Parametrica(*this, QStringLiteral("DESCRIPCION"),
+                                      tr("Calculando descompuesto de la operación..."), m_evaluacion);
+    // The row shows what was evaluated, and the page its lines.
+    sinFallos([&] { taOperaciones->refresh(); });
+    focoOperacionCambiado();
 }
 
 // ------------------------------------------------------------------ the user's entries
@@ -1430,8 +1219,8 @@ void TFrm_ArbolGeneral::EliminarOperacin1Click()
     }
     sinFallos([&] {
         d->refresh();
-        for (db::TableDataset *t : taDescompuesto)
-            if (t->isActive())
+        for (int i = 1; i <= TVistaDescompuesto::Niveles; ++i)
+            if (db::TableDataset *t = Descompuesto->Guardada(i); t->isActive())
                 t->refresh();
         if (!d->isEmpty())
             d->moveTo(std::min(fila, d->recordCount() - 1));
@@ -1447,13 +1236,24 @@ void TFrm_ArbolGeneral::OkActExecute()
 {
     Grabar_Pendiente();
     setEnabled(false);
-    if (m_lista == Lista::Fiebdc && taOperaciones->isActive() && !taOperaciones->isEmpty()
-        && !taOperaciones->field("PARAMETRICA").asString().isEmpty()) {
+    if (m_evaluacion.ejecutando) {
+        setEnabled(true);
+        return;
+    }
+    if (Parametrica_Sin_Evaluar()) {
         setEnabled(true);
         core::MostrarMensajeAviso(tr("Antes de seleccionar la operación pulse el botón \"Paramétrica\"."));
         return;
     }
     accept();
+}
+
+bool TFrm_ArbolGeneral::Parametrica_Sin_Evaluar() const
+{
+    if (m_lista != Lista::Fiebdc || !taOperaciones->isActive() || taOperaciones->isEmpty()
+        || taOperaciones->field("PARAMETRICA").asString().isEmpty())
+        return false;
+    return !m_evaluacion.Es(taOperaciones->field("IDBD").asInt(), taOperaciones->field("CODIGO").asString());
 }
 
 void TFrm_ArbolGeneral::CancelActExecute()

@@ -2,6 +2,7 @@
 
 #include "pricedb/arbolgeneral/cargadorarbol.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
+#include "pricedb/descomposicion/evaluaciondescompuesto.h"
 #include "platform/ui/treeview.h"
 
 #include <QDialog>
@@ -36,6 +37,7 @@ class DataGrid;
 namespace kuvo::pricedb {
 
 class DesgloseKuvo;
+class TVistaDescompuesto;
 
 // What the process keeps of the operations tree outside any window: the database shown and its
 // name, and the loading and cancel flags, so that an editor that is closing can stop a build its
@@ -63,7 +65,6 @@ public:
     // Which list of operations the grids show.
     enum class Lista { Ninguna, Fiebdc, Rapido, Kuvo };
     enum Pagina { PaginaOperaciones = 0, PaginaDescompuesto = 1, PaginaPliego = 2 };
-    static constexpr int NivelesDescompuesto = 5;
 
     explicit TFrm_ArbolGeneral(QWidget *parent = nullptr);
     ~TFrm_ArbolGeneral() override;
@@ -110,11 +111,13 @@ public:
     void Grabar_Pendiente();
     bool menuAdjunto() const { return m_menuAdjunto; }
 
-    // The decomposition levels of the second page.
-    void Mostrar_Nivel_Descompuesto();
-    void Ir_Nivel_Descompuesto(int nivel);
+    // The decomposition levels of the second page, for the page and the list shown.
     void Enlazar_Descompuesto();
-    int nivelDescompuesto() const { return m_nivel; }
+    // "Paramétrica": the focused item's options chosen and its components evaluated.
+    void ParamBtnClick();
+    const EvaluacionParametrica &Evaluacion() const { return m_evaluacion; }
+    // The focused row is a parametric item not evaluated for its base and code.
+    bool Parametrica_Sin_Evaluar() const;
 
     Lista lista() const { return m_lista; }
     db::Dataset *operaciones() const;
@@ -135,11 +138,7 @@ public:
     ui::DataGrid *cxGridDBTableView2 = nullptr;
     ui::DataGrid *GridOperacionsTv = nullptr;
     QSplitter *Splitter2 = nullptr;
-    QLabel *TitleDetailPnl = nullptr;
-    QWidget *PanelLevel = nullptr;
-    std::array<QLineEdit *, 6> cajasNivel{};
-    std::array<QPushButton *, 4> botonesNivel{}; // ButtonLevel2 to ButtonLevel5
-    ui::DataGrid *DescompuestoGrid = nullptr;
+    TVistaDescompuesto *Descompuesto = nullptr;
     QPlainTextEdit *PliegosMemo = nullptr;
     QTimer *Timer1 = nullptr;
     QMenu *PopupMenuOper = nullptr;
@@ -153,11 +152,9 @@ public:
     db::TableDataset *taOperaciones = nullptr;
     db::TableDataset *taOperacionesRapid = nullptr;
     db::TableDataset *taOperacionesKuvo = nullptr;
-    std::array<db::TableDataset *, NivelesDescompuesto> taDescompuesto{};
     DesgloseKuvo &desglose() { return *m_desglose; }
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -172,8 +169,6 @@ private:
     void traerHijos(ui::TreeView::NodeId nodo);
     void listar(Lista lista, db::TableDataset *tabla, bool abrir = true);
     void cerrarListas();
-    void fijarCajasNivel();
-    void alinearCajasNivel();
     void buscarCodigo(const QString &texto);
     bool buscarItemFiebdc(int base, const QString &codigo, const QString &prefijo);
     bool buscarKuvo(const QString &codigo, bool soloUsuario);
@@ -201,7 +196,7 @@ private:
     std::unique_ptr<DesgloseKuvo> m_desglose;
     Lista m_lista = Lista::Ninguna;
     QString m_claveSeleccionada;
-    int m_nivel = 1;
+    EvaluacionParametrica m_evaluacion;
     bool m_listo = false;
     bool m_cambiando = false;   // a selection is being handled
     bool m_calculando = false;  // a breakdown is being computed

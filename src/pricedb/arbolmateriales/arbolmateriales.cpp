@@ -89,10 +89,26 @@ void SeleccionarMaterial(QString &Tipo, QString &Codigo, QString &Descripcion, Q
             return;
         }
         Tipo = QString::number(fila->field("TIPO").asInt());
-        Descripcion = fila->field("DESCRIPCION").asString();
-        Precio = numero(*fila, "PRECIO");
         Mermas = QStringLiteral("0");
         Unidad = fila->field("UNIDAD").asString();
+        if (!fila->field("PARAMETRICA").asString().trimmed().isEmpty()) {
+            // What the options gave, in place of the family's stored values.
+            const EvaluacionParametrica &e = v->Evaluacion();
+            Descripcion = e.descripcion;
+            Precio = e.precio;
+            REND_MO = e.REND_MO;
+            CostUdMedAux = e.CostUdMedAux;
+            CostUdMo = e.CostUdMo;
+            CostUdMat = e.CostUdMat;
+            CostUdMaq = e.CostUdMaq;
+            Lista = e.lineas;
+            if (!Lista.isEmpty())
+                Tipo = QStringLiteral("35");
+            Codigo = e.codigoDerivado;
+            return;
+        }
+        Descripcion = fila->field("DESCRIPCION").asString();
+        Precio = numero(*fila, "PRECIO");
         REND_MO = numero(*fila, "REND_MO");
         CostUdMedAux = numero(*fila, "CostUdMedAux");
         CostUdMo = numero(*fila, "CostUdMo");

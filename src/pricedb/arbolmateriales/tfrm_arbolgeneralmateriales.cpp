@@ -9,6 +9,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/arbol/textosarbol.h"
+#include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QComboBox>
@@ -51,13 +52,33 @@ db::Connection &conexion()
 // The rows of a chapter of a FIEBDC base, and those of BD_MATERIALES by family, under the
 // same names for the grid.
 const char *const SqlFiebdc =
-    "SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
+    "SELECT IDBD, CODIGO, UNIDAD, DESCRIPCION AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
     "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq FROM BD_FIEBDCNODOS "
     "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO";
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
     "FROM BD_MATERIALES WHERE 1 = 1 /*$IniUsuario*/ AND ESMANUAL = :manual /*$EndUsuario*/ "
     "/*$IniFamilia*/ AND FAMILIA = :familia /*$EndFamilia*/ ORDER BY FAMILIA, CODMAT";
+
+// The rows of a chapter or family, as both pages list them.
+void columnasMateriales(ui::DataGrid &g)
+{
+    g.setEditable(false);
+    g.setSelection(ui::DataGrid::Selection::Row);
+    g.setBandHeadersVisible(false);
+    g.setFitToWidth(true);
+    g.setAlternateRowStyle(QStringLiteral("OddColumnSt"));
+    g.setAlternateRowsEnabled(true);
+    g.addBand({.name = QStringLiteral("Materiales")});
+    const auto importe = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
+    g.addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 110});
+    g.addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 50});
+    g.addColumn({.name = QStringLiteral("DESCRIPCION"), .field = QStringLiteral("DESCRIPCION"), .width = 400});
+    g.addColumn(
+        {.name = QStringLiteral("PRECIO"), .field = QStringLiteral("PRECIO"), .width = 90, .editor = importe});
+    g.addColumn(
+        {.name = QStringLiteral("MERMAS"), .field = QStringLiteral("MERMAS"), .width = 60, .editor = importe});
+}
 
 // Resizing the page control shares its width among the tabs.
 class AlRedimensionar : public QObject {
@@ -124,9 +145,12 @@ TFrm_ArbolGeneralMateriales::~TFrm_ArbolGeneralMateriales()
         guardarFuente();
     } catch (...) {
     }
-    // The grid goes first: it must not hear of its rows closing.
+    // The grids go first: they must not hear of their rows closing.
     delete GridMateriales;
-    GridMateriales = nullptr;
+    delete GridOperacionsTv;
+    delete Descompuesto;
+    GridMateriales = GridOperacionsTv = nullptr;
+    Descompuesto = nullptr;
     for (db::QueryDataset *ds : {taOperaciones, taOperacionesKuvo}) {
         try {
             ds->close();
@@ -157,8 +181,9 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     lblBaseDatos->setBuddy(cbBaseDatos);
     btnParametrica = new QPushButton(this);
     btnParametrica->setObjectName(QStringLiteral("btnParametrica"));
-    // Parametric items are evaluated with the decomposition view.
+    btnParametrica->setAutoDefault(false);
     btnParametrica->hide();
+    connect(btnParametrica, &QPushButton::clicked, this, &TFrm_ArbolGeneralMateriales::ParamBtnClick);
     const auto botonImagen = [this](const char *nombre, const char *icono) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(nombre));
@@ -186,21 +211,19 @@ void TFrm_ArbolGeneralMateriales::crearControles()
 
     GridMateriales = new ui::DataGrid(this);
     GridMateriales->setObjectName(QStringLiteral("GridMateriales"));
-    GridMateriales->setEditable(false);
-    GridMateriales->setSelection(ui::DataGrid::Selection::Row);
-    GridMateriales->setBandHeadersVisible(false);
-    GridMateriales->setFitToWidth(true);
-    GridMateriales->setAlternateRowStyle(QStringLiteral("OddColumnSt"));
-    GridMateriales->setAlternateRowsEnabled(true);
-    GridMateriales->addBand({.name = QStringLiteral("Materiales")});
-    const auto importe = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
-    GridMateriales->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 110});
-    GridMateriales->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 50});
-    GridMateriales->addColumn({.name = QStringLiteral("DESCRIPCION"), .field = QStringLiteral("DESCRIPCION"), .width = 400});
-    GridMateriales->addColumn(
-        {.name = QStringLiteral("PRECIO"), .field = QStringLiteral("PRECIO"), .width = 90, .editor = importe});
-    GridMateriales->addColumn(
-        {.name = QStringLiteral("MERMAS"), .field = QStringLiteral("MERMAS"), .width = 60, .editor = importe});
+    columnasMateriales(*GridMateriales);
+    // The item's DESCRIPCION and PRECIO, or what its parametric options gave when it was the
+    // one last evaluated.
+    taOperaciones->addCalculatedField(QStringLiteral("DESCRIPCION"), db::FieldType::Memo);
+    taOperaciones->addCalculatedField(QStringLiteral("PRECIO"), db::FieldType::Float);
+    taOperaciones->onCalcFields = [this](db::Dataset &d) {
+        const bool evaluado = !d.field("PARAMETRICA").asString().isEmpty()
+                           && m_evaluacion.Es(d.field("IDBD").asInt(), d.field("CODIGO").asString());
+        d.field("DESCRIPCION").setValue(evaluado ? QVariant(m_evaluacion.descripcion) : d.field("DESCNODO").value());
+        d.field("PRECIO").setValue(evaluado ? m_evaluacion.Precio() : d.field("PRECIONODO").asDouble());
+    };
+    taOperaciones->afterScroll = [this](db::Dataset &) { dsOperacionesDataChange(); };
+    taOperacionesKuvo->afterScroll = [this](db::Dataset &) { dsOperacionesDataChange(); };
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -209,9 +232,14 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     auto *pagina = new QVBoxLayout(tsMateriales);
     pagina->setContentsMargins(0, 0, 0, 0);
     pagina->addWidget(GridMateriales);
-    // The decomposition view fills this page when it comes.
     tsDescompuesto = new QWidget(PageControl1);
     tsDescompuesto->setObjectName(QStringLiteral("tsDescompuesto"));
+    GridOperacionsTv = new ui::DataGrid;
+    GridOperacionsTv->setObjectName(QStringLiteral("GridOperacionsTv"));
+    columnasMateriales(*GridOperacionsTv);
+    Descompuesto = new TVistaDescompuesto(m_conexion, *taOperaciones);
+    Descompuesto->ocupado = [this] { return m_evaluacion.ejecutando; };
+    Splitter2 = TVistaDescompuesto::Montar_Pagina(*tsDescompuesto, *GridOperacionsTv, *Descompuesto);
     PageControl1->addTab(tsMateriales, QString());
     PageControl1->addTab(tsDescompuesto, QString());
     PageControl1->installEventFilter(new AlRedimensionar(this, [this] { ajustarPestanas(); }));
@@ -267,11 +295,14 @@ void TFrm_ArbolGeneralMateriales::retraducir()
     PageControl1->setTabText(0, tr("Materiales"));
     PageControl1->setTabText(1, tr("Ver Descompuesto"));
     lblDisponibles->setText(tr("Materiales Disponibles"));
-    GridMateriales->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
-    GridMateriales->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
-    GridMateriales->setColumnCaption(QStringLiteral("DESCRIPCION"), tr("Material"));
-    GridMateriales->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio"));
-    GridMateriales->setColumnCaption(QStringLiteral("MERMAS"), tr("% C"));
+    for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv}) {
+        g->setColumnCaption(QStringLiteral("CODIGO"), tr("Código"));
+        g->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+        g->setColumnCaption(QStringLiteral("DESCRIPCION"), tr("Material"));
+        g->setColumnCaption(QStringLiteral("PRECIO"), tr("Precio"));
+        g->setColumnCaption(QStringLiteral("MERMAS"), tr("% C"));
+    }
+    Descompuesto->Fijar_Titulos(tr("Descompuesto del material"), tr("Descompuesto del material (Auxiliar de Obra)"));
     // The two fixed sources are named in the language in use (a stored name in another one
     // then no longer matches, and the next window starts over).
     const auto nombreFijo = [](int valor) {
@@ -406,7 +437,8 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
     if (!s_parar)
         ContraerClick();
     if (!TreeView1->selected())
-        GridMateriales->setDataset(nullptr);
+        for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
+            g->setDataset(nullptr);
     s_construyendo = false;
     finCarga();
     if (m_sinPadrePendiente)
@@ -460,7 +492,8 @@ void TFrm_ArbolGeneralMateriales::hideEvent(QHideEvent *e)
 
 void TFrm_ArbolGeneralMateriales::mostrarMermas(bool mostrar)
 {
-    GridMateriales->setColumnVisible(QStringLiteral("MERMAS"), mostrar);
+    for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
+        g->setColumnVisible(QStringLiteral("MERMAS"), mostrar);
 }
 
 void TFrm_ArbolGeneralMateriales::ContraerClick()
@@ -522,6 +555,7 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
         ~Fin() { cambiando = false; }
     } fin{m_cambiando};
     lblEstado->clear();
+    Descompuesto->Cerrar();
     if (!nodo)
         return;
     // A level is read when its parent is first chosen.
@@ -545,14 +579,17 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
     }
     GridMateriales->beginUpdate();
     filas->open();
-    if (GridMateriales->dataset() != filas)
-        GridMateriales->setDataset(filas);
+    for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
+        if (g->dataset() != filas)
+            g->setDataset(filas);
     GridMateriales->endUpdate();
     const int n = filas->recordCount();
     // A FIEBDC chapter without items says nothing.
     if (n > 0 || !FuentesMateriales::EsBaseFiebdc(m_fuente.valor))
         lblEstado->setText(tr(" %1: %2 Materiales").arg(Ruta(nodo)).arg(n));
     m_claveActual = clave;
+    enlazarDescompuesto();
+    dsOperacionesDataChange();
 }
 
 bool TFrm_ArbolGeneralMateriales::Localizar_Nodo(const QString &clave)
@@ -615,10 +652,44 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Material(const QString &codigo)
 
 bool TFrm_ArbolGeneralMateriales::Parametrica_Sin_Evaluar() const
 {
-    // No item is evaluated until the decomposition view can do it.
     const db::Dataset *ds = Filas();
     return ds == taOperaciones && ds->isActive() && !ds->isEmpty()
-        && !ds->field("PARAMETRICA").asString().trimmed().isEmpty();
+        && !ds->field("PARAMETRICA").asString().trimmed().isEmpty()
+        && !m_evaluacion.Es(ds->field("IDBD").asInt(), ds->field("CODIGO").asString());
+}
+
+void TFrm_ArbolGeneralMateriales::enlazarDescompuesto()
+{
+    Descompuesto->Enlazar(PageControl1->currentIndex() == 1 && Filas() == taOperaciones);
+}
+
+void TFrm_ArbolGeneralMateriales::dsOperacionesDataChange()
+{
+    if (m_evaluacion.ejecutando)
+        return;
+    Descompuesto->Ir_Nivel_Descompuesto(1);
+    Descompuesto->Usar_Descompuesto_Evaluado(false);
+    db::Dataset *ds = Filas();
+    const bool parametrica = ds == taOperaciones && ds->isActive() && !ds->isEmpty()
+                          && !ds->field("PARAMETRICA").asString().isEmpty();
+    btnParametrica->setVisible(parametrica);
+    if (parametrica && m_evaluacion.Es(ds->field("IDBD").asInt(), ds->field("CODIGO").asString()))
+        Descompuesto->Usar_Descompuesto_Evaluado(true);
+}
+
+void TFrm_ArbolGeneralMateriales::ParamBtnClick()
+{
+    db::Dataset *ds = Filas();
+    if (ds != taOperaciones || !ds->isActive() || ds->isEmpty())
+        return;
+    Descompuesto->Evaluar_Parametrica(*this, QStringLiteral("DESCNODO"), tr("Calculando descompuesto del material..."),
+                                      m_evaluacion);
+    // The row shows what was evaluated, and the page its lines.
+    try {
+        taOperaciones->refresh();
+    } catch (...) {
+    }
+    dsOperacionesDataChange();
 }
 
 void TFrm_ArbolGeneralMateriales::OkActExecute()
@@ -641,6 +712,8 @@ void TFrm_ArbolGeneralMateriales::PageControl1Change(int pagina)
         FuentesMateriales::GuardarPagina(pagina);
     } catch (...) {
     }
+    Descompuesto->Ir_Nivel_Descompuesto(1);
+    enlazarDescompuesto();
 }
 
 void TFrm_ArbolGeneralMateriales::ajustarPestanas()

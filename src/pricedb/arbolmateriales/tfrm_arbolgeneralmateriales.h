@@ -2,6 +2,7 @@
 
 #include "core/ajustes/tfprogressdialog.h"
 #include "platform/ui/treeview.h"
+#include "pricedb/descomposicion/evaluaciondescompuesto.h"
 #include "pricedb/arbolmateriales/cargamateriales.h"
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
 
@@ -14,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
@@ -28,6 +30,8 @@ class DataGrid;
 }
 
 namespace kuvo::pricedb {
+
+class TVistaDescompuesto;
 
 // "Árbol de Materiales": browses the materials of one source at a time (every material by
 // family, the users' materials by family, or a FIEBDC base by the chapters that hold material
@@ -80,6 +84,12 @@ public:
     db::Dataset *Filas() const;
     // The current row is a parametric item not evaluated for this base and code.
     bool Parametrica_Sin_Evaluar() const;
+    // "Paramétrica": the current item's options chosen and its components evaluated.
+    void ParamBtnClick();
+    // The current item changed: the decomposition back to its first level, the button shown
+    // for a parametric item, the evaluated lines for the one last evaluated.
+    void dsOperacionesDataChange();
+    const EvaluacionParametrica &Evaluacion() const { return m_evaluacion; }
 
     QToolButton *btnOpciones = nullptr;
     QPushButton *btnContraer = nullptr;
@@ -93,6 +103,9 @@ public:
     QWidget *tsMateriales = nullptr;
     QWidget *tsDescompuesto = nullptr;
     ui::DataGrid *GridMateriales = nullptr;
+    QSplitter *Splitter2 = nullptr;
+    ui::DataGrid *GridOperacionsTv = nullptr;
+    TVistaDescompuesto *Descompuesto = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QLabel *lblDisponibles = nullptr;
     QLabel *lblEstado = nullptr;
@@ -112,6 +125,7 @@ protected:
 private:
     void crearControles();
     void anadirSinPadre();
+    void enlazarDescompuesto();
     void guardarFuente();
     void retraducir();
     void llenarSelector(PeticionReconstruccion peticion);
@@ -124,6 +138,7 @@ private:
     void finCarga();
 
     db::Connection &m_conexion;
+    EvaluacionParametrica m_evaluacion;
     FuenteMateriales m_fuente;
     std::unique_ptr<CargaMateriales> m_carga;
     PeticionReconstruccion m_reconstruccion = PeticionReconstruccion::Ninguna;

@@ -6,6 +6,8 @@
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/treeview.h"
+#include "descomposicion/respuestaparametrica.h"
+#include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
@@ -426,7 +428,7 @@ TEST_F(ArbolGeneral, AParametricItemIsRefusedUntilItIsEvaluated)
             EXPECT_TRUE(v.isVisible());
             EXPECT_TRUE(v.isEnabled());
             EXPECT_NE(v.result(), QDialog::Accepted);
-            EXPECT_FALSE(v.ParamBtn->isVisible());
+            EXPECT_TRUE(v.ParamBtn->isVisibleTo(&v));
             v.CancelActExecute();
         },
         [](DialogScript &g) {
@@ -472,8 +474,9 @@ TEST_F(ArbolGeneral, OnlyLinesWithADecompositionOfTheirOwnOpenTheNextLevel)
     v.PageControl1->setCurrentIndex(TFrm_ArbolGeneral::PaginaDescompuesto);
     ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C2")));
     ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("P1")}));
-    ui::DataGrid &g = *v.DescompuestoGrid;
-    ASSERT_EQ(g.dataset(), v.taDescompuesto[0]);
+    pricedb::TVistaDescompuesto &vista = *v.Descompuesto;
+    ui::DataGrid &g = *vista.DescompuestoGrid;
+    ASSERT_EQ(g.dataset(), vista.Guardada(1));
     g.dataset()->fetchAll();
     QStringList codigos;
     QList<bool> botones;
@@ -486,17 +489,17 @@ TEST_F(ArbolGeneral, OnlyLinesWithADecompositionOfTheirOwnOpenTheNextLevel)
     EXPECT_FALSE(g.isColumnShown(QStringLiteral("FACTOR")));
     // The button goes down a level instead of opening the row in place.
     EXPECT_FALSE(g.beforeExpand(0));
-    EXPECT_EQ(v.nivelDescompuesto(), 2);
-    EXPECT_TRUE(v.PanelLevel->isVisibleTo(&v));
-    EXPECT_EQ(v.cajasNivel[0]->text(), QStringLiteral("L1"));
-    EXPECT_EQ(v.TitleDetailPnl->text(), QStringLiteral("Descompuesto de la operación (Auxiliar de Obra)"));
+    EXPECT_EQ(vista.nivel(), 2);
+    EXPECT_TRUE(vista.PanelLevel->isVisibleTo(&v));
+    EXPECT_EQ(vista.cajasNivel[0]->text(), QStringLiteral("L1"));
+    EXPECT_EQ(vista.TitleDetailPnl->text(), QStringLiteral("Descompuesto de la operación (Auxiliar de Obra)"));
     EXPECT_EQ(g.dataset()->recordCount(), 2);
-    v.Ir_Nivel_Descompuesto(6);
-    EXPECT_EQ(v.nivelDescompuesto(), 2);
-    v.botonesNivel[0]->click();
-    EXPECT_EQ(v.nivelDescompuesto(), 1);
-    EXPECT_FALSE(v.PanelLevel->isVisibleTo(&v));
-    EXPECT_EQ(v.TitleDetailPnl->text(), QStringLiteral("Descompuesto de la operación"));
+    vista.Ir_Nivel_Descompuesto(6);
+    EXPECT_EQ(vista.nivel(), 2);
+    vista.botonesNivel[0]->click();
+    EXPECT_EQ(vista.nivel(), 1);
+    EXPECT_FALSE(vista.PanelLevel->isVisibleTo(&v));
+    EXPECT_EQ(vista.TitleDetailPnl->text(), QStringLiteral("Descompuesto de la operación"));
     // The delivered breakdown never goes below its first level, and shows its "% C".
     elegirBase(v, BaseArbol::Kuvo);
     ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("KUVO.B01.C01.O01.K01.")));
@@ -551,4 +554,197 @@ TEST_F(ArbolGeneral, TheLoadingMessageShowsOnlyWhileAStepTakesLong)
     core::MensajeSiTarda::espera() = antes;
     EXPECT_EQ(progreso.Mensaje(), QStringLiteral("Cargando árbol para primer uso..."));
     EXPECT_FALSE(progreso.isVisible());
+}
+
+namespace {
+
+// The parametric item PAR$ of base 2 with a definition of its own, and the material MAT (type
+// 30, price 10) and the items CIC and CIC2 that decompose into each other.
+class ParametricaOperaciones : public ArbolGeneral {
+protected:
+    void SetUp() override
+    {
+        ArbolGeneral::SetUp();
+        if (HasFatalFailure())
+            return;
+        const auto item = [this](const char *codigo, int tipo, double precio) {
+            sql("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, TIPONODO, TIPO, RESUMEN, DESCRIPCION, UNIDAD, "
+                "PRECIO) VALUES (2, :c, 'C2', 1, :t, :r, :r, 'kg', :p)",
+                {{"c", QString::fromLatin1(codigo)}, {"t", tipo}, {"r", QStringLiteral("Cemento")}, {"p", precio}});
+        };
+        item("MAT", 30, 10);
+        item("CIC", 35, 0);
+        item("CIC2", 35, 0);
+        linea(2, "CIC2", "CIC", 35, 2, 0);
+        linea(2, "CIC", "CIC2", 35, 3, 0);
+        guardarBase(2, QStringLiteral("Precios 2026"));
+    }
+    void definicion(const QString &texto)
+    {
+        sql("UPDATE BD_FIEBDCNODOS SET PARAMETRICA = :p WHERE IDBD = 2 AND CODIGO = 'PAR$'", {{"p", texto}});
+    }
+    static void enParametrica(TFrm_ArbolGeneral &v)
+    {
+        v.PageControl1->setCurrentIndex(TFrm_ArbolGeneral::PaginaDescompuesto);
+        ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C2")));
+        ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("PAR$")}));
+        ASSERT_TRUE(v.ParamBtn->isVisibleTo(&v));
+    }
+    static QStringList codigosMostrados(TFrm_ArbolGeneral &v)
+    {
+        QStringList c;
+        db::Dataset *d = v.Descompuesto->DescompuestoGrid->dataset();
+        for (bool hay = d && d->first(); hay && !d->eof(); hay = d->next())
+            c << d->field("CODIGO").asString();
+        return c;
+    }
+};
+
+} // namespace
+
+TEST_F(ParametricaOperaciones, TheChosenOptionsArePricedShownAndPicked)
+{
+    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\nMAT : 2\n%: 2\n"));
+    const OperacionElegida r = elegir(
+        ModoSeleccion::PresupuestoFIEBDC,
+        [&](TFrm_ArbolGeneral &v) {
+            enParametrica(v);
+            v.ParamBtn->click();
+            const pricedb::EvaluacionParametrica &e = v.Evaluacion();
+            EXPECT_EQ(e.precio, QStringLiteral("20,4"));
+            EXPECT_EQ(e.CostUdMat, QStringLiteral("20"));
+            EXPECT_EQ(e.CostUdMedAux, QStringLiteral("0,4"));
+            EXPECT_TRUE(v.isEnabled());
+            // The row shows the evaluated price, the page the evaluated lines.
+            EXPECT_EQ(v.operaciones()->field("CODIGO").asString(), QStringLiteral("PAR$"));
+            EXPECT_DOUBLE_EQ(v.operaciones()->field("calcPRECIO").asDouble(), 20.4);
+            EXPECT_TRUE(v.Descompuesto->evaluado());
+            EXPECT_EQ(codigosMostrados(v), (QStringList{QStringLiteral("MAT"), QStringLiteral("%")}));
+            v.SpeedButton1->click();
+        },
+        [](DialogScript &g) { g.answerDialog(AceptarParametrica()); });
+    EXPECT_EQ(r.codigo, QStringLiteral("PARa"));
+    EXPECT_EQ(r.descripcion, QStringLiteral("Muro paramétrico"));
+    EXPECT_EQ(r.precio, QStringLiteral("20,4"));
+    EXPECT_EQ(QStringList({r.rendimientoMO, r.costeMedAux, r.costeMO, r.costeMat, r.costeMaq}),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0,4"), QStringLiteral("0"), QStringLiteral("20"),
+                           QStringLiteral("0")}));
+    EXPECT_EQ(r.descompuesto, (QStringList{QStringLiteral("D1|MAT|kg|Cemento|2|10|30|1|"),
+                                           QStringLiteral("D1|%|%|Medios Auxiliares|0,02|20|40|1|")}));
+}
+
+TEST_F(ParametricaOperaciones, ADirectPriceIsTakenWithoutLinesNorThoseOfAnEarlierEvaluation)
+{
+    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\nMAT : 2\n"));
+    const OperacionElegida r = elegir(
+        ModoSeleccion::PresupuestoFIEBDC,
+        [&](TFrm_ArbolGeneral &v) {
+            enParametrica(v);
+            v.ParamBtn->click();
+            EXPECT_EQ(codigosMostrados(v), QStringList{QStringLiteral("MAT")});
+            definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\n:: 50+10*(%A=b)\n"));
+            v.operaciones()->refresh();
+            v.ParamBtn->click();
+            EXPECT_TRUE(codigosMostrados(v).isEmpty()) << "no lines to show";
+            EXPECT_EQ(v.Evaluacion().CostUdMat, QStringLiteral("0"));
+            v.SpeedButton1->click();
+        },
+        [](DialogScript &g) {
+            g.answerDialog(AceptarParametrica());
+            g.answerDialog(AceptarParametrica());
+        });
+    EXPECT_EQ(r.codigo, QStringLiteral("PARa"));
+    EXPECT_EQ(r.precio, QStringLiteral("50"));
+    EXPECT_EQ(r.costeMat, QStringLiteral("0"));
+    EXPECT_TRUE(r.descompuesto.isEmpty());
+}
+
+TEST_F(ParametricaOperaciones, TheEvaluationComesBackWithItsItemAndACancelledOneForgetsIt)
+{
+    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\nMAT : 2\n"));
+    elegir(
+        ModoSeleccion::PresupuestoFIEBDC,
+        [&](TFrm_ArbolGeneral &v) {
+            enParametrica(v);
+            v.ParamBtn->click();
+            ASSERT_TRUE(v.Descompuesto->evaluado());
+            // Another item shows its stored lines, the evaluated one its evaluation again.
+            ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("P1")}));
+            EXPECT_FALSE(v.Descompuesto->evaluado());
+            EXPECT_FALSE(v.ParamBtn->isVisibleTo(&v));
+            EXPECT_EQ(codigosMostrados(v), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")}));
+            ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C1")));
+            ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C2")));
+            ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("PAR$")}));
+            EXPECT_TRUE(v.Descompuesto->evaluado());
+            EXPECT_EQ(codigosMostrados(v), QStringList{QStringLiteral("MAT")});
+            EXPECT_FALSE(v.Parametrica_Sin_Evaluar());
+            v.ParamBtn->click();
+            EXPECT_FALSE(v.Descompuesto->evaluado());
+            EXPECT_EQ(v.Evaluacion().base, -1);
+            EXPECT_EQ(v.Evaluacion().CostUdMat, QStringLiteral("0"));
+            EXPECT_TRUE(v.Parametrica_Sin_Evaluar());
+            v.CancelActExecute();
+        },
+        [](DialogScript &g) {
+            g.answerDialog(AceptarParametrica());
+            g.answerDialog(AceptarParametrica(false));
+        });
+}
+
+TEST_F(ParametricaOperaciones, ADecompositionIntoItselfAddsNothingSaysSoOnceAndCannotBePicked)
+{
+    definicion(QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\nMAT : 2\nCIC : 1\nMAT : 1\n"));
+    const OperacionElegida r = elegir(
+        ModoSeleccion::PresupuestoFIEBDC,
+        [&](TFrm_ArbolGeneral &v) {
+            enParametrica(v);
+            v.ParamBtn->click();
+            const pricedb::EvaluacionParametrica &e = v.Evaluacion();
+            EXPECT_EQ(e.base, -1);
+            EXPECT_TRUE(e.lineas.isEmpty());
+            EXPECT_EQ(e.CostUdMat, QStringLiteral("0"));
+            EXPECT_TRUE(e.precio.isEmpty());
+            EXPECT_FALSE(v.Descompuesto->evaluado());
+            EXPECT_TRUE(v.isEnabled());
+            v.SpeedButton1->click();
+            EXPECT_NE(v.result(), QDialog::Accepted);
+            v.CancelActExecute();
+        },
+        [](DialogScript &g) {
+            g.answerDialog(AceptarParametrica());
+            g.answerMessage(ui::Answer::Ok, QStringLiteral("La descomposición de «CIC» vuelve a contenerse a sí misma "
+                                                           "(PAR$ > CIC > CIC2 > CIC). No se ha calculado."));
+            g.answerMessage(ui::Answer::Ok,
+                            QStringLiteral("Antes de seleccionar la operación pulse el botón \"Paramétrica\"."));
+        });
+    EXPECT_TRUE(r.codigo.isEmpty());
+}
+
+TEST_F(ParametricaOperaciones, TheProgressShowsOnlyForMoreThanSixComponents)
+{
+    struct Caso {
+        int componentes;
+        bool progreso;
+    };
+    for (const Caso c : {Caso{6, false}, Caso{7, true}}) {
+        SCOPED_TRACE(c.componentes);
+        QString texto = QStringLiteral("\\ ALTURA \\ 1 \\ 2 \\\n");
+        for (int i = 0; i < c.componentes; ++i)
+            texto += QStringLiteral("MAT : 1\n");
+        definicion(texto);
+        core::TfProgressDialog progreso;
+        elegir(
+            ModoSeleccion::PresupuestoFIEBDC,
+            [&](TFrm_ArbolGeneral &v) {
+                enParametrica(v);
+                v.ParamBtn->click();
+                EXPECT_EQ(v.Evaluacion().CostUdMat, QString::number(10 * c.componentes));
+                v.CancelActExecute();
+            },
+            [](DialogScript &g) { g.answerDialog(AceptarParametrica()); });
+        EXPECT_EQ(progreso.Mensaje() == QStringLiteral("Calculando descompuesto de la operación..."), c.progreso);
+        EXPECT_FALSE(progreso.isVisible());
+        pricedb::Liberar_Arbol_Operaciones_Existente();
+    }
 }

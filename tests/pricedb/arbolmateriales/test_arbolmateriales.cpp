@@ -1,8 +1,10 @@
 #include "arbolmaterialesfixture.h"
 
+#include "descomposicion/respuestaparametrica.h"
 #include "dialogscript.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
@@ -10,9 +12,12 @@
 #include "platform/ui/datagrid.h"
 #include "pricedb/arbolmateriales/arbolmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
+#include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/desglose/lineadescompuesto.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -313,7 +318,7 @@ TEST_F(ArbolVentana, TheNextWindowOpensOnThePageLeft)
     LiberarArbolMateriales();
     abrir([&](Ventana &v) {
         EXPECT_EQ(v.PageControl1->currentWidget(), v.tsDescompuesto);
-        EXPECT_TRUE(v.tsDescompuesto->children().isEmpty()) << "the decomposition view comes later";
+        EXPECT_TRUE(v.Descompuesto->isVisibleTo(v.tsDescompuesto)) << "the page holds the decomposition view";
         return QDialog::Rejected;
     });
 }
@@ -544,3 +549,126 @@ TEST_F(ArbolVentana, WithoutAnySourceTheWindowOpensWithoutATree)
 }
 
 } // namespace
+
+namespace {
+
+// The materials tree's page "Ver Descompuesto" on base 2: the item HOR decomposed six levels
+// deep (A1 > A2 > ... > A6), and the parametric item PAR$ whose option gives 2 of MATX (type
+// 30, price 10) and 2 % of auxiliary means.
+class DescompuestoMateriales : public ArbolVentana {
+protected:
+    void SetUp() override
+    {
+        ArbolVentana::SetUp();
+        if (HasFatalFailure())
+            return;
+        baseDescompuesta(2);
+        insertar(QStringLiteral("BD_FIEBDCHOJAS"),
+                 QStringLiteral("IDBD, CODIGOPADRE, CODIGO, TIPO, RENDIMIENTO, PRECIO, UNIDAD, RESUMEN"),
+                 {2, QStringLiteral("HOR"), QStringLiteral("A1"), 35, 1, 1, QStringLiteral("u"), QStringLiteral("A1")});
+        for (int i = 1; i <= 5; ++i)
+            insertar(QStringLiteral("BD_FIEBDCHOJAS"),
+                     QStringLiteral("IDBD, CODIGOPADRE, CODIGO, TIPO, RENDIMIENTO, PRECIO, UNIDAD, RESUMEN"),
+                     {2, QStringLiteral("A%1").arg(i), QStringLiteral("A%1").arg(i + 1), i < 5 ? 35 : 30, i + 1, 2,
+                      QStringLiteral("u"), QStringLiteral("Nivel %1").arg(i + 1)});
+        nodo(2, QStringLiteral("MATX"), QStringLiteral("CAP#"), 1, 30, QStringLiteral("Cemento"), 10);
+        db().exec(db::SqlStatement("UPDATE BD_FIEBDCNODOS SET PARAMETRICA = :p WHERE IDBD = 2 AND CODIGO = 'PAR$'")
+                      .bind(QStringLiteral("p"), QStringLiteral("\\ DIAMETRO \\ 20 \\ 30 \\\nMATX : 2\n%: 2\n")));
+        FuentesMateriales::Guardar({2, QStringLiteral("Base con descompuestos")});
+        FuentesMateriales::GuardarPagina(1);
+    }
+    static QStringList codigos(db::Dataset *d)
+    {
+        QStringList c;
+        for (bool hay = d && d->first(); hay && !d->eof(); hay = d->next())
+            c << d->field("CODIGO").asString();
+        return c;
+    }
+    static QStringList mostrados(Ventana &v) { return codigos(v.Descompuesto->DescompuestoGrid->dataset()); }
+};
+
+} // namespace
+
+TEST_F(DescompuestoMateriales, TheStoredDecompositionIsWalkedFiveLevelsDeep)
+{
+    abrir([&](Ventana &v) -> int {
+        EXPECT_EQ(v.PageControl1->currentIndex(), 1);
+        EXPECT_TRUE(elegirNodo(v, QStringLiteral("CAP#")));
+        EXPECT_TRUE(elegirFila(v, QStringLiteral("HOR")));
+        TVistaDescompuesto &d = *v.Descompuesto;
+        EXPECT_EQ(d.TitleDetailPnl->text(), QStringLiteral("Descompuesto del material"));
+        QStringList primeros = mostrados(v);
+        primeros.sort();
+        EXPECT_EQ(primeros, (QStringList{"A1", "ARI", "AUX", "CEM"}));
+        ui::DataGrid &g = *d.DescompuestoGrid;
+        if (!g.dataset()->locate(QStringLiteral("CODIGO"), {QStringLiteral("A1")})) {
+            ADD_FAILURE() << "no line A1";
+            return QDialog::Rejected;
+        }
+        for (int nivel = 2; nivel <= 5; ++nivel) {
+            SCOPED_TRACE(nivel);
+            const int fila = g.dataset()->currentRow();
+            EXPECT_TRUE(g.canExpandRow(fila));
+            EXPECT_FALSE(g.beforeExpand(fila));
+            EXPECT_EQ(d.nivel(), nivel);
+            EXPECT_EQ(mostrados(v), QStringList{QStringLiteral("A%1").arg(nivel)});
+            EXPECT_EQ(d.cajasNivel[0]->text(), QStringLiteral("A%1").arg(nivel - 1));
+            EXPECT_TRUE(d.PanelLevel->isVisibleTo(&v));
+            EXPECT_EQ(d.botonesNivel[static_cast<std::size_t>(nivel - 2)]->isVisibleTo(&v), true);
+        }
+        EXPECT_EQ(d.TitleDetailPnl->text(), QStringLiteral("Descompuesto del material (Auxiliar de Obra)"));
+        // A5 has lines of its own, but there is no sixth level.
+        EXPECT_TRUE(g.canExpandRow(0));
+        g.beforeExpand(0);
+        EXPECT_EQ(d.nivel(), 5);
+        d.botonesNivel[1]->click();
+        EXPECT_EQ(d.nivel(), 2);
+        EXPECT_EQ(mostrados(v), QStringList{QStringLiteral("A2")});
+        // Another item starts again at its first level.
+        EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
+        EXPECT_EQ(d.nivel(), 1);
+        EXPECT_FALSE(d.PanelLevel->isVisibleTo(&v));
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(DescompuestoMateriales, AParametricItemIsEvaluatedShownAgainWithItsRowAndPicked)
+{
+    DialogScript guion;
+    guion.answerDialog(como([&](Ventana &v) {
+                           EXPECT_TRUE(elegirNodo(v, QStringLiteral("CAP#")));
+                           EXPECT_TRUE(elegirFila(v, QStringLiteral("HOR")));
+                           EXPECT_FALSE(v.btnParametrica->isVisibleTo(&v));
+                           EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
+                           EXPECT_TRUE(v.btnParametrica->isVisibleTo(&v));
+                           v.btnParametrica->click();
+                           EXPECT_TRUE(v.isEnabled());
+                           EXPECT_DOUBLE_EQ(v.Filas()->field("PRECIO").asDouble(), 20.4);
+                           EXPECT_TRUE(v.Descompuesto->evaluado());
+                           EXPECT_EQ(mostrados(v), (QStringList{QStringLiteral("MATX"), QStringLiteral("%")}));
+                           EXPECT_EQ(v.Descompuesto->Evaluadas().recordCount(), 2);
+                           EXPECT_TRUE(elegirFila(v, QStringLiteral("HOR")));
+                           EXPECT_FALSE(v.Descompuesto->evaluado());
+                           EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
+                           EXPECT_TRUE(v.Descompuesto->evaluado());
+                           EXPECT_EQ(mostrados(v), (QStringList{QStringLiteral("MATX"), QStringLiteral("%")}));
+                           return aceptar(v);
+                       }),
+                       nombre());
+    guion.answerDialog(AceptarParametrica());
+    Elegido e;
+    SeleccionarMaterial(e.tipo, e.codigo, e.descripcion, e.precio, e.mermas, e.unidad, e.rendMo, e.medAux, e.mo, e.mat,
+                        e.maq, e.lista);
+    guion.verifyDone();
+    EXPECT_EQ(e.codigo, QStringLiteral("PARa"));
+    EXPECT_EQ(e.tipo, QStringLiteral("35"));
+    EXPECT_EQ(e.descripcion, QStringLiteral("Tubo"));
+    EXPECT_EQ(e.precio, QStringLiteral("20,4"));
+    EXPECT_EQ(e.mermas, QStringLiteral("0"));
+    EXPECT_EQ(e.unidad, QStringLiteral("m"));
+    EXPECT_EQ(QStringList({e.rendMo, e.medAux, e.mo, e.mat, e.maq}),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0,4"), QStringLiteral("0"), QStringLiteral("20"),
+                           QStringLiteral("0")}));
+    EXPECT_EQ(e.lista, (QStringList{QStringLiteral("D1|MATX|u|Cemento|2|10|30|1|"),
+                                    QStringLiteral("D1|%|%|Medios Auxiliares|0,02|20|40|1|")}));
+}
