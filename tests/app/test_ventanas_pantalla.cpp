@@ -36,6 +36,9 @@
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
+#include "pricedb/familias/menumateriales.h"
+#include "pricedb/familias/tformarbolmatbuscar.h"
+#include "pricedb/familias/tformseleccionfamilia.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/fiebdc/tfrmimportarfiebdc.h"
 
@@ -620,6 +623,13 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     mostrarNomenclator(QStringLiteral("HORMIGÓN"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
+    pricedb::TFormArbolMatBuscar::Buscar_Material_Kuvo(QStringLiteral("cemento"));
+    for (int i = 1; i <= 30; ++i)
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES (:f, :d)")
+                             .bind("f", QStringLiteral("%1.WW").arg(i, 2, 10, QLatin1Char('0')))
+                             .bind("d", QStringLiteral("Familia %1 ").arg(i) + QString(30, u'W')));
+    QString familia;
+    pricedb::TFormSeleccionFamilia::Elegir_Familia(familia);
     QString capitulo;
     pricedb::SeleccionarCapituloBD(capitulo);
     // The imported bases, and the incidents of an import.
@@ -642,6 +652,8 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("FormNomenclator «Nomenclátor»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
+                                           QStringLiteral("FormArbolMatBuscar «Buscar»"),
+                                           QStringLiteral("FormSeleccionFamilia «Selección de Familia»"),
                                            QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
                                            QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
@@ -729,6 +741,8 @@ TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
         ASSERT_NE(pricedb::ArbolGeneralMateriales(), nullptr);
         EXPECT_EQ(pricedb::ArbolGeneralMateriales()->Fuente(), f);
         EXPECT_GT(pricedb::ArbolGeneralMateriales()->TreeView1->count(), 1) << "the first level shows";
+        // With the first node chosen the menu "Opciones" is offered.
+        EXPECT_TRUE(pricedb::ArbolGeneralMateriales()->Menu()->Disponible());
     }
     revisor.vistos.clear();
     QString tipo, codigo, descripcion, precio, mermas, unidad, rendMo, medAux, mo, mat, maq;

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -28,6 +29,8 @@ class DataGrid;
 }
 
 namespace kuvo::pricedb {
+
+class MenuMateriales;
 
 // "Árbol de Materiales": browses the materials of one source at a time (every material by
 // family, the users' materials by family, or a FIEBDC base by the chapters that hold material
@@ -80,11 +83,22 @@ public:
     db::Dataset *Filas() const;
     // The current row is a parametric item not evaluated for this base and code.
     bool Parametrica_Sin_Evaluar() const;
+    // Whether the grid shows the waste column "% C".
+    bool Mermas_Visibles() const;
+
+    // The box "Buscar:  ": its text as a material's code, else what "Buscar" finds of it.
+    void BuscarBtnClick();
+    // The menu "Opciones" and its entries for the source, node and row now.
+    MenuMateriales *Menu() const { return m_menu; }
+    void Configurar_Menu();
 
     QToolButton *btnOpciones = nullptr;
     QPushButton *btnContraer = nullptr;
     QLabel *lblBaseDatos = nullptr;
     QComboBox *cbBaseDatos = nullptr;
+    QLabel *lblBuscar = nullptr;
+    QLineEdit *BuscarEdit = nullptr;
+    QToolButton *BuscarBtn = nullptr;
     QPushButton *btnParametrica = nullptr;
     QToolButton *btnOk = nullptr;
     QToolButton *btnCancel = nullptr;
@@ -129,6 +143,7 @@ private:
     PeticionReconstruccion m_reconstruccion = PeticionReconstruccion::Ninguna;
     QString m_claveActual;
     bool m_sinArbol = false;
+    MenuMateriales *m_menu = nullptr;
     bool m_cambiando = false;
     std::optional<core::MensajeSiTarda> m_aviso;
     // The top-level chapters without a parent follow the first level (or a search needing them).
