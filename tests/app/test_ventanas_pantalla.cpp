@@ -627,7 +627,7 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     for (int i = 1; i <= 30; ++i)
         dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES (:f, :d)")
                              .bind("f", QStringLiteral("%1.WW").arg(i, 2, 10, QLatin1Char('0')))
-                             .bind("d", QStringLiteral("Familia %1 ").arg(i) + QString(30, u'W')));
+                             .bind("d", (QStringLiteral("Familia %1 ").arg(i) + QString(30, u'W')).left(30)));
     QString familia;
     pricedb::TFormSeleccionFamilia::Elegir_Familia(familia);
     QString capitulo;
