@@ -4659,6 +4659,153 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>

@@ -34,6 +34,7 @@
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
 #include "pricedb/dialogos/tformmaterialesindirectos.h"
+#include "pricedb/fichamaterial/tformmaterialesficha.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
 #include "pricedb/familias/menumateriales.h"
@@ -750,6 +751,50 @@ TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
     pricedb::SeleccionarMaterial(tipo, codigo, descripcion, precio, mermas, unidad, rendMo, medAux, mo, mat, maq, lista);
     EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+// The material record in the three modes that show it, with a picture, references and
+// documents as long as their columns allow, and its enlarged picture, in every language.
+TEST_F(VentanasEnPantalla, TheMaterialRecordFitsTheScreenInEveryMode)
+{
+    const QString externos = dm->CarpetaExternos();
+    ASSERT_TRUE(QDir().mkpath(externos));
+    QImage foto(640, 480, QImage::Format_RGB32);
+    foto.fill(QColor(0xc0, 0x60, 0x30));
+    QPainter pintor(&foto);
+    pintor.fillRect(80, 60, 480, 360, QColor(0xe0, 0xd0, 0xb0));
+    pintor.end();
+    for (const char *nombre : {"0-WW.WW.WWW.jpg", "7-f1.jpg", "7-f2.jpg"})
+        ASSERT_TRUE(foto.save(QDir(externos).filePath(QLatin1String(nombre)), "JPG"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES ('WW.WW', :d)")
+                         .bind("d", QString(30, u'W')));
+    db::SqlStatement m("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, FAMILIA, UNIDAD, DESCRIP, PRECIO, CR_MAT, "
+                       "ESMANUAL, CODMATUSU) VALUES (1, 1, 'WW.WW.WWW', 'WW.WW', 'WWWW', :d, 99999999.9999, 100, TRUE, :u)");
+    dm->Ejecutar_SQL(m.bind("d", QStringLiteral("Material de usuario ") + QString(90, u'W')).bind("u", QString(100, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (7, :n)").bind("n", QString(35, u'W')));
+    for (int i = 1; i <= 12; ++i) {
+        db::SqlStatement r("INSERT INTO BD_MATREFPROV (BdMat, CodMat, NumRef, Proveedor, RefProveedor, DescMatProveedor, "
+                           "Precio, DTO1, DTO2) VALUES (1, 'WW.WW.WWW', :n, 7, :r, :d, 99999999.9999, 99.99, 99.99)");
+        dm->Ejecutar_SQL(r.bind("n", i).bind("r", QString(25, u'W')).bind("d", QString(100, u'W')));
+    }
+    const QString adjuntos = QStringLiteral("Planos\\plano.pdf;alzado.ppt;obra.avi;memoria.doc\\") + QString(60, u'W')
+                             + QStringLiteral("\\");
+    const QString graficos = QStringLiteral("f1.jpg\\f2.jpg\\f3.jpg\\f4.jpg\\f5.jpg\\f6.jpg\\f7.jpg\\f8.jpg\\f9.jpg");
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        revisor.vistos.clear();
+        revisor.pulsar = QStringLiteral("SBAmpliarImagen");
+        pricedb::TFormMaterialesFicha::Editar_Material(false, 1);
+        pricedb::TFormMaterialesFicha::Nuevo_Material(QStringLiteral("WW.WW"), {});
+        pricedb::TFormMaterialesFicha::Ver_Material(QStringLiteral("7"), QString(20, u'W'), QString(10, u'W'),
+                                                    QString(30, u'W'), QStringLiteral("WWWW"), QString(110, u'W'),
+                                                    99999999.9999, graficos, adjuntos, 100, true);
+        EXPECT_EQ(revisor.vistos.size(), 4) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.value(1).startsWith(QStringLiteral("FMaterialesFichaVerFoto «WW.WW.WWW - ")))
+            << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
 }
 
 struct Dialogo {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -253,6 +254,34 @@ QString Ruta_Externos(const QString &carpeta, const QString &nombre)
 QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fichero)
 {
     return Ruta_Externos(carpeta, QString::number(idbd) + u'-' + fichero.trimmed());
+}
+
+QString Buscar_En_Externos(const QString &carpeta, const QString &nombre)
+{
+    if (carpeta.isEmpty())
+        return QString();
+    const QDir dir(carpeta);
+    const QString exacta = Ruta_Externos(carpeta, nombre);
+    QString encontrada;
+    if (QFileInfo(exacta).isFile()) {
+        encontrada = exacta;
+    } else {
+        const QString buscado = QFileInfo(exacta).fileName();
+        const QStringList nombres = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &n : nombres) {
+            if (n.compare(buscado, Qt::CaseInsensitive) == 0) {
+                encontrada = dir.filePath(n);
+                break;
+            }
+        }
+    }
+    if (encontrada.isEmpty())
+        return QString();
+    const QString raiz = dir.canonicalPath();
+    const QString real = QFileInfo(encontrada).canonicalFilePath();
+    if (raiz.isEmpty() || real.isEmpty() || !real.startsWith(raiz + u'/'))
+        return QString();
+    return encontrada;
 }
 
 QString LeerVariableEntorno(const QString &nombre)

@@ -59,6 +59,10 @@ QString LimpiarNombreFichero(const QString &texto);
 QString Ruta_Externos(const QString &carpeta, const QString &nombre);
 // The base number, "-" and the file name: a graphic or attached file of an item of a base.
 QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fichero);
+// The existing file of the folder with that name reduced to a bare one, found without regard to
+// case (the files come from Windows bases, whose names differ in case from what the data says);
+// empty when there is none, or when what it is (a link) lies outside the folder.
+QString Buscar_En_Externos(const QString &carpeta, const QString &nombre);
 
 // The value of the environment variable; empty when it is not set.
 QString LeerVariableEntorno(const QString &nombre);

@@ -4,6 +4,7 @@
 #include "core/lib/funciones.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/db/keylessdataset.h"
 #include "platform/db/sqldataset.h"
 #include "platform/db/transaction.h"
 #include "pricedb/materiales/codigosmateriales.h"
@@ -52,25 +53,31 @@ double Neto_Referencia(double precio, double dto1, double dto2)
 void Reescribir_Referencias(db::Connection &conexion, int bdmat, const QString &codmat,
                             const QList<ReferenciaProveedor> &referencias)
 {
+    // The table has no key: its rows go through the keyless dataset, which finds each again by
+    // all its values.
     db::Transaction t(conexion);
-    db::SqlStatement borrar("DELETE FROM BD_MATREFPROV WHERE BDMAT = :1 AND CODMAT = :2");
-    conexion.executeGuarded(borrar.bind(QStringLiteral("1"), bdmat).bind(QStringLiteral("2"), codmat.trimmed()));
+    db::KeylessDataset refs(conexion, QStringLiteral("BD_MATREFPROV"));
+    refs.setCondition(QStringLiteral("BdMat;CodMat"), {bdmat, codmat.trimmed()});
+    refs.open();
+    while (!refs.isEmpty()) {
+        refs.first();
+        refs.remove();
+    }
     int numRef = 0;
     for (const ReferenciaProveedor &r : referencias) {
-        db::SqlStatement s("INSERT INTO BD_MATREFPROV (BdMat, CodMat, NumRef, Proveedor, RefProveedor, "
-                           "DescMatProveedor, Precio, DTO1, DTO2) "
-                           "VALUES (:bdmat, :codmat, :numref, :proveedor, :ref, :desc, :precio, :dto1, :dto2)");
-        s.bind(QStringLiteral("bdmat"), bdmat)
-            .bind(QStringLiteral("codmat"), codmat.trimmed())
-            .bind(QStringLiteral("numref"), ++numRef)
-            .bind(QStringLiteral("proveedor"), r.Proveedor)
-            .bind(QStringLiteral("ref"), r.RefProveedor.trimmed())
-            .bind(QStringLiteral("desc"), r.DescMatProveedor.trimmed())
-            .bind(QStringLiteral("precio"), QVariant::fromValue(r.Precio))
-            .bind(QStringLiteral("dto1"), ceroSiNulo(r.DTO1))
-            .bind(QStringLiteral("dto2"), ceroSiNulo(r.DTO2));
-        conexion.execute(s);
+        refs.append();
+        refs.field("BdMat").setValue(bdmat);
+        refs.field("CodMat").setValue(codmat.trimmed());
+        refs.field("NumRef").setValue(++numRef);
+        refs.field("Proveedor").setValue(r.Proveedor);
+        refs.field("RefProveedor").setValue(r.RefProveedor.trimmed());
+        refs.field("DescMatProveedor").setValue(r.DescMatProveedor.trimmed());
+        refs.field("Precio").setValue(r.Precio);
+        refs.field("DTO1").setValue(ceroSiNulo(r.DTO1));
+        refs.field("DTO2").setValue(ceroSiNulo(r.DTO2));
+        refs.post();
     }
+    refs.close();
     t.commit();
 }
 
