@@ -11,6 +11,7 @@
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
 #include "pricedb/familias/familiasmateriales.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
+#include "pricedb/fichamaterial/tformmaterialesficha.h"
 #include "pricedb/materiales/tablasmateriales.h"
 
 #include <QAction>
@@ -19,30 +20,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <functional>
 #include <stdexcept>
 
 namespace kuvo::pricedb {
 namespace {
-
-// The material record's entries, until it comes.
-int fichaNuevo(const QString &, const std::function<void()> &, QWidget *)
-{
-    return 0;
-}
-bool fichaEditar(bool, int, QWidget *)
-{
-    return false;
-}
-void fichaVer(const QString &, const QString &, const QString &, const QString &, const QString &, const QString &,
-              double, const QString &, const QString &, double, bool, QWidget *)
-{
-}
-int fichaCrear(const QString &, const QString &, const QString &, double, double, const QString &, const QString &,
-               const QString &, QString *)
-{
-    return 0;
-}
 
 bool conFilas(const db::Dataset *d)
 {
@@ -203,11 +184,11 @@ void MenuMateriales::VerMaterial1Click()
     const ui::TreeView::NodeId nodo = m_arbol.TreeView1->selected();
     db::Dataset *d = filas();
     if (FuentesMateriales::EsBaseFiebdc(fuente) && d && nodo && !m_arbol.TreeView1->key(nodo).isEmpty()) {
-        fichaVer(QString::number(fuente), d->field("CODIGO").asString(), m_arbol.TreeView1->key(nodo),
-                 sinCodigo(m_arbol.TreeView1->caption(nodo)), d->field("UNIDAD").asString(),
-                 d->field("DESCRIPCION").asString(), d->field("PRECIO").asDouble(),
-                 d->field("FICHEROSGRAFICOS").asString(), d->field("FICHEROSADJUNTOS").asString(),
-                 d->field("MERMAS").asDouble(), m_arbol.Mermas_Visibles(), &m_arbol);
+        TFormMaterialesFicha::Ver_Material(
+            QString::number(fuente), d->field("CODIGO").asString(), m_arbol.TreeView1->key(nodo),
+            sinCodigo(m_arbol.TreeView1->caption(nodo)), d->field("UNIDAD").asString(), d->field("DESCRIPCION").asString(),
+            d->field("PRECIO").asDouble(), d->field("FICHEROSGRAFICOS").asString(),
+            d->field("FICHEROSADJUNTOS").asString(), d->field("MERMAS").asDouble(), m_arbol.Mermas_Visibles(), &m_arbol);
     }
     Configurar_Menu();
 }
@@ -218,7 +199,8 @@ void MenuMateriales::NuevoMaterial1Click()
     if (!esFamiliaUsuario(nodo))
         return;
     // The grid shows each material as it is made.
-    fichaNuevo(CargaMateriales::Familia(m_arbol.TreeView1->key(nodo)), [this] { releer(); }, &m_arbol);
+    TFormMaterialesFicha::Nuevo_Material(CargaMateriales::Familia(m_arbol.TreeView1->key(nodo)), [this] { releer(); },
+                                         &m_arbol);
     releer();
 }
 
@@ -231,7 +213,7 @@ void MenuMateriales::ModificarMaterial1Click()
     }
     const QVariant numero = d->field("NUM_MATERIAL").value();
     // Through every material's view the code is shown as it is, not as the user typed it.
-    fichaEditar(m_arbol.Fuente().valor == fuente::Kuvo, numero.toInt(), &m_arbol);
+    TFormMaterialesFicha::Editar_Material(m_arbol.Fuente().valor == fuente::Kuvo, numero.toInt(), &m_arbol);
     releer(numero);
 }
 
@@ -369,11 +351,10 @@ void MenuMateriales::GuardarMaterialUsuario1Click()
     const QString codigo = d->field("CODIGO").asString();
     // A delivered material's picture is its own file under the prefix 0.
     QString error;
-    const int nuevo =
-        fichaCrear(fiebdc ? QString::number(fuente) : QStringLiteral("0"), codigo,
-                   fiebdc ? d->field("FICHEROSGRAFICOS").asString() : codigo + QStringLiteral(".jpg"),
-                   d->field("MERMAS").asDouble(), d->field("PRECIO").asDouble(), d->field("DESCRIPCION").asString(),
-                   d->field("UNIDAD").asString(), familia, &error);
+    const int nuevo = TFormMaterialesFicha::Crear_Material_Desde_Arbol(
+        fiebdc ? QString::number(fuente) : QStringLiteral("0"), codigo,
+        fiebdc ? d->field("FICHEROSGRAFICOS").asString() : codigo + QStringLiteral(".jpg"), d->field("MERMAS").asDouble(),
+        d->field("PRECIO").asDouble(), d->field("DESCRIPCION").asString(), d->field("UNIDAD").asString(), familia, &error);
     if (nuevo > 0) {
         core::MostrarMensajeInfo(tr("Material Guardado en la Base de Materiales de Usuario."));
     } else {

@@ -10,6 +10,7 @@
 #include "pricedb/familias/menumateriales.h"
 #include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
+#include "pricedb/fichamaterial/tformmaterialesficha.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -321,6 +322,110 @@ TEST_F(MenuMaterialesTest, TheBoxFindsAnExactCodeOrWhatTheSearchPicks)
         QTest::keyClick(v.BuscarEdit, Qt::Key_Return);
         EXPECT_TRUE(guion.shown().isEmpty());
     });
+}
+
+TEST_F(MenuMaterialesTest, ACopyIntoTheUsersMaterialsAsksTheFamilyAndSaysOnlyWhatHappened)
+{
+    datos();
+    nodo(2, QStringLiteral("NEG"), QStringLiteral("C1"), 1, 30, QStringLiteral("Precio negativo"), -1);
+    const QString guardado = QStringLiteral("Material Guardado en la Base de Materiales de Usuario.");
+    const auto familiaElegida = [](const char *familia) {
+        return [familia](QDialog *d) {
+            auto *f = qobject_cast<TFormSeleccionFamilia *>(d);
+            if (!*familia) {
+                f->btnCancelar->click();
+            } else {
+                EXPECT_TRUE(f->qrFamilias->locate(QStringLiteral("FAMILIA"), {QLatin1String(familia)}));
+                f->btnAceptar->click();
+            }
+            return f->result();
+        };
+    };
+    const QString usuario = QStringLiteral("SELECT CODMAT || '|' || FAMILIA || '|' || DESCRIP || '|' || UNIDAD "
+                                           "FROM BD_MATERIALES WHERE ESMANUAL = TRUE ORDER BY NUM_MATERIAL");
+    const QStringList antes = columna(usuario);
+    abrir([&](Ventana &v) {
+        elegirFuente(v, fuente::Kuvo);
+        ASSERT_TRUE(v.Localizar_Nodo(QStringLiteral("KUVO.01.AA")));
+        ASSERT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("01.AA.AAA")}));
+        DialogScript guion;
+        // Without a family nothing is made and nothing is said.
+        guion.answerDialog(familiaElegida(""), QStringLiteral("FormSeleccionFamilia"));
+        guion.answerDialog(familiaElegida("01.AB"), QStringLiteral("FormSeleccionFamilia"));
+        guion.answerMessage(ui::Answer::Ok, guardado);
+        v.Menu()->GuardarMaterialUsuario1->trigger();
+        EXPECT_EQ(columna(usuario), antes);
+        v.Menu()->GuardarMaterialUsuario1->trigger();
+        guion.verifyDone();
+        elegirFuente(v, 2);
+        ASSERT_TRUE(v.Localizar_Nodo(QStringLiteral("C1")));
+        ASSERT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("LAD")}));
+        guion.answerDialog(familiaElegida("01.AA"), QStringLiteral("FormSeleccionFamilia"));
+        guion.answerMessage(ui::Answer::Ok, guardado);
+        v.Menu()->GuardarMaterialUsuario1->trigger();
+        // A row the record refuses is said to be so, and nothing is written.
+        ASSERT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("NEG")}));
+        guion.answerDialog(familiaElegida("01.AA"), QStringLiteral("FormSeleccionFamilia"));
+        guion.answerMessage(ui::Answer::Ok,
+                            QStringLiteral("No se ha podido guardar el material en la Base de Materiales de Usuario."));
+        v.Menu()->GuardarMaterialUsuario1->trigger();
+        guion.verifyDone();
+        ASSERT_FALSE(guion.shown().isEmpty());
+        EXPECT_EQ(guion.shown().last().messageKind, ui::MessageKind::Error);
+    });
+    EXPECT_EQ(columna(usuario), antes + QStringList({"01.AB.AAB|01.AB|Cemento gris|kg", "01.AA.AAC|01.AA|Ladrillo macizo|u"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CAST(PRECIO AS DOUBLE PRECISION) FROM BD_MATERIALES WHERE ESMANUAL = TRUE "
+                                     "ORDER BY NUM_MATERIAL DESC LIMIT 2")),
+              (QStringList{"0.25", "90"}));
+}
+
+TEST_F(MenuMaterialesTest, TheRecordOpensOnTheRowWithTheCodeLockedThroughEveryMaterialsView)
+{
+    datos();
+    struct Visto {
+        QString modo, codigo, familia, nombreFamilia;
+        bool soloLectura = false;
+    };
+    QList<Visto> vistos;
+    const auto ficha = [&vistos](QDialog *d) {
+        auto *f = qobject_cast<TFormMaterialesFicha *>(d);
+        vistos.append({f->modo(), f->edCodigo->text(), f->edFamilia->text(), f->edNombreFamilia->text(),
+                       f->edCodigo->isReadOnly()});
+        return QDialog::Rejected;
+    };
+    abrir([&](Ventana &v) {
+        DialogScript guion;
+        for (int i = 0; i < 4; ++i)
+            guion.answerDialog(ficha, QStringLiteral("FormMaterialesFicha"));
+        // A user material through every material's view shows CODMAT, read only.
+        elegirFuente(v, fuente::Kuvo);
+        ASSERT_TRUE(v.Localizar_Nodo(QStringLiteral("KUVO.01.AA")));
+        ASSERT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("01.AA.AAB")}));
+        v.GridMateriales->rowDoubleClicked(0, QStringLiteral("CODIGO"));
+        elegirFuente(v, fuente::Usuario);
+        ASSERT_TRUE(v.Localizar_Nodo(QStringLiteral("KUVOUSU.01.AB")));
+        v.Menu()->ModificarMaterial1->trigger();
+        v.Menu()->NuevoMaterial1->trigger();
+        // A FIEBDC item is seen with its chapter as its family.
+        elegirFuente(v, 2);
+        ASSERT_TRUE(v.Localizar_Nodo(QStringLiteral("C1")));
+        ASSERT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("LAD")}));
+        v.GridMateriales->rowDoubleClicked(0, QStringLiteral("CODIGO"));
+        guion.verifyDone();
+    });
+    ASSERT_EQ(vistos.size(), 4);
+    EXPECT_EQ(vistos[0].modo, QStringLiteral("EDITAR"));
+    EXPECT_EQ(vistos[0].codigo, QStringLiteral("01.AA.AAB"));
+    EXPECT_TRUE(vistos[0].soloLectura);
+    EXPECT_EQ(vistos[1].modo, QStringLiteral("EDITAR"));
+    EXPECT_FALSE(vistos[1].soloLectura);
+    EXPECT_EQ(vistos[2].modo, QStringLiteral("NUEVO"));
+    EXPECT_EQ(vistos[2].familia, QStringLiteral("01.AB"));
+    EXPECT_EQ(vistos[2].nombreFamilia, QStringLiteral("Áridos"));
+    EXPECT_EQ(vistos[3].modo, QStringLiteral("VER"));
+    EXPECT_EQ(vistos[3].codigo, QStringLiteral("LAD"));
+    EXPECT_EQ(vistos[3].familia, QStringLiteral("C1"));
+    EXPECT_EQ(vistos[3].nombreFamilia, QStringLiteral("Fábricas"));
 }
 
 class SeleccionFamilia : public ArbolMaterialesTest {
