@@ -1147,8 +1147,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4433,33 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4597,6 +4624,77 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Replega Tot l&apos;Arbre</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Veure Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Nou Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Desar Material d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirmeu que voleu eliminar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Aquesta família conté materials. No es pot eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Heu d&apos;introduir una descripció de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Ja existeix una família amb aquesta descripció</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família no localitzada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material desat a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>No s&apos;ha pogut desar el material a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4664,6 +4762,168 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccioneu el material que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dte1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dte2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imatge</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Afegir una nova referència de proveïdor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Característiques</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creant noves fitxes de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Heu d&apos;indicar la família a què pertany el material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Heu d&apos;indicar les dades de referència, proveïdor i descripció. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editant la fitxa de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>El material s&apos;ha desat, però la seva imatge no s&apos;ha pogut escriure: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>El preu ha de ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>El valor del preu ha de ser més gran o igual a zero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar la referència de proveïdor seleccionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Fitxa de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Fitxa de material creada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Feu doble clic per assignar una imatge</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imatge JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Informació de la fitxa de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduïu les dades de la fitxa de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>La referència que intenteu eliminar s&apos;ha utilitzat en alguna comanda, recepció o </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Llista de referències de proveïdor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segons el proveïdor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar la referència de proveïdor seleccionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Veure fitxa de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>moviment de magatzem. No la podeu eliminar. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4696,6 +4956,41 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selecció de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostra les famílies que continguin la paraula...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccioneu la família que vulgueu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +5261,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5388,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5112,36 +5407,12 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Seleccioneu l&apos;operació que vulgueu amb doble clic.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -8831,301 +9102,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Seleccioneu el material que vulgueu amb doble clic.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Selecció de Família</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Mostra les famílies que continguin la paraula...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Seleccioneu la família que vulgueu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Replega Tot l&apos;Arbre</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Veure Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Nou Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Desar Material d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirmeu que voleu eliminar el material seleccionat?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Aquesta família conté materials. No es pot eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Heu d&apos;introduir una descripció de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Ja existeix una família amb aquesta descripció</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família no localitzada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material desat a la Base de Materials d&apos;Usuari.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>No s&apos;ha pogut desar el material a la Base de Materials d&apos;Usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Dte1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Dte2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imatge</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Afegir una nova referència de proveïdor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Característiques</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creant noves fitxes de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Heu d&apos;indicar la família a què pertany el material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Heu d&apos;indicar les dades de referència, proveïdor i descripció. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editant la fitxa de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>El material s&apos;ha desat, però la seva imatge no s&apos;ha pogut escriure: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>El preu ha de ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>El valor del preu ha de ser més gran o igual a zero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar la referència de proveïdor seleccionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Fitxa de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Fitxa de material creada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Feu doble clic per assignar una imatge</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imatge JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Informació de la fitxa de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduïu les dades de la fitxa de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>La referència que intenteu eliminar s&apos;ha utilitzat en alguna comanda, recepció o </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Llista de referències de proveïdor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segons el proveïdor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar la referència de proveïdor seleccionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Proveïdor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referència</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unitat</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Veure fitxa de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>moviment de magatzem. No la podeu eliminar. </translation>
     </message>
 </context>
 </TS>

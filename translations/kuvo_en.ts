@@ -1147,8 +1147,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4433,33 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4534,11 +4561,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -4546,11 +4573,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -4558,11 +4585,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -4570,7 +4597,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -4594,6 +4621,77 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
         <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Collapse the Whole Tree</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>View Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>New Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Edit Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Delete Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>New Family</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Rename Family</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Delete Family</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Save as User Material</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Do you confirm that you want to delete the selected material?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>This family contains materials. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected family?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>You must enter a family description</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>A family with this description already exists</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Family not found.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material saved in the User Materials Database.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>The material could not be saved in the User Materials Database.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4762,168 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Double-click the material you want.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No material was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Waste</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Disc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Disc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Enlarge Picture</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Add a new supplier reference</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creating new material records... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>You must state the family the material belongs to. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>You must state the reference, the supplier and the description. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editing material record... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>The material was saved, but its picture could not be written: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>The price must be greater than zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>The price must be zero or more. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Delete the selected supplier reference</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Material Record</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Material record created</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Double-click to assign a picture</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>JPG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Material record information</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Enter the data of the material record.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>The reference you are trying to delete has been used in a purchase order, a delivery or </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Supplier references</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material as the supplier names it</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Change the selected supplier reference</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>View material record...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>a stock movement. It cannot be deleted. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4696,6 +4956,41 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Family Selection</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Show families containing the word...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Select the family you want</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +5261,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5388,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5112,36 +5407,12 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Double-click the operation you want.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -8831,301 +9102,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Double-click the material you want.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>No material was found with the text entered.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Family Selection</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Show families containing the word...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Select the family you want</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Collapse the Whole Tree</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>View Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>New Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Edit Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Delete Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>New Family</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Rename Family</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Delete Family</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Save as User Material</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Do you confirm that you want to delete the selected material?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>This family contains materials. It cannot be deleted.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected family?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>You must enter a family description</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>A family with this description already exists</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Family not found.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material saved in the User Materials Database.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>The material could not be saved in the User Materials Database.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Waste</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Disc1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Disc2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Enlarge Picture</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Add a new supplier reference</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Features</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creating new material records... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>You must state the family the material belongs to. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>You must state the reference, the supplier and the description. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editing material record... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>The material was saved, but its picture could not be written: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>The price must be greater than zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>The price must be zero or more. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Delete the selected supplier reference</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Material Record</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Material record created</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Double-click to assign a picture</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>JPG picture (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Material record information</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Enter the data of the material record.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>The reference you are trying to delete has been used in a purchase order, a delivery or </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Supplier references</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material as the supplier names it</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Change the selected supplier reference</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>View material record...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>a stock movement. It cannot be deleted. </translation>
     </message>
 </context>
 </TS>

@@ -4428,6 +4428,33 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4592,6 +4619,77 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4655,6 +4753,21 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>«%1» no es un número de opción.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4837,6 +4950,41 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source> materiales seleccionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5240,39 +5388,23 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Buscar</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Operación</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

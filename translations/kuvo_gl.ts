@@ -1147,8 +1147,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4433,33 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4597,6 +4624,77 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Contraer Toda a Árbore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Familia</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Familia</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Familia</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Gardar Material de Usuario</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que desexa eliminar o material seleccionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta familia contén materiais. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Debe introducir unha descrición de familia</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Xa existe unha familia con esta descrición</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Familia non localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material gardado na Base de Materiais de Usuario.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Non se puido gardar o material na Base de Materiais de Usuario.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4664,6 +4762,168 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccione o material que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Non se atopou ningún material co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dto1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dto2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imaxe</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Engadir nova referencia de provedor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creando novas fichas de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Debe indicar a familia á que pertence o material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Debe indicar os datos de referencia, provedor e descrición. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editando ficha de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>O material gardouse, pero a súa imaxe non se puido escribir: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>O prezo debe ser superior a cero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>O valor do prezo debe ser maior ou igual a cero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar a referencia de provedor seleccionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Ficha de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Ficha de material creada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Faga dobre clic para asignar unha imaxe</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imaxe JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Información da ficha de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduza os datos da ficha de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>A referencia que intenta eliminar utilizouse nalgún pedido, recepción ou </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Lista de referencias de provedor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segundo o provedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar a referencia de provedor seleccionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Ver ficha de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>movemento de almacén. Non pode eliminala. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4696,6 +4956,41 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selección de Familia</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Amosar as familias que conteñan a palabra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Amosar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccione a familia que desexe</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +5261,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5388,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5112,36 +5407,12 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Seleccione a operación que desexe con dobre clic.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -8831,301 +9102,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Seleccione o material que desexe con dobre clic.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>Non se atopou ningún material co texto introducido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Selección de Familia</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Amosar as familias que conteñan a palabra...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Amosar</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Seleccione a familia que desexe</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Contraer Toda a Árbore</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Ver Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Novo Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Familia</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Familia</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Familia</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Gardar Material de Usuario</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirma que desexa eliminar o material seleccionado?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Esta familia contén materiais. Non se pode eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Debe introducir unha descrición de familia</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Xa existe unha familia con esta descrición</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Familia non localizada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material gardado na Base de Materiais de Usuario.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>Non se puido gardar o material na Base de Materiais de Usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Dto1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Dto2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imaxe</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Engadir nova referencia de provedor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Características</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creando novas fichas de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Debe indicar a familia á que pertence o material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Debe indicar os datos de referencia, provedor e descrición. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editando ficha de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>O material gardouse, pero a súa imaxe non se puido escribir: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>O prezo debe ser superior a cero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>O valor do prezo debe ser maior ou igual a cero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar a referencia de provedor seleccionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Ficha de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Ficha de material creada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Faga dobre clic para asignar unha imaxe</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imaxe JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Información da ficha de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduza os datos da ficha de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>A referencia que intenta eliminar utilizouse nalgún pedido, recepción ou </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Lista de referencias de provedor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segundo o provedor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar a referencia de provedor seleccionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Provedor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referencia</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Ver ficha de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>movemento de almacén. Non pode eliminala. </translation>
     </message>
 </context>
 </TS>

@@ -1147,8 +1147,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4433,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4597,6 +4624,77 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Recolher Toda a Árvore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Guardar Material de Utilizador</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que deseja eliminar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta família contém materiais. Não pode ser eliminada.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que deseja eliminar a família selecionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Deve introduzir uma descrição de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Já existe uma família com esta descrição</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família não localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material guardado na Base de Materiais de Utilizador.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Não foi possível guardar o material na Base de Materiais de Utilizador.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4664,6 +4762,168 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Selecione o material que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imagem</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Adicionar nova referência de fornecedor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>A criar novas fichas de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Deve indicar a família a que pertence o material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Deve indicar os dados de referência, fornecedor e descrição. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>A editar ficha de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>O material foi guardado, mas a sua imagem não pôde ser escrita: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>O preço deve ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>O valor do preço deve ser maior ou igual a zero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar a referência de fornecedor selecionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Ficha de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Ficha de material criada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Faça duplo clique para atribuir uma imagem</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imagem JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Informação da ficha de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduza os dados da ficha de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>A referência que tenta eliminar foi utilizada em alguma encomenda, receção ou </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Lista de referências de fornecedor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segundo o fornecedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar a referência de fornecedor selecionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Ver ficha de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>movimento de armazém. Não a pode eliminar. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4696,6 +4956,41 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Seleção de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostrar as famílias que contenham a palavra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Selecione a família que desejar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
@@ -4966,8 +5261,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5093,8 +5388,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5112,36 +5407,12 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Selecione a operação que desejar com duplo clique.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -8831,301 +9102,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Selecione o material que desejar com duplo clique.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Seleção de Família</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Mostrar as famílias que contenham a palavra...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Selecione a família que desejar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Recolher Toda a Árvore</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Ver Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Novo Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Guardar Material de Utilizador</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirma que deseja eliminar o material selecionado?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Esta família contém materiais. Não pode ser eliminada.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que deseja eliminar a família selecionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Deve introduzir uma descrição de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Já existe uma família com esta descrição</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família não localizada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material guardado na Base de Materiais de Utilizador.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>Não foi possível guardar o material na Base de Materiais de Utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Desc1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Desc2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imagem</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Adicionar nova referência de fornecedor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Características</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>A criar novas fichas de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Deve indicar a família a que pertence o material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Deve indicar os dados de referência, fornecedor e descrição. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>A editar ficha de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>O material foi guardado, mas a sua imagem não pôde ser escrita: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>O preço deve ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>O valor do preço deve ser maior ou igual a zero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar a referência de fornecedor selecionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Ficha de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Ficha de material criada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Faça duplo clique para atribuir uma imagem</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imagem JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Informação da ficha de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduza os dados da ficha de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>A referência que tenta eliminar foi utilizada em alguma encomenda, receção ou </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Lista de referências de fornecedor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segundo o fornecedor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar a referência de fornecedor selecionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Fornecedor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referência</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Ver ficha de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>movimento de armazém. Não a pode eliminar. </translation>
     </message>
 </context>
 </TS>
