@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -84,14 +85,21 @@ MenuMateriales::MenuMateriales(TFrm_ArbolGeneralMateriales &arbol) : QObject(&ar
         if (m_adjunto)
             PopupMenuMaterial->popup(tree->viewport()->mapToGlobal(p));
     });
-    connect(arbol.GridMateriales, &ui::DataGrid::focusedRowChanged, this, [this] { Configurar_Menu(); });
-    connect(arbol.GridMateriales, &ui::DataGrid::rowDoubleClicked, this, [this] {
-        try {
-            FilaDobleClick();
-        } catch (...) {
-            ui::Application::handleException(&m_arbol, std::current_exception());
-        }
-    });
+    for (ui::DataGrid *g : arbol.findChildren<ui::DataGrid *>()) {
+        connect(g, &ui::DataGrid::focusedRowChanged, this, [this, g] {
+            if (deFilas(g))
+                Configurar_Menu();
+        });
+        connect(g, &ui::DataGrid::rowDoubleClicked, this, [this, g] {
+            if (!deFilas(g))
+                return;
+            try {
+                FilaDobleClick();
+            } catch (...) {
+                ui::Application::handleException(&m_arbol, std::current_exception());
+            }
+        });
+    }
     retraducir();
     i18n::onLanguageChange(PopupMenuMaterial, [this] { retraducir(); });
     Configurar_Menu();
@@ -137,10 +145,26 @@ bool MenuMateriales::esFamiliaUsuario(ui::TreeView::NodeId nodo) const
     return nodo && raiz && m_arbol.TreeView1->parent(nodo) == raiz;
 }
 
+bool MenuMateriales::deFilas(const ui::DataGrid *grid) const
+{
+    const db::Dataset *d = grid->dataset();
+    return d && (d == m_arbol.taOperaciones || d == m_arbol.taOperacionesKuvo);
+}
+
 void MenuMateriales::adjuntar(bool adjuntar)
 {
     m_adjunto = adjuntar;
-    m_arbol.GridMateriales->setPopupMenu(adjuntar ? PopupMenuMaterial : nullptr);
+    for (const QPointer<ui::DataGrid> &g : std::as_const(m_rejillas))
+        if (g)
+            g->setPopupMenu(nullptr);
+    m_rejillas.clear();
+    // Every grid of the window that lists the materials, on either page.
+    if (adjuntar)
+        for (ui::DataGrid *g : m_arbol.findChildren<ui::DataGrid *>())
+            if (deFilas(g)) {
+                g->setPopupMenu(PopupMenuMaterial);
+                m_rejillas.append(g);
+            }
     m_arbol.btnOpciones->setVisible(adjuntar);
     m_arbol.btnContraer->setVisible(!adjuntar);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/ui/treeview.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -12,6 +14,9 @@ namespace kuvo::db {
 class Connection;
 class Dataset;
 } // namespace kuvo::db
+namespace kuvo::ui {
+class DataGrid;
+}
 
 namespace kuvo::pricedb {
 
@@ -67,11 +72,15 @@ private:
     bool esFamiliaUsuario(ui::TreeView::NodeId nodo) const;
     // The grid's rows read again, the row of `numMaterial` current when it is still there.
     void releer(const QVariant &numMaterial = {});
+    // The grid lists the materials (not the lines of a decomposition).
+    bool deFilas(const ui::DataGrid *grid) const;
     void adjuntar(bool adjuntar);
     void retraducir();
 
     TFrm_ArbolGeneralMateriales &m_arbol;
     bool m_adjunto = false;
+    // The grids the menu is on.
+    QList<QPointer<ui::DataGrid>> m_rejillas;
 };
 
 } // namespace kuvo::pricedb
