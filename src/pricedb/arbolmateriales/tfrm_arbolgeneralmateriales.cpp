@@ -550,9 +550,16 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
         ~Fin() { cambiando = false; }
     } fin{m_cambiando};
     lblEstado->clear();
+    // The menu follows the node however the change ends.
     struct Menu {
         TFrm_ArbolGeneralMateriales *arbol;
-        ~Menu() { arbol->Configurar_Menu(); }
+        ~Menu()
+        {
+            try {
+                arbol->Configurar_Menu();
+            } catch (...) {
+            }
+        }
     } menu{this};
     if (!nodo)
         return;
