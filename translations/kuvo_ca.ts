@@ -5124,40 +5124,24 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Calculando descompuesto del material...</source>
         <translation>Calculant el descompost del material...</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation>Cerca:  </translation>
+    </message>
     <message>
         <source>Buscar</source>
         <translation>Cercar</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Seleccioneu l&apos;operació que vulgueu amb doble clic.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -9591,6 +9575,154 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Replega Tot l&apos;Arbre</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Veure Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Nou Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Desar Material d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirmeu que voleu eliminar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Aquesta família conté materials. No es pot eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Heu d&apos;introduir una descripció de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Ja existeix una família amb aquesta descripció</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família no localitzada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material desat a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>No s&apos;ha pogut desar el material a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccioneu el material que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selecció de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostra les famílies que continguin la paraula...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccioneu la família que vulgueu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
     </message>
 </context>
 </TS>

@@ -5124,40 +5124,24 @@ The logo must be 100x300 pixels.</translation>
         <source>Calculando descompuesto del material...</source>
         <translation>Calculating the breakdown of the material...</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation>Search:  </translation>
+    </message>
     <message>
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Double-click the operation you want.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -9591,6 +9575,154 @@ Copy password:</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Collapse the Whole Tree</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>View Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>New Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Edit Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Delete Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>New Family</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Rename Family</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Delete Family</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Save as User Material</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Do you confirm that you want to delete the selected material?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>This family contains materials. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected family?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>You must enter a family description</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>A family with this description already exists</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Family not found.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material saved in the User Materials Database.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>The material could not be saved in the User Materials Database.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Double-click the material you want.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No material was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Family Selection</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Show families containing the word...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Select the family you want</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
     </message>
 </context>
 </TS>

@@ -5151,39 +5151,23 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Calculando descompuesto del material...</source>
         <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>Buscar</source>
         <translation type="unfinished" />
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Código</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Operación</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancelar</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -9539,6 +9523,154 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -5124,40 +5124,24 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Calculando descompuesto del material...</source>
         <translation>Calculando o descomposto do material...</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation>Buscar:  </translation>
+    </message>
     <message>
         <source>Buscar</source>
         <translation>Buscar</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Seleccione a operación que desexe con dobre clic.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -9591,6 +9575,154 @@ Contrasinal da copia:</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Contraer Toda a Árbore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Familia</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Familia</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Familia</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Gardar Material de Usuario</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que desexa eliminar o material seleccionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta familia contén materiais. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Debe introducir unha descrición de familia</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Xa existe unha familia con esta descrición</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Familia non localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material gardado na Base de Materiais de Usuario.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Non se puido gardar o material na Base de Materiais de Usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccione o material que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Non se atopou ningún material co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selección de Familia</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Amosar as familias que conteñan a palabra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Amosar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccione a familia que desexe</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
     </message>
 </context>
 </TS>

@@ -5124,40 +5124,24 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Calculando descompuesto del material...</source>
         <translation>A calcular a decomposição do material...</translation>
     </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
+    <message>
+        <source>Buscar:  </source>
+        <translation>Procurar:  </translation>
+    </message>
     <message>
         <source>Buscar</source>
         <translation>Procurar</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
         <translation>Selecione a operação que desejar com duplo clique.</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
         <source>Operación</source>
         <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No se ha encontrado ninguna operación con el texto introducido.</source>
@@ -9591,6 +9575,154 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Recolher Toda a Árvore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Guardar Material de Utilizador</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que deseja eliminar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta família contém materiais. Não pode ser eliminada.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que deseja eliminar a família selecionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Deve introduzir uma descrição de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Já existe uma família com esta descrição</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família não localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material guardado na Base de Materiais de Utilizador.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Não foi possível guardar o material na Base de Materiais de Utilizador.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Selecione o material que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Seleção de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostrar as famílias que contenham a palavra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Selecione a família que desejar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,9 @@
 #include "pricedb/fichamaterial/tformmaterialesficha.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
+#include "pricedb/familias/menumateriales.h"
+#include "pricedb/familias/tformarbolmatbuscar.h"
+#include "pricedb/familias/tformseleccionfamilia.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/fiebdc/tfrmimportarfiebdc.h"
 #include "pricedb/parametrica/tptofiebdcparametricafrm.h"
@@ -644,6 +647,13 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
     mostrarNomenclator(QStringLiteral("HORMIGÓN"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Kuvo(QStringLiteral("muro"));
     pricedb::TPtoFIEBDCArbolBuscarForm::Buscar_Operacion_Usuario(QStringLiteral("muro"));
+    pricedb::TFormArbolMatBuscar::Buscar_Material_Kuvo(QStringLiteral("cemento"));
+    for (int i = 1; i <= 30; ++i)
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES (:f, :d)")
+                             .bind("f", QStringLiteral("%1.WW").arg(i, 2, 10, QLatin1Char('0')))
+                             .bind("d", (QStringLiteral("Familia %1 ").arg(i) + QString(30, u'W')).left(30)));
+    QString familia;
+    pricedb::TFormSeleccionFamilia::Elegir_Familia(familia);
     QString capitulo;
     pricedb::SeleccionarCapituloBD(capitulo);
     // Four parameters with long labels and options, and a long text for the item.
@@ -674,6 +684,8 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("FormNomenclator «Nomenclátor»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
                                            QStringLiteral("PtoFIEBDCArbolBuscarForm «Buscar»"),
+                                           QStringLiteral("FormArbolMatBuscar «Buscar»"),
+                                           QStringLiteral("FormSeleccionFamilia «Selección de Familia»"),
                                            QStringLiteral("PtoFIEBDCGuardarOperFrm «Seleccionar Capítulo»"),
                                            QStringLiteral("PtoFIEBDCParametricaFrm «Paramétricas»"),
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
@@ -767,6 +779,8 @@ TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
             EXPECT_EQ(pricedb::ArbolGeneralMateriales()->Fuente(), f);
             EXPECT_EQ(pricedb::ArbolGeneralMateriales()->PageControl1->currentIndex(), pagina);
             EXPECT_GT(pricedb::ArbolGeneralMateriales()->TreeView1->count(), 1) << "the first level shows";
+            // With the first node chosen the menu "Opciones" is offered.
+            EXPECT_TRUE(pricedb::ArbolGeneralMateriales()->Menu()->Disponible());
         }
     }
     revisor.vistos.clear();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 
 #include <unistd.h>
 
@@ -100,6 +101,15 @@ void insertRow(db::Connection &c, const QString &table, const QString &columns, 
     for (qsizetype i = 0; i < values.size(); ++i)
         s.bind(QStringLiteral("v%1").arg(i), values[i]);
     c.execute(s);
+}
+
+QStringList firstColumn(db::Connection &c, const db::SqlStatement &statement)
+{
+    QStringList values;
+    QSqlQuery q = c.exec(statement);
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
 }
 
 } // namespace kuvo::test

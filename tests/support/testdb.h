@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -23,5 +24,7 @@ std::unique_ptr<db::Connection> connect(const db::ConnectionSettings &settings);
 void dropFreshDatabases();
 // One row, its values bound to the columns named ("A, B, C").
 void insertRow(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values);
+// The first column of every row a statement gives, as text.
+QStringList firstColumn(db::Connection &c, const db::SqlStatement &statement);
 
 } // namespace kuvo::test

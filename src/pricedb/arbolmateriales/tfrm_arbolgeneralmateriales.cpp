@@ -10,6 +10,8 @@
 #include "platform/ui/dialogs.h"
 #include "pricedb/arbol/textosarbol.h"
 #include "pricedb/descomposicion/vistadescompuesto.h"
+#include "pricedb/familias/menumateriales.h"
+#include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -53,7 +56,7 @@ db::Connection &conexion()
 // same names for the grid.
 const char *const SqlFiebdc =
     "SELECT IDBD, CODIGO, UNIDAD, DESCRIPCION AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
-    "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq FROM BD_FIEBDCNODOS "
+    "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, FICHEROSADJUNTOS FROM BD_FIEBDCNODOS "
     "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO";
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
@@ -166,8 +169,7 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     btnOpciones = new QToolButton(this);
     btnOpciones->setObjectName(QStringLiteral("btnOpciones"));
     btnOpciones->setPopupMode(QToolButton::InstantPopup);
-    btnOpciones->setMenu(new QMenu(btnOpciones));
-    // The menu's entries come with the editing of families and materials.
+    // The menu's entries show it when there is a node to work on.
     btnOpciones->hide();
     btnContraer = new QPushButton(this);
     btnContraer->setObjectName(QStringLiteral("btnContraer"));
@@ -179,6 +181,19 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     cbBaseDatos->setMinimumWidth(260);
     cbBaseDatos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lblBaseDatos->setBuddy(cbBaseDatos);
+    lblBuscar = new QLabel(this);
+    lblBuscar->setObjectName(QStringLiteral("lblBuscar"));
+    BuscarEdit = new QLineEdit(this);
+    BuscarEdit->setObjectName(QStringLiteral("BuscarEdit"));
+    BuscarEdit->setMaximumWidth(200);
+    lblBuscar->setBuddy(BuscarEdit);
+    BuscarBtn = new QToolButton(this);
+    BuscarBtn->setObjectName(QStringLiteral("BuscarBtn"));
+    BuscarBtn->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
+    BuscarBtn->setEnabled(false);
+    connect(BuscarEdit, &QLineEdit::textChanged, this, [this](const QString &t) { BuscarBtn->setEnabled(!t.isEmpty()); });
+    connect(BuscarEdit, &QLineEdit::returnPressed, this, &TFrm_ArbolGeneralMateriales::BuscarBtnClick);
+    connect(BuscarBtn, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::BuscarBtnClick);
     btnParametrica = new QPushButton(this);
     btnParametrica->setObjectName(QStringLiteral("btnParametrica"));
     btnParametrica->setAutoDefault(false);
@@ -261,6 +276,10 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     arriba->addSpacing(12);
     arriba->addWidget(lblBaseDatos);
     arriba->addWidget(cbBaseDatos, 1);
+    arriba->addSpacing(12);
+    arriba->addWidget(lblBuscar);
+    arriba->addWidget(BuscarEdit);
+    arriba->addWidget(BuscarBtn);
     arriba->addWidget(btnParametrica);
     arriba->addStretch(1);
     arriba->addWidget(btnOk);
@@ -281,6 +300,7 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     resize(1100, 640);
     divisor->setSizes({400, 700});
     Modo_Selector(false);
+    m_menu = new MenuMateriales(*this);
 }
 
 void TFrm_ArbolGeneralMateriales::retraducir()
@@ -289,6 +309,8 @@ void TFrm_ArbolGeneralMateriales::retraducir()
     btnOpciones->setText(tr("Opciones"));
     btnContraer->setText(tr("Contraer todo el árbol"));
     lblBaseDatos->setText(tr("Base de Datos:"));
+    lblBuscar->setText(tr("Buscar:  "));
+    BuscarBtn->setToolTip(tr("Buscar"));
     btnParametrica->setText(tr("Paramétrica"));
     btnOk->setToolTip(tr("Aceptar"));
     btnCancel->setToolTip(tr("Cancelar"));
@@ -441,6 +463,7 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
             g->setDataset(nullptr);
     s_construyendo = false;
     finCarga();
+    Configurar_Menu();
     if (m_sinPadrePendiente)
         QTimer::singleShot(0, this, [this, carga = m_carga.get()] {
             if (carga == m_carga.get())
@@ -494,6 +517,11 @@ void TFrm_ArbolGeneralMateriales::mostrarMermas(bool mostrar)
 {
     for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
         g->setColumnVisible(QStringLiteral("MERMAS"), mostrar);
+}
+
+bool TFrm_ArbolGeneralMateriales::Mermas_Visibles() const
+{
+    return GridMateriales->isColumnShown(QStringLiteral("MERMAS"));
 }
 
 void TFrm_ArbolGeneralMateriales::ContraerClick()
@@ -556,6 +584,17 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
     } fin{m_cambiando};
     lblEstado->clear();
     Descompuesto->Cerrar();
+    // The menu follows the node however the change ends.
+    struct Menu {
+        TFrm_ArbolGeneralMateriales *arbol;
+        ~Menu()
+        {
+            try {
+                arbol->Configurar_Menu();
+            } catch (...) {
+            }
+        }
+    } menu{this};
     if (!nodo)
         return;
     // A level is read when its parent is first chosen.
@@ -626,13 +665,15 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Material(const QString &codigo)
     QString clave;
     if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
         // By the code's index alone: the kind of node is looked at here.
-        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE "
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO, TIPO FROM BD_FIEBDCNODOS WHERE "
                                                        "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
                                           .bind(QStringLiteral("b"), m_fuente.valor)
                                           .bind(QStringLiteral("c"), codigo));
         bool hallada = false;
         while (!hallada && q.next()) {
-            hallada = q.value(1).toInt() == 1;
+            // Only material items (types 20 and 30) are materials.
+            const int tipo = q.value(2).toInt();
+            hallada = q.value(1).toInt() == 1 && (tipo == 20 || tipo == 30);
             clave = q.value(0).toString();
         }
         if (!hallada)
@@ -714,6 +755,27 @@ void TFrm_ArbolGeneralMateriales::PageControl1Change(int pagina)
     }
     Descompuesto->Ir_Nivel_Descompuesto(1);
     enlazarDescompuesto();
+    Configurar_Menu();
+}
+
+void TFrm_ArbolGeneralMateriales::Configurar_Menu()
+{
+    if (m_menu)
+        m_menu->Configurar_Menu();
+}
+
+void TFrm_ArbolGeneralMateriales::BuscarBtnClick()
+{
+    const QString texto = BuscarEdit->text();
+    struct Vaciar {
+        QLineEdit *caja;
+        ~Vaciar() { caja->clear(); }
+    } vaciar{BuscarEdit};
+    try {
+        Buscar_Material_Arbol(*this, texto);
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
 }
 
 void TFrm_ArbolGeneralMateriales::ajustarPestanas()

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
@@ -32,6 +33,7 @@ class DataGrid;
 namespace kuvo::pricedb {
 
 class TVistaDescompuesto;
+class MenuMateriales;
 
 // "Árbol de Materiales": browses the materials of one source at a time (every material by
 // family, the users' materials by family, or a FIEBDC base by the chapters that hold material
@@ -90,11 +92,22 @@ public:
     // for a parametric item, the evaluated lines for the one last evaluated.
     void dsOperacionesDataChange();
     const EvaluacionParametrica &Evaluacion() const { return m_evaluacion; }
+    // Whether the grid shows the waste column "% C".
+    bool Mermas_Visibles() const;
+
+    // The box "Buscar:  ": its text as a material's code, else what "Buscar" finds of it.
+    void BuscarBtnClick();
+    // The menu "Opciones" and its entries for the source, node and row now.
+    MenuMateriales *Menu() const { return m_menu; }
+    void Configurar_Menu();
 
     QToolButton *btnOpciones = nullptr;
     QPushButton *btnContraer = nullptr;
     QLabel *lblBaseDatos = nullptr;
     QComboBox *cbBaseDatos = nullptr;
+    QLabel *lblBuscar = nullptr;
+    QLineEdit *BuscarEdit = nullptr;
+    QToolButton *BuscarBtn = nullptr;
     QPushButton *btnParametrica = nullptr;
     QToolButton *btnOk = nullptr;
     QToolButton *btnCancel = nullptr;
@@ -144,6 +157,7 @@ private:
     PeticionReconstruccion m_reconstruccion = PeticionReconstruccion::Ninguna;
     QString m_claveActual;
     bool m_sinArbol = false;
+    MenuMateriales *m_menu = nullptr;
     bool m_cambiando = false;
     std::optional<core::MensajeSiTarda> m_aviso;
     // The top-level chapters without a parent follow the first level (or a search needing them).

@@ -1,26 +1,18 @@
 #pragma once
 
-#include "platform/db/sqlstatement.h"
+#include "pricedb/dialogos/dialogobuscar.h"
 
-#include <QDialog>
 #include <QString>
-
-class QLabel;
-class QPushButton;
 
 namespace kuvo::db {
 class Dataset;
-class QueryDataset;
 } // namespace kuvo::db
-namespace kuvo::ui {
-class DataGrid;
-}
 
 namespace kuvo::pricedb {
 
 // "Buscar": the items whose description holds a text, or whose code begins with it, in one of
 // three scopes; the user picks one with a double click or "Aceptar". Made and freed per search.
-class TPtoFIEBDCArbolBuscarForm : public QDialog {
+class TPtoFIEBDCArbolBuscarForm : public DialogoBuscar {
     Q_OBJECT
 
 public:
@@ -28,7 +20,6 @@ public:
     enum class Modo { FIEBDC, Kuvo, Usuario };
 
     explicit TPtoFIEBDCArbolBuscarForm(Modo modo, QWidget *parent = nullptr);
-    ~TPtoFIEBDCArbolBuscarForm() override;
 
     // Each returns the code picked: empty when nothing matches (the user is told) or the user
     // cancels. The user-entries search returns the code after its kind's letter: "F" a FIEBDC
@@ -43,12 +34,6 @@ public:
 
     Modo modo() const { return m_modo; }
     void qrBuscarCalcFields(db::Dataset &fila) const;
-
-    QLabel *Lbl_Ayuda = nullptr;
-    ui::DataGrid *DetalleView = nullptr;
-    QPushButton *AcceptarBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    db::QueryDataset *qrBuscar = nullptr;
 
 private:
     static QString buscar(Modo modo, const QString &texto, int base);

@@ -137,9 +137,10 @@ TEST_F(ArbolVentana, TheFirstUseOpensOnTheDeliveredMaterialsToBrowse)
         EXPECT_EQ(v.Fuente().valor, fuente::Kuvo);
         EXPECT_EQ(v.cbBaseDatos->currentText(), QStringLiteral("Materiales KUVO"));
         EXPECT_FALSE(v.btnOk->isVisible()) << "browsing has no accept";
-        EXPECT_FALSE(v.btnOpciones->isVisible());
+        // With the root chosen the menu is offered in place of "Contraer todo el árbol".
+        EXPECT_TRUE(v.btnOpciones->isVisible());
         EXPECT_FALSE(v.btnParametrica->isVisible());
-        EXPECT_TRUE(v.btnContraer->isVisible());
+        EXPECT_FALSE(v.btnContraer->isVisible());
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("Materiales KUVO")});
         EXPECT_EQ(textos(v, v.TreeView1->firstNode()), (QStringList{"Áridos", "Cementos"}));
         EXPECT_EQ(v.Clave_Actual(), QString());
