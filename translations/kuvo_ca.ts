@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagament:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagament:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Signatura contractada</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Signatura contractant</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correu: </translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -475,6 +534,17 @@
     <message>
         <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
         <translation>No s&apos;ha pogut desar el projecte: altres usuaris han ocupat cada clau nova. Torneu-ho a intentar.</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>La descomposició de «%1» torna a contenir-se a si mateixa (%2). No s&apos;ha calculat.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1104,128 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendiments</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREU UNITARI</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSSIÓ</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Desp.Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENT</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Núm. </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>P/i</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observacions: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>D&apos;acord amb el que estableix la Llei Orgànica 15/1999, les dades personals facilitades voluntàriament en aquest document seran incorporades i/o actualitzades en un fitxer automatitzat titularitat de _$$EMPRESA$$_ amb domicili social a _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, amb la finalitat de dur a terme la gestió de clients. En qualsevol moment, podreu exercir els vostres drets d&apos;accés, rectificació, cancel·lació i oposició, adreçant un escrit a l&apos;adreça abans indicada.</translation>
+    </message>
+</context>
+<context>
     <name>TFList_Perfil</name>
     <message>
         <source>Ficha de Proyecto</source>
@@ -1147,8 +1339,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1839,13 @@
     </message>
 </context>
 <context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
+    </message>
+</context>
+<context>
     <name>TMaterialsFormInforme</name>
     <message>
         <source>Proyecto: </source>
@@ -1724,6 +1923,280 @@
     <message>
         <source>No se ha podido escribir el libro %1: %2</source>
         <translation>No s&apos;ha pogut escriure el llibre %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Pressupost Client</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Pressupost Client sense Amidament</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Pressupost Cec</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Pressupost Descompost</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Imprimir Plec de Condicions Tècniques</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Cost M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Amidament Descompost</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Text Abreujat</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totals</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Capítols per Pàgina</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals amb Lletres</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Llei LOPD</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Costos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Preu/Ut</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>D.Gen.</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Press.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Cost M. Obra</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Cost Materials</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>P.P Var</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Rend. Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Dtes.Gen.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Dtes. Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Descomptes i Preus</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Taula de Compensacions</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Descompte</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Mà Obra</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Dtes.Vbles.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensació</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Amidament: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>Les partides triades sumen 0: no hi ha import per repartir per arribar a %1. El pressupost no s&apos;ha modificat.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +3153,57 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Pressupost</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduïu les dades per regular el pressupost.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposat</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construïts</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferència</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirmeu que voleu regular el valor del pressupost?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TPresupDm</name>
     <message>
         <source>Pliego Condiciones Técnicas</source>
@@ -2830,6 +3354,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>No es poden modificar directament els amidaments descompostos.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <translation>Les dades d&amp;apos;Amidament i preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4980,33 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4605,6 +5171,77 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Replega Tot l&apos;Arbre</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Veure Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Nou Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Desar Material d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirmeu que voleu eliminar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Aquesta família conté materials. No es pot eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Heu d&apos;introduir una descripció de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Ja existeix una família amb aquesta descripció</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família no localitzada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material desat a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>No s&apos;ha pogut desar el material a la Base de Materials d&apos;Usuari.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4672,6 +5309,168 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccioneu el material que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dte1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dte2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imatge</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Afegir una nova referència de proveïdor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Característiques</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creant noves fitxes de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Heu d&apos;indicar la família a què pertany el material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Heu d&apos;indicar les dades de referència, proveïdor i descripció. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editant la fitxa de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>El material s&apos;ha desat, però la seva imatge no s&apos;ha pogut escriure: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>El preu ha de ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>El valor del preu ha de ser més gran o igual a zero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar la referència de proveïdor seleccionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Fitxa de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Fitxa de material creada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Feu doble clic per assignar una imatge</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imatge JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Informació de la fitxa de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduïu les dades de la fitxa de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>La referència que intenteu eliminar s&apos;ha utilitzat en alguna comanda, recepció o </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Llista de referències de proveïdor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segons el proveïdor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar la referència de proveïdor seleccionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Veure fitxa de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>moviment de magatzem. No la podeu eliminar. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4704,6 +5503,41 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selecció de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostra les famílies que continguin la paraula...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccioneu la família que vulgueu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
     </message>
 </context>
 <context>
@@ -4922,26 +5756,6 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>Preu</translation>
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="vanished">Descripció de materials, mà d&apos;obra i maquinària</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="vanished">Rendt</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="vanished">Preu Ut.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="vanished">% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="vanished">Total</translation>
-    </message>
-    <message>
         <source>Descompuesto de la operación</source>
         <translation>Descompost de l&apos;operació</translation>
     </message>
@@ -4974,8 +5788,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5105,8 +5919,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5193,6 +6007,64 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Esborrar el capítol?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramètriques</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Seleccioneu les opcions que vulgueu per a l&apos;operació paramètrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinació no permesa</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error en avaluar les opcions.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8831,898 +9703,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>No es poden modificar directament els amidaments descompostos.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <translation>Les dades d&amp;apos;Amidament i preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>Les partides triades sumen 0: no hi ha import per repartir per arribar a %1. El pressupost no s&apos;ha modificat.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Regular Pressupost</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Introduïu les dades per regular el pressupost.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preu M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposat</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Regulador</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construïts</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Repercutir diferència</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Confirmeu que voleu regular el valor del pressupost?</translation>
-    </message>
-</context>
-<context>
-    <name>InformePresupuesto</name>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source>NIF:</source>
-        <translation>NIF:</translation>
-    </message>
-    <message>
-        <source>Forma de Pago:</source>
-        <translation>Forma de pagament:</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago:</source>
-        <translation>Doc. de pagament:</translation>
-    </message>
-    <message>
-        <source>Firma Contratada</source>
-        <translation>Signatura contractada</translation>
-    </message>
-    <message>
-        <source>Firma Contratante</source>
-        <translation>Signatura contractant</translation>
-    </message>
-    <message>
-        <source>Ref:</source>
-        <translation>Ref:</translation>
-    </message>
-    <message>
-        <source>Ref: </source>
-        <translation>Ref: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Fecha: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Tel. </source>
-        <translation>Tel. </translation>
-    </message>
-    <message>
-        <source>Fax. </source>
-        <translation>Fax. </translation>
-    </message>
-    <message>
-        <source>E-mail: </source>
-        <translation>Correu: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedicioBaseRpt</name>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENT</translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>Núm. </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>P/l</source>
-        <translation>P/i</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Llarg</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ample</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Parcial</source>
-        <translation>Parcial</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Observaciones: </source>
-        <translation>Observacions: </translation>
-    </message>
-    <message>
-        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
-        <translation>D&apos;acord amb el que estableix la Llei Orgànica 15/1999, les dades personals facilitades voluntàriament en aquest document seran incorporades i/o actualitzades en un fitxer automatitzat titularitat de _$$EMPRESA$$_ amb domicili social a _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, amb la finalitat de dur a terme la gestió de clients. En qualsevol moment, podreu exercir els vostres drets d&apos;accés, rectificació, cancel·lació i oposició, adreçant un escrit a l&apos;adreça abans indicada.</translation>
-    </message>
-</context>
-<context>
-    <name>TKuvoSimpleRpt</name>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPIETAT</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Dte1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Dte2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imatge</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Afegir una nova referència de proveïdor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Característiques</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creant noves fitxes de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Heu d&apos;indicar la família a què pertany el material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Heu d&apos;indicar les dades de referència, proveïdor i descripció. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editant la fitxa de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>El material s&apos;ha desat, però la seva imatge no s&apos;ha pogut escriure: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>El preu ha de ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>El valor del preu ha de ser més gran o igual a zero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar la referència de proveïdor seleccionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Fitxa de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Fitxa de material creada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Feu doble clic per assignar una imatge</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imatge JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Informació de la fitxa de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduïu les dades de la fitxa de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>La referència que intenteu eliminar s&apos;ha utilitzat en alguna comanda, recepció o </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Llista de referències de proveïdor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segons el proveïdor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar la referència de proveïdor seleccionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Proveïdor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referència</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unitat</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Veure fitxa de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>moviment de magatzem. No la podeu eliminar. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramètriques</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Seleccioneu les opcions que vulgueu per a l&apos;operació paramètrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinació no permesa</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Error en avaluar les opcions.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::ImprimirCifras</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Pressupost Client</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Pressupost Client sense Amidament</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Pressupost Cec</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Descompuesto</source>
-        <translation>Imprimir Pressupost Descompost</translation>
-    </message>
-    <message>
-        <source>Imprimir Pliego de Condiciones Técnicas</source>
-        <translation>Imprimir Plec de Condicions Tècniques</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Taula de Descomptes</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Cost M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Medición Descompuesta</source>
-        <translation>Amidament Descompost</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <translation>Text Abreujat</translation>
-    </message>
-    <message>
-        <source>Desactivar Totales</source>
-        <translation>Desactivar Totals</translation>
-    </message>
-    <message>
-        <source>Capítulos por Página</source>
-        <translation>Capítols per Pàgina</translation>
-    </message>
-    <message>
-        <source>Totales con Letras</source>
-        <translation>Totals amb Lletres</translation>
-    </message>
-    <message>
-        <source>Imprimir Ley LOPD</source>
-        <translation>Imprimir Llei LOPD</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Costos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Costos Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Tabla de Descuentos</source>
-        <translation>Taula de Descomptes</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preu M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Precio/Ud</source>
-        <translation>Preu/Ut</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Bfi.Ind</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>D.Gen.</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Press.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Cost M. Obra</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Cost Materials</translation>
-    </message>
-    <message>
-        <source>Mat.</source>
-        <translation>Mat.</translation>
-    </message>
-    <message>
-        <source>T.Mat.</source>
-        <translation>T.Mat.</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variables</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>P.P Var</source>
-        <translation>P.P Var</translation>
-    </message>
-    <message>
-        <source>C.+Var</source>
-        <translation>C.+Var</translation>
-    </message>
-    <message>
-        <source>Rend. Mano de Obra</source>
-        <translation>Rend. Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Dtes.Gen.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfi.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Import</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>Descuentos y Precios</source>
-        <translation>Descomptes i Preus</translation>
-    </message>
-    <message>
-        <source>Tabla de Compensaciones</source>
-        <translation>Taula de Compensacions</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Descuento</source>
-        <translation>Descompte</translation>
-    </message>
-    <message>
-        <source>Mano Obra</source>
-        <translation>Mà Obra</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Dies</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Gtos.Vbles.</source>
-        <translation>Dtes.Vbles.</translation>
-    </message>
-    <message>
-        <source>Compensación</source>
-        <translation>Compensació</translation>
-    </message>
-    <message>
-        <source>Medición: </source>
-        <translation>Amidament: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedMatRpt</name>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Preu/Ut.</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendiments</translation>
-    </message>
-    <message>
-        <source>PRECIO UNITARIO</source>
-        <translation>PREU UNITARI</translation>
-    </message>
-    <message>
-        <source>% REPERCUSIÓN</source>
-        <translation>% REPERCUSSIÓ</translation>
-    </message>
-    <message>
-        <source>Total: </source>
-        <translation>Total: </translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>%G.Grles</source>
-        <translation>%Desp.Gen.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Import</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>La descomposició de «%1» torna a contenir-se a si mateixa (%2). No s&apos;ha calculat.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descripció de materials, mà d&apos;obra i maquinària</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Replega Tot l&apos;Arbre</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Veure Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Nou Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Desar Material d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirmeu que voleu eliminar el material seleccionat?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Aquesta família conté materials. No es pot eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Heu d&apos;introduir una descripció de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Ja existeix una família amb aquesta descripció</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família no localitzada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material desat a la Base de Materials d&apos;Usuari.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>No s&apos;ha pogut desar el material a la Base de Materials d&apos;Usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Seleccioneu el material que vulgueu amb doble clic.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Selecció de Família</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Mostra les famílies que continguin la paraula...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Seleccioneu la família que vulgueu</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
     </message>
 </context>
 </TS>

@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>WORKS</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Payment terms:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Payment doc.:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Contractor&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Client&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -475,6 +534,17 @@
     <message>
         <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
         <translation>The project could not be saved: other users have taken every new key. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>The breakdown of «%1» contains itself again (%2). It has not been calculated.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1104,128 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Yields</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% SHARE</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Value</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Overheads</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Ind.Profit</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CUSTOMER</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Remarks: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>In accordance with Organic Law 15/1999, the personal data voluntarily provided in this document will be entered and/or updated in an automated file owned by _$$EMPRESA$$_ with registered office at _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, for the purpose of customer management. At any time you may exercise your rights of access, rectification, cancellation and objection by writing to the address above.</translation>
+    </message>
+</context>
+<context>
     <name>TFList_Perfil</name>
     <message>
         <source>Ficha de Proyecto</source>
@@ -1147,8 +1339,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1839,13 @@
     </message>
 </context>
 <context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
+</context>
+<context>
     <name>TMaterialsFormInforme</name>
     <message>
         <source>Proyecto: </source>
@@ -1724,6 +1923,280 @@
     <message>
         <source>No se ha podido escribir el libro %1: %2</source>
         <translation>The workbook %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Print Customer Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Print Customer Budget without Measurements</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Print Internal Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Print Blind Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Print Decomposed Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Print Technical Specifications</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Print Discount Table</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Print Labour / Mat. Cost</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Print Labour Cost</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Detailed Measurements</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Abbreviated Text</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Turn Off Totals</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Chapters per Page</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals in Words</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Print Data Protection Clause</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Labour/Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Discount Table</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Value</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Ind.Prof</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%Al</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variable</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>Var.Shr</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Labour Yields</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Ind.Prof</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Discounts and Prices</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Compensation Table</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Var.Exp.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Measurement: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>The chosen items add up to 0: there is no amount to share out to reach %1. The budget has not been changed.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +3153,57 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Adjust Budget</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Enter the figures to adjust the budget.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price per m²</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposed</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Adjustment</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>Built m²</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Pass the difference on</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Do you confirm adjusting the budget&apos;s value?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TPresupDm</name>
     <message>
         <source>Pliego Condiciones Técnicas</source>
@@ -2830,6 +3354,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Decomposed measurements cannot be changed directly.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <translation>Quantity and unit price cannot be negative. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulating Budget...</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4980,33 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4542,11 +5108,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -4554,11 +5120,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -4566,11 +5132,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -4578,7 +5144,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +5168,77 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha podido crear la familia: otros usuarios han ocupado cada nuevo código. Vuelva a intentarlo.</source>
         <translation>The family could not be created: other users have taken every new code. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Collapse the Whole Tree</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>View Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>New Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Edit Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Delete Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>New Family</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Rename Family</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Delete Family</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Save as User Material</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Do you confirm that you want to delete the selected material?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>This family contains materials. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected family?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>You must enter a family description</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>A family with this description already exists</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Family not found.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material saved in the User Materials Database.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>The material could not be saved in the User Materials Database.</translation>
     </message>
 </context>
 <context>
@@ -4672,6 +5309,168 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Double-click the material you want.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>No material was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Waste</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Disc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Disc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Enlarge Picture</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Add a new supplier reference</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creating new material records... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>You must state the family the material belongs to. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>You must state the reference, the supplier and the description. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editing material record... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>The material was saved, but its picture could not be written: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>The price must be greater than zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>The price must be zero or more. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Delete the selected supplier reference</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Material Record</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Material record created</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Double-click to assign a picture</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>JPG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Material record information</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Enter the data of the material record.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>The reference you are trying to delete has been used in a purchase order, a delivery or </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Supplier references</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material as the supplier names it</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Change the selected supplier reference</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>View material record...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>a stock movement. It cannot be deleted. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4704,6 +5503,41 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Family Selection</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Show families containing the word...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Select the family you want</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -4922,26 +5756,6 @@ The logo must be 100x300 pixels.</translation>
         <translation>Price</translation>
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="vanished">Description of materials, labour and machinery</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="vanished">Yield</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="vanished">Unit Price</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="vanished">% Adj.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="vanished">Total</translation>
-    </message>
-    <message>
         <source>Descompuesto de la operación</source>
         <translation>Breakdown of the operation</translation>
     </message>
@@ -4974,8 +5788,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5105,8 +5919,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5193,6 +6007,64 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Delete the chapter?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Parametric items</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Select the options you want for the parametric item</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combination not allowed</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Error evaluating the options.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Description of materials, labour and machinery</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% Adj.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8831,898 +9703,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Decomposed measurements cannot be changed directly.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <translation>Quantity and unit price cannot be negative. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulating Budget...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Adjusting Budget...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>The chosen items add up to 0: there is no amount to share out to reach %1. The budget has not been changed.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Adjust Budget</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Enter the figures to adjust the budget.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Price per m²</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposed</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Adjustment</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>Built m²</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Pass the difference on</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Do you confirm adjusting the budget&apos;s value?</translation>
-    </message>
-</context>
-<context>
-    <name>InformePresupuesto</name>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>WORKS</translation>
-    </message>
-    <message>
-        <source>NIF:</source>
-        <translation>Tax ID:</translation>
-    </message>
-    <message>
-        <source>Forma de Pago:</source>
-        <translation>Payment terms:</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago:</source>
-        <translation>Payment doc.:</translation>
-    </message>
-    <message>
-        <source>Firma Contratada</source>
-        <translation>Contractor&apos;s signature</translation>
-    </message>
-    <message>
-        <source>Firma Contratante</source>
-        <translation>Client&apos;s signature</translation>
-    </message>
-    <message>
-        <source>Ref:</source>
-        <translation>Ref:</translation>
-    </message>
-    <message>
-        <source>Ref: </source>
-        <translation>Ref: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Fecha: </source>
-        <translation>Date: </translation>
-    </message>
-    <message>
-        <source>Tel. </source>
-        <translation>Tel. </translation>
-    </message>
-    <message>
-        <source>Fax. </source>
-        <translation>Fax. </translation>
-    </message>
-    <message>
-        <source>E-mail: </source>
-        <translation>E-mail: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedicioBaseRpt</name>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CUSTOMER</translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>No. </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>P/l</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Parcial</source>
-        <translation>Subtotal</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Observaciones: </source>
-        <translation>Remarks: </translation>
-    </message>
-    <message>
-        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
-        <translation>In accordance with Organic Law 15/1999, the personal data voluntarily provided in this document will be entered and/or updated in an automated file owned by _$$EMPRESA$$_ with registered office at _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, for the purpose of customer management. At any time you may exercise your rights of access, rectification, cancellation and objection by writing to the address above.</translation>
-    </message>
-</context>
-<context>
-    <name>TKuvoSimpleRpt</name>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>OWNER</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Waste</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Disc1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Disc2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Enlarge Picture</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Add a new supplier reference</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Features</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creating new material records... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>You must state the family the material belongs to. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>You must state the reference, the supplier and the description. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editing material record... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>The material was saved, but its picture could not be written: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>The price must be greater than zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>The price must be zero or more. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Delete the selected supplier reference</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Material Record</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Material record created</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Double-click to assign a picture</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>JPG picture (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Material record information</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Enter the data of the material record.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>The reference you are trying to delete has been used in a purchase order, a delivery or </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Supplier references</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material as the supplier names it</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Change the selected supplier reference</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>View material record...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>a stock movement. It cannot be deleted. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Parametric items</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Select the options you want for the parametric item</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combination not allowed</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Error evaluating the options.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::ImprimirCifras</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Print Customer Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Print Customer Budget without Measurements</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Print Internal Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Print Blind Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Descompuesto</source>
-        <translation>Print Decomposed Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Pliego de Condiciones Técnicas</source>
-        <translation>Print Technical Specifications</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Print Discount Table</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Print Labour / Mat. Cost</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Print Labour Cost</translation>
-    </message>
-    <message>
-        <source>Medición Descompuesta</source>
-        <translation>Detailed Measurements</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <translation>Abbreviated Text</translation>
-    </message>
-    <message>
-        <source>Desactivar Totales</source>
-        <translation>Turn Off Totals</translation>
-    </message>
-    <message>
-        <source>Capítulos por Página</source>
-        <translation>Chapters per Page</translation>
-    </message>
-    <message>
-        <source>Totales con Letras</source>
-        <translation>Totals in Words</translation>
-    </message>
-    <message>
-        <source>Imprimir Ley LOPD</source>
-        <translation>Print Data Protection Clause</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Labour/Mat. Costs</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Labour Costs</translation>
-    </message>
-    <message>
-        <source>Tabla de Descuentos</source>
-        <translation>Discount Table</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Price M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Alloc.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Precio/Ud</source>
-        <translation>Price/Unit</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Value</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Ind.Prof</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>Overh.</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%Al</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Materials Cost</translation>
-    </message>
-    <message>
-        <source>Mat.</source>
-        <translation>Mat.</translation>
-    </message>
-    <message>
-        <source>T.Mat.</source>
-        <translation>T.Mat.</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variable</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>P.P Var</source>
-        <translation>Var.Shr</translation>
-    </message>
-    <message>
-        <source>C.+Var</source>
-        <translation>C.+Var</translation>
-    </message>
-    <message>
-        <source>Rend. Mano de Obra</source>
-        <translation>Labour Yields</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Ind.Prof</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Amount</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>Descuentos y Precios</source>
-        <translation>Discounts and Prices</translation>
-    </message>
-    <message>
-        <source>Tabla de Compensaciones</source>
-        <translation>Compensation Table</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Descuento</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <source>Mano Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Gtos.Vbles.</source>
-        <translation>Var.Exp.</translation>
-    </message>
-    <message>
-        <source>Compensación</source>
-        <translation>Compensation</translation>
-    </message>
-    <message>
-        <source>Medición: </source>
-        <translation>Measurement: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedMatRpt</name>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Price/Unit</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Yields</translation>
-    </message>
-    <message>
-        <source>PRECIO UNITARIO</source>
-        <translation>UNIT PRICE</translation>
-    </message>
-    <message>
-        <source>% REPERCUSIÓN</source>
-        <translation>% SHARE</translation>
-    </message>
-    <message>
-        <source>Total: </source>
-        <translation>Total: </translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Value</translation>
-    </message>
-    <message>
-        <source>%G.Grles</source>
-        <translation>%Overheads</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Ind.Profit</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Amount</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>The breakdown of «%1» contains itself again (%2). It has not been calculated.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Description of materials, labour and machinery</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% Adj.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Collapse the Whole Tree</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>View Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>New Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Edit Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Delete Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>New Family</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Rename Family</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Delete Family</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Save as User Material</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Do you confirm that you want to delete the selected material?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>This family contains materials. It cannot be deleted.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected family?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>You must enter a family description</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>A family with this description already exists</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Family not found.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material saved in the User Materials Database.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>The material could not be saved in the User Materials Database.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Double-click the material you want.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>No material was found with the text entered.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Family Selection</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Show families containing the word...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Select the family you want</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
     </message>
 </context>
 </TS>

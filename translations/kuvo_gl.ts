@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagamento:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Sinatura contratada</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Sinatura contratante</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correo: </translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -475,6 +534,17 @@
     <message>
         <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
         <translation>Non se puido gardar o proxecto: outros usuarios ocuparon cada nova clave. Volva intentalo.</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1104,128 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Prezo/Ud.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendementos</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREZO UNITARIO</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSIÓN</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Gtos.Xer.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orzamento</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Nº </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>P/i</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observacións: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>De acordo co establecido na Lei Orgánica 15/1999, os datos persoais facilitados voluntariamente no presente documento serán incorporados e/ou actualizados nun ficheiro automatizado titularidade de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, coa finalidade de executar a xestión de clientes. En calquera momento, poderá exercer os seus dereitos de acceso, rectificación, cancelación e oposición, dirixindo un escrito ao enderezo antes indicado.</translation>
+    </message>
+</context>
+<context>
     <name>TFList_Perfil</name>
     <message>
         <source>Ficha de Proyecto</source>
@@ -1147,8 +1339,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1839,13 @@
     </message>
 </context>
 <context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
+    </message>
+</context>
+<context>
     <name>TMaterialsFormInforme</name>
     <message>
         <source>Proyecto: </source>
@@ -1724,6 +1923,280 @@
     <message>
         <source>No se ha podido escribir el libro %1: %2</source>
         <translation>Non se puido escribir o libro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orzamento Cliente sen Medición</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orzamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Orzamento Descomposto</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Imprimir Prego de Condicións Técnicas</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Custo M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totais</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Capítulos por Páxina</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais con Letras</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Custos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Man de Obra</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Prezo/Ud</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>G.Xerais</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Orzam.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variables</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>P.P Var</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Rend. Man de Obra</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Gtos.Xerais</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Gtos. Xerais</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orzamento</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Descontos e Prezos</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Táboa de Compensacións</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Man Obra</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Gtos.Vbles.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Medición: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>As partidas escollidas suman 0: non hai importe que repartir para chegar a %1. O orzamento non se modificou.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +3153,57 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Orzamento</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduza os datos para regular o orzamento.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposto</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferenza</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirma regular o valor do orzamento?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TPresupDm</name>
     <message>
         <source>Pliego Condiciones Técnicas</source>
@@ -2830,6 +3354,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4980,33 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4605,6 +5171,77 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Contraer Toda a Árbore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Familia</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Familia</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Familia</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Gardar Material de Usuario</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que desexa eliminar o material seleccionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta familia contén materiais. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Debe introducir unha descrición de familia</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Xa existe unha familia con esta descrición</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Familia non localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material gardado na Base de Materiais de Usuario.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Non se puido gardar o material na Base de Materiais de Usuario.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4672,6 +5309,168 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Seleccione o material que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Non se atopou ningún material co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dto1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dto2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imaxe</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Engadir nova referencia de provedor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>Creando novas fichas de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Debe indicar a familia á que pertence o material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Debe indicar os datos de referencia, provedor e descrición. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>Editando ficha de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>O material gardouse, pero a súa imaxe non se puido escribir: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>O prezo debe ser superior a cero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>O valor do prezo debe ser maior ou igual a cero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar a referencia de provedor seleccionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Ficha de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Ficha de material creada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Faga dobre clic para asignar unha imaxe</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imaxe JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Información da ficha de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduza os datos da ficha de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>A referencia que intenta eliminar utilizouse nalgún pedido, recepción ou </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Lista de referencias de provedor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segundo o provedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar a referencia de provedor seleccionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Ver ficha de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>movemento de almacén. Non pode eliminala. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4704,6 +5503,41 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Selección de Familia</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Amosar as familias que conteñan a palabra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Amosar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Seleccione a familia que desexe</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
     </message>
 </context>
 <context>
@@ -4922,26 +5756,6 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Prezo</translation>
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="vanished">Descrición de materiais, man de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="vanished">Rendto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="vanished">Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="vanished">% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="vanished">Total</translation>
-    </message>
-    <message>
         <source>Descompuesto de la operación</source>
         <translation>Descomposto da operación</translation>
     </message>
@@ -4974,8 +5788,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5105,8 +5919,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5193,6 +6007,64 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Borrar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramétricas</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Seleccione as opcións que desexe para a operación paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinación non permitida</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Erro ao avaliar as opcións.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrición de materiais, man de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendto</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8831,898 +9703,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <translation>Os datos de Medición e prezo/unidade non poden ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>As partidas escollidas suman 0: non hai importe que repartir para chegar a %1. O orzamento non se modificou.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Regular Orzamento</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Introduza os datos para regular o orzamento.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Prezo M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposto</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Regulador</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construídos</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Repercutir diferenza</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Confirma regular o valor do orzamento?</translation>
-    </message>
-</context>
-<context>
-    <name>InformePresupuesto</name>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source>NIF:</source>
-        <translation>NIF:</translation>
-    </message>
-    <message>
-        <source>Forma de Pago:</source>
-        <translation>Forma de pagamento:</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago:</source>
-        <translation>Doc. de pagamento:</translation>
-    </message>
-    <message>
-        <source>Firma Contratada</source>
-        <translation>Sinatura contratada</translation>
-    </message>
-    <message>
-        <source>Firma Contratante</source>
-        <translation>Sinatura contratante</translation>
-    </message>
-    <message>
-        <source>Ref:</source>
-        <translation>Ref:</translation>
-    </message>
-    <message>
-        <source>Ref: </source>
-        <translation>Ref: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Fecha: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Tel. </source>
-        <translation>Tel. </translation>
-    </message>
-    <message>
-        <source>Fax. </source>
-        <translation>Fax. </translation>
-    </message>
-    <message>
-        <source>E-mail: </source>
-        <translation>Correo: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedicioBaseRpt</name>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENTE</translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>Nº </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>P/l</source>
-        <translation>P/i</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Longo</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Parcial</source>
-        <translation>Parcial</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Observaciones: </source>
-        <translation>Observacións: </translation>
-    </message>
-    <message>
-        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
-        <translation>De acordo co establecido na Lei Orgánica 15/1999, os datos persoais facilitados voluntariamente no presente documento serán incorporados e/ou actualizados nun ficheiro automatizado titularidade de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, coa finalidade de executar a xestión de clientes. En calquera momento, poderá exercer os seus dereitos de acceso, rectificación, cancelación e oposición, dirixindo un escrito ao enderezo antes indicado.</translation>
-    </message>
-</context>
-<context>
-    <name>TKuvoSimpleRpt</name>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPIEDADE</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Dto1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Dto2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imaxe</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Engadir nova referencia de provedor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Características</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>Creando novas fichas de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Debe indicar a familia á que pertence o material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Debe indicar os datos de referencia, provedor e descrición. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>Editando ficha de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>O material gardouse, pero a súa imaxe non se puido escribir: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>O prezo debe ser superior a cero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>O valor do prezo debe ser maior ou igual a cero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar a referencia de provedor seleccionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Ficha de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Ficha de material creada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Faga dobre clic para asignar unha imaxe</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imaxe JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Información da ficha de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduza os datos da ficha de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>A referencia que intenta eliminar utilizouse nalgún pedido, recepción ou </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Lista de referencias de provedor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segundo o provedor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar a referencia de provedor seleccionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Provedor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referencia</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Ver ficha de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>movemento de almacén. Non pode eliminala. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramétricas</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Seleccione as opcións que desexe para a operación paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinación non permitida</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Erro ao avaliar as opcións.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::ImprimirCifras</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Orzamento Cliente</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Orzamento Cliente sen Medición</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Orzamento Cego</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Descompuesto</source>
-        <translation>Imprimir Orzamento Descomposto</translation>
-    </message>
-    <message>
-        <source>Imprimir Pliego de Condiciones Técnicas</source>
-        <translation>Imprimir Prego de Condicións Técnicas</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Táboa de Descontos</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Custo M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Medición Descompuesta</source>
-        <translation>Medición Descomposta</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <translation>Texto Abreviado</translation>
-    </message>
-    <message>
-        <source>Desactivar Totales</source>
-        <translation>Desactivar Totais</translation>
-    </message>
-    <message>
-        <source>Capítulos por Página</source>
-        <translation>Capítulos por Páxina</translation>
-    </message>
-    <message>
-        <source>Totales con Letras</source>
-        <translation>Totais con Letras</translation>
-    </message>
-    <message>
-        <source>Imprimir Ley LOPD</source>
-        <translation>Imprimir Lei LOPD</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Custos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Man de Obra</translation>
-    </message>
-    <message>
-        <source>Tabla de Descuentos</source>
-        <translation>Táboa de Descontos</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Prezo M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Precio/Ud</source>
-        <translation>Prezo/Ud</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>G.Xerais</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Orzam.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Custo M. Obra</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Custo Materiais</translation>
-    </message>
-    <message>
-        <source>Mat.</source>
-        <translation>Mat.</translation>
-    </message>
-    <message>
-        <source>T.Mat.</source>
-        <translation>T.Mat.</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Custo + Variables</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>P.P Var</source>
-        <translation>P.P Var</translation>
-    </message>
-    <message>
-        <source>C.+Var</source>
-        <translation>C.+Var</translation>
-    </message>
-    <message>
-        <source>Rend. Mano de Obra</source>
-        <translation>Rend. Man de Obra</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Gtos.Xerais</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Gtos. Xerais</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Importe</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVE/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orzamento</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>Descuentos y Precios</source>
-        <translation>Descontos e Prezos</translation>
-    </message>
-    <message>
-        <source>Tabla de Compensaciones</source>
-        <translation>Táboa de Compensacións</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Descuento</source>
-        <translation>Desconto</translation>
-    </message>
-    <message>
-        <source>Mano Obra</source>
-        <translation>Man Obra</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Gtos.Vbles.</source>
-        <translation>Gtos.Vbles.</translation>
-    </message>
-    <message>
-        <source>Compensación</source>
-        <translation>Compensación</translation>
-    </message>
-    <message>
-        <source>Medición: </source>
-        <translation>Medición: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedMatRpt</name>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Prezo/Ud.</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendementos</translation>
-    </message>
-    <message>
-        <source>PRECIO UNITARIO</source>
-        <translation>PREZO UNITARIO</translation>
-    </message>
-    <message>
-        <source>% REPERCUSIÓN</source>
-        <translation>% REPERCUSIÓN</translation>
-    </message>
-    <message>
-        <source>Total: </source>
-        <translation>Total: </translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>%G.Grles</source>
-        <translation>%Gtos.Xer.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Importe</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVE/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orzamento</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>A descomposición de «%1» volve conterse a si mesma (%2). Non se calculou.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrición de materiais, man de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendto</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Contraer Toda a Árbore</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Ver Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Novo Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Familia</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Familia</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Familia</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Gardar Material de Usuario</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirma que desexa eliminar o material seleccionado?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Esta familia contén materiais. Non se pode eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Debe introducir unha descrición de familia</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Xa existe unha familia con esta descrición</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Familia non localizada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material gardado na Base de Materiais de Usuario.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>Non se puido gardar o material na Base de Materiais de Usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Seleccione o material que desexe con dobre clic.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>Non se atopou ningún material co texto introducido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Selección de Familia</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Amosar as familias que conteñan a palabra...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Amosar</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Seleccione a familia que desexe</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
     </message>
 </context>
 </TS>

@@ -432,6 +432,65 @@
     </message>
 </context>
 <context>
+    <name>InformePresupuesto</name>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagamento:</translation>
+    </message>
+    <message>
+        <source>Firma Contratada</source>
+        <translation>Assinatura contratada</translation>
+    </message>
+    <message>
+        <source>Firma Contratante</source>
+        <translation>Assinatura contratante</translation>
+    </message>
+    <message>
+        <source>Ref:</source>
+        <translation>Ref:</translation>
+    </message>
+    <message>
+        <source>Ref: </source>
+        <translation>Ref: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -475,6 +534,17 @@
     <message>
         <source>No se ha podido guardar el proyecto: otros usuarios han ocupado cada nueva clave. Vuelva a intentarlo.</source>
         <translation>Não foi possível guardar o projeto: outros utilizadores ocuparam todas as novas chaves. Volte a tentar.</translation>
+    </message>
+</context>
+<context>
+    <name>RutaExpansion</name>
+    <message>
+        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
+        <translation>A decomposição de «%1» volta a conter-se a si mesma (%2). Não foi calculada.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1104,128 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMedMatRpt</name>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preço/Un.</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rendimientos</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>PRECIO UNITARIO</source>
+        <translation>PREÇO UNITÁRIO</translation>
+    </message>
+    <message>
+        <source>% REPERCUSIÓN</source>
+        <translation>% REPERCUSSÃO</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>%G.Grles</source>
+        <translation>%Desp.Ger.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Luc.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Montante</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orçamento</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+</context>
+<context>
+    <name>TDadesProyMedicioBaseRpt</name>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>Nº </source>
+        <translation>Nº </translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/l</source>
+        <translation>P/i</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observações: </translation>
+    </message>
+    <message>
+        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
+        <translation>De acordo com o estabelecido na Lei Orgânica 15/1999, os dados pessoais facultados voluntariamente no presente documento serão incorporados e/ou atualizados num ficheiro automatizado da titularidade de _$$EMPRESA$$_ com sede social em _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, com a finalidade de executar a gestão de clientes. Em qualquer momento, poderá exercer os seus direitos de acesso, retificação, cancelamento e oposição, dirigindo um escrito ao endereço acima indicado.</translation>
+    </message>
+</context>
+<context>
     <name>TFList_Perfil</name>
     <message>
         <source>Ficha de Proyecto</source>
@@ -1147,8 +1339,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1839,13 @@
     </message>
 </context>
 <context>
+    <name>TKuvoSimpleRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
+    </message>
+</context>
+<context>
     <name>TMaterialsFormInforme</name>
     <message>
         <source>Proyecto: </source>
@@ -1724,6 +1923,280 @@
     <message>
         <source>No se ha podido escribir el libro %1: %2</source>
         <translation>Não foi possível escrever o livro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::ImprimirCifras</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orçamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orçamento Cliente sem Medição</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orçamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Orçamento Decomposto</translation>
+    </message>
+    <message>
+        <source>Imprimir Pliego de Condiciones Técnicas</source>
+        <translation>Imprimir Caderno de Encargos Técnico</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Tabela de Descontos</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Custo M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medição Decomposta</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desativar Totais</translation>
+    </message>
+    <message>
+        <source>Capítulos por Página</source>
+        <translation>Capítulos por Página</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais por Extenso</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Custos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Tabla de Descuentos</source>
+        <translation>Tabela de Descontos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preço M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <translation>Preço/Un</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Luc.Ind</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>D.Gerais</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Orçam.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variáveis</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>P.P Var</source>
+        <translation>P.P Var</translation>
+    </message>
+    <message>
+        <source>C.+Var</source>
+        <translation>C.+Var</translation>
+    </message>
+    <message>
+        <source>Rend. Mano de Obra</source>
+        <translation>Rend. Mão de Obra</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Desp.Gerais</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Gerais</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Luc.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importância</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orçamento</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>Descuentos y Precios</source>
+        <translation>Descontos e Preços</translation>
+    </message>
+    <message>
+        <source>Tabla de Compensaciones</source>
+        <translation>Tabela de Compensações</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Descuento</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Mano Obra</source>
+        <translation>Mão Obra</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Gtos.Vbles.</source>
+        <translation>Desp.Var.</translation>
+    </message>
+    <message>
+        <source>Compensación</source>
+        <translation>Compensação</translation>
+    </message>
+    <message>
+        <source>Medición: </source>
+        <translation>Medição: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::Regular_Presupuesto</name>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+    <message>
+        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
+        <translation>As rubricas escolhidas somam 0: não há montante a repartir para chegar a %1. O orçamento não foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +3153,57 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::TPresupAjustForm</name>
+    <message>
+        <source>Regular Presupuesto</source>
+        <translation>Regular Orçamento</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos para regular el presupuesto.</source>
+        <translation>Introduza os dados para regular o orçamento.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preço M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Propuesto</source>
+        <translation>Proposto</translation>
+    </message>
+    <message>
+        <source>% Regulador</source>
+        <translation>% Regulador</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Repercutir diferencia</source>
+        <translation>Repercutir diferença</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>¿Confirma regular el valor del presupuesto?</source>
+        <translation>Confirma regular o valor do orçamento?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::TPresupDm</name>
     <message>
         <source>Pliego Condiciones Técnicas</source>
@@ -2830,6 +3354,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
+        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>A regular Orçamento...</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4980,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::DialogoBuscar</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -4605,6 +5171,77 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::MenuMateriales</name>
+    <message>
+        <source>Contraer Todo el Árbol</source>
+        <translation>Recolher Toda a Árvore</translation>
+    </message>
+    <message>
+        <source>Ver Material</source>
+        <translation>Ver Material</translation>
+    </message>
+    <message>
+        <source>Nuevo Material</source>
+        <translation>Novo Material</translation>
+    </message>
+    <message>
+        <source>Modificar Material</source>
+        <translation>Modificar Material</translation>
+    </message>
+    <message>
+        <source>Eliminar Material</source>
+        <translation>Eliminar Material</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Material Usuario</source>
+        <translation>Guardar Material de Utilizador</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar el material seleccionado?</source>
+        <translation>Confirma que deseja eliminar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene materiales. No se puede eliminar.</source>
+        <translation>Esta família contém materiais. Não pode ser eliminada.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que deseja eliminar a família selecionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Deve introduzir uma descrição de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción</source>
+        <translation>Já existe uma família com esta descrição</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família não localizada.</translation>
+    </message>
+    <message>
+        <source>Material Guardado en la Base de Materiales de Usuario.</source>
+        <translation>Material guardado na Base de Materiais de Utilizador.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
+        <translation>Não foi possível guardar o material na Base de Materiais de Utilizador.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TCalcParser</name>
     <message>
         <source>Error en número.</source>
@@ -4672,6 +5309,168 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
+    <message>
+        <source>Seleccione el material que desee con doble clic.</source>
+        <translation>Selecione o material que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesFicha</name>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Ampliar Imagen</source>
+        <translation>Ampliar imagem</translation>
+    </message>
+    <message>
+        <source>Añadir nueva referencia de proveedor</source>
+        <translation>Adicionar nova referência de fornecedor</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>Creando nuevas fichas de material... </source>
+        <translation>A criar novas fichas de material... </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Debe indicar la familia a la que pertenece el material. </source>
+        <translation>Deve indicar a família a que pertence o material. </translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
+        <translation>Deve indicar os dados de referência, fornecedor e descrição. </translation>
+    </message>
+    <message>
+        <source>Editando ficha de material... </source>
+        <translation>A editar ficha de material... </translation>
+    </message>
+    <message>
+        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
+        <translation>O material foi guardado, mas a sua imagem não pôde ser escrita: %1</translation>
+    </message>
+    <message>
+        <source>El precio debe ser superior a cero. </source>
+        <translation>O preço deve ser superior a zero. </translation>
+    </message>
+    <message>
+        <source>El valor del precio debe ser mayor o igual a cero. </source>
+        <translation>O valor do preço deve ser maior ou igual a zero. </translation>
+    </message>
+    <message>
+        <source>Eliminar la referencia de proveedor seleccionada</source>
+        <translation>Eliminar a referência de fornecedor selecionada</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Ficha de Material</source>
+        <translation>Ficha de Material</translation>
+    </message>
+    <message>
+        <source>Ficha de material creada</source>
+        <translation>Ficha de material criada</translation>
+    </message>
+    <message>
+        <source>Haga doble clic para asignar una imagen</source>
+        <translation>Faça duplo clique para atribuir uma imagem</translation>
+    </message>
+    <message>
+        <source>Imagen JPG (*.jpg)</source>
+        <translation>Imagem JPG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Información de la ficha de material</source>
+        <translation>Informação da ficha de material</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la ficha de material.</source>
+        <translation>Introduza os dados da ficha de material.</translation>
+    </message>
+    <message>
+        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
+        <translation>A referência que tenta eliminar foi utilizada em alguma encomenda, receção ou </translation>
+    </message>
+    <message>
+        <source>Lista de referencias de proveedor</source>
+        <translation>Lista de referências de fornecedor</translation>
+    </message>
+    <message>
+        <source>Material según el proveedor</source>
+        <translation>Material segundo o fornecedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Modificar la referencia de proveedor seleccionada</source>
+        <translation>Modificar a referência de fornecedor selecionada</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Ver ficha de material...</source>
+        <translation>Ver ficha de material...</translation>
+    </message>
+    <message>
+        <source>movimiento de almacén. No puede eliminarla. </source>
+        <translation>movimento de armazém. Não a pode eliminar. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormMaterialesIndirectos</name>
     <message>
         <source>Archivo de Materiales</source>
@@ -4704,6 +5503,41 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
+    <message>
+        <source>Selección de Familia</source>
+        <translation>Seleção de Família</translation>
+    </message>
+    <message>
+        <source>Mostrar familias que contengan la palabra...</source>
+        <translation>Mostrar as famílias que contenham a palavra...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Seleccione la familia que desee</source>
+        <translation>Selecione a família que desejar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
@@ -4922,26 +5756,6 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Preço</translation>
     </message>
     <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation type="vanished">Descrição de materiais, mão de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation type="vanished">Rend.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation type="vanished">Preço Un.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation type="vanished">% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="vanished">Total</translation>
-    </message>
-    <message>
         <source>Descompuesto de la operación</source>
         <translation>Decomposição da operação</translation>
     </message>
@@ -4974,8 +5788,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5105,8 +5919,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5193,6 +6007,64 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>¿Borrar el capítulo?</source>
         <translation>Apagar o capítulo?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
+    <message>
+        <source>Paramétricas</source>
+        <translation>Paramétricas</translation>
+    </message>
+    <message>
+        <source>Seleccione las opciones que desee para la operación paramétrica</source>
+        <translation>Selecione as opções que deseja para a operação paramétrica</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Combinación no permitida</source>
+        <translation>Combinação não permitida</translation>
+    </message>
+    <message>
+        <source>Error evaluando las opciones.</source>
+        <translation>Erro ao avaliar as opções.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TVistaDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción de materiales, mano de obra y maquinaria</source>
+        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>% C</source>
+        <translation>% C</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -8831,898 +9703,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de Medición y precio/unidad no pueden ser negativos. </source>
-        <translation>Os dados de Medição e preço/unidade não podem ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>A regular Orçamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::Regular_Presupuesto</name>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-    <message>
-        <source>Las partidas elegidas suman 0: no hay importe que repartir para llegar a %1. El presupuesto no se ha modificado.</source>
-        <translation>As rubricas escolhidas somam 0: não há montante a repartir para chegar a %1. O orçamento não foi alterado.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::TPresupAjustForm</name>
-    <message>
-        <source>Regular Presupuesto</source>
-        <translation>Regular Orçamento</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos para regular el presupuesto.</source>
-        <translation>Introduza os dados para regular o orçamento.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preço M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Propuesto</source>
-        <translation>Proposto</translation>
-    </message>
-    <message>
-        <source>% Regulador</source>
-        <translation>% Regulador</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construídos</translation>
-    </message>
-    <message>
-        <source>Repercutir diferencia</source>
-        <translation>Repercutir diferença</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>¿Confirma regular el valor del presupuesto?</source>
-        <translation>Confirma regular o valor do orçamento?</translation>
-    </message>
-</context>
-<context>
-    <name>InformePresupuesto</name>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>OBRA</source>
-        <translation>OBRA</translation>
-    </message>
-    <message>
-        <source>NIF:</source>
-        <translation>NIF:</translation>
-    </message>
-    <message>
-        <source>Forma de Pago:</source>
-        <translation>Forma de pagamento:</translation>
-    </message>
-    <message>
-        <source>Doc. de Pago:</source>
-        <translation>Doc. de pagamento:</translation>
-    </message>
-    <message>
-        <source>Firma Contratada</source>
-        <translation>Assinatura contratada</translation>
-    </message>
-    <message>
-        <source>Firma Contratante</source>
-        <translation>Assinatura contratante</translation>
-    </message>
-    <message>
-        <source>Ref:</source>
-        <translation>Ref:</translation>
-    </message>
-    <message>
-        <source>Ref: </source>
-        <translation>Ref: </translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Fecha: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Tel. </source>
-        <translation>Tel. </translation>
-    </message>
-    <message>
-        <source>Fax. </source>
-        <translation>Fax. </translation>
-    </message>
-    <message>
-        <source>E-mail: </source>
-        <translation>E-mail: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedicioBaseRpt</name>
-    <message>
-        <source>CLIENTE</source>
-        <translation>CLIENTE</translation>
-    </message>
-    <message>
-        <source>Nº </source>
-        <translation>Nº </translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>P/l</source>
-        <translation>P/i</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Comprimento</translation>
-    </message>
-    <message>
-        <source>Ancho</source>
-        <translation>Largura</translation>
-    </message>
-    <message>
-        <source>Alto</source>
-        <translation>Altura</translation>
-    </message>
-    <message>
-        <source>Parcial</source>
-        <translation>Parcial</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source>Observaciones: </source>
-        <translation>Observações: </translation>
-    </message>
-    <message>
-        <source>De acuerdo con lo establecido en la Ley Orgánica 15/1999, los datos personales facilitados voluntariamente en el presente documento serán incorporados y/o actualizados en un fichero automatizado titularidad de _$$EMPRESA$$_ con domicilio social en _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, con la finalidad de ejecutar la gestion de clientes. En cualquier momento, podrá ejercitar sus derechos de acceso, rectificación, cancelación y oposición, dirigiendo un escrito a la dirección antes indicada.</source>
-        <translation>De acordo com o estabelecido na Lei Orgânica 15/1999, os dados pessoais facultados voluntariamente no presente documento serão incorporados e/ou atualizados num ficheiro automatizado da titularidade de _$$EMPRESA$$_ com sede social em _$$CALLE$$_, _$$CP$$_  _$$POBLACION$$_, _$$PROVINCIA$$_, com a finalidade de executar a gestão de clientes. Em qualquer momento, poderá exercer os seus direitos de acesso, retificação, cancelamento e oposição, dirigindo um escrito ao endereço acima indicado.</translation>
-    </message>
-</context>
-<context>
-    <name>TKuvoSimpleRpt</name>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPRIEDADE</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesFicha</name>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>% Dto1</source>
-        <translation>% Desc1</translation>
-    </message>
-    <message>
-        <source>% Dto2</source>
-        <translation>% Desc2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Ampliar Imagen</source>
-        <translation>Ampliar imagem</translation>
-    </message>
-    <message>
-        <source>Añadir nueva referencia de proveedor</source>
-        <translation>Adicionar nova referência de fornecedor</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Características</source>
-        <translation>Características</translation>
-    </message>
-    <message>
-        <source>Creando nuevas fichas de material... </source>
-        <translation>A criar novas fichas de material... </translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Debe indicar la familia a la que pertenece el material. </source>
-        <translation>Deve indicar a família a que pertence o material. </translation>
-    </message>
-    <message>
-        <source>Debe indicar los datos de referencia, proveedor y descripción. </source>
-        <translation>Deve indicar os dados de referência, fornecedor e descrição. </translation>
-    </message>
-    <message>
-        <source>Editando ficha de material... </source>
-        <translation>A editar ficha de material... </translation>
-    </message>
-    <message>
-        <source>El material se ha guardado, pero su imagen no se ha podido escribir: %1</source>
-        <translation>O material foi guardado, mas a sua imagem não pôde ser escrita: %1</translation>
-    </message>
-    <message>
-        <source>El precio debe ser superior a cero. </source>
-        <translation>O preço deve ser superior a zero. </translation>
-    </message>
-    <message>
-        <source>El valor del precio debe ser mayor o igual a cero. </source>
-        <translation>O valor do preço deve ser maior ou igual a zero. </translation>
-    </message>
-    <message>
-        <source>Eliminar la referencia de proveedor seleccionada</source>
-        <translation>Eliminar a referência de fornecedor selecionada</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Ficha de Material</source>
-        <translation>Ficha de Material</translation>
-    </message>
-    <message>
-        <source>Ficha de material creada</source>
-        <translation>Ficha de material criada</translation>
-    </message>
-    <message>
-        <source>Haga doble clic para asignar una imagen</source>
-        <translation>Faça duplo clique para atribuir uma imagem</translation>
-    </message>
-    <message>
-        <source>Imagen JPG (*.jpg)</source>
-        <translation>Imagem JPG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Información de la ficha de material</source>
-        <translation>Informação da ficha de material</translation>
-    </message>
-    <message>
-        <source>Introduzca los datos de la ficha de material.</source>
-        <translation>Introduza os dados da ficha de material.</translation>
-    </message>
-    <message>
-        <source>La referencia que intenta eliminar se ha utilizado en algún pedido, recepción o </source>
-        <translation>A referência que tenta eliminar foi utilizada em alguma encomenda, receção ou </translation>
-    </message>
-    <message>
-        <source>Lista de referencias de proveedor</source>
-        <translation>Lista de referências de fornecedor</translation>
-    </message>
-    <message>
-        <source>Material según el proveedor</source>
-        <translation>Material segundo o fornecedor</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Modificar la referencia de proveedor seleccionada</source>
-        <translation>Modificar a referência de fornecedor selecionada</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Proveedor</source>
-        <translation>Fornecedor</translation>
-    </message>
-    <message>
-        <source>Referencia</source>
-        <translation>Referência</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Ver ficha de material...</source>
-        <translation>Ver ficha de material...</translation>
-    </message>
-    <message>
-        <source>movimiento de almacén. No puede eliminarla. </source>
-        <translation>movimento de armazém. Não a pode eliminar. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TPtoFIEBDCParametricaFrm</name>
-    <message>
-        <source>Paramétricas</source>
-        <translation>Paramétricas</translation>
-    </message>
-    <message>
-        <source>Seleccione las opciones que desee para la operación paramétrica</source>
-        <translation>Selecione as opções que deseja para a operação paramétrica</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Combinación no permitida</source>
-        <translation>Combinação não permitida</translation>
-    </message>
-    <message>
-        <source>Error evaluando las opciones.</source>
-        <translation>Erro ao avaliar as opções.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets::ImprimirCifras</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Orçamento Cliente</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Orçamento Cliente sem Medição</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Orçamento Cego</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Descompuesto</source>
-        <translation>Imprimir Orçamento Decomposto</translation>
-    </message>
-    <message>
-        <source>Imprimir Pliego de Condiciones Técnicas</source>
-        <translation>Imprimir Caderno de Encargos Técnico</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Tabela de Descontos</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Custo M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Medición Descompuesta</source>
-        <translation>Medição Decomposta</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <translation>Texto Abreviado</translation>
-    </message>
-    <message>
-        <source>Desactivar Totales</source>
-        <translation>Desativar Totais</translation>
-    </message>
-    <message>
-        <source>Capítulos por Página</source>
-        <translation>Capítulos por Página</translation>
-    </message>
-    <message>
-        <source>Totales con Letras</source>
-        <translation>Totais por Extenso</translation>
-    </message>
-    <message>
-        <source>Imprimir Ley LOPD</source>
-        <translation>Imprimir Lei LOPD</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Custos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Tabla de Descuentos</source>
-        <translation>Tabela de Descontos</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preço M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Precio/Ud</source>
-        <translation>Preço/Un</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Luc.Ind</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>D.Gerais</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Orçam.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Custo M. Obra</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Custo Materiais</translation>
-    </message>
-    <message>
-        <source>Mat.</source>
-        <translation>Mat.</translation>
-    </message>
-    <message>
-        <source>T.Mat.</source>
-        <translation>T.Mat.</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Custo + Variáveis</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>P.P Var</source>
-        <translation>P.P Var</translation>
-    </message>
-    <message>
-        <source>C.+Var</source>
-        <translation>C.+Var</translation>
-    </message>
-    <message>
-        <source>Rend. Mano de Obra</source>
-        <translation>Rend. Mão de Obra</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Desp.Gerais</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Desp. Gerais</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Luc.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Importância</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orçamento</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>Descuentos y Precios</source>
-        <translation>Descontos e Preços</translation>
-    </message>
-    <message>
-        <source>Tabla de Compensaciones</source>
-        <translation>Tabela de Compensações</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Descuento</source>
-        <translation>Desconto</translation>
-    </message>
-    <message>
-        <source>Mano Obra</source>
-        <translation>Mão Obra</translation>
-    </message>
-    <message>
-        <source>Días</source>
-        <translation>Dias</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Gtos.Vbles.</source>
-        <translation>Desp.Var.</translation>
-    </message>
-    <message>
-        <source>Compensación</source>
-        <translation>Compensação</translation>
-    </message>
-    <message>
-        <source>Medición: </source>
-        <translation>Medição: </translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMedMatRpt</name>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Preço/Un.</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Rendimientos</source>
-        <translation>Rendimentos</translation>
-    </message>
-    <message>
-        <source>PRECIO UNITARIO</source>
-        <translation>PREÇO UNITÁRIO</translation>
-    </message>
-    <message>
-        <source>% REPERCUSIÓN</source>
-        <translation>% REPERCUSSÃO</translation>
-    </message>
-    <message>
-        <source>Total: </source>
-        <translation>Total: </translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>%G.Grles</source>
-        <translation>%Desp.Ger.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Luc.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Montante</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orçamento</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-</context>
-<context>
-    <name>RutaExpansion</name>
-    <message>
-        <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
-        <translation>A decomposição de «%1» volta a conter-se a si mesma (%2). Não foi calculada.</translation>
-    </message>
-    <message>
-        <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
-        <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TVistaDescompuesto</name>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción de materiales, mano de obra y maquinaria</source>
-        <translation>Descrição de materiais, mão de obra e maquinaria</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>% C</source>
-        <translation>% C</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::DialogoBuscar</name>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::MenuMateriales</name>
-    <message>
-        <source>Contraer Todo el Árbol</source>
-        <translation>Recolher Toda a Árvore</translation>
-    </message>
-    <message>
-        <source>Ver Material</source>
-        <translation>Ver Material</translation>
-    </message>
-    <message>
-        <source>Nuevo Material</source>
-        <translation>Novo Material</translation>
-    </message>
-    <message>
-        <source>Modificar Material</source>
-        <translation>Modificar Material</translation>
-    </message>
-    <message>
-        <source>Eliminar Material</source>
-        <translation>Eliminar Material</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Material Usuario</source>
-        <translation>Guardar Material de Utilizador</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar el material seleccionado?</source>
-        <translation>Confirma que deseja eliminar o material selecionado?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene materiales. No se puede eliminar.</source>
-        <translation>Esta família contém materiais. Não pode ser eliminada.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que deseja eliminar a família selecionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Deve introduzir uma descrição de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción</source>
-        <translation>Já existe uma família com esta descrição</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família não localizada.</translation>
-    </message>
-    <message>
-        <source>Material Guardado en la Base de Materiales de Usuario.</source>
-        <translation>Material guardado na Base de Materiais de Utilizador.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
-        <translation>Não foi possível guardar o material na Base de Materiais de Utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMatBuscar</name>
-    <message>
-        <source>Seleccione el material que desee con doble clic.</source>
-        <translation>Selecione o material que desejar com duplo clique.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado ningún material con el texto introducido.</source>
-        <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormSeleccionFamilia</name>
-    <message>
-        <source>Selección de Familia</source>
-        <translation>Seleção de Família</translation>
-    </message>
-    <message>
-        <source>Mostrar familias que contengan la palabra...</source>
-        <translation>Mostrar as famílias que contenham a palavra...</translation>
-    </message>
-    <message>
-        <source>Mostrar</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Seleccione la familia que desee</source>
-        <translation>Selecione a família que desejar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Família</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
     </message>
 </context>
 </TS>
