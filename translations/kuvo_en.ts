@@ -9705,4 +9705,15 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>TDadesProyMaterialsRpt</name>
+    <message>
+        <source>Presupuesto / Anexos</source>
+        <translation>Budget / Annexes</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
 </TS>

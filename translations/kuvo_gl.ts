@@ -9705,4 +9705,15 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>TDadesProyMaterialsRpt</name>
+    <message>
+        <source>Presupuesto / Anexos</source>
+        <translation>Orzamento / Anexos</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
 </TS>

@@ -9705,4 +9705,15 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>TDadesProyMaterialsRpt</name>
+    <message>
+        <source>Presupuesto / Anexos</source>
+        <translation>Orçamento / Anexos</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
 </TS>

@@ -243,6 +243,12 @@ report::Element &InformePresupuesto::tituloColumna(const core::TRptField &campo,
     return e;
 }
 
+void InformePresupuesto::bajo(const report::Element &a, report::Element &b)
+{
+    b.left = a.left;
+    b.width = a.width;
+}
+
 void InformePresupuesto::repartir(const QList<report::Element *> &elementos, double left, double width)
 {
     double x = left;

@@ -87,6 +87,8 @@ protected:
     // Side by side from `left` at their design widths, then shared over `width` by weight (a
     // width equal to their sum keeps them as they stand).
     static void repartir(const QList<report::Element *> &elementos, double left, double width);
+    // Left and width of b taken from a (b stands under a).
+    static void bajo(const report::Element &a, report::Element &b);
     // Each list of elements over the values width from the values left, and the project
     // footer's line there.
     void distribuirValores(std::initializer_list<const QList<report::Element *> *> listas);

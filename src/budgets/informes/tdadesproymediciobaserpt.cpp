@@ -38,13 +38,6 @@ QList<report::Element *> elementos(const report::Band &banda, const QStringList 
     return r;
 }
 
-// Left and width of b taken from a.
-void bajo(const report::Element &a, report::Element &b)
-{
-    b.left = a.left;
-    b.width = a.width;
-}
-
 } // namespace
 
 TDadesProyMedicioBaseRpt::TDadesProyMedicioBaseRpt()
