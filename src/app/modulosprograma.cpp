@@ -1,6 +1,7 @@
 #include "app/modulosprograma.h"
 
 #include "budgets/editor/tfrm_rendimiento.h"
+#include "budgets/informes/tdadesproymaterialsrpt.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/menu/correo.h"
@@ -10,6 +11,7 @@
 #include "core/menu/tfsendfax.h"
 #include "pricedb/modulosbasesprecios.h"
 #include "projects/maestros/ventanas/modulosmaestros.h"
+#include "projects/analisis/tmaterialsform.h"
 #include "projects/ficha/modulosproyectos.h"
 #include "projects/regulacion/modulosregulacion.h"
 #include "projects/ficha/tformseleccionproyecto.h"
@@ -26,6 +28,7 @@ void Registrar_Modulos_Programa()
     budgets::Registrar_Modulo_Lineas_Propias();
     budgets_quick_fiebdc::Registrar_Modulo_Lineas_Rapidas();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
+    projects::Establecer_Informe_Materiales(&budgets::Componer_Materiales_Presupuesto);
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {
         using projects::TFormSeleccionProyecto;

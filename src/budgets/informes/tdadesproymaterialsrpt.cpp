@@ -1,6 +1,7 @@
 #include "budgets/informes/tdadesproymaterialsrpt.h"
 
 #include "platform/db/dataset.h"
+#include "projects/analisis/tmaterialsform.h"
 
 namespace kuvo::budgets {
 
@@ -229,6 +230,31 @@ void TDadesProyMaterialsRpt::CapituloFooterBndBeforePrint(report::Band &banda, b
 void TDadesProyMaterialsRpt::UObraFooterBndBeforePrint(report::Band &banda, bool &)
 {
     totalPie(banda, QStringLiteral("UObra"), tr("Total "));
+}
+
+std::shared_ptr<report::Document> Componer_Materiales_Presupuesto(const projects::InformeMateriales &informe)
+{
+    TDadesProyMaterialsRpt r;
+    r.Lbl_Titulo(informe.titulo);
+    r.Establecer_Columnas(17, 370, 387, 343);
+    r.Establecer_Opcion_B(false);
+    r.Establecer_Totales(false);
+    r.Establecer_Fuente_Titulo(8);
+    r.Establecer_Fuente_Detalle(7);
+    r.Establecer_Fuente_Totales(7);
+    r.Establecer_Fuente_Cabeceras(8);
+    r.Establecer_Fuente_Pies(7);
+    r.Establecer_Interno(true);
+    r.Ocultar_Datos_Propiedad(false);
+    r.ModoNumeracion = informe.modoNumeracion;
+    r.Establecer_Opcion_A(false);
+    r.Texto_Abreviado(false);
+    r.Establecer_Nivel(informe.nivel);
+    r.CamposDetalle = informe.columnas;
+    r.Ajustar_Columnas_Totales();
+    r.setDataset(informe.datos);
+    // The pages are the preview's own: nothing it shows depends on the report afterwards.
+    return r.Generar();
 }
 
 } // namespace kuvo::budgets

@@ -4,6 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
+namespace kuvo::projects {
+struct InformeMateriales;
+}
+
 namespace kuvo::budgets {
 
 // The materials of a budget: one line per material (adjacent rows of the same material summed),
@@ -48,5 +54,9 @@ private:
     int m_fDetalleMat = 7, m_fPiesMat = 7;
     bool m_opcionA = false, m_opcionB = false;
 };
+
+// The cost analysis's materials laid out as its print button prints them: the page's title, its
+// columns and level, internal, without the totals block.
+std::shared_ptr<report::Document> Componer_Materiales_Presupuesto(const projects::InformeMateriales &informe);
 
 } // namespace kuvo::budgets

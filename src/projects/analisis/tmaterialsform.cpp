@@ -895,27 +895,54 @@ void TMaterialsForm::Columnas_Informe(core::TRptFieldList &lista) const
                                  ExpressionText::code(QLatin1String(grupo)), kMascaraInforme, ancho);
 }
 
+QString TMaterialsForm::Titulo_Informe() const
+{
+    return tipoCoste() == TipoCoste::Materiales ? tr("Previsión de Compras") : tr("Mano de Obra");
+}
+
 void TMaterialsForm::Preparar_Informe(TMaterialsFormInforme &informe) const
 {
     db::TableDataset &p = core::DBKUVO()->perfilTb();
-    informe.Establecer_Titulo(tipoCoste() == TipoCoste::Materiales ? tr("Previsión de Compras") : tr("Mano de Obra"),
-                              p.field("DESCRIP").asString());
+    informe.Establecer_Titulo(Titulo_Informe(), p.field("DESCRIP").asString());
     informe.Establecer_Columnas(17, 370, 387, 343);
     informe.Establecer_Fuentes(8, 7, 8, 7);
     informe.Establecer_Nivel(m_datos.NivelCostes, p.field("ModoNumeraPartida").asInt());
 }
 
+namespace {
+
+ComponerInformeMateriales &informeMateriales()
+{
+    static ComponerInformeMateriales componer;
+    return componer;
+}
+
+} // namespace
+
+void Establecer_Informe_Materiales(ComponerInformeMateriales componer) { informeMateriales() = std::move(componer); }
+
 std::shared_ptr<report::Document> TMaterialsForm::Componer_Informe()
 {
-    TMaterialsFormInforme informe;
-    Preparar_Informe(informe);
+    const ComponerInformeMateriales &componer = informeMateriales();
     core::TRptFieldList columnas;
     Columnas_Informe(columnas);
-    informe.Ajustar_Columnas_Totales(columnas);
+    TMaterialsFormInforme informe;
+    InformeMateriales datos;
+    if (componer) {
+        db::TableDataset &p = core::DBKUVO()->perfilTb();
+        datos.titulo = Titulo_Informe();
+        datos.columnas = columnas;
+        datos.nivel = m_datos.NivelCostes;
+        datos.modoNumeracion = p.field("ModoNumeraPartida").asInt();
+        datos.datos = m_datos.RenProyBaseRptQu;
+    } else {
+        Preparar_Informe(informe);
+        informe.Ajustar_Columnas_Totales(columnas);
+    }
     m_datos.Preparar_Datos_Informe(tipoCoste(), m_filtro);
     std::shared_ptr<report::Document> paginas;
     try {
-        paginas = informe.Componer(m_datos.RenProyBaseRptQu);
+        paginas = componer ? componer(datos) : informe.Componer(m_datos.RenProyBaseRptQu);
     } catch (...) {
         m_datos.RenProyBaseRptQu->close();
         throw;

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +33,20 @@ class DataGrid;
 namespace kuvo::projects {
 
 class TMaterialsFormInforme;
+
+// What the print button hands to the materials printout: the page's title, the value columns,
+// the level code (NivelCoste), the project's numbering mode and the open printout dataset.
+struct InformeMateriales {
+    QString titulo;
+    core::TRptFieldList columnas;
+    int nivel = NivelCoste::ObraCompleta;
+    int modoNumeracion = 0;
+    db::Dataset *datos = nullptr;
+};
+using ComponerInformeMateriales = std::function<std::shared_ptr<report::Document>(const InformeMateriales &)>;
+// The printout the print button lays out; the program sets the budget's materials printout here
+// (this layer cannot reach it). Unset, the analysis lays out its own.
+void Establecer_Informe_Materiales(ComponerInformeMateriales componer);
 
 // The project cost analysis ("Costes del Proyecto") of the current project's own-kind budget:
 // the analysis rows at a level with a footer of totals, a status line, the breakdown of the
@@ -133,6 +149,7 @@ private:
     void Guardar_Seleccion();
     void Restaurar_Seleccion();
     void Preparar_Informe(TMaterialsFormInforme &informe) const;
+    QString Titulo_Informe() const;
     void escribirCambios();
     void exportar(int tipo, const char *extension);
     void recalcularEditores(bool desdeCobertura);

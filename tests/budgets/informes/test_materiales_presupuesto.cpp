@@ -2,6 +2,7 @@
 
 #include "budgets/informes/tdadesproymaterialsrpt.h"
 #include "platform/db/memdataset.h"
+#include "projects/analisis/tmaterialsform.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,30 @@ TEST_F(MaterialesPresupuestoTest, ThePagePaintsItsTextsUnderTheirCaptions)
         for (int x = zona.left(); x <= zona.right() && !tinta; ++x)
             tinta = qGray(pagina.pixel(x, y)) < 128;
     EXPECT_TRUE(tinta);
+}
+
+TEST_F(MaterialesPresupuestoTest, TheCostAnalysisPrintoutTakesThePagesTitleLevelAndColumnsInternally)
+{
+    projects::InformeMateriales informe;
+    informe.titulo = QStringLiteral("Previsión de Compras");
+    informe.nivel = 2;
+    informe.modoNumeracion = 2;
+    // As the analysis gives them: quantities summed per material only, costs in every footer.
+    core::AnadirCampoInformeNiveles(informe.columnas, {}, "Cant.", report::ExpressionText::code("CantidTeorica"),
+                                    report::ExpressionText::code("sum(CantidTeorica)"),
+                                    report::ExpressionText::code("sum(CantidTeorica)"),
+                                    report::ExpressionText::code("sum(CantidTeorica)"), {}, "#,##0.00", 10);
+    core::AnadirCampoResumen(informe.columnas, "Total", report::ExpressionText::code("CostEstimat"),
+                             report::ExpressionText::code("Sum(CostEstimat)"), "#,##0.00", 10);
+    abrir(presupuesto());
+    informe.datos = &datos;
+    const auto doc = budgets::Componer_Materiales_Presupuesto(informe);
+    const QStringList t = textos(*doc);
+    EXPECT_TRUE(t.contains(QStringLiteral("Previsión de Compras")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Presupuesto / Anexos")));
+    EXPECT_EQ(fila(*doc, QStringLiteral("Total 1")), (QStringList{"Total 1", "640,00"}));
+    EXPECT_EQ(fila(*doc, QStringLiteral("5,00")), (QStringList{"t", "Cemento", "5,00", "500,00"}));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.300,00")));
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 using namespace kuvo;
 using namespace kuvo::test;
 using projects::TMaterialsForm;
+using projects::Establecer_Informe_Materiales;
+using projects::InformeMateriales;
+namespace NivelCoste = projects::NivelCoste;
 
 namespace {
 
@@ -304,6 +307,45 @@ TEST_F(AnalisisVentanaTest, ThePrintoutListsTheLevelsScopesAndTotals)
         QStringLiteral("TFrm_Preview"));
     f.PrintBtn->click();
     EXPECT_EQ(paginas, 1);
+}
+
+TEST_F(AnalisisVentanaTest, ThePrintButtonLaysOutThePrintoutTheProgramSetsOverTheOpenData)
+{
+    TMaterialsForm &f = abrir();
+    f.TipusInfoTs->setCurrentIndex(0);
+    nivel(2);
+    InformeMateriales recibido;
+    bool abierto = false;
+    QStringList materiales;
+    Establecer_Informe_Materiales([&](const InformeMateriales &i) {
+        recibido = i;
+        abierto = i.datos && i.datos->isActive();
+        for (i.datos->first(); !i.datos->eof(); i.datos->next())
+            materiales << i.datos->field("DESCRIP").asString();
+        auto doc = std::make_shared<report::Document>();
+        doc->title = QStringLiteral("materiales");
+        return doc;
+    });
+    std::shared_ptr<report::Document> doc;
+    try {
+        doc = f.Componer_Informe();
+    } catch (...) {
+        Establecer_Informe_Materiales({});
+        throw;
+    }
+    Establecer_Informe_Materiales({});
+    EXPECT_EQ(doc->title, QStringLiteral("materiales"));
+    EXPECT_EQ(recibido.titulo, QStringLiteral("Previsión de Compras"));
+    EXPECT_EQ(recibido.nivel, NivelCoste::Capitulo);
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(materiales.contains(QStringLiteral("Cemento CEM II")));
+    ASSERT_FALSE(recibido.columnas.isEmpty());
+    EXPECT_EQ(recibido.columnas.first().Titulo, QStringLiteral("Cant."));
+    EXPECT_FALSE(recibido.datos->isActive()) << "closed once laid out";
+    // Unset again, the analysis lays out its own.
+    const std::shared_ptr<report::Document> propio = f.Componer_Informe();
+    ASSERT_GE(propio->pageCount(), 1);
+    EXPECT_TRUE(propio->pageTexts(0).contains(QStringLiteral("Total Proyecto")));
 }
 
 TEST_F(AnalisisVentanaTest, TheGridExportsToTheExportFolder)
