@@ -1104,6 +1104,17 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMaterialsRpt</name>
+    <message>
+        <source>Presupuesto / Anexos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDadesProyMedMatRpt</name>
     <message>
         <source>Precio/Ud.</source>

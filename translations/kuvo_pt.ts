@@ -1104,6 +1104,17 @@
     </message>
 </context>
 <context>
+    <name>TDadesProyMaterialsRpt</name>
+    <message>
+        <source>Presupuesto / Anexos</source>
+        <translation>Orçamento / Anexos</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
+<context>
     <name>TDadesProyMedMatRpt</name>
     <message>
         <source>Precio/Ud.</source>
@@ -9703,17 +9714,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>TDadesProyMaterialsRpt</name>
-    <message>
-        <source>Presupuesto / Anexos</source>
-        <translation>Orçamento / Anexos</translation>
-    </message>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
     </message>
 </context>
 </TS>
