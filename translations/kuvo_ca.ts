@@ -5847,6 +5847,22 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Calculando descompuesto de la operación...</source>
         <translation>Calculant el descompost de l&apos;operació...</translation>
     </message>
+    <message>
+        <source>Exportar partidas de usuario...</source>
+        <translation>Exportar partides d'usuari...</translation>
+    </message>
+    <message>
+        <source>Importar partidas de usuario...</source>
+        <translation>Importar partides d'usuari...</translation>
+    </message>
+    <message>
+        <source>Exportar operaciones rápidas...</source>
+        <translation>Exportar operacions ràpides...</translation>
+    </message>
+    <message>
+        <source>Importar operaciones rápidas...</source>
+        <translation>Importar operacions ràpides...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>

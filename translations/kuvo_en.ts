@@ -5847,6 +5847,22 @@ The logo must be 100x300 pixels.</translation>
         <source>Calculando descompuesto de la operación...</source>
         <translation>Calculating the breakdown of the operation...</translation>
     </message>
+    <message>
+        <source>Exportar partidas de usuario...</source>
+        <translation>Export user items...</translation>
+    </message>
+    <message>
+        <source>Importar partidas de usuario...</source>
+        <translation>Import user items...</translation>
+    </message>
+    <message>
+        <source>Exportar operaciones rápidas...</source>
+        <translation>Export quick operations...</translation>
+    </message>
+    <message>
+        <source>Importar operaciones rápidas...</source>
+        <translation>Import quick operations...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>

@@ -5847,6 +5847,22 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Calculando descompuesto de la operación...</source>
         <translation>Calculando o descomposto da operación...</translation>
     </message>
+    <message>
+        <source>Exportar partidas de usuario...</source>
+        <translation>Exportar partidas de usuario...</translation>
+    </message>
+    <message>
+        <source>Importar partidas de usuario...</source>
+        <translation>Importar partidas de usuario...</translation>
+    </message>
+    <message>
+        <source>Exportar operaciones rápidas...</source>
+        <translation>Exportar operacións rápidas...</translation>
+    </message>
+    <message>
+        <source>Importar operaciones rápidas...</source>
+        <translation>Importar operacións rápidas...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>

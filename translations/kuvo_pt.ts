@@ -5847,6 +5847,22 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Calculando descompuesto de la operación...</source>
         <translation>A calcular a decomposição da operação...</translation>
     </message>
+    <message>
+        <source>Exportar partidas de usuario...</source>
+        <translation>Exportar partidas de utilizador...</translation>
+    </message>
+    <message>
+        <source>Importar partidas de usuario...</source>
+        <translation>Importar partidas de utilizador...</translation>
+    </message>
+    <message>
+        <source>Exportar operaciones rápidas...</source>
+        <translation>Exportar operações rápidas...</translation>
+    </message>
+    <message>
+        <source>Importar operaciones rápidas...</source>
+        <translation>Importar operações rápidas...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>

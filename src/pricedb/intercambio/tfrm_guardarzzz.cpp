@@ -274,6 +274,27 @@ QString carpetaPartidas()
 
 } // namespace
 
+namespace {
+TFrm_GuardarZZZ *g_residente = nullptr;
+}
+
+TFrm_GuardarZZZ::TFrm_GuardarZZZ(core::TDBKUVO &dm, QObject *parent) : QObject(parent), m_dm(dm)
+{
+    if (!g_residente)
+        g_residente = this;
+}
+
+TFrm_GuardarZZZ::~TFrm_GuardarZZZ()
+{
+    if (g_residente == this)
+        g_residente = nullptr;
+}
+
+TFrm_GuardarZZZ *GuardarZZZ()
+{
+    return g_residente;
+}
+
 QString ResultadoImportacion::texto() const
 {
     const std::pair<int, QString> partes[] = {
@@ -461,17 +482,19 @@ int TFrm_GuardarZZZ::Importar_Operaciones_Rapidas(const QString &archivo)
 
 namespace {
 
-// Runs an operation of the menu: its failure is told, never lost.
+// Runs an operation of the menu: its failure is told, never lost. True when it went through.
 template <class F>
-void informar(F &&operacion)
+bool informar(F &&operacion)
 {
     try {
         operacion();
+        return true;
     } catch (const ErrorIntercambio &e) {
         core::MostrarMensajeError(e.texto());
     } catch (const db::DbError &e) {
         core::MostrarMensajeError(Tr::tr("No se ha podido completar la operación: %1").arg(e.message()));
     }
+    return false;
 }
 
 std::optional<QString> pedirArchivo(bool guardar, const QString &titulo, const QString &filtro, const QString &nombre,
@@ -490,7 +513,7 @@ std::optional<QString> pedirArchivo(bool guardar, const QString &titulo, const Q
 
 } // namespace
 
-void TFrm_GuardarZZZ::ExportarOperActExecute(QWidget *)
+void TFrm_GuardarZZZ::ExportarOperActExecute()
 {
     const auto archivo = pedirArchivo(true, Tr::tr("Guardar Partidas Usuario"), Tr::tr("Archivos de Partidas (*zzz.zip)"),
                                       QStringLiteral("PartidasUsuario.zzz.zip"), QStringLiteral("zzz.zip"));
@@ -498,15 +521,14 @@ void TFrm_GuardarZZZ::ExportarOperActExecute(QWidget *)
         informar([&] { Exportar_Partidas(*archivo); });
 }
 
-void TFrm_GuardarZZZ::ImportarOperActExecute(QWidget *)
+bool TFrm_GuardarZZZ::ImportarOperActExecute()
 {
     const auto archivo = pedirArchivo(false, Tr::tr("Restaurar Partidas Usuario"), Tr::tr("Archivos de Kuvo (*zzz.zip)"),
                                       {}, QStringLiteral("zzz.zip"));
-    if (archivo)
-        informar([&] { core::MostrarMensajeInfo(Importar_Partidas(*archivo).texto()); });
+    return archivo && informar([&] { core::MostrarMensajeInfo(Importar_Partidas(*archivo).texto()); });
 }
 
-void TFrm_GuardarZZZ::ExportarOperUsrActExecute(QWidget *)
+void TFrm_GuardarZZZ::ExportarOperUsrActExecute()
 {
     const auto archivo = pedirArchivo(true, Tr::tr("Guardar Partidas Usuario"), Tr::tr("Archivos de Partidas (*.ouq.zip)"),
                                       QStringLiteral("PartidasUsuario.ouq.zip"), QStringLiteral("ouq.zip"));
@@ -514,12 +536,11 @@ void TFrm_GuardarZZZ::ExportarOperUsrActExecute(QWidget *)
         informar([&] { Exportar_Operaciones_Rapidas(*archivo); });
 }
 
-void TFrm_GuardarZZZ::ImportarOperUsrActExecute(QWidget *)
+bool TFrm_GuardarZZZ::ImportarOperUsrActExecute()
 {
     const auto archivo = pedirArchivo(false, Tr::tr("Guardar Partidas Usuario"), Tr::tr("Archivos de Kuvo (*.ouq.zip)"),
                                       {}, QStringLiteral("ouq.zip"));
-    if (archivo)
-        informar([&] { Importar_Operaciones_Rapidas(*archivo); });
+    return archivo && informar([&] { Importar_Operaciones_Rapidas(*archivo); });
 }
 
 } // namespace kuvo::pricedb

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <stdexcept>
-
-class QWidget;
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -36,10 +35,11 @@ struct ResultadoImportacion {
 // with no window; the operations tree's menu asks the file names. Imports extract into a private
 // folder, take only the expected entry names, check every packet before anything changes and
 // write in one transaction: any failure (ErrorIntercambio, database errors) leaves the tables
-// as they were.
-class TFrm_GuardarZZZ {
+// as they were. The program keeps one from start-up to exit (GuardarZZZ()).
+class TFrm_GuardarZZZ : public QObject {
 public:
-    explicit TFrm_GuardarZZZ(core::TDBKUVO &dm) : m_dm(dm) {}
+    explicit TFrm_GuardarZZZ(core::TDBKUVO &dm, QObject *parent = nullptr);
+    ~TFrm_GuardarZZZ() override;
 
     void Exportar_Partidas(const QString &archivo);
     ResultadoImportacion Importar_Partidas(const QString &archivo);
@@ -47,11 +47,12 @@ public:
     // Replaces the groups and the quick operations; gives how many quick operations came.
     int Importar_Operaciones_Rapidas(const QString &archivo);
 
-    // The menu's entries: the file dialog, the operation, its message. The parent centres them.
-    void ExportarOperActExecute(QWidget *parent);
-    void ImportarOperActExecute(QWidget *parent);
-    void ExportarOperUsrActExecute(QWidget *parent);
-    void ImportarOperUsrActExecute(QWidget *parent);
+    // The menu's entries: the file dialog, the operation, its message (a failure's too). The
+    // imports give whether the tables changed.
+    void ExportarOperActExecute();
+    bool ImportarOperActExecute();
+    void ExportarOperUsrActExecute();
+    bool ImportarOperUsrActExecute();
 
     // The text of a refused file.
     static QString Texto_Error_Fichero();
@@ -59,5 +60,8 @@ public:
 private:
     core::TDBKUVO &m_dm;
 };
+
+// The one the program keeps; null before start-up made it and after exit.
+TFrm_GuardarZZZ *GuardarZZZ();
 
 } // namespace kuvo::pricedb

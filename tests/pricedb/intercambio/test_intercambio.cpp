@@ -207,3 +207,13 @@ TEST_F(Intercambio, ADamagedOrForeignFileIsRefusedAndChangesNothing)
 }
 
 } // namespace
+
+TEST_F(Intercambio, TheFirstOneMadeIsTheResidentUntilItGoes)
+{
+    {
+        TFrm_GuardarZZZ residente(*dm);
+        TFrm_GuardarZZZ otro(*dm);
+        EXPECT_EQ(pricedb::GuardarZZZ(), &residente);
+    }
+    EXPECT_EQ(pricedb::GuardarZZZ(), nullptr);
+}
