@@ -5849,11 +5849,11 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Exportar partidas de usuario...</source>
-        <translation>Exportar partides d'usuari...</translation>
+        <translation>Exportar partides d&apos;usuari...</translation>
     </message>
     <message>
         <source>Importar partidas de usuario...</source>
-        <translation>Importar partides d'usuari...</translation>
+        <translation>Importar partides d&apos;usuari...</translation>
     </message>
     <message>
         <source>Exportar operaciones rápidas...</source>
@@ -5965,6 +5965,81 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Buscar</source>
         <translation>Cercar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation> Operacions Modificades</translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation> Noves Operacions</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation> Nous Materials</translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation> Materials de les Operacions Modificats</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation> Nous Materials de les Operacions</translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation>Resultat de la importació:</translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation>No s&apos;han trobat dades a importar</translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation>El fitxer seleccionat ha generat un error i no es pot importar.(Error:#20012)</translation>
+    </message>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation>No es pot crear una carpeta temporal: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation>No es pot escriure el fitxer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation>No queden codis lliures per a noves operacions d&apos;usuari.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation>No s&apos;ha pogut completar l&apos;operació: %1</translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation>Desar Partides Usuari</translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation>Restaurar Partides Usuari</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation>Fitxers de Partides (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation>Fitxers de Kuvo (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation>Fitxers de Partides (*.ouq.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation>Fitxers de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 <context>
@@ -9723,81 +9798,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
-    <message>
-        <source> Operaciones Modificadas</source>
-        <translation> Operacions Modificades</translation>
-    </message>
-    <message>
-        <source> Nuevas Operaciones</source>
-        <translation> Noves Operacions</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales</source>
-        <translation> Nous Materials</translation>
-    </message>
-    <message>
-        <source> Materiales de las Operaciones Modificados</source>
-        <translation> Materials de les Operacions Modificats</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales de las Operaciones</source>
-        <translation> Nous Materials de les Operacions</translation>
-    </message>
-    <message>
-        <source>Resultado de la importación:</source>
-        <translation>Resultat de la importació:</translation>
-    </message>
-    <message>
-        <source>No se han encontrado datos a importar</source>
-        <translation>No s'han trobat dades a importar</translation>
-    </message>
-    <message>
-        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
-        <translation>El fitxer seleccionat ha generat un error i no es pot importar.(Error:#20012)</translation>
-    </message>
-    <message>
-        <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation>No es pot crear una carpeta temporal: %1.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el archivo «%1»: %2.</source>
-        <translation>No es pot escriure el fitxer «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
-        <translation>No queden codis lliures per a noves operacions d'usuari.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación: %1</source>
-        <translation>No s'ha pogut completar l'operació: %1</translation>
-    </message>
-    <message>
-        <source>Guardar Partidas Usuario</source>
-        <translation>Desar Partides Usuari</translation>
-    </message>
-    <message>
-        <source>Restaurar Partidas Usuario</source>
-        <translation>Restaurar Partides Usuari</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*zzz.zip)</source>
-        <translation>Fitxers de Partides (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*zzz.zip)</source>
-        <translation>Fitxers de Kuvo (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*.ouq.zip)</source>
-        <translation>Fitxers de Partides (*.ouq.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*.ouq.zip)</source>
-        <translation>Fitxers de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 </TS>

@@ -4958,6 +4958,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se puede abrir el archivo «%1»: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
@@ -5836,6 +5840,22 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Calculando descompuesto de la operación...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exportar partidas de usuario...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar partidas de usuario...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar operaciones rápidas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar operaciones rápidas...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -5937,6 +5957,81 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

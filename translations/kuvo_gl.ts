@@ -5968,6 +5968,81 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation> Operacións Modificadas</translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation> Novas Operacións</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation> Novos Materiais</translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation> Materiais das Operacións Modificados</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation> Novos Materiais das Operacións</translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation>Resultado da importación:</translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation>Non se atoparon datos para importar</translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation>O ficheiro seleccionado xerou un erro e non pode ser importado.(Erro:#20012)</translation>
+    </message>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation>Non se pode crear un cartafol temporal: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation>Non se pode escribir o ficheiro «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation>Non quedan códigos libres para novas operacións de usuario.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation>Non se puido completar a operación: %1</translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation>Gardar Partidas Usuario</translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation>Restaurar Partidas Usuario</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
@@ -9723,81 +9798,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
-    <message>
-        <source> Operaciones Modificadas</source>
-        <translation> Operacións Modificadas</translation>
-    </message>
-    <message>
-        <source> Nuevas Operaciones</source>
-        <translation> Novas Operacións</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales</source>
-        <translation> Novos Materiais</translation>
-    </message>
-    <message>
-        <source> Materiales de las Operaciones Modificados</source>
-        <translation> Materiais das Operacións Modificados</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales de las Operaciones</source>
-        <translation> Novos Materiais das Operacións</translation>
-    </message>
-    <message>
-        <source>Resultado de la importación:</source>
-        <translation>Resultado da importación:</translation>
-    </message>
-    <message>
-        <source>No se han encontrado datos a importar</source>
-        <translation>Non se atoparon datos para importar</translation>
-    </message>
-    <message>
-        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
-        <translation>O ficheiro seleccionado xerou un erro e non pode ser importado.(Erro:#20012)</translation>
-    </message>
-    <message>
-        <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation>Non se pode crear un cartafol temporal: %1.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el archivo «%1»: %2.</source>
-        <translation>Non se pode escribir o ficheiro «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
-        <translation>Non quedan códigos libres para novas operacións de usuario.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación: %1</source>
-        <translation>Non se puido completar a operación: %1</translation>
-    </message>
-    <message>
-        <source>Guardar Partidas Usuario</source>
-        <translation>Gardar Partidas Usuario</translation>
-    </message>
-    <message>
-        <source>Restaurar Partidas Usuario</source>
-        <translation>Restaurar Partidas Usuario</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*zzz.zip)</source>
-        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*zzz.zip)</source>
-        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*.ouq.zip)</source>
-        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*.ouq.zip)</source>
-        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 </TS>

@@ -5968,6 +5968,81 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation> Operações Modificadas</translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation> Novas Operações</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation> Novos Materiais</translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation> Materiais das Operações Modificados</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation> Novos Materiais das Operações</translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation>Resultado da importação:</translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation>Não foram encontrados dados a importar</translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation>O ficheiro selecionado gerou um erro e não pode ser importado.(Erro:#20012)</translation>
+    </message>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation>Não é possível criar uma pasta temporária: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation>Não é possível escrever o ficheiro «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation>Não restam códigos livres para novas operações de utilizador.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation>Não foi possível concluir a operação: %1</translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation>Guardar Partidas Utilizador</translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation>Restaurar Partidas Utilizador</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TPtoFIEBDCArbolBuscarForm</name>
     <message>
         <source>Seleccione la operación que desee con doble clic.</source>
@@ -9723,81 +9798,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
-    <message>
-        <source> Operaciones Modificadas</source>
-        <translation> Operações Modificadas</translation>
-    </message>
-    <message>
-        <source> Nuevas Operaciones</source>
-        <translation> Novas Operações</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales</source>
-        <translation> Novos Materiais</translation>
-    </message>
-    <message>
-        <source> Materiales de las Operaciones Modificados</source>
-        <translation> Materiais das Operações Modificados</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales de las Operaciones</source>
-        <translation> Novos Materiais das Operações</translation>
-    </message>
-    <message>
-        <source>Resultado de la importación:</source>
-        <translation>Resultado da importação:</translation>
-    </message>
-    <message>
-        <source>No se han encontrado datos a importar</source>
-        <translation>Não foram encontrados dados a importar</translation>
-    </message>
-    <message>
-        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
-        <translation>O ficheiro selecionado gerou um erro e não pode ser importado.(Erro:#20012)</translation>
-    </message>
-    <message>
-        <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation>Não é possível criar uma pasta temporária: %1.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el archivo «%1»: %2.</source>
-        <translation>Não é possível escrever o ficheiro «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
-        <translation>Não restam códigos livres para novas operações de utilizador.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación: %1</source>
-        <translation>Não foi possível concluir a operação: %1</translation>
-    </message>
-    <message>
-        <source>Guardar Partidas Usuario</source>
-        <translation>Guardar Partidas Utilizador</translation>
-    </message>
-    <message>
-        <source>Restaurar Partidas Usuario</source>
-        <translation>Restaurar Partidas Utilizador</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*zzz.zip)</source>
-        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*zzz.zip)</source>
-        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*.ouq.zip)</source>
-        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*.ouq.zip)</source>
-        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 </TS>
