@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -257,14 +258,6 @@ db::SqlStatement actualizacion(const QString &t, const office::DataPacket &p, in
     return s;
 }
 
-bool existe(db::Connection &c, const QString &sql, const QVariantList &valores)
-{
-    db::SqlStatement s(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        s.bind(QStringLiteral("p%1").arg(i), valores[i]);
-    return c.scalar(s).isValid();
-}
-
 QString carpetaPartidas()
 {
     const QString r = sys::ProgramFolder::filePath(u"Partidas");
@@ -358,10 +351,35 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
     ResultadoImportacion r;
     db::Transaction tx(c);
 
+    // What the tables hold, read once and kept up to date as rows go in.
+    QSet<QString> codigosOper, codigosMat, ternas, manuales;
+    QHash<int, QString> porTimeId; // TimeId above 0: CODOPE
+    QSet<QString> rendPorTimeId;   // "timeid|CodOpe|CodMat", timeid above 0
+    {
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT CODOPE, TimeId FROM BD_UOPER"));
+        while (q.next()) {
+            codigosOper.insert(q.value(0).toString().trimmed());
+            if (q.value(1).toInt() > 0)
+                porTimeId.insert(q.value(1).toInt(), q.value(0).toString().trimmed());
+        }
+        QSqlQuery m = c.exec(db::SqlStatement("SELECT CODMAT FROM BD_MATERIALES"));
+        while (m.next())
+            codigosMat.insert(m.value(0).toString().trimmed());
+        QSqlQuery rm = c.exec(db::SqlStatement("SELECT CodOpe, Opc, CodMat, esManual, timeid FROM ROPERMATER"));
+        while (rm.next()) {
+            const QString o = rm.value(0).toString().trimmed(), mt = rm.value(2).toString().trimmed();
+            ternas.insert(o + u'|' + rm.value(1).toString().trimmed() + u'|' + mt);
+            if (rm.value(3).toBool())
+                manuales.insert(o + u'|' + mt);
+            if (rm.value(4).toInt() > 0)
+                rendPorTimeId.insert(QString::number(rm.value(4).toInt()) + u'|' + o + u'|' + mt);
+        }
+    }
+
     const QStringList colOper = columnasCopiadas(oper, toper, {QStringLiteral("CODOPE")}, kColumnasOperacion);
     for (int i = 0; i < oper.rows.size(); ++i) {
         const int timeId = entero(oper, i, QStringLiteral("TimeId"));
-        if (timeId > 0 && existe(c, QStringLiteral("SELECT 1 FROM BD_UOPER WHERE TimeId = :p0"), {timeId})) {
+        if (timeId > 0 && porTimeId.contains(timeId)) {
             db::SqlStatement s = actualizacion(QStringLiteral("BD_UOPER"), oper, i, colOper, {}, QStringLiteral("TimeId = :t"));
             s.bind(QStringLiteral("t"), timeId);
             c.execute(s);
@@ -369,24 +387,28 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
             continue;
         }
         QString codigo = texto(oper, i, QStringLiteral("CODOPE"));
-        if (codigo.isEmpty() || existe(c, QStringLiteral("SELECT 1 FROM BD_UOPER WHERE CODOPE = :p0"), {codigo})) {
+        if (codigo.isEmpty() || codigosOper.contains(codigo)) {
             codigo = m_dm.Siguiente_Codigo_Usuario();
             if (codigo.isEmpty())
                 throw ErrorIntercambio(Tr::tr("No quedan códigos libres para nuevas operaciones de usuario."));
         }
         insertar(c, QStringLiteral("BD_UOPER"), oper, i, colOper, {{QStringLiteral("CODOPE"), codigo}});
+        codigosOper.insert(codigo);
+        if (timeId > 0)
+            porTimeId.insert(timeId, codigo);
         ++r.nuevasOperaciones;
     }
 
     // A new material takes the next key, as the materials database numbers its rows.
     const QStringList colMat = columnasCopiadas(mat, tmat, {QStringLiteral("NUM_MATERIAL"), QStringLiteral("CODMAT")});
+    int num = c.scalar(db::SqlStatement("SELECT COALESCE(MAX(NUM_MATERIAL), 0) FROM BD_MATERIALES")).toInt();
     for (int i = 0; i < mat.rows.size(); ++i) {
         const QString codmat = texto(mat, i, QStringLiteral("CODMAT"));
-        if (existe(c, QStringLiteral("SELECT 1 FROM BD_MATERIALES WHERE CODMAT = :p0"), {codmat}))
+        if (codigosMat.contains(codmat))
             continue;
-        const int num = c.scalar(db::SqlStatement("SELECT COALESCE(MAX(NUM_MATERIAL), 0) + 1 FROM BD_MATERIALES")).toInt();
         insertar(c, QStringLiteral("BD_MATERIALES"), mat, i, colMat,
-                 {{QStringLiteral("NUM_MATERIAL"), num}, {QStringLiteral("CODMAT"), codmat}});
+                 {{QStringLiteral("NUM_MATERIAL"), ++num}, {QStringLiteral("CODMAT"), codmat}});
+        codigosMat.insert(codmat);
         ++r.nuevosMateriales;
     }
 
@@ -396,38 +418,34 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
         const QString codope = texto(rend, i, QStringLiteral("CodOpe"));
         const QString codmat = texto(rend, i, QStringLiteral("CodMat"));
         const QString opc = texto(rend, i, QStringLiteral("Opc"));
-        const QString material =
-            existe(c, QStringLiteral("SELECT 1 FROM BD_MATERIALES WHERE CODMAT = :p0"), {codmat}) ? codmat : QString();
-        QString operacion;
+        const QString material = codigosMat.contains(codmat) ? codmat : QString();
         const int timeIdOper = entero(rend, i, QStringLiteral("timeIdOper"));
-        if (timeIdOper > 0) {
-            db::SqlStatement s("SELECT CODOPE FROM BD_UOPER WHERE TimeId = :t");
-            s.bind(QStringLiteral("t"), timeIdOper);
-            operacion = c.scalar(s).toString().trimmed();
-        }
-        if (operacion.isEmpty() && existe(c, QStringLiteral("SELECT 1 FROM BD_UOPER WHERE CODOPE = :p0"), {codope}))
+        QString operacion = timeIdOper > 0 ? porTimeId.value(timeIdOper) : QString();
+        if (operacion.isEmpty() && codigosOper.contains(codope))
             operacion = codope;
-        if (existe(c, QStringLiteral("SELECT 1 FROM ROPERMATER WHERE CodOpe = :p0 AND Opc = :p1 AND CodMat = :p2"),
-                   {codope, opc, codmat}))
+        if (ternas.contains(codope + u'|' + opc + u'|' + codmat))
             continue;
         const QList<std::pair<QString, QVariant>> codigos = {{QStringLiteral("CodOpe"), operacion},
                                                              {QStringLiteral("CodMat"), material}};
         // A TimeId repeats from hour to hour: it names a row only with its codes.
         const int timeId = entero(rend, i, QStringLiteral("timeid"));
+        const bool manual = rend.value(i, QStringLiteral("esManual")).toBool();
         db::SqlStatement s;
-        if (timeId > 0
-            && existe(c, QStringLiteral("SELECT 1 FROM ROPERMATER WHERE timeid = :p0 AND CodOpe = :p1 AND CodMat = :p2"),
-                      {timeId, codope, codmat})) {
+        if (timeId > 0 && rendPorTimeId.contains(QString::number(timeId) + u'|' + codope + u'|' + codmat)) {
             s = actualizacion(QStringLiteral("ROPERMATER"), rend, i, colRend, codigos,
                               QStringLiteral("timeid = :t AND CodOpe = :o AND CodMat = :m"));
             s.bind(QStringLiteral("t"), timeId);
-        } else if (existe(c, QStringLiteral("SELECT 1 FROM ROPERMATER WHERE CodOpe = :p0 AND CodMat = :p1 AND esManual = :p2"),
-                          {codope, codmat, true})) {
+        } else if (manuales.contains(codope + u'|' + codmat)) {
             s = actualizacion(QStringLiteral("ROPERMATER"), rend, i, colRend, codigos,
                               QStringLiteral("CodOpe = :o AND CodMat = :m AND esManual = :v"));
             s.bind(QStringLiteral("v"), true);
         } else {
             insertar(c, QStringLiteral("ROPERMATER"), rend, i, colRend, codigos);
+            ternas.insert(operacion + u'|' + opc + u'|' + material);
+            if (manual)
+                manuales.insert(operacion + u'|' + material);
+            if (timeId > 0)
+                rendPorTimeId.insert(QString::number(timeId) + u'|' + operacion + u'|' + material);
             ++r.nuevosMaterialesOperacion;
             continue;
         }
