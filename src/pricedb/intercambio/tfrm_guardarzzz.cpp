@@ -224,23 +224,41 @@ void enlazar(db::SqlStatement &s, const office::DataPacket &p, int fila, const Q
         s.bind(QStringLiteral("c%1").arg(i), p.value(fila, columnas[i]));
 }
 
-// INSERT of the columns copied with `extra` (name: value) added.
-void insertar(db::Connection &c, const QString &t, const office::DataPacket &p, int fila, const QStringList &columnas,
-              const QList<std::pair<QString, QVariant>> &extra = {})
-{
-    QStringList nombres = columnas, valores;
-    for (int i = 0; i < columnas.size(); ++i)
-        valores << QStringLiteral(":c%1").arg(i);
-    for (int i = 0; i < extra.size(); ++i) {
-        nombres << extra[i].first;
-        valores << QStringLiteral(":e%1").arg(i);
+// The INSERT of a table's copied columns with the `extra` ones after them, made once for every
+// row of the packet.
+class Insercion {
+public:
+    Insercion(const QString &t, const office::DataPacket &p, const QStringList &columnas, const QStringList &extra = {})
+        : m_p(p)
+    {
+        QStringList nombres = columnas + extra, valores;
+        for (int i = 0; i < nombres.size(); ++i) {
+            m_parametros << QStringLiteral("v%1").arg(i);
+            valores << u':' + m_parametros.last();
+        }
+        for (const QString &col : columnas)
+            m_indices << p.fieldIndex(col);
+        m_sentencia.setText(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, nombres.join(u','), valores.join(u',')));
     }
-    db::SqlStatement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, nombres.join(u','), valores.join(u',')));
-    enlazar(s, p, fila, columnas);
-    for (int i = 0; i < extra.size(); ++i)
-        s.bind(QStringLiteral("e%1").arg(i), extra[i].second);
-    c.execute(s);
-}
+    void operator()(db::Connection &c, int fila, const QVariantList &extra = {})
+    {
+        db::SqlStatement s = m_sentencia;
+        const QVariantList &valores = m_p.rows[fila];
+        int i = 0;
+        for (const int f : std::as_const(m_indices))
+            s.bind(m_parametros[i++], valores.value(f));
+        for (const QVariant &v : extra)
+            s.bind(m_parametros[i++], v);
+        c.execute(s);
+    }
+
+private:
+    const office::DataPacket &m_p;
+    db::SqlStatement m_sentencia;
+    QStringList m_parametros;
+    QList<int> m_indices;
+};
 
 // UPDATE of the columns copied (and `extra`) on the rows `donde` picks, its values bound by the caller.
 db::SqlStatement actualizacion(const QString &t, const office::DataPacket &p, int fila, const QStringList &columnas,
@@ -377,6 +395,7 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
     }
 
     const QStringList colOper = columnasCopiadas(oper, toper, {QStringLiteral("CODOPE")}, kColumnasOperacion);
+    Insercion nuevaOper(QStringLiteral("BD_UOPER"), oper, colOper, {QStringLiteral("CODOPE")});
     for (int i = 0; i < oper.rows.size(); ++i) {
         const int timeId = entero(oper, i, QStringLiteral("TimeId"));
         if (timeId > 0 && porTimeId.contains(timeId)) {
@@ -392,7 +411,7 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
             if (codigo.isEmpty())
                 throw ErrorIntercambio(Tr::tr("No quedan códigos libres para nuevas operaciones de usuario."));
         }
-        insertar(c, QStringLiteral("BD_UOPER"), oper, i, colOper, {{QStringLiteral("CODOPE"), codigo}});
+        nuevaOper(c, i, {codigo});
         codigosOper.insert(codigo);
         if (timeId > 0)
             porTimeId.insert(timeId, codigo);
@@ -401,19 +420,21 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
 
     // A new material takes the next key, as the materials database numbers its rows.
     const QStringList colMat = columnasCopiadas(mat, tmat, {QStringLiteral("NUM_MATERIAL"), QStringLiteral("CODMAT")});
+    Insercion nuevoMat(QStringLiteral("BD_MATERIALES"), mat, colMat,
+                       {QStringLiteral("NUM_MATERIAL"), QStringLiteral("CODMAT")});
     int num = c.scalar(db::SqlStatement("SELECT COALESCE(MAX(NUM_MATERIAL), 0) FROM BD_MATERIALES")).toInt();
     for (int i = 0; i < mat.rows.size(); ++i) {
         const QString codmat = texto(mat, i, QStringLiteral("CODMAT"));
         if (codigosMat.contains(codmat))
             continue;
-        insertar(c, QStringLiteral("BD_MATERIALES"), mat, i, colMat,
-                 {{QStringLiteral("NUM_MATERIAL"), ++num}, {QStringLiteral("CODMAT"), codmat}});
+        nuevoMat(c, i, {++num, codmat});
         codigosMat.insert(codmat);
         ++r.nuevosMateriales;
     }
 
     const QStringList colRend =
         columnasCopiadas(rend, trend, {QStringLiteral("CodOpe"), QStringLiteral("CodMat")});
+    Insercion nuevoRend(QStringLiteral("ROPERMATER"), rend, colRend, {QStringLiteral("CodOpe"), QStringLiteral("CodMat")});
     for (int i = 0; i < rend.rows.size(); ++i) {
         const QString codope = texto(rend, i, QStringLiteral("CodOpe"));
         const QString codmat = texto(rend, i, QStringLiteral("CodMat"));
@@ -440,7 +461,7 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
                               QStringLiteral("CodOpe = :o AND CodMat = :m AND esManual = :v"));
             s.bind(QStringLiteral("v"), true);
         } else {
-            insertar(c, QStringLiteral("ROPERMATER"), rend, i, colRend, codigos);
+            nuevoRend(c, i, {operacion, material});
             ternas.insert(operacion + u'|' + opc + u'|' + material);
             if (manual)
                 manuales.insert(operacion + u'|' + material);
@@ -487,13 +508,13 @@ int TFrm_GuardarZZZ::Importar_Operaciones_Rapidas(const QString &archivo)
     db::Connection &c = m_dm.dbKuvoConst2();
     db::Transaction tx(c);
     c.execute(db::SqlStatement("DELETE FROM PARAMDETALL WHERE IDGRUP = 2 AND IDFAMILIA = 3"));
-    const QStringList colGrupos = columnasCopiadas(grupos, tgrupos, {});
+    Insercion nuevoGrupo(QStringLiteral("PARAMDETALL"), grupos, columnasCopiadas(grupos, tgrupos, {}));
     for (int i = 0; i < grupos.rows.size(); ++i)
-        insertar(c, QStringLiteral("PARAMDETALL"), grupos, i, colGrupos);
+        nuevoGrupo(c, i);
     c.execute(db::SqlStatement("DELETE FROM OPERACIOUSUARI"));
-    const QStringList colOps = columnasCopiadas(ops, tops, {});
+    Insercion nuevaRapida(QStringLiteral("OPERACIOUSUARI"), ops, columnasCopiadas(ops, tops, {}));
     for (int i = 0; i < ops.rows.size(); ++i)
-        insertar(c, QStringLiteral("OPERACIOUSUARI"), ops, i, colOps);
+        nuevaRapida(c, i);
     tx.commit();
     return int(ops.rows.size());
 }
