@@ -91,6 +91,15 @@ struct Fixture : bench::BenchCore {
         }
         tx.commit();
     }
+    // The bare side of both benchmarks.
+    bench::Outcome insertarMedido(bench::Lap &lap)
+    {
+        vaciar();
+        lap.start();
+        cargar();
+        lap.stop();
+        return contado();
+    }
     bench::Outcome contado()
     {
         bench::Outcome o;
@@ -107,13 +116,7 @@ void BM_ExportarPartidas(benchmark::State &state)
     Fixture &f = fixture();
     bench::alternate(
         state,
-        [&](bench::Lap &lap) {
-            f.vaciar();
-            lap.start();
-            f.cargar();
-            lap.stop();
-            return f.contado();
-        },
+        [&](bench::Lap &lap) { return f.insertarMedido(lap); },
         [&](bench::Lap &lap) {
             f.insertar();
             lap.start();
@@ -129,13 +132,7 @@ void BM_ImportarPartidas(benchmark::State &state)
     Fixture &f = fixture();
     bench::alternate(
         state,
-        [&](bench::Lap &lap) {
-            f.vaciar();
-            lap.start();
-            f.cargar();
-            lap.stop();
-            return f.contado();
-        },
+        [&](bench::Lap &lap) { return f.insertarMedido(lap); },
         [&](bench::Lap &lap) {
             f.vaciar();
             lap.start();
