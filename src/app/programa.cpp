@@ -23,6 +23,7 @@
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/intercambio/tfrm_guardarzzz.h"
 #include "projects/analisis/tmaterialsdm.h"
 #include "projects/convenios/datosentregadosconvenios.h"
 #include "projects/copias/tfrm_copiar.h"
@@ -82,7 +83,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {22, "TFormNomenclator", [] { return new budgets::TFormNomenclator(); }, {"Iniciando... Pantallas Iniciales. (65%)"}},
         {23, "TFrm_Copiar", [] { return new projects::TFrm_Copiar(); }, {"Iniciando... Pantallas Iniciales. (70%)", "Iniciando... Pantallas Iniciales. (75%)"}},
         {24, "TFrm_Fuentes", [] { return new core::TFrm_Fuentes(); }, {}},
-        {25, "TFrm_GuardarZZZ", nullptr, {}},
+        {25, "TFrm_GuardarZZZ", [] { return new pricedb::TFrm_GuardarZZZ(*core::DBKUVO()); }, {}},
         {26, "TFrm_Precios", [] { return new projects::TFrm_Precios(); }, {}},
         {27, "TFrm_Monedas", [] { return new projects::TFrm_Monedas(); }, {}},
         {28, "TFrm_Fases", [] { return new projects::TFrm_Fases(); }, {"Iniciando... Pantallas Iniciales. (100%)"}},

@@ -241,6 +241,13 @@ TEST(Programa, TheCostAnalysisDataLivesFromStartAndGoesBeforeTheCoreDataModule)
     EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPresupAjustForm:1"))) << r.out.toStdString();
 }
 
+TEST(Programa, TheExchangeFilesObjectIsMadeAtStartAfterTheFonts)
+{
+    const auto rows = app::Programa::creationOrder();
+    EXPECT_EQ(QString::fromLatin1(rows[24].className), QStringLiteral("TFrm_GuardarZZZ"));
+    EXPECT_TRUE(rows[24].create);
+}
+
 TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)
 {
     EXPECT_TRUE(app::Programa::creationOrder()[11].create);

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
+#include <QSaveFile>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <memory>
@@ -278,6 +280,43 @@ bool validUtf8(const QByteArray &bytes)
     return !d.hasError();
 }
 
+const char *fieldTypeOf(DataPacketType type)
+{
+    switch (type) {
+    case DataPacketType::Integer: return "i4";
+    case DataPacketType::LargeInt: return "i8";
+    case DataPacketType::Float: return "r8";
+    case DataPacketType::Decimal: return "fixed";
+    case DataPacketType::Boolean: return "boolean";
+    case DataPacketType::Date: return "date";
+    case DataPacketType::Time: return "time";
+    case DataPacketType::DateTime: return "dateTime";
+    case DataPacketType::Memo:
+    case DataPacketType::Binary: return "bin.hex";
+    case DataPacketType::String: return "string";
+    }
+    return "string";
+}
+
+// The text the reader's convert() turns back into the value.
+QString textOf(const QVariant &v, DataPacketType type)
+{
+    switch (type) {
+    case DataPacketType::Integer:
+    case DataPacketType::LargeInt: return QString::number(v.toLongLong());
+    case DataPacketType::Float:
+    case DataPacketType::Decimal: return QString::number(v.toDouble(), 'g', 17);
+    case DataPacketType::Boolean: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case DataPacketType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case DataPacketType::Time: return v.toTime().toString(QStringLiteral("hh:mm:sszzz"));
+    case DataPacketType::DateTime: return v.toDateTime().toString(QStringLiteral("yyyyMMddThh:mm:sszzz"));
+    case DataPacketType::Binary: return QString::fromLatin1(v.toByteArray().toBase64());
+    case DataPacketType::Memo:
+    case DataPacketType::String: return v.toString();
+    }
+    return v.toString();
+}
+
 } // namespace
 
 int DataPacket::fieldIndex(const QString &name) const
@@ -315,6 +354,54 @@ DataPacket readDataPacketFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw DataPacketError(Tr::tr("No se puede abrir el archivo «%1»: %2.").arg(shown, f.errorString()));
     return readDataPacket(f.readAll(), shown);
+}
+
+QByteArray writeDataPacket(const DataPacket &packet)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeStartElement(QStringLiteral("DATAPACKET"));
+    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+    xml.writeStartElement(QStringLiteral("METADATA"));
+    xml.writeStartElement(QStringLiteral("FIELDS"));
+    for (const DataPacketField &f : packet.fields) {
+        xml.writeStartElement(QStringLiteral("FIELD"));
+        xml.writeAttribute(QStringLiteral("attrname"), f.name);
+        xml.writeAttribute(QStringLiteral("fieldtype"),
+                           f.fieldType.isEmpty() ? QString::fromLatin1(fieldTypeOf(f.type)) : f.fieldType);
+        QString sub = f.subType;
+        if (sub.isEmpty() && f.fieldType.isEmpty())
+            sub = f.type == DataPacketType::Memo ? QStringLiteral("Text")
+                  : f.type == DataPacketType::Binary ? QStringLiteral("Binary") : QString();
+        if (!sub.isEmpty())
+            xml.writeAttribute(QStringLiteral("SUBTYPE"), sub);
+        if (f.width > 0)
+            xml.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.width));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("ROWDATA"));
+    for (const QVariantList &row : packet.rows) {
+        xml.writeStartElement(QStringLiteral("ROW"));
+        for (int i = 0; i < packet.fields.size() && i < row.size(); ++i)
+            if (row[i].isValid() && !row[i].isNull())
+                xml.writeAttribute(packet.fields[i].name, textOf(row[i], packet.fields[i].type));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+void writeDataPacketFile(const DataPacket &packet, const QString &path)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(writeDataPacket(packet)) < 0 || !f.commit())
+        throw DataPacketError(
+            Tr::tr("No se puede escribir el archivo «%1»: %2.").arg(QDir::toNativeSeparators(path), f.errorString()));
 }
 
 } // namespace kuvo::office

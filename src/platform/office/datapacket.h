@@ -12,7 +12,7 @@ namespace kuvo::office {
 
 // The XML data packets of client datasets: a DATAPACKET element whose METADATA section lists
 // the fields (FIELD elements: attrname, fieldtype, WIDTH, SUBTYPE) and whose ROWDATA section
-// holds one ROW element per row, each field as an attribute of that name. Only the reading side.
+// holds one ROW element per row, each field as an attribute of that name.
 
 enum class DataPacketType { Integer, LargeInt, Float, Decimal, String, Memo, Boolean, Date, Time, DateTime, Binary };
 
@@ -48,5 +48,11 @@ struct DataPacket {
 DataPacket readDataPacket(const QByteArray &xml, const QString &source = {});
 // Reads a packet file. Throws DataPacketError when it is missing, unreadable or not a packet.
 DataPacket readDataPacketFile(const QString &path);
+
+// The packet in that layout, UTF-8; a null value writes no attribute. A field with an empty
+// fieldType takes the one of its type.
+QByteArray writeDataPacket(const DataPacket &packet);
+// Writes the packet to the file, replacing it. Throws DataPacketError when it cannot be written.
+void writeDataPacketFile(const DataPacket &packet, const QString &path);
 
 } // namespace kuvo::office

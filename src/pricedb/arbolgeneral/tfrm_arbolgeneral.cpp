@@ -17,6 +17,7 @@
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/intercambio/tfrm_guardarzzz.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
 
 #include <QComboBox>
@@ -365,6 +366,10 @@ void TFrm_ArbolGeneral::retraducir()
     NuevaOperacin1->setText(tr("Nueva Operación"));
     InsertarOperacin1->setText(tr("Insertar Operación"));
     EliminarOperacin1->setText(tr("Eliminar Operación"));
+    ExportarPartidas1->setText(tr("Exportar partidas de usuario..."));
+    ImportarPartidas1->setText(tr("Importar partidas de usuario..."));
+    ExportarRapidas1->setText(tr("Exportar operaciones rápidas..."));
+    ImportarRapidas1->setText(tr("Importar operaciones rápidas..."));
     PageControl1->setTabText(PaginaOperaciones, tr("Operaciones"));
     PageControl1->setTabText(PaginaDescompuesto, tr("Ver Descompuesto"));
     PageControl1->setTabText(PaginaPliego, tr("Pliego de Condiciones"));
@@ -997,6 +1002,11 @@ void TFrm_ArbolGeneral::crearMenu()
     NuevaOperacin1 = accion("NuevaOperacin1", &TFrm_ArbolGeneral::NuevaOperacin1Click);
     InsertarOperacin1 = accion("InsertarOperacin1", &TFrm_ArbolGeneral::InsertarOperacin1Click);
     EliminarOperacin1 = accion("EliminarOperacin1", &TFrm_ArbolGeneral::EliminarOperacin1Click);
+    PopupMenuOper->addSeparator();
+    ExportarPartidas1 = accion("ExportarPartidas1", &TFrm_ArbolGeneral::ExportarPartidas1Click);
+    ImportarPartidas1 = accion("ImportarPartidas1", &TFrm_ArbolGeneral::ImportarPartidas1Click);
+    ExportarRapidas1 = accion("ExportarRapidas1", &TFrm_ArbolGeneral::ExportarRapidas1Click);
+    ImportarRapidas1 = accion("ImportarRapidas1", &TFrm_ArbolGeneral::ImportarRapidas1Click);
 }
 
 void TFrm_ArbolGeneral::adjuntarMenu(bool adjuntar)
@@ -1027,8 +1037,9 @@ void TFrm_ArbolGeneral::Configurar_Menu()
 {
     if (!PopupMenuOper)
         return;
-    const QList<QAction *> acciones{NuevoCaptulo1,  InsertarCaptulo1,  EliminarCaptulo1,
-                                    NuevaOperacin1, InsertarOperacin1, EliminarOperacin1};
+    const QList<QAction *> acciones{NuevoCaptulo1,     InsertarCaptulo1,  EliminarCaptulo1, NuevaOperacin1,
+                                    InsertarOperacin1, EliminarOperacin1, ExportarPartidas1, ImportarPartidas1,
+                                    ExportarRapidas1,  ImportarRapidas1};
     adjuntarMenu(false);
     for (QAction *a : acciones)
         a->setVisible(false);
@@ -1049,6 +1060,8 @@ void TFrm_ArbolGeneral::Configurar_Menu()
             InsertarOperacin1->setVisible(hay && paginaDeListas());
             EliminarOperacin1->setVisible(hay && paginaDeListas());
         }
+        for (QAction *a : {ExportarPartidas1, ImportarPartidas1, ExportarRapidas1, ImportarRapidas1})
+            a->setVisible(true);
     }
     const bool alguna = std::any_of(acciones.begin(), acciones.end(), [](QAction *a) { return a->isVisible(); });
     adjuntarMenu(alguna);
@@ -1196,6 +1209,48 @@ void TFrm_ArbolGeneral::NuevaOperacin1Click()
 void TFrm_ArbolGeneral::InsertarOperacin1Click()
 {
     nuevaOperacion(true);
+}
+
+namespace {
+
+// The resident exchange object, or one for this use when start-up made none.
+template <class F>
+auto conIntercambio(F &&uso)
+{
+    if (TFrm_GuardarZZZ *g = GuardarZZZ())
+        return uso(*g);
+    TFrm_GuardarZZZ propio(*core::DBKUVO());
+    return uso(propio);
+}
+
+} // namespace
+
+void TFrm_ArbolGeneral::ExportarPartidas1Click()
+{
+    Grabar_Pendiente();
+    conIntercambio([](TFrm_GuardarZZZ &g) { g.ExportarOperActExecute(); });
+}
+
+void TFrm_ArbolGeneral::ExportarRapidas1Click()
+{
+    Grabar_Pendiente();
+    conIntercambio([](TFrm_GuardarZZZ &g) { g.ExportarOperUsrActExecute(); });
+}
+
+void TFrm_ArbolGeneral::ImportarPartidas1Click()
+{
+    Grabar_Pendiente();
+    if (conIntercambio([](TFrm_GuardarZZZ &g) { return g.ImportarOperActExecute(); }))
+        Cargar_Arbol();
+    Configurar_Menu();
+}
+
+void TFrm_ArbolGeneral::ImportarRapidas1Click()
+{
+    Grabar_Pendiente();
+    if (conIntercambio([](TFrm_GuardarZZZ &g) { return g.ImportarOperUsrActExecute(); }))
+        Cargar_Arbol();
+    Configurar_Menu();
 }
 
 void TFrm_ArbolGeneral::EliminarOperacin1Click()

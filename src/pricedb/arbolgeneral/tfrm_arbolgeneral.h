@@ -105,6 +105,11 @@ public:
     void NuevaOperacin1Click();
     void InsertarOperacin1Click();
     void EliminarOperacin1Click();
+    // The exchange files of the user database; an import builds the tree again.
+    void ExportarPartidas1Click();
+    void ImportarPartidas1Click();
+    void ExportarRapidas1Click();
+    void ImportarRapidas1Click();
     bool TreeView1Editing(ui::TreeView::NodeId nodo) const;
     bool TreeView1Edited(ui::TreeView::NodeId nodo, const QString &texto);
     // The edits of a quick operation in the grid, posted before anything else is done.
@@ -148,6 +153,10 @@ public:
     QAction *NuevaOperacin1 = nullptr;
     QAction *InsertarOperacin1 = nullptr;
     QAction *EliminarOperacin1 = nullptr;
+    QAction *ExportarPartidas1 = nullptr;
+    QAction *ImportarPartidas1 = nullptr;
+    QAction *ExportarRapidas1 = nullptr;
+    QAction *ImportarRapidas1 = nullptr;
 
     db::TableDataset *taOperaciones = nullptr;
     db::TableDataset *taOperacionesRapid = nullptr;

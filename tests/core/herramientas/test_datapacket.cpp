@@ -102,3 +102,51 @@ TEST(DataPacket, AFileThatIsMissingIsNamedInTheError)
         EXPECT_TRUE(e.message().contains(QStringLiteral("esta.xml"))) << e.message().toStdString();
     }
 }
+
+TEST(DataPacket, WhatIsWrittenReadsBackWithEveryTypeAndItsNulls)
+{
+    DataPacket p;
+    const QList<std::pair<const char *, DataPacketType>> campos = {
+        {"N", DataPacketType::Integer},  {"G", DataPacketType::LargeInt}, {"R", DataPacketType::Float},
+        {"P", DataPacketType::Decimal},  {"B", DataPacketType::Boolean},  {"D", DataPacketType::Date},
+        {"H", DataPacketType::Time},     {"DH", DataPacketType::DateTime}, {"M", DataPacketType::Memo},
+        {"X", DataPacketType::Binary},   {"S", DataPacketType::String}};
+    for (const auto &[nombre, tipo] : campos) {
+        office::DataPacketField f;
+        f.name = QString::fromLatin1(nombre);
+        f.type = tipo;
+        f.width = tipo == DataPacketType::String ? 20 : 0;
+        p.fields << f;
+    }
+    p.rows << QVariantList{-7, qlonglong(1) << 40, 0.1 + 0.2, 12.3456, true, QDate(2026, 12, 27), QTime(10, 30, 5, 120),
+                           QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)), QStringLiteral("línea\n«dos» & <tres>"),
+                           QByteArray("\x00\x01\xff", 3), QStringLiteral("a\"b'c")};
+    p.rows << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), false, QVariant(), QVariant(), QVariant(),
+                           QVariant(), QVariant(), QString()};
+
+    const DataPacket r = readDataPacket(office::writeDataPacket(p));
+    ASSERT_EQ(r.fields.size(), p.fields.size());
+    for (int i = 0; i < p.fields.size(); ++i) {
+        EXPECT_EQ(r.fields[i].name, p.fields[i].name);
+        EXPECT_EQ(r.fields[i].type, p.fields[i].type) << p.fields[i].name.toStdString();
+    }
+    EXPECT_EQ(r.fields[10].width, 20);
+    ASSERT_EQ(r.rows.size(), 2);
+    for (int i = 0; i < p.fields.size(); ++i)
+        EXPECT_EQ(r.rows[0][i], p.rows[0][i]) << p.fields[i].name.toStdString();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(r.rows[1][i].isNull(), p.rows[1][i].isNull()) << p.fields[i].name.toStdString();
+    EXPECT_EQ(r.rows[1][4], QVariant(false));
+}
+
+TEST(DataPacket, AFileThatCannotBeWrittenIsNamedInTheError)
+{
+    DataPacket p;
+    p.fields << office::DataPacketField{QStringLiteral("A"), {}, {}, 0, DataPacketType::Integer};
+    try {
+        office::writeDataPacketFile(p, QStringLiteral("/nonexistent-folder/Oper.xml"));
+        FAIL() << "written";
+    } catch (const DataPacketError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Oper.xml")));
+    }
+}

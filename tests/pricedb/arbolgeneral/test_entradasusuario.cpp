@@ -6,6 +6,11 @@
 #include "platform/db/tabledataset.h"
 #include "platform/ui/treeview.h"
 #include "pricedb/arbolgeneral/entradasusuario.h"
+#include "pricedb/intercambio/tfrm_guardarzzz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QComboBox>
@@ -117,7 +122,11 @@ TEST_P(ReglasMenu, TheNodeTheListAndThePageDecideTheEntriesOffered)
     ASSERT_TRUE(v.Seleccionar_Clave(QString::fromLatin1(caso.clave))) << caso.clave;
 
     EXPECT_EQ(ofrecidas(v), caso.entradas);
-    const bool alguna = !caso.entradas.isEmpty();
+    // The exchange files are offered wherever the user database shows.
+    const bool usuario = caso.base == BaseArbol::Usuario;
+    for (QAction *a : {v.ExportarPartidas1, v.ImportarPartidas1, v.ExportarRapidas1, v.ImportarRapidas1})
+        EXPECT_EQ(a->isVisible(), usuario) << a->objectName().toStdString();
+    const bool alguna = usuario || !caso.entradas.isEmpty();
     EXPECT_EQ(v.Opciones->isVisibleTo(&v), alguna);
     EXPECT_EQ(v.Contraer->isVisibleTo(&v), !alguna);
     EXPECT_EQ(v.menuAdjunto(), alguna);
@@ -305,4 +314,55 @@ TEST_F(EntradasUsuario, DeletingAQuickOperationAsksFirst)
         v.EliminarOperacin1->trigger();
     }
     EXPECT_EQ(rapidas(), QStringList{"5:7 Rápida"});
+}
+
+// "Opciones" writes the user operations to an exchange file under "Partidas" and reads it back:
+// read by the database that wrote it, each operation comes again under a new code.
+TEST_F(EntradasUsuario, TheExchangeEntriesWriteTheUserOperationsAndReadThemBack)
+{
+    TFrm_ArbolGeneral &v = ventana();
+    QTemporaryDir carpeta;
+    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("Mias.zzz.zip"));
+    const int antes = cuenta("SELECT COUNT(*) FROM BD_UOPER WHERE EsManual = TRUE");
+    ASSERT_GT(antes, 0);
+    {
+        DialogScript guion;
+        guion.answerSaveFile(archivo, {}, QStringLiteral("Guardar Partidas Usuario"));
+        v.ExportarPartidas1->trigger();
+        ASSERT_EQ(guion.shown().size(), 1);
+        EXPECT_TRUE(guion.shown()[0].file.folder.endsWith(QStringLiteral("Partidas/PartidasUsuario.zzz.zip")));
+        EXPECT_EQ(guion.shown()[0].file.defaultSuffix, QStringLiteral("zzz.zip"));
+    }
+    ASSERT_TRUE(QFile::exists(archivo));
+    {
+        DialogScript guion;
+        guion.answerOpenFile(archivo, {}, QStringLiteral("Restaurar Partidas Usuario"));
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Resultado de la importación:"));
+        v.ImportarPartidas1->trigger();
+        ASSERT_EQ(guion.shown().size(), 2);
+        EXPECT_TRUE(guion.shown()[1].text.contains(QStringLiteral("   %1 Nuevas Operaciones").arg(antes)))
+            << guion.shown()[1].text.toStdString();
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM BD_UOPER WHERE EsManual = TRUE"), 2 * antes);
+    EXPECT_TRUE(v.ImportarPartidas1->isVisible());
+}
+
+// A refused file is told, and the quick operations stay.
+TEST_F(EntradasUsuario, AQuickOperationsFileThatIsNotOneIsRefusedWithItsMessage)
+{
+    TFrm_ArbolGeneral &v = ventana();
+    QTemporaryDir carpeta;
+    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("malo.ouq.zip"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 no es un zip");
+    f.close();
+    const QStringList antes = rapidas();
+    {
+        DialogScript guion;
+        guion.answerOpenFile(archivo);
+        guion.answerMessage(ui::Answer::Ok, pricedb::TFrm_GuardarZZZ::Texto_Error_Fichero());
+        v.ImportarRapidas1->trigger();
+    }
+    EXPECT_EQ(rapidas(), antes);
 }
