@@ -20,7 +20,8 @@ public:
 
 // The cells of a workbook read whole into memory, .xls or .xlsx alike. Rows and columns from 0.
 // A value is a QString, a double or null (empty cell, or outside the used range). Dates and times
-// of .xls files come as text ("YYYY-MM-DD", "HH:MM:SS"), booleans of .xlsx as 1 or 0.
+// of .xls files come as text ("YYYY-MM-DD", "HH:MM:SS"), booleans of .xlsx as 1 or 0, error
+// values as their text ("#DIV/0!").
 class Workbook {
 public:
     int sheetCount() const { return int(m_sheets.size()); }

@@ -137,8 +137,8 @@ void readSheet(const Context &c, const QString &entry, const QStringList &string
                 if (!ok || i < 0 || i >= strings.size())
                     c.fail(QStringLiteral("%1: cell %2 names a text the workbook lacks").arg(entry, ref.toString()));
                 value = strings[i];
-            } else if (type == u"e") {
-                value = raw; // "#DIV/0!" and the like, as Excel shows them
+            } else if (type == u"e" || type == u"d") {
+                value = raw; // "#DIV/0!" and the like as Excel shows them; ISO dates as written
             } else if (!raw.isEmpty()) {
                 bool ok = false;
                 const double d = raw.toDouble(&ok);

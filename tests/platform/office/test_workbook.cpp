@@ -104,7 +104,7 @@ TEST_F(WorkbookRead, ReadsTheFormsOtherProgramsWrite)
                                 {QStringLiteral("xl/worksheets/sheet1.xml"),
                                  sheetXml(R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="inlineStr"><is><t>Arena fina</t></is></c>
 <c r="C1" t="b"><v>1</v></c><c r="D1" t="b"><v>0</v></c><c r="E1"><f>2*3</f><v>6</v></c><c r="F1" t="str"><f>"a"&amp;"b"</f><v>ab</v></c></row>
-<row r="4"><c t="s"><v>0</v></c><c><v>1.5E3</v></c><c r="E4" t="e"><v>#DIV/0!</v></c><c r="G4"/></row>
+<row r="4"><c t="s"><v>0</v></c><c><v>1.5E3</v></c><c r="E4" t="e"><v>#DIV/0!</v></c><c r="G4"/><c r="H4" t="d"><v>2026-12-27</v></c></row>
 <row><c><v>-2</v></c></row>)")},
                                 {QStringLiteral("xl/worksheets/otra.xml"),
                                  sheetXml(R"(<row r="2"><c r="B2"><v>9</v></c></row>)")}});
@@ -121,9 +121,10 @@ TEST_F(WorkbookRead, ReadsTheFormsOtherProgramsWrite)
     EXPECT_EQ(book.cell(0, 3, 1), QVariant(1500.0));
     EXPECT_EQ(book.cell(0, 3, 4), QVariant(QStringLiteral("#DIV/0!")));
     EXPECT_TRUE(book.cell(0, 3, 6).isNull());
+    EXPECT_EQ(book.cell(0, 3, 7), QVariant(QStringLiteral("2026-12-27")));
     EXPECT_EQ(book.cell(0, 4, 0), QVariant(-2.0));
     EXPECT_EQ(book.rowCount(0), 5);
-    EXPECT_EQ(book.columnCount(0), 6);
+    EXPECT_EQ(book.columnCount(0), 8);
     EXPECT_EQ(book.cell(QStringLiteral("Segunda"), 1, 1), QVariant(9.0));
 }
 
