@@ -167,6 +167,11 @@ qint64 ZipReader::indexOf(const QString &entryName) const
 {
     if (!isBareEntryName(entryName))
         throw ZipError(Kind::NameRefused, QStringLiteral("An entry name must be a bare file name."));
+    return indexOfExact(entryName);
+}
+
+qint64 ZipReader::indexOfExact(const QString &entryName) const
+{
     // Exact names only: libzip's own lookup may ignore case or folders.
     qint64 found = -1;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
@@ -194,9 +199,8 @@ bool ZipReader::passwordOpens(const QString &entryName)
     throw e;
 }
 
-void ZipReader::extract(const QString &entryName, const QString &targetPath, qint64 limit)
+void ZipReader::copyEntry(qint64 index, qint64 limit, const std::function<void(const char *, qint64)> &sink)
 {
-    const qint64 index = indexOf(entryName);
     const ZipEntry &entry = m_entries[index];
     if (entry.size < 0 || entry.size > limit)
         throw ZipError(Kind::TooLarge, QStringLiteral("The entry is larger than allowed."));
@@ -204,35 +208,49 @@ void ZipReader::extract(const QString &entryName, const QString &targetPath, qin
                                            m_password.isEmpty() ? nullptr : m_password.constData()));
     if (!in)
         throw failure(zip_get_error(m_zip), QStringLiteral("Cannot open the entry"));
-
-    QFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ZipError(Kind::Io, QStringLiteral("Cannot create the extracted file."));
-    auto abandon = [&](const ZipError &e) {
-        out.close();
-        out.remove();
-        return e;
-    };
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0)
-            throw abandon(failure(zip_file_get_error(in.get()), QStringLiteral("Cannot read the entry")));
+            throw failure(zip_file_get_error(in.get()), QStringLiteral("Cannot read the entry"));
         if (n == 0)
             break;
         total += n;
         if (total > limit)
-            throw abandon(ZipError(Kind::TooLarge, QStringLiteral("The entry is larger than allowed.")));
-        if (out.write(buffer.constData(), n) != n)
-            throw abandon(ZipError(Kind::Io, QStringLiteral("Cannot write the extracted file.")));
+            throw ZipError(Kind::TooLarge, QStringLiteral("The entry is larger than allowed."));
+        sink(buffer.constData(), n);
     }
     if (total != entry.size)
-        throw abandon(ZipError(Kind::Damaged, QStringLiteral("The entry's size differs from the directory's.")));
-    if (!out.flush()) {
-        throw abandon(ZipError(Kind::Io, QStringLiteral("Cannot write the extracted file.")));
+        throw ZipError(Kind::Damaged, QStringLiteral("The entry's size differs from the directory's."));
+}
+
+void ZipReader::extract(const QString &entryName, const QString &targetPath, qint64 limit)
+{
+    const qint64 index = indexOf(entryName);
+    QFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ZipError(Kind::Io, QStringLiteral("Cannot create the extracted file."));
+    try {
+        copyEntry(index, limit, [&](const char *data, qint64 n) {
+            if (out.write(data, n) != n)
+                throw ZipError(Kind::Io, QStringLiteral("Cannot write the extracted file."));
+        });
+        if (!out.flush())
+            throw ZipError(Kind::Io, QStringLiteral("Cannot write the extracted file."));
+    } catch (...) {
+        out.close();
+        out.remove();
+        throw;
     }
     out.close();
+}
+
+QByteArray ZipReader::read(const QString &entryName, qint64 limit)
+{
+    QByteArray bytes;
+    copyEntry(indexOfExact(entryName), limit, [&](const char *data, qint64 n) { bytes.append(data, n); });
+    return bytes;
 }
 
 } // namespace kuvo::office

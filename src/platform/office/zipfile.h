@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 struct zip;
@@ -78,9 +79,15 @@ public:
     // whatever the directory says. A failed extraction leaves no file. Throws NameRefused,
     // NotFound, WrongPassword, TooLarge, Damaged or Io.
     void extract(const QString &entryName, const QString &targetPath, qint64 limit);
+    // The entry's bytes in memory, under the same limit. Names with folders are allowed here,
+    // since nothing reaches the disk. Throws NotFound, WrongPassword, TooLarge or Damaged.
+    QByteArray read(const QString &entryName, qint64 limit);
 
 private:
     qint64 indexOf(const QString &entryName) const;
+    qint64 indexOfExact(const QString &entryName) const;
+    // Streams the entry to `sink`, counting the bytes against the limit and the directory.
+    void copyEntry(qint64 index, qint64 limit, const std::function<void(const char *, qint64)> &sink);
 
     zip *m_zip = nullptr;
     QList<ZipEntry> m_entries;

@@ -1,4 +1,5 @@
 #include "platform/office/zipfile.h"
+#include "scratchdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,8 @@ using namespace kuvo::office;
 
 namespace {
 
-class Zip : public ::testing::Test {
+class Zip : public ::testing::Test, protected ScratchDir {
 protected:
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    QString file(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
-    static QByteArray read(const QString &p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static ZipError::Kind failure(const std::function<void()> &action)
     {
         try {
@@ -39,21 +27,13 @@ protected:
         ADD_FAILURE() << "no ZipError";
         return ZipError::Kind::Io;
     }
-    // An archive made by libzip alone, with any names, unencrypted.
     QString raw(const QString &name, const QStringList &entries) const
     {
-        int err = 0;
-        zip_t *z = zip_open(QFile::encodeName(path(name)).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        for (const QString &e : entries) {
-            static const char data[] = "contenido";
-            zip_source_t *s = zip_source_buffer(z, data, sizeof data - 1, 0);
-            zip_file_add(z, e.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
-        }
-        EXPECT_EQ(zip_close(z), 0);
-        return path(name);
+        QList<QPair<QString, QByteArray>> withContent;
+        for (const QString &e : entries)
+            withContent.append({e, QByteArray("contenido")});
+        return rawZip(name, withContent);
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -128,6 +108,17 @@ TEST_F(Zip, AnEntryAboveTheLimitIsRefusedAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path("out")));
     r.extract(QStringLiteral("grande"), path("out"), 9);
     EXPECT_TRUE(QFile::exists(path("out")));
+}
+
+TEST_F(Zip, EntriesInFoldersAreReadIntoMemoryUnderTheLimit)
+{
+    ZipReader r(raw("z.zip", {QStringLiteral("xl/hoja.xml"), QStringLiteral("b")}));
+    EXPECT_EQ(r.read(QStringLiteral("xl/hoja.xml"), 9), QByteArray("contenido"));
+    EXPECT_EQ(failure([&] { r.read(QStringLiteral("xl/hoja.xml"), 8); }), ZipError::Kind::TooLarge);
+    EXPECT_EQ(failure([&] { r.read(QStringLiteral("hoja.xml"), 100); }), ZipError::Kind::NotFound);
+    // Extraction to disk still takes bare names only.
+    EXPECT_EQ(failure([&] { r.extract(QStringLiteral("xl/hoja.xml"), path("out"), 100); }),
+              ZipError::Kind::NameRefused);
 }
 
 TEST_F(Zip, WhatIsNotAnArchiveIsToldApart)
