@@ -1350,8 +1350,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5976,6 +5976,81 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Buscar</source>
         <translation>Cercar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation> Operacions Modificades</translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation> Noves Operacions</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation> Nous Materials</translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation> Materials de les Operacions Modificats</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation> Nous Materials de les Operacions</translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation>Resultat de la importació:</translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation>No s&apos;han trobat dades a importar</translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation>El fitxer seleccionat ha generat un error i no es pot importar.(Error:#20012)</translation>
+    </message>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation>No es pot crear una carpeta temporal: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation>No es pot escriure el fitxer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation>No queden codis lliures per a noves operacions d&apos;usuari.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation>No s&apos;ha pogut completar l&apos;operació: %1</translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation>Desar Partides Usuari</translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation>Restaurar Partides Usuari</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation>Fitxers de Partides (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation>Fitxers de Kuvo (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation>Fitxers de Partides (*.ouq.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation>Fitxers de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 <context>
@@ -9734,81 +9809,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
-    <message>
-        <source> Operaciones Modificadas</source>
-        <translation> Operacions Modificades</translation>
-    </message>
-    <message>
-        <source> Nuevas Operaciones</source>
-        <translation> Noves Operacions</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales</source>
-        <translation> Nous Materials</translation>
-    </message>
-    <message>
-        <source> Materiales de las Operaciones Modificados</source>
-        <translation> Materials de les Operacions Modificats</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales de las Operaciones</source>
-        <translation> Nous Materials de les Operacions</translation>
-    </message>
-    <message>
-        <source>Resultado de la importación:</source>
-        <translation>Resultat de la importació:</translation>
-    </message>
-    <message>
-        <source>No se han encontrado datos a importar</source>
-        <translation>No s&apos;han trobat dades a importar</translation>
-    </message>
-    <message>
-        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
-        <translation>El fitxer seleccionat ha generat un error i no es pot importar.(Error:#20012)</translation>
-    </message>
-    <message>
-        <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation>No es pot crear una carpeta temporal: %1.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el archivo «%1»: %2.</source>
-        <translation>No es pot escriure el fitxer «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
-        <translation>No queden codis lliures per a noves operacions d&apos;usuari.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación: %1</source>
-        <translation>No s&apos;ha pogut completar l&apos;operació: %1</translation>
-    </message>
-    <message>
-        <source>Guardar Partidas Usuario</source>
-        <translation>Desar Partides Usuari</translation>
-    </message>
-    <message>
-        <source>Restaurar Partidas Usuario</source>
-        <translation>Restaurar Partides Usuari</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*zzz.zip)</source>
-        <translation>Fitxers de Partides (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*zzz.zip)</source>
-        <translation>Fitxers de Kuvo (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*.ouq.zip)</source>
-        <translation>Fitxers de Partides (*.ouq.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*.ouq.zip)</source>
-        <translation>Fitxers de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 </TS>

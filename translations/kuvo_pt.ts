@@ -1350,8 +1350,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -5976,6 +5976,81 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Buscar</source>
         <translation>Procurar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
+    <message>
+        <source> Operaciones Modificadas</source>
+        <translation> Operações Modificadas</translation>
+    </message>
+    <message>
+        <source> Nuevas Operaciones</source>
+        <translation> Novas Operações</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales</source>
+        <translation> Novos Materiais</translation>
+    </message>
+    <message>
+        <source> Materiales de las Operaciones Modificados</source>
+        <translation> Materiais das Operações Modificados</translation>
+    </message>
+    <message>
+        <source> Nuevos Materiales de las Operaciones</source>
+        <translation> Novos Materiais das Operações</translation>
+    </message>
+    <message>
+        <source>Resultado de la importación:</source>
+        <translation>Resultado da importação:</translation>
+    </message>
+    <message>
+        <source>No se han encontrado datos a importar</source>
+        <translation>Não foram encontrados dados a importar</translation>
+    </message>
+    <message>
+        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
+        <translation>O ficheiro selecionado gerou um erro e não pode ser importado.(Erro:#20012)</translation>
+    </message>
+    <message>
+        <source>No se puede crear una carpeta temporal: %1.</source>
+        <translation>Não é possível criar uma pasta temporária: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation>Não é possível escrever o ficheiro «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
+        <translation>Não restam códigos livres para novas operações de utilizador.</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la operación: %1</source>
+        <translation>Não foi possível concluir a operação: %1</translation>
+    </message>
+    <message>
+        <source>Guardar Partidas Usuario</source>
+        <translation>Guardar Partidas Utilizador</translation>
+    </message>
+    <message>
+        <source>Restaurar Partidas Usuario</source>
+        <translation>Restaurar Partidas Utilizador</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*zzz.zip)</source>
+        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*zzz.zip)</source>
+        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Partidas (*.ouq.zip)</source>
+        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
+    </message>
+    <message>
+        <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 <context>
@@ -9734,81 +9809,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
-    <message>
-        <source> Operaciones Modificadas</source>
-        <translation> Operações Modificadas</translation>
-    </message>
-    <message>
-        <source> Nuevas Operaciones</source>
-        <translation> Novas Operações</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales</source>
-        <translation> Novos Materiais</translation>
-    </message>
-    <message>
-        <source> Materiales de las Operaciones Modificados</source>
-        <translation> Materiais das Operações Modificados</translation>
-    </message>
-    <message>
-        <source> Nuevos Materiales de las Operaciones</source>
-        <translation> Novos Materiais das Operações</translation>
-    </message>
-    <message>
-        <source>Resultado de la importación:</source>
-        <translation>Resultado da importação:</translation>
-    </message>
-    <message>
-        <source>No se han encontrado datos a importar</source>
-        <translation>Não foram encontrados dados a importar</translation>
-    </message>
-    <message>
-        <source>El fichero seleccionado ha generado un error y no puede ser importado.(Error:#20012)</source>
-        <translation>O ficheiro selecionado gerou um erro e não pode ser importado.(Erro:#20012)</translation>
-    </message>
-    <message>
-        <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation>Não é possível criar uma pasta temporária: %1.</translation>
-    </message>
-    <message>
-        <source>No se puede escribir el archivo «%1»: %2.</source>
-        <translation>Não é possível escrever o ficheiro «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>No quedan códigos libres para nuevas operaciones de usuario.</source>
-        <translation>Não restam códigos livres para novas operações de utilizador.</translation>
-    </message>
-    <message>
-        <source>No se ha podido completar la operación: %1</source>
-        <translation>Não foi possível concluir a operação: %1</translation>
-    </message>
-    <message>
-        <source>Guardar Partidas Usuario</source>
-        <translation>Guardar Partidas Utilizador</translation>
-    </message>
-    <message>
-        <source>Restaurar Partidas Usuario</source>
-        <translation>Restaurar Partidas Utilizador</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*zzz.zip)</source>
-        <translation>Ficheiros de Partidas (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*zzz.zip)</source>
-        <translation>Ficheiros de Kuvo (*zzz.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Partidas (*.ouq.zip)</source>
-        <translation>Ficheiros de Partidas (*.ouq.zip)</translation>
-    </message>
-    <message>
-        <source>Archivos de Kuvo (*.ouq.zip)</source>
-        <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
     </message>
 </context>
 </TS>
