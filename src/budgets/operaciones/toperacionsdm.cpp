@@ -138,7 +138,7 @@ TOperacionsDm *TOperacionsDm::s_instance = nullptr;
 TOperacionsDm::TOperacionsDm(QObject *parent) : TOperacionsDm(coreConectado(), partidesCreado(), parent) {}
 
 TOperacionsDm::TOperacionsDm(core::TDBKUVO &core, TPartidesDm &partides, QObject *parent)
-    : QObject(parent), m_core(core), m_partides(partides)
+    : QObject(parent), m_core(core), m_partides(partides), m_certificadas(core.dbKuvoConst2())
 {
     setObjectName(QStringLiteral("OperacionsDm"));
     db::Connection &c = core.dbKuvoConst2();
@@ -174,9 +174,6 @@ TOperacionsDm::TOperacionsDm(core::TDBKUVO &core, TPartidesDm &partides, QObject
     m_materiales->afterDelete = [this](db::Dataset &d) { qu_proymatAfterDelete(d); };
     m_materiales->onCalcFields = &TOperacionsDm::qu_proymatCalcFields;
 
-    m_certificadas = std::make_unique<db::QueryDataset>(
-        c, db::SqlStatement("SELECT IDPROYECT, IDOPERACIO FROM CERTLINEES WHERE IDPROYECT = :IDPROYECT"));
-    m_certificadas->setObjectName(QStringLiteral("CertLinees"));
 
     m_modificaciones = std::make_unique<db::QueryDataset>(c);
     m_modificaciones->setObjectName(QStringLiteral("OperModificacionsQu"));
@@ -205,20 +202,14 @@ void TOperacionsDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
     db::TableDataset &p = m_core.perfilTb();
     m_proyectoAbierto = p.field("idProyect").asInt();
     m_numeracion = core::NumeracionDeProyecto(p);
-    m_certificadas->close();
-    m_certificadas->setParam(QStringLiteral("IDPROYECT"), m_proyectoAbierto);
-    m_certificadas->open();
-    m_numerosCertificados.clear();
-    for (bool hay = m_certificadas->first(); hay; hay = m_certificadas->next())
-        m_numerosCertificados.insert(m_certificadas->field("IDOPERACIO").asInt());
+    m_certificadas.abrir(m_proyectoAbierto);
     m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
     m_lineas->setRange({m_proyectoAbierto});
 }
 
 void TOperacionsDm::PartidesProjecteTbAfterClose(db::Dataset &)
 {
-    m_certificadas->close();
-    m_numerosCertificados.clear();
+    m_certificadas.cerrar();
     m_partides.Borrar_Cabeceras(m_proyectoAbierto);
 }
 
@@ -324,7 +315,7 @@ void TOperacionsDm::PartidesProjecteTbCalcFields(db::Dataset &l)
         l.field("GGenerales").setValue(gg);
         l.field("PresptoOperacio").setValue(r2(gg + total + bfo));
     }
-    l.field("estaCertificat").setValue(m_numerosCertificados.contains(l.field("NUMREG").asInt()));
+    l.field("estaCertificat").setValue(m_certificadas.contiene(l.field("NUMREG").asInt()));
     QString codigo;
     core::CodigoLineaPorTipo(core::LineaDeFila(l, tipus), m_numeracion, codigo);
     l.field("NumPartida").setValue(codigo);

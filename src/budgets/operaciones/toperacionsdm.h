@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/operaciones/lineascertificadas.h"
 #include "core/lib/formatoscodigo.h"
 #include "core/lineas/tdbkuvolineas.h"
 
@@ -63,7 +64,7 @@ public:
     // The labour and material rows (REN_MATER) of the line under the cursor.
     db::KeylessDataset &qu_proymat() { return *m_materiales; }
     // The certified lines of the project whose lines are open.
-    db::QueryDataset &CertLinees() { return *m_certificadas; }
+    db::QueryDataset &CertLinees() { return m_certificadas.consulta(); }
     // The rows of a bulk change.
     db::QueryDataset &OperModificacionsQu() { return *m_modificaciones; }
 
@@ -136,15 +137,14 @@ private:
     TPartidesDm &m_partides;
     std::unique_ptr<db::TableDataset> m_lineas;
     std::unique_ptr<db::KeylessDataset> m_materiales;
-    std::unique_ptr<db::QueryDataset> m_certificadas;
+    LineasCertificadas m_certificadas;
     std::unique_ptr<db::QueryDataset> m_modificaciones;
     std::unique_ptr<db::QueryDataset> m_lineaLeida; // the second scratch query
     std::unique_ptr<pricedb::TablasOperaciones> m_operaciones;
 
-    // Of the open lines: their project, its numbering and its certified lines.
+    // Of the open lines: their project and its numbering.
     int m_proyectoAbierto = 0;
     core::NumeracionProyecto m_numeracion;
-    QSet<int> m_numerosCertificados;
 
     // The material row being edited as it was, as text: UNIDAD, DESCRIP, PRECIO, CR_MAT.
     QStringList m_materialAntes;

@@ -103,7 +103,7 @@ TPresupRapidDm *TPresupRapidDm::s_instance = nullptr;
 TPresupRapidDm::TPresupRapidDm(QObject *parent) : TPresupRapidDm(coreConectado(), partidesCreado(), parent) {}
 
 TPresupRapidDm::TPresupRapidDm(core::TDBKUVO &core, budgets::TPartidesDm &partides, QObject *parent)
-    : QObject(parent), m_core(core), m_partides(partides)
+    : QObject(parent), m_core(core), m_partides(partides), m_certificadas(core.dbKuvoConst2())
 {
     setObjectName(QStringLiteral("PresupRapidDm"));
     db::Connection &c = core.dbKuvoConst2();
@@ -124,9 +124,6 @@ TPresupRapidDm::TPresupRapidDm(core::TDBKUVO &core, budgets::TPartidesDm &partid
     m_lineas->afterPost = [this](db::Dataset &d) { PartidesProjecteTbAfterPost(d); };
     m_lineas->onCalcFields = [this](db::Dataset &d) { PartidesProjecteTbCalcFields(d); };
 
-    m_certificadas = std::make_unique<db::QueryDataset>(
-        c, db::SqlStatement("SELECT IDPROYECT, IDOPERACIO FROM CERTLINEES WHERE IDPROYECT = :IDPROYECT"));
-    m_certificadas->setObjectName(QStringLiteral("CertLinees"));
     m_modificaciones = std::make_unique<db::QueryDataset>(c);
     m_modificaciones->setObjectName(QStringLiteral("OperModificacionsQu"));
 
@@ -174,12 +171,7 @@ void TPresupRapidDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
     m_proyectoAbierto = p.field("idProyect").asInt();
     m_numeracion = core::NumeracionDeProyecto(p);
     m_codigoCabecera = false;
-    m_certificadas->close();
-    m_certificadas->setParam(QStringLiteral("IDPROYECT"), m_proyectoAbierto);
-    m_certificadas->open();
-    m_numerosCertificados.clear();
-    for (bool hay = m_certificadas->first(); hay; hay = m_certificadas->next())
-        m_numerosCertificados.insert(m_certificadas->field("IDOPERACIO").asInt());
+    m_certificadas.abrir(m_proyectoAbierto);
     m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
     m_lineas->setRange({m_proyectoAbierto});
 }
@@ -195,8 +187,7 @@ void TPresupRapidDm::PartidesProjecteTbBeforeClose(db::Dataset &)
 
 void TPresupRapidDm::PartidesProjecteTbAfterClose(db::Dataset &)
 {
-    m_certificadas->close();
-    m_numerosCertificados.clear();
+    m_certificadas.cerrar();
     m_partides.Borrar_Cabeceras(m_proyectoAbierto);
 }
 
@@ -293,7 +284,7 @@ void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
         l.field("PreuOpe").clear();
     else
         l.field("PreuOpe").setValue(r2(l.field("T_PRECIO_UD").asDouble() * l.field("MEDICION").asDouble()));
-    l.field("EstaCertificat").setValue(m_numerosCertificados.contains(l.field("NUMREG").asInt()));
+    l.field("EstaCertificat").setValue(m_certificadas.contiene(l.field("NUMREG").asInt()));
     l.field("NumPartida").setValue(core::FormatearCodigoLinea(
         l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
         m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/operaciones/lineascertificadas.h"
 #include "core/lib/formatoscodigo.h"
 
 #include <QObject>
@@ -46,7 +47,7 @@ public:
     // work-unit tables and deletes them. Rows are read as the view needs them.
     db::TableDataset &PartidesProjecteTb() { return *m_lineas; }
     // The certified lines of the project whose lines are open.
-    db::QueryDataset &CertLinees() { return *m_certificadas; }
+    db::QueryDataset &CertLinees() { return m_certificadas.consulta(); }
     // The rows of a bulk change.
     db::QueryDataset &OperModificacionsQu() { return *m_modificaciones; }
 
@@ -86,13 +87,12 @@ private:
     core::TDBKUVO &m_core;
     budgets::TPartidesDm &m_partides;
     std::unique_ptr<db::TableDataset> m_lineas;
-    std::unique_ptr<db::QueryDataset> m_certificadas;
+    budgets::LineasCertificadas m_certificadas;
     std::unique_ptr<db::QueryDataset> m_modificaciones;
 
-    // Of the open lines: their project, its numbering and its certified lines.
+    // Of the open lines: their project and its numbering.
     int m_proyectoAbierto = 0;
     core::NumeracionProyecto m_numeracion;
-    QSet<int> m_numerosCertificados;
     // A header posted under manual numbering carries its code on after the post.
     bool m_codigoCabecera = false;
 };
