@@ -9,6 +9,7 @@
 #include "core/menu/registromodulos.h"
 #include "core/informes/tfrm_preview.h"
 #include "core/menu/tfsendfax.h"
+#include "planning/modulosplanificacion.h"
 #include "pricedb/modulosbasesprecios.h"
 #include "projects/maestros/ventanas/modulosmaestros.h"
 #include "projects/analisis/tmaterialsform.h"
@@ -28,6 +29,7 @@ void Registrar_Modulos_Programa()
     budgets::Registrar_Modulo_Lineas_Propias();
     budgets_quick_fiebdc::Registrar_Modulo_Lineas_Rapidas();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
+    planning::Registrar_Modulos_Planificacion();
     projects::Establecer_Informe_Materiales(&budgets::Componer_Materiales_Presupuesto);
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {

@@ -1,0 +1,9 @@
+#include "planning/modulosplanificacion.h"
+
+namespace kuvo::planning {
+
+void Registrar_Modulos_Planificacion()
+{
+}
+
+} // namespace kuvo::planning
