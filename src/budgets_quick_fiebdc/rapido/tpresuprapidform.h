@@ -39,6 +39,16 @@ public:
     int Proyecto() const;
 
     // ---- Structure operations (estructurarapido.cpp) ----
+    // Append at the end of the budget, insert at the focused row, delete the focused row; the
+    // positions that follow are renumbered without a gap.
+    void AppendOperacioActExecute();
+    void AppendCapitolActExecute();
+    void AppendCapitulAnexoActExecute();
+    void AppendUObraActExecute();
+    void InsertOperacioActExecute();
+    void InsertCapitolActExecute();
+    void InsertUObraActExecute();
+    void BorrarActExecute();
 
     // ---- end of structure operations ----
 
