@@ -43,10 +43,12 @@
 #include "pricedb/familias/tformseleccionfamilia.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/fiebdc/tfrmimportarfiebdc.h"
+#include "pricedb/importacionexcel/tfrm_arbolgeneralmaterialesimportarexcel.h"
 #include "pricedb/parametrica/tptofiebdcparametricafrm.h"
 
 #include "dialogscript.h"
 #include "languagecheck.h"
+#include "libroxls.h"
 #include "nucleoprueba.h"
 #include "testdb.h"
 #include "testenv.h"
@@ -61,6 +63,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -68,6 +71,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -690,6 +694,26 @@ TEST_F(VentanasEnPantalla, ThePriceDatabaseDialogsFitTheScreen)
                                            QStringLiteral("PtoFIEBDCParametricaFrm «Paramétricas»"),
                                            QStringLiteral("FrmImportarFIEBDC «Importación de Bases de Datos (.bc3)»"),
                                            QStringLiteral("FrmIncidenciasBc3 «Incidencias de la importación»")}))
+        << informe().toStdString();
+}
+
+// The Excel import of materials on a workbook with long cells and many columns.
+TEST_F(VentanasEnPantalla, TheExcelImportOfMaterialsFitsTheScreen)
+{
+    QTemporaryDir carpeta;
+    test::XlsSheet hoja{QStringLiteral("Tarifa"), {}};
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 30; ++c)
+            hoja.cells.append({r, c, QStringLiteral("Material de construcción ") + QString(40, u'W')});
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("Tarifa de precios ") + QString(200, u'W') + QStringLiteral(".xls"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(test::xlsBytes({hoja}));
+    f.close();
+    EXPECT_FALSE(pricedb::ImportarExcelMateriales(ruta));
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    EXPECT_EQ(revisor.vistos,
+              QStringList{QStringLiteral("Frm_ArbolGeneralMaterialesImportarExcel «Importar Fichero Excel (.xls)»")})
         << informe().toStdString();
 }
 

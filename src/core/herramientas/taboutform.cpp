@@ -117,6 +117,11 @@ QString TAboutForm::CorreoSoporte2()
     return LeerRegistroTexto(ClaveRegistroPrograma, QStringLiteral("CorreoSoporte2")).trimmed();
 }
 
+QString TAboutForm::TelefonoSoporte()
+{
+    return LeerRegistroTexto(ClaveRegistroPrograma, QStringLiteral("TelefonoSoporte")).trimmed();
+}
+
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease

@@ -23,6 +23,9 @@ public:
     static QString CorreoSoporte();
     // A second support address; empty when the installation sets none (its label is hidden).
     static QString CorreoSoporte2();
+    // The support telephone number (the registry value "TelefonoSoporte"); empty when the
+    // installation sets none.
+    static QString TelefonoSoporte();
 
     QFrame *Panel1 = nullptr;
     QLabel *lbVersion = nullptr;

@@ -23,21 +23,6 @@ namespace {
                               .arg(valor.toString()));
 }
 
-// The program's form of a number in a text: optional sign, digits, ',' and decimals, optional
-// exponent; blanks around it are ignored. No thousands separator.
-std::optional<double> leerReal(const QString &texto)
-{
-    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
-    const QString t = texto.trimmed();
-    if (!forma.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(QString(t).replace(u',', u'.'), &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 bool esMoney(const QVariant &v)
 {
     return v.metaType() == QMetaType::fromType<Money>();
@@ -90,6 +75,19 @@ double redondearProducto(double producto, int escala)
 
 } // namespace
 
+std::optional<double> LeerReal(const QString &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = texto.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString(t).replace(u',', u'.'), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 double RedondearValor(const QVariant &valor, int escala)
 {
     if (valor.isNull())
@@ -123,7 +121,7 @@ double VarianteAReal(const QVariant &valor)
     if (esEntero(valor) || esReal(valor))
         return valor.toDouble();
     if (valor.typeId() == QMetaType::QString || valor.typeId() == QMetaType::QByteArray) {
-        if (const std::optional<double> v = leerReal(valor.toString()))
+        if (const std::optional<double> v = LeerReal(valor.toString()))
             return *v;
     }
     noEsNumero(valor);
@@ -377,7 +375,7 @@ double DescodificarImporte(const QString &texto, char16_t clave)
     const QString claro = DescodificarTexto(texto, clave).trimmed();
     if (claro.isEmpty())
         return 0;
-    if (const std::optional<double> v = leerReal(claro))
+    if (const std::optional<double> v = LeerReal(claro))
         return *v;
     throw ErrorConversion(
         QCoreApplication::translate("kuvo::core::Funciones", "«%1» no es un valor numérico válido.").arg(claro));

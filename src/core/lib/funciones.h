@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kuvo::core {
@@ -38,6 +39,9 @@ QString TextoPorcentaje(double hecho, double total);
 QString RellenarConCeros(int numero, int ancho);
 // The text up to its first line break (carriage return or line feed), the whole text without one.
 QString PrimeraLinea(const QString &texto);
+// The program's form of a number in a text: optional sign, digits, ',' and decimals, optional
+// exponent; blanks around it are ignored. No thousands separator. Nothing for anything else.
+std::optional<double> LeerReal(const QString &texto);
 // The general form of a real, up to 15 significant digits with no trailing zeros, '.' for
 // decimals and no thousands separator, exponent form where it is shorter ("1E20", "1E-5").
 QString RealATextoPunto(double valor);

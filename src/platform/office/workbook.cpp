@@ -82,6 +82,14 @@ void Workbook::setCell(int index, int row, int column, const QVariant &value)
     s.columns = std::max(s.columns, column + 1);
 }
 
+QString columnLetters(int column)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters;
+}
+
 bool parseCellReference(QStringView reference, int &row, int &column)
 {
     // The largest sheet Excel writes: 16384 columns ("XFD"), 1048576 rows.

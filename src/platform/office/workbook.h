@@ -55,6 +55,8 @@ private:
 
 // A1-style reference ("B12", "$B$12") to row 11, column 1; false for anything else.
 bool parseCellReference(QStringView reference, int &row, int &column);
+// The letters Excel heads a column with: 0 is "A", 25 "Z", 26 "AA".
+QString columnLetters(int column);
 
 // Throw WorkbookError. readWorkbook tells the two formats apart by their first bytes.
 Workbook readXlsxWorkbook(const QString &path);

@@ -5,6 +5,7 @@
 #include "core/lib/imageneskuvo.h"
 #include "platform/db/querydataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/sys/programfolder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
@@ -13,6 +14,7 @@
 #include "pricedb/familias/menumateriales.h"
 #include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/importacionexcel/tfrm_arbolgeneralmaterialesimportarexcel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,7 +41,6 @@ namespace kuvo::pricedb {
 namespace {
 
 // What the Excel import of materials writes in the bases it makes; only those show the waste.
-const QString PropiedadImportada = QStringLiteral("VARNO SL BASE IMPORTADA");
 
 // How often a build lets pending events through.
 constexpr int MsPasada = 50;
@@ -443,7 +444,7 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
                                                       : core::DBKUVO()->Texto_SQL(
                                                             db::SqlStatement("SELECT PROPIEDAD FROM BD_FIEBDCBD WHERE ID = :1")
                                                                 .bind(QStringLiteral("1"), m_fuente.valor));
-                mostrarMermas(propiedad == PropiedadImportada);
+                mostrarMermas(propiedad == PropiedadBaseImportada);
             } else {
                 mostrarMermas(true);
             }
@@ -745,6 +746,21 @@ void TFrm_ArbolGeneralMateriales::OkActExecute()
 void TFrm_ArbolGeneralMateriales::CancelActExecute()
 {
     reject();
+}
+
+void TFrm_ArbolGeneralMateriales::ImportarMaterialesExcel1Click()
+{
+    ui::FileDialogOptions o;
+    o.caption = tr("Importar Materiales en Archivo de Excel");
+    o.folder = sys::ProgramFolder::filePath(u"Bc3");
+    o.filter = tr("Archivos Excel (*.xls *.xlsx)");
+    o.defaultSuffix = QStringLiteral("xls");
+    const std::optional<ui::FileChoice> eleccion = ui::dialogs().openFile(o);
+    if (!eleccion || eleccion->path.isEmpty() || !ImportarExcelMateriales(eleccion->path))
+        return;
+    // Opened again on the new base.
+    Pedir_Reconstruccion(PeticionReconstruccion::UltimaBase);
+    CancelActExecute();
 }
 
 void TFrm_ArbolGeneralMateriales::PageControl1Change(int pagina)

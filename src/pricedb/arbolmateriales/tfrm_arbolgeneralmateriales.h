@@ -66,6 +66,9 @@ public:
     void PageControl1Change(int pagina);
     void OkActExecute();
     void CancelActExecute();
+    // "Importar Materiales Excel": a workbook picked and imported; after an import the window
+    // closes, to be made again on the new base.
+    void ImportarMaterialesExcel1Click();
 
     // Brings the node of the key into the tree (reading its ancestors' levels), selects it and
     // lists its rows; false when the source shows no such node.

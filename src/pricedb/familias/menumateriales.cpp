@@ -72,6 +72,15 @@ MenuMateriales::MenuMateriales(TFrm_ArbolGeneralMateriales &arbol) : QObject(&ar
     EliminarFamilia1 = accion("EliminarFamilia1", &MenuMateriales::EliminarFamilia1Click);
     PopupMenuMaterial->addSeparator();
     GuardarMaterialUsuario1 = accion("GuardarMaterialUsuario1", &MenuMateriales::GuardarMaterialUsuario1Click);
+    ImportarMaterialesExcel1 = PopupMenuMaterial->addAction(QString());
+    ImportarMaterialesExcel1->setObjectName(QStringLiteral("ImportarMaterialesExcel1"));
+    connect(ImportarMaterialesExcel1, &QAction::triggered, this, [this] {
+        try {
+            m_arbol.ImportarMaterialesExcel1Click();
+        } catch (...) {
+            ui::Application::handleException(&m_arbol, std::current_exception());
+        }
+    });
 
     arbol.btnOpciones->setMenu(PopupMenuMaterial);
     ui::TreeView *tree = arbol.TreeView1;
@@ -116,6 +125,7 @@ void MenuMateriales::retraducir()
     ModificarFamilia1->setText(tr("Modificar Familia"));
     EliminarFamilia1->setText(tr("Eliminar Familia"));
     GuardarMaterialUsuario1->setText(tr("Guardar Material Usuario"));
+    ImportarMaterialesExcel1->setText(tr("Importar Materiales Excel"));
 }
 
 db::Connection &MenuMateriales::conexion() const

@@ -25,7 +25,7 @@ class TFrm_ArbolGeneralMateriales;
 // The materials tree's menu "Opciones" (also on a right click on the tree or the grid): the
 // families of the users' materials made, renamed and deleted, materials made, edited, deleted
 // and viewed in "Ficha de Material", and delivered or FIEBDC materials copied into the users'
-// materials. Which entries it offers follows the source and the node chosen (Configurar_Menu).
+// materials, and a materials workbook imported as a new price base. Which entries it offers follows the source and the node chosen (Configurar_Menu).
 class MenuMateriales : public QObject {
     Q_OBJECT
 
@@ -62,6 +62,7 @@ public:
     QAction *ModificarFamilia1 = nullptr;
     QAction *EliminarFamilia1 = nullptr;
     QAction *GuardarMaterialUsuario1 = nullptr;
+    QAction *ImportarMaterialesExcel1 = nullptr;
 
 private:
     db::Connection &conexion() const;

@@ -503,21 +503,7 @@ void Importacion::escribir()
     db::Transaction t(c);
     const Concepto *raiz = m_indice.contains(m_raiz) ? &m_conceptos.at(m_indice.value(m_raiz)) : nullptr;
     const QString descripcion = raiz && !raiz->resumen.isEmpty() ? raiz->resumen : m_nombre;
-    // The number another workstation may take meanwhile: the base row again with the next one.
-    const int base = db::retryOnUniqueViolation(c, 5, [&] {
-        const int id = m_core.Siguiente_Valor(QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID"));
-        c.execute(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, VERSION, JUEGOCARACTERES, "
-                                   "DESCRIPCION, DIVISA, PLIEGOS) VALUES (:id, :e, :p, :v, :j, :d, :m, :l)")
-                      .bind(QStringLiteral("id"), id)
-                      .bind(QStringLiteral("e"), texto(m_raiz, 100))
-                      .bind(QStringLiteral("p"), texto(m_propiedad, 100))
-                      .bind(QStringLiteral("v"), texto(m_version, 100))
-                      .bind(QStringLiteral("j"), texto(m_juego, 100))
-                      .bind(QStringLiteral("d"), texto(descripcion, 250))
-                      .bind(QStringLiteral("m"), texto(m_divisa, 20))
-                      .bind(QStringLiteral("l"), m_pliegos));
-        return id;
-    });
+    const int base = Crear_Base_Fiebdc(m_core, {m_raiz, m_propiedad, m_version, m_juego, descripcion, m_divisa, m_pliegos});
     db::BatchInsert nodo(c, QStringLiteral("BD_FIEBDCNODOS"),
                          ColumnasNodosFiebdc());
     db::BatchInsert linea(c, QStringLiteral("BD_FIEBDCHOJAS"),
@@ -680,6 +666,27 @@ ResultadoImportacionBc3 Importacion::ejecutar(QByteArray datos)
 }
 
 } // namespace
+
+int Crear_Base_Fiebdc(core::TDBKUVO &core, const DatosBaseFiebdc &datos)
+{
+    db::Connection &c = core.dbKuvoConst2();
+    return db::retryOnUniqueViolation(c, 5, [&] {
+        // Never the user's own number, even when that base could not be made.
+        const int id = std::max(core.Siguiente_Valor(QStringLiteral("BD_FIEBDCBD"), QStringLiteral("ID")),
+                                TFrmImportarBDFIEBDCDM::BaseUsuario + 1);
+        c.execute(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, VERSION, JUEGOCARACTERES, "
+                                   "DESCRIPCION, DIVISA, PLIEGOS) VALUES (:id, :e, :p, :v, :j, :d, :m, :l)")
+                      .bind(QStringLiteral("id"), id)
+                      .bind(QStringLiteral("e"), datos.idExterno.left(100))
+                      .bind(QStringLiteral("p"), datos.propiedad.left(100))
+                      .bind(QStringLiteral("v"), datos.version.left(100))
+                      .bind(QStringLiteral("j"), datos.juego.left(100))
+                      .bind(QStringLiteral("d"), datos.descripcion.left(250))
+                      .bind(QStringLiteral("m"), datos.divisa.left(20))
+                      .bind(QStringLiteral("l"), datos.pliegos));
+        return id;
+    });
+}
 
 ImportadorBc3::ImportadorBc3(core::TDBKUVO &core) : m_core(core) {}
 

@@ -20,6 +20,14 @@ namespace kuvo::pricedb {
 QStringList ColumnasNodosFiebdc();
 QStringList ColumnasHojasFiebdc();
 
+// The row of a new price base: its texts, cut to the widths of their columns when written.
+struct DatosBaseFiebdc {
+    QString idExterno{}, propiedad{}, version{}, juego{}, descripcion{}, divisa{}, pliegos{};
+};
+// Writes it under the next free number (never the user base's), inside the caller's transaction, and gives the number;
+// a number another workstation takes meanwhile makes it try the next. Database errors propagate.
+int Crear_Base_Fiebdc(core::TDBKUVO &core, const DatosBaseFiebdc &datos);
+
 // What an import ends with: the new base's number (0 when nothing was written), whether the
 // user cancelled it, and every incident with its line.
 struct ResultadoImportacionBc3 {

@@ -1,6 +1,7 @@
 #include "platform/office/workbook.h"
 #include "platform/office/xlsxbook.h"
 #include "platform/office/zipfile.h"
+#include "libroxls.h"
 #include "scratchdir.h"
 
 #include <QDir>
@@ -9,11 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 
 using namespace kuvo::office;
+using kuvo::test::xlsBytes;
 
 namespace {
 
@@ -180,6 +180,8 @@ TEST_F(WorkbookRead, CellReferences)
         if (c.ok) {
             EXPECT_EQ(row, c.row) << c.text;
             EXPECT_EQ(column, c.column) << c.text;
+            // The letters back from the column.
+            EXPECT_EQ(columnLetters(c.column) + QString::number(c.row + 1), text.toUpper().remove(u'$')) << c.text;
         }
     }
 }
@@ -237,163 +239,6 @@ TEST_F(WorkbookRead, DamagedAndForeignFilesAreRefused)
     EXPECT_FALSE(failure([&] { readWorkbook(path(QStringLiteral("no_existe.xlsx"))); }).isEmpty());
     EXPECT_FALSE(failure([&] { readXlsxWorkbook(path(QStringLiteral("no_existe.xlsx"))); }).isEmpty());
     EXPECT_FALSE(failure([&] { readWorkbook(file(QStringLiteral("vacio.xlsx"), {})); }).isEmpty());
-}
-
-// A tiny BIFF8 workbook in a compound file with one regular-sector stream: a text cell holds a
-// QString, a number cell a double.
-struct XlsCell {
-    int row, column;
-    QVariant value;
-};
-struct XlsSheet {
-    QString name;
-    QList<XlsCell> cells;
-};
-
-template <typename T> void put(QByteArray &out, T value)
-{
-    for (size_t i = 0; i < sizeof(T); ++i)
-        out.append(char((quint64(value) >> (8 * i)) & 0xff));
-}
-
-QByteArray record(quint16 type, const QByteArray &data)
-{
-    QByteArray r;
-    put<quint16>(r, type);
-    put<quint16>(r, quint16(data.size()));
-    return r + data;
-}
-
-QByteArray utf16(const QString &text)
-{
-    QByteArray b;
-    for (const QChar c : text)
-        put<quint16>(b, c.unicode());
-    return b;
-}
-
-QByteArray biffBof(quint16 kind)
-{
-    QByteArray b;
-    put<quint16>(b, 0x0600);
-    put<quint16>(b, kind);
-    put<quint16>(b, 0x0dbb);
-    put<quint16>(b, 0x07cc);
-    put<quint32>(b, 0);
-    put<quint32>(b, 6);
-    return record(0x0809, b);
-}
-
-QByteArray xlsBytes(const QList<XlsSheet> &sheets)
-{
-    QStringList strings;
-    QList<QByteArray> bodies;
-    for (const XlsSheet &sheet : sheets) {
-        QByteArray body = biffBof(0x0010);
-        // The reader sizes the sheet by its dimensions record.
-        int rows = 0, columns = 0;
-        for (const XlsCell &c : sheet.cells) {
-            rows = std::max(rows, c.row + 1);
-            columns = std::max(columns, c.column + 1);
-        }
-        QByteArray dimensions;
-        put<quint32>(dimensions, 0);
-        put<quint32>(dimensions, quint32(rows));
-        put<quint16>(dimensions, 0);
-        put<quint16>(dimensions, quint16(columns));
-        put<quint16>(dimensions, 0);
-        body += record(0x0200, dimensions);
-        for (const XlsCell &c : sheet.cells) {
-            QByteArray d;
-            put<quint16>(d, quint16(c.row));
-            put<quint16>(d, quint16(c.column));
-            put<quint16>(d, 0);
-            if (c.value.typeId() == QMetaType::QString) {
-                put<quint32>(d, quint32(strings.size()));
-                strings << c.value.toString();
-                body += record(0x00fd, d);
-            } else {
-                const double v = c.value.toDouble();
-                quint64 bits;
-                std::memcpy(&bits, &v, sizeof bits);
-                put<quint64>(d, bits);
-                body += record(0x0203, d);
-            }
-        }
-        bodies << body + record(0x000a, {});
-    }
-    auto globals = [&](const QList<quint32> &offsets) {
-        QByteArray g = biffBof(0x0005);
-        QByteArray cp;
-        put<quint16>(cp, 1200);
-        g += record(0x0042, cp);
-        for (qsizetype i = 0; i < sheets.size(); ++i) {
-            QByteArray b;
-            put<quint32>(b, offsets.value(i));
-            put<quint16>(b, 0);
-            put<quint8>(b, quint8(sheets[i].name.size()));
-            put<quint8>(b, 1);
-            g += record(0x0085, b + utf16(sheets[i].name));
-        }
-        QByteArray sst;
-        put<quint32>(sst, quint32(strings.size()));
-        put<quint32>(sst, quint32(strings.size()));
-        for (const QString &t : strings) {
-            put<quint16>(sst, quint16(t.size()));
-            put<quint8>(sst, 1);
-            sst += utf16(t);
-        }
-        return g + record(0x00fc, sst) + record(0x000a, {});
-    };
-    QList<quint32> offsets;
-    quint32 at = quint32(globals(QList<quint32>(sheets.size(), 0)).size());
-    for (const QByteArray &b : bodies) {
-        offsets << at;
-        at += quint32(b.size());
-    }
-    QByteArray stream = globals(offsets);
-    for (const QByteArray &b : bodies)
-        stream += b;
-    // At least the mini-stream cut-off, so the stream sits in regular sectors.
-    stream.append(QByteArray(std::max<qsizetype>(0, 4096 - stream.size()), '\0'));
-    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
-    const quint32 sectors = quint32(stream.size() / 512);
-    constexpr quint32 freeSect = 0xffffffff, endOfChain = 0xfffffffe, fatSect = 0xfffffffd;
-
-    QByteArray file = QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(16, '\0');
-    for (const quint16 v : {quint16(0x3e), quint16(3), quint16(0xfffe), quint16(9), quint16(6)})
-        put<quint16>(file, v);
-    file.append(QByteArray(6, '\0'));
-    for (const quint32 v : {0u, 1u, 1u, 0u, 4096u, endOfChain, 0u, endOfChain, 0u, 0u})
-        put<quint32>(file, v);
-    while (file.size() < 512)
-        put<quint32>(file, freeSect);
-    // Sector 0 the allocation table, 1 the directory, 2 on the stream.
-    QList<quint32> fat = {fatSect, endOfChain};
-    for (quint32 i = 0; i < sectors; ++i)
-        fat << (i + 1 == sectors ? endOfChain : 3 + i);
-    while (fat.size() < 128)
-        fat << freeSect;
-    for (const quint32 v : fat)
-        put<quint32>(file, v);
-    auto entry = [&](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e = name.isEmpty() ? QByteArray() : utf16(name) + QByteArray(2, '\0');
-        const quint16 nameBytes = quint16(e.size());
-        e.append(QByteArray(64 - e.size(), '\0'));
-        put<quint16>(e, nameBytes);
-        put<quint8>(e, type);
-        put<quint8>(e, 1);
-        for (const quint32 v : {freeSect, freeSect, child})
-            put<quint32>(e, v);
-        e.append(QByteArray(36, '\0'));
-        for (const quint32 v : {start, size, 0u})
-            put<quint32>(e, v);
-        return e;
-    };
-    file += entry(QStringLiteral("Root Entry"), 5, 1, endOfChain, 0);
-    file += entry(QStringLiteral("Workbook"), 2, freeSect, 2, quint32(stream.size()));
-    file += entry({}, 0, freeSect, 0, 0) + entry({}, 0, freeSect, 0, 0);
-    return file + stream;
 }
 
 TEST_F(WorkbookRead, ReadsXlsWorkbooks)

@@ -1,0 +1,130 @@
+// A materials workbook of 20,000 rows (.xls) made a new price base, against reading the same
+// cells through the workbook reader and a bare bulk insert of the same node rows in one
+// transaction.
+#include "benchcore.h"
+#include "pair.h"
+#include "ratioreporter.h"
+
+#include "libroxls.h"
+#include "platform/db/batchinsert.h"
+#include "platform/db/transaction.h"
+#include "platform/office/workbook.h"
+#include "pricedb/importacionexcel/importadorexcel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace kuvo;
+
+constexpr int kFilas = 20000;
+constexpr int kFamilias = 40;
+constexpr int kColumnas = 6;
+
+struct Fixture : bench::BenchCore {
+    QTemporaryDir carpeta;
+    QString libro = carpeta.filePath(QStringLiteral("tarifa.xls"));
+
+    Fixture()
+    {
+        test::XlsSheet hoja{QStringLiteral("Tarifa"), {}};
+        for (int i = 0; i < kFilas; ++i) {
+            const QVariantList fila{QStringLiteral("MAT%1").arg(i, 6, 10, QChar(u'0')),
+                                    QStringLiteral("Familia %1").arg(i % kFamilias), QStringLiteral("kg"),
+                                    QStringLiteral("Material de construcción número %1").arg(i), 1.25 + i,
+                                    QStringLiteral("%1").arg(i % 10)};
+            for (int c = 0; c < kColumnas; ++c)
+                hoja.cells.append({i, c, fila.at(c)});
+        }
+        QFile f(libro);
+        if (!f.open(QIODevice::WriteOnly) || f.write(test::xlsBytes({hoja})) <= 0)
+            std::abort();
+    }
+    db::Connection &c() { return dm->dbKuvoConst2(); }
+    void vaciar()
+    {
+        db::Transaction tx(c());
+        c().execRaw(QStringLiteral("DELETE FROM BD_FIEBDCNODOS"));
+        c().execRaw(QStringLiteral("DELETE FROM BD_FIEBDCBD"));
+        tx.commit();
+    }
+    bench::Outcome contado()
+    {
+        bench::Outcome o;
+        for (const char *t : {"BD_FIEBDCBD", "BD_FIEBDCNODOS"})
+            o.add(t, c().scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))).toInt());
+        o.add("items", c().scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE TIPONODO = 1")).toInt());
+        return o;
+    }
+    // The reader's cells, and the same rows inserted as they are: the base, its root, a chapter
+    // per family and an item per row.
+    bench::Outcome desnudo(bench::Lap &lap)
+    {
+        vaciar();
+        lap.start();
+        const office::Workbook l = office::readWorkbook(libro);
+        db::Transaction tx(c());
+        c().execute(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, DESCRIPCION) "
+                                     "VALUES (2, 'Tarifa', 'VARNO SL BASE IMPORTADA', 'Tarifa')"));
+        db::BatchInsert nodos(c(), QStringLiteral("BD_FIEBDCNODOS"),
+                              {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD",
+                               "PRECIO", "TIPO", "CRMATEXCEL"});
+        nodos.add({2, QStringLiteral("Tarifa"), QString(), QString(), QString(), QString(), 0, QString(), 0.0, 0, 0.0});
+        for (int f = 1; f <= kFamilias; ++f)
+            nodos.add({2, QStringLiteral("F %1").arg(f), QStringLiteral("Tarifa"), QStringLiteral("FAMILIA"),
+                       QStringLiteral("FAMILIA"), QStringLiteral("FAMILIA"), 0, QString(), 0.0, 0, 0.0});
+        const int filas = l.rowCount(0);
+        for (int i = 0; i < filas; ++i) {
+            QVariant v[kColumnas];
+            for (int col = 0; col < kColumnas; ++col)
+                v[col] = l.cell(0, i, col);
+            const QString material = v[3].toString();
+            nodos.add({2, v[0].toString(), QStringLiteral("F %1").arg(i % kFamilias + 1), material, material, material, 1,
+                       v[2].toString(), v[4].toDouble(), 30, v[5].toString().toDouble()});
+        }
+        nodos.flush();
+        tx.commit();
+        lap.stop();
+        return contado();
+    }
+    bench::Outcome programa(bench::Lap &lap)
+    {
+        vaciar();
+        pricedb::ColumnasExcel m;
+        for (int i = 0; i < kColumnas; ++i)
+            m.columna[std::size_t(i)] = i;
+        lap.start();
+        const pricedb::ResultadoImportacionExcel r =
+            pricedb::ImportadorExcelMateriales(*dm).Importar(office::readWorkbook(libro), QStringLiteral("Tarifa"), m);
+        lap.stop();
+        if (r.materiales != kFilas || r.familias != kFamilias)
+            std::abort();
+        return contado();
+    }
+};
+
+bench::Shared<Fixture> fixture;
+
+void BM_ImportarExcelMateriales(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    bench::alternate(
+        state, [&](bench::Lap &lap) { return f.desnudo(lap); }, [&](bench::Lap &lap) { return f.programa(lap); });
+}
+BENCHMARK(BM_ImportarExcelMateriales)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_ImportarExcelMateriales", 2}});
+    fixture.reset();
+    return status;
+}
