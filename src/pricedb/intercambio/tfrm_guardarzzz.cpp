@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
+#include "platform/db/batchinsert.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlstatement.h"
@@ -224,43 +225,36 @@ void enlazar(db::SqlStatement &s, const office::DataPacket &p, int fila, const Q
         s.bind(QStringLiteral("c%1").arg(i), p.value(fila, columnas[i]));
 }
 
-// The INSERT of a table's copied columns with the `extra` ones after them, made once for every
-// row of the packet.
+// The INSERT of a table's copied columns with the `extra` ones after them, for every row of the
+// packet, several rows a statement. Rows wait until flush(), which must come before any statement
+// that could touch them.
 class Insercion {
 public:
-    Insercion(const QString &t, const office::DataPacket &p, const QStringList &columnas, const QStringList &extra = {})
-        : m_p(p)
+    Insercion(db::Connection &c, const QString &t, const office::DataPacket &p, const QStringList &columnas,
+              const QStringList &extra = {})
+        : m_p(p), m_filas(c, t, columnas + extra)
     {
-        QStringList nombres = columnas + extra, valores;
-        for (int i = 0; i < nombres.size(); ++i) {
-            m_parametros << QStringLiteral("v%1").arg(i);
-            valores << u':' + m_parametros.last();
-        }
         for (const QString &col : columnas)
             m_indices << p.fieldIndex(col);
-        m_sentencia.setText(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, nombres.join(u','), valores.join(u',')));
     }
-    void operator()(db::Connection &c, int fila, const QVariantList &extra = {})
+    void operator()(int fila, const QVariantList &extra = {})
     {
-        db::SqlStatement s = m_sentencia;
         const QVariantList &valores = m_p.rows[fila];
-        int i = 0;
+        QVariantList v;
+        v.reserve(m_indices.size() + extra.size());
         for (const int f : std::as_const(m_indices))
-            s.bind(m_parametros[i++], valores.value(f));
-        for (const QVariant &v : extra)
-            s.bind(m_parametros[i++], v);
-        c.execute(s);
+            v << valores.value(f);
+        v << extra;
+        m_filas.add(v);
     }
+    void flush() { m_filas.flush(); }
 
 private:
     const office::DataPacket &m_p;
-    db::SqlStatement m_sentencia;
-    QStringList m_parametros;
+    db::BatchInsert m_filas;
     QList<int> m_indices;
 };
 
-// UPDATE of the columns copied (and `extra`) on the rows `donde` picks, its values bound by the caller.
 db::SqlStatement actualizacion(const QString &t, const office::DataPacket &p, int fila, const QStringList &columnas,
                                const QList<std::pair<QString, QVariant>> &extra, const QString &donde)
 {
@@ -395,23 +389,26 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
     }
 
     const QStringList colOper = columnasCopiadas(oper, toper, {QStringLiteral("CODOPE")}, kColumnasOperacion);
-    Insercion nuevaOper(QStringLiteral("BD_UOPER"), oper, colOper, {QStringLiteral("CODOPE")});
+    Insercion nuevaOper(c, QStringLiteral("BD_UOPER"), oper, colOper, {QStringLiteral("CODOPE")});
     for (int i = 0; i < oper.rows.size(); ++i) {
         const int timeId = entero(oper, i, QStringLiteral("TimeId"));
         if (timeId > 0 && porTimeId.contains(timeId)) {
             db::SqlStatement s = actualizacion(QStringLiteral("BD_UOPER"), oper, i, colOper, {}, QStringLiteral("TimeId = :t"));
             s.bind(QStringLiteral("t"), timeId);
+            nuevaOper.flush();
             c.execute(s);
             ++r.operacionesModificadas;
             continue;
         }
         QString codigo = texto(oper, i, QStringLiteral("CODOPE"));
         if (codigo.isEmpty() || codigosOper.contains(codigo)) {
+            // The next free code is read from the table: the rows waiting go in first.
+            nuevaOper.flush();
             codigo = m_dm.Siguiente_Codigo_Usuario();
             if (codigo.isEmpty())
                 throw ErrorIntercambio(Tr::tr("No quedan códigos libres para nuevas operaciones de usuario."));
         }
-        nuevaOper(c, i, {codigo});
+        nuevaOper(i, {codigo});
         codigosOper.insert(codigo);
         if (timeId > 0)
             porTimeId.insert(timeId, codigo);
@@ -420,21 +417,23 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
 
     // A new material takes the next key, as the materials database numbers its rows.
     const QStringList colMat = columnasCopiadas(mat, tmat, {QStringLiteral("NUM_MATERIAL"), QStringLiteral("CODMAT")});
-    Insercion nuevoMat(QStringLiteral("BD_MATERIALES"), mat, colMat,
+    nuevaOper.flush();
+    Insercion nuevoMat(c, QStringLiteral("BD_MATERIALES"), mat, colMat,
                        {QStringLiteral("NUM_MATERIAL"), QStringLiteral("CODMAT")});
     int num = c.scalar(db::SqlStatement("SELECT COALESCE(MAX(NUM_MATERIAL), 0) FROM BD_MATERIALES")).toInt();
     for (int i = 0; i < mat.rows.size(); ++i) {
         const QString codmat = texto(mat, i, QStringLiteral("CODMAT"));
         if (codigosMat.contains(codmat))
             continue;
-        nuevoMat(c, i, {++num, codmat});
+        nuevoMat(i, {++num, codmat});
         codigosMat.insert(codmat);
         ++r.nuevosMateriales;
     }
 
     const QStringList colRend =
         columnasCopiadas(rend, trend, {QStringLiteral("CodOpe"), QStringLiteral("CodMat")});
-    Insercion nuevoRend(QStringLiteral("ROPERMATER"), rend, colRend, {QStringLiteral("CodOpe"), QStringLiteral("CodMat")});
+    nuevoMat.flush();
+    Insercion nuevoRend(c, QStringLiteral("ROPERMATER"), rend, colRend, {QStringLiteral("CodOpe"), QStringLiteral("CodMat")});
     for (int i = 0; i < rend.rows.size(); ++i) {
         const QString codope = texto(rend, i, QStringLiteral("CodOpe"));
         const QString codmat = texto(rend, i, QStringLiteral("CodMat"));
@@ -461,7 +460,7 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
                               QStringLiteral("CodOpe = :o AND CodMat = :m AND esManual = :v"));
             s.bind(QStringLiteral("v"), true);
         } else {
-            nuevoRend(c, i, {operacion, material});
+            nuevoRend(i, {operacion, material});
             ternas.insert(operacion + u'|' + opc + u'|' + material);
             if (manual)
                 manuales.insert(operacion + u'|' + material);
@@ -472,9 +471,11 @@ ResultadoImportacion TFrm_GuardarZZZ::Importar_Partidas(const QString &archivo)
         }
         s.bind(QStringLiteral("o"), codope);
         s.bind(QStringLiteral("m"), codmat);
+        nuevoRend.flush();
         c.execute(s);
         ++r.materialesOperacionModificados;
     }
+    nuevoRend.flush();
     tx.commit();
     return r;
 }
@@ -508,13 +509,15 @@ int TFrm_GuardarZZZ::Importar_Operaciones_Rapidas(const QString &archivo)
     db::Connection &c = m_dm.dbKuvoConst2();
     db::Transaction tx(c);
     c.execute(db::SqlStatement("DELETE FROM PARAMDETALL WHERE IDGRUP = 2 AND IDFAMILIA = 3"));
-    Insercion nuevoGrupo(QStringLiteral("PARAMDETALL"), grupos, columnasCopiadas(grupos, tgrupos, {}));
+    Insercion nuevoGrupo(c, QStringLiteral("PARAMDETALL"), grupos, columnasCopiadas(grupos, tgrupos, {}));
     for (int i = 0; i < grupos.rows.size(); ++i)
-        nuevoGrupo(c, i);
+        nuevoGrupo(i);
+    nuevoGrupo.flush();
     c.execute(db::SqlStatement("DELETE FROM OPERACIOUSUARI"));
-    Insercion nuevaRapida(QStringLiteral("OPERACIOUSUARI"), ops, columnasCopiadas(ops, tops, {}));
+    Insercion nuevaRapida(c, QStringLiteral("OPERACIOUSUARI"), ops, columnasCopiadas(ops, tops, {}));
     for (int i = 0; i < ops.rows.size(); ++i)
-        nuevaRapida(c, i);
+        nuevaRapida(i);
+    nuevaRapida.flush();
     tx.commit();
     return int(ops.rows.size());
 }

@@ -116,6 +116,8 @@ TEST_F(Intercambio, ReadBackByTheDatabaseThatWroteItTheOperationsComeAgainUnderN
     EXPECT_EQ(guardar.Importar_Partidas(archivo).texto(), QStringLiteral("Resultado de la importación:\n   2 Nuevas Operaciones"));
     EXPECT_EQ(filas("SELECT NOMBRE FROM BD_UOPER WHERE EsManual = TRUE ORDER BY NOMBRE"),
               QStringList({"Alicatado", "Alicatado", "Solado", "Solado"}));
+    // Each under a code of its own.
+    EXPECT_EQ(filas("SELECT COUNT(DISTINCT CODOPE) FROM BD_UOPER WHERE EsManual = TRUE"), QStringList({"4"}));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM ROPERMATER"), QStringList({"3"}));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_MATERIALES WHERE CODMAT = 'U000000001'"), QStringList({"1"}));
 }
