@@ -5983,11 +5983,114 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Importar Materiales en Archivo de Excel</source>
-        <translation>Importar materials en fitxer d'Excel</translation>
+        <translation>Importar materials en fitxer d&apos;Excel</translation>
     </message>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation>Fitxers Excel (*.xls *.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
+    <message>
+        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
+        <translation>No s&apos;ha pogut fer la importació del fitxer .xls. Contacteu amb el suport tècnic.</translation>
+    </message>
+    <message>
+        <source> Tel.: </source>
+        <translation> Tel.: </translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
+        <translation>&lt;Seleccioneu la columna a IMPORTAR associada&gt;</translation>
+    </message>
+    <message>
+        <source>Importar Fichero Excel (.xls)</source>
+        <translation>Importar fitxer Excel (.xls)</translation>
+    </message>
+    <message>
+        <source>Columnas Asociadas</source>
+        <translation>Columnes associades</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Vista prèvia</translation>
+    </message>
+    <message>
+        <source>Introduzca el nombre de la base de materiales a importar</source>
+        <translation>Introduïu el nom de la base de materials que cal importar</translation>
+    </message>
+    <message>
+        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
+        <translation>Seleccioneu les columnes associades dels materials que voleu importar</translation>
+    </message>
+    <message>
+        <source>Columnas Definidas</source>
+        <translation>Columnes definides</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nombre de Archivo</source>
+        <translation>Nom de fitxer</translation>
+    </message>
+    <message>
+        <source>Es obligatorio asociar la columna</source>
+        <translation>És obligatori associar la columna</translation>
+    </message>
+    <message>
+        <source>Es obligatorio introducir un nombre</source>
+        <translation>És obligatori introduir un nom</translation>
+    </message>
+    <message>
+        <source>Este nombre ya se ha utilizado para otra base de precios</source>
+        <translation>Aquest nom ja s&apos;ha fet servir per a una altra base de preus</translation>
+    </message>
+    <message>
+        <source>Importando fichero (.xls) ...</source>
+        <translation>Important fitxer (.xls) ...</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importació cancel·lada: no s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>IMPORTACIÓN FINALIZADA</source>
+        <translation>IMPORTACIÓ FINALITZADA</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODI</translation>
+    </message>
+    <message>
+        <source>FAMILIA</source>
+        <translation>FAMÍLIA</translation>
+    </message>
+    <message>
+        <source>UNIDAD</source>
+        <translation>UNITAT</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>PRECIO</source>
+        <translation>PREU</translation>
+    </message>
+    <message>
+        <source>% COB.</source>
+        <translation>% COB.</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Fila</translation>
     </message>
 </context>
 <context>
@@ -9821,109 +9924,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
-    <message>
-        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
-        <translation>No s'ha pogut fer la importació del fitxer .xls. Contacteu amb el suport tècnic.</translation>
-    </message>
-    <message>
-        <source> Tel.: </source>
-        <translation> Tel.: </translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
-        <translation>&lt;Seleccioneu la columna a IMPORTAR associada&gt;</translation>
-    </message>
-    <message>
-        <source>Importar Fichero Excel (.xls)</source>
-        <translation>Importar fitxer Excel (.xls)</translation>
-    </message>
-    <message>
-        <source>Columnas Asociadas</source>
-        <translation>Columnes associades</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Vista prèvia</translation>
-    </message>
-    <message>
-        <source>Introduzca el nombre de la base de materiales a importar</source>
-        <translation>Introduïu el nom de la base de materials que cal importar</translation>
-    </message>
-    <message>
-        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
-        <translation>Seleccioneu les columnes associades dels materials que voleu importar</translation>
-    </message>
-    <message>
-        <source>Columnas Definidas</source>
-        <translation>Columnes definides</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Nombre de Archivo</source>
-        <translation>Nom de fitxer</translation>
-    </message>
-    <message>
-        <source>Es obligatorio asociar la columna</source>
-        <translation>És obligatori associar la columna</translation>
-    </message>
-    <message>
-        <source>Es obligatorio introducir un nombre</source>
-        <translation>És obligatori introduir un nom</translation>
-    </message>
-    <message>
-        <source>Este nombre ya se ha utilizado para otra base de precios</source>
-        <translation>Aquest nom ja s'ha fet servir per a una altra base de preus</translation>
-    </message>
-    <message>
-        <source>Importando fichero (.xls) ...</source>
-        <translation>Important fitxer (.xls) ...</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importació cancel·lada: no s'ha desat res.</translation>
-    </message>
-    <message>
-        <source>IMPORTACIÓN FINALIZADA</source>
-        <translation>IMPORTACIÓ FINALITZADA</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CODI</translation>
-    </message>
-    <message>
-        <source>FAMILIA</source>
-        <translation>FAMÍLIA</translation>
-    </message>
-    <message>
-        <source>UNIDAD</source>
-        <translation>UNITAT</translation>
-    </message>
-    <message>
-        <source>MATERIAL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <source>PRECIO</source>
-        <translation>PREU</translation>
-    </message>
-    <message>
-        <source>% COB.</source>
-        <translation>% COB.</translation>
-    </message>
-    <message>
-        <source>Fila</source>
-        <translation>Fila</translation>
     </message>
 </context>
 </TS>

@@ -5991,6 +5991,109 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
+    <message>
+        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
+        <translation>The .xls file could not be imported. Contact technical support.</translation>
+    </message>
+    <message>
+        <source> Tel.: </source>
+        <translation> Tel.: </translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
+        <translation>&lt;Select the column to IMPORT&gt;</translation>
+    </message>
+    <message>
+        <source>Importar Fichero Excel (.xls)</source>
+        <translation>Import Excel File (.xls)</translation>
+    </message>
+    <message>
+        <source>Columnas Asociadas</source>
+        <translation>Mapped Columns</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Introduzca el nombre de la base de materiales a importar</source>
+        <translation>Enter the name of the materials base to import</translation>
+    </message>
+    <message>
+        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
+        <translation>Select the columns that hold the materials you want to import</translation>
+    </message>
+    <message>
+        <source>Columnas Definidas</source>
+        <translation>Defined Columns</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nombre de Archivo</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Es obligatorio asociar la columna</source>
+        <translation>A column must be chosen for</translation>
+    </message>
+    <message>
+        <source>Es obligatorio introducir un nombre</source>
+        <translation>A name must be entered</translation>
+    </message>
+    <message>
+        <source>Este nombre ya se ha utilizado para otra base de precios</source>
+        <translation>This name is already used by another price base</translation>
+    </message>
+    <message>
+        <source>Importando fichero (.xls) ...</source>
+        <translation>Importing file (.xls) ...</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Import cancelled: nothing has been saved.</translation>
+    </message>
+    <message>
+        <source>IMPORTACIÓN FINALIZADA</source>
+        <translation>IMPORT COMPLETED</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>FAMILIA</source>
+        <translation>FAMILY</translation>
+    </message>
+    <message>
+        <source>UNIDAD</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>PRECIO</source>
+        <translation>PRICE</translation>
+    </message>
+    <message>
+        <source>% COB.</source>
+        <translation>% WASTE</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Row</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
     <message>
         <source> Operaciones Modificadas</source>
@@ -9821,109 +9924,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
-    <message>
-        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
-        <translation>The .xls file could not be imported. Contact technical support.</translation>
-    </message>
-    <message>
-        <source> Tel.: </source>
-        <translation> Tel.: </translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
-        <translation>&lt;Select the column to IMPORT&gt;</translation>
-    </message>
-    <message>
-        <source>Importar Fichero Excel (.xls)</source>
-        <translation>Import Excel File (.xls)</translation>
-    </message>
-    <message>
-        <source>Columnas Asociadas</source>
-        <translation>Mapped Columns</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Introduzca el nombre de la base de materiales a importar</source>
-        <translation>Enter the name of the materials base to import</translation>
-    </message>
-    <message>
-        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
-        <translation>Select the columns that hold the materials you want to import</translation>
-    </message>
-    <message>
-        <source>Columnas Definidas</source>
-        <translation>Defined Columns</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Nombre de Archivo</source>
-        <translation>File Name</translation>
-    </message>
-    <message>
-        <source>Es obligatorio asociar la columna</source>
-        <translation>A column must be chosen for</translation>
-    </message>
-    <message>
-        <source>Es obligatorio introducir un nombre</source>
-        <translation>A name must be entered</translation>
-    </message>
-    <message>
-        <source>Este nombre ya se ha utilizado para otra base de precios</source>
-        <translation>This name is already used by another price base</translation>
-    </message>
-    <message>
-        <source>Importando fichero (.xls) ...</source>
-        <translation>Importing file (.xls) ...</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Import cancelled: nothing has been saved.</translation>
-    </message>
-    <message>
-        <source>IMPORTACIÓN FINALIZADA</source>
-        <translation>IMPORT COMPLETED</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>FAMILIA</source>
-        <translation>FAMILY</translation>
-    </message>
-    <message>
-        <source>UNIDAD</source>
-        <translation>UNIT</translation>
-    </message>
-    <message>
-        <source>MATERIAL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <source>PRECIO</source>
-        <translation>PRICE</translation>
-    </message>
-    <message>
-        <source>% COB.</source>
-        <translation>% WASTE</translation>
-    </message>
-    <message>
-        <source>Fila</source>
-        <translation>Row</translation>
     </message>
 </context>
 </TS>

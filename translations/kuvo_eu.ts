@@ -5250,6 +5250,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importar Materiales Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TCalcParser</name>
@@ -5968,6 +5972,117 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar Materiales en Archivo de Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos Excel (*.xls *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
+    <message>
+        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tel.: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAMILIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNIDAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRECIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% COB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar Fichero Excel (.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columnas Asociadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el nombre de la base de materiales a importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columnas Definidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre de Archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es obligatorio asociar la columna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es obligatorio introducir un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este nombre ya se ha utilizado para otra base de precios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importando fichero (.xls) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPORTACIÓN FINALIZADA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5991,6 +5991,109 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
+    <message>
+        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
+        <translation>Non se puido realizar a importación do ficheiro .xls. Contacte co soporte técnico.</translation>
+    </message>
+    <message>
+        <source> Tel.: </source>
+        <translation> Tel.: </translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
+        <translation>&lt;Seleccione a columna a IMPORTAR asociada&gt;</translation>
+    </message>
+    <message>
+        <source>Importar Fichero Excel (.xls)</source>
+        <translation>Importar ficheiro Excel (.xls)</translation>
+    </message>
+    <message>
+        <source>Columnas Asociadas</source>
+        <translation>Columnas asociadas</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Introduzca el nombre de la base de materiales a importar</source>
+        <translation>Introduza o nome da base de materiais que se vai importar</translation>
+    </message>
+    <message>
+        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
+        <translation>Seleccione as columnas asociadas dos materiais que desexa importar</translation>
+    </message>
+    <message>
+        <source>Columnas Definidas</source>
+        <translation>Columnas definidas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nombre de Archivo</source>
+        <translation>Nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>Es obligatorio asociar la columna</source>
+        <translation>É obrigatorio asociar a columna</translation>
+    </message>
+    <message>
+        <source>Es obligatorio introducir un nombre</source>
+        <translation>É obrigatorio introducir un nome</translation>
+    </message>
+    <message>
+        <source>Este nombre ya se ha utilizado para otra base de precios</source>
+        <translation>Este nome xa se utilizou para outra base de prezos</translation>
+    </message>
+    <message>
+        <source>Importando fichero (.xls) ...</source>
+        <translation>Importando ficheiro (.xls) ...</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importación cancelada: non se gardou nada.</translation>
+    </message>
+    <message>
+        <source>IMPORTACIÓN FINALIZADA</source>
+        <translation>IMPORTACIÓN FINALIZADA</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>FAMILIA</source>
+        <translation>FAMILIA</translation>
+    </message>
+    <message>
+        <source>UNIDAD</source>
+        <translation>UNIDADE</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>PRECIO</source>
+        <translation>PREZO</translation>
+    </message>
+    <message>
+        <source>% COB.</source>
+        <translation>% COB.</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Fila</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
     <message>
         <source> Operaciones Modificadas</source>
@@ -9821,109 +9924,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
-    <message>
-        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
-        <translation>Non se puido realizar a importación do ficheiro .xls. Contacte co soporte técnico.</translation>
-    </message>
-    <message>
-        <source> Tel.: </source>
-        <translation> Tel.: </translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
-        <translation>&lt;Seleccione a columna a IMPORTAR asociada&gt;</translation>
-    </message>
-    <message>
-        <source>Importar Fichero Excel (.xls)</source>
-        <translation>Importar ficheiro Excel (.xls)</translation>
-    </message>
-    <message>
-        <source>Columnas Asociadas</source>
-        <translation>Columnas asociadas</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Introduzca el nombre de la base de materiales a importar</source>
-        <translation>Introduza o nome da base de materiais que se vai importar</translation>
-    </message>
-    <message>
-        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
-        <translation>Seleccione as columnas asociadas dos materiais que desexa importar</translation>
-    </message>
-    <message>
-        <source>Columnas Definidas</source>
-        <translation>Columnas definidas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nombre de Archivo</source>
-        <translation>Nome de ficheiro</translation>
-    </message>
-    <message>
-        <source>Es obligatorio asociar la columna</source>
-        <translation>É obrigatorio asociar a columna</translation>
-    </message>
-    <message>
-        <source>Es obligatorio introducir un nombre</source>
-        <translation>É obrigatorio introducir un nome</translation>
-    </message>
-    <message>
-        <source>Este nombre ya se ha utilizado para otra base de precios</source>
-        <translation>Este nome xa se utilizou para outra base de prezos</translation>
-    </message>
-    <message>
-        <source>Importando fichero (.xls) ...</source>
-        <translation>Importando ficheiro (.xls) ...</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importación cancelada: non se gardou nada.</translation>
-    </message>
-    <message>
-        <source>IMPORTACIÓN FINALIZADA</source>
-        <translation>IMPORTACIÓN FINALIZADA</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
-        <source>FAMILIA</source>
-        <translation>FAMILIA</translation>
-    </message>
-    <message>
-        <source>UNIDAD</source>
-        <translation>UNIDADE</translation>
-    </message>
-    <message>
-        <source>MATERIAL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <source>PRECIO</source>
-        <translation>PREZO</translation>
-    </message>
-    <message>
-        <source>% COB.</source>
-        <translation>% COB.</translation>
-    </message>
-    <message>
-        <source>Fila</source>
-        <translation>Fila</translation>
     </message>
 </context>
 </TS>

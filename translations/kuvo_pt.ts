@@ -5991,6 +5991,109 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
+    <message>
+        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
+        <translation>Não foi possível importar o ficheiro .xls. Contacte o suporte técnico.</translation>
+    </message>
+    <message>
+        <source> Tel.: </source>
+        <translation> Tel.: </translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
+        <translation>&lt;Selecione a coluna a IMPORTAR associada&gt;</translation>
+    </message>
+    <message>
+        <source>Importar Fichero Excel (.xls)</source>
+        <translation>Importar ficheiro Excel (.xls)</translation>
+    </message>
+    <message>
+        <source>Columnas Asociadas</source>
+        <translation>Colunas associadas</translation>
+    </message>
+    <message>
+        <source>Vista Previa</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Introduzca el nombre de la base de materiales a importar</source>
+        <translation>Introduza o nome da base de materiais a importar</translation>
+    </message>
+    <message>
+        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
+        <translation>Selecione as colunas associadas dos materiais que pretende importar</translation>
+    </message>
+    <message>
+        <source>Columnas Definidas</source>
+        <translation>Colunas definidas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nombre de Archivo</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Es obligatorio asociar la columna</source>
+        <translation>É obrigatório associar a coluna</translation>
+    </message>
+    <message>
+        <source>Es obligatorio introducir un nombre</source>
+        <translation>É obrigatório introduzir um nome</translation>
+    </message>
+    <message>
+        <source>Este nombre ya se ha utilizado para otra base de precios</source>
+        <translation>Este nome já foi utilizado para outra base de preços</translation>
+    </message>
+    <message>
+        <source>Importando fichero (.xls) ...</source>
+        <translation>A importar ficheiro (.xls) ...</translation>
+    </message>
+    <message>
+        <source>Importación cancelada: no se ha guardado nada.</source>
+        <translation>Importação cancelada: não foi guardado nada.</translation>
+    </message>
+    <message>
+        <source>IMPORTACIÓN FINALIZADA</source>
+        <translation>IMPORTAÇÃO CONCLUÍDA</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>FAMILIA</source>
+        <translation>FAMÍLIA</translation>
+    </message>
+    <message>
+        <source>UNIDAD</source>
+        <translation>UNIDADE</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>PRECIO</source>
+        <translation>PREÇO</translation>
+    </message>
+    <message>
+        <source>% COB.</source>
+        <translation>% COB.</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Linha</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFrm_GuardarZZZ</name>
     <message>
         <source> Operaciones Modificadas</source>
@@ -9821,109 +9924,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralMaterialesImportarExcel</name>
-    <message>
-        <source>No pudo realizarse la importación del fichero .xls. Contacte con el soporte técnico.</source>
-        <translation>Não foi possível importar o ficheiro .xls. Contacte o suporte técnico.</translation>
-    </message>
-    <message>
-        <source> Tel.: </source>
-        <translation> Tel.: </translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione la columna a IMPORTAR asociada&gt;</source>
-        <translation>&lt;Selecione a coluna a IMPORTAR associada&gt;</translation>
-    </message>
-    <message>
-        <source>Importar Fichero Excel (.xls)</source>
-        <translation>Importar ficheiro Excel (.xls)</translation>
-    </message>
-    <message>
-        <source>Columnas Asociadas</source>
-        <translation>Colunas associadas</translation>
-    </message>
-    <message>
-        <source>Vista Previa</source>
-        <translation>Pré-visualização</translation>
-    </message>
-    <message>
-        <source>Introduzca el nombre de la base de materiales a importar</source>
-        <translation>Introduza o nome da base de materiais a importar</translation>
-    </message>
-    <message>
-        <source>Seleccione las columnas asociadas de los materiales que desea importar</source>
-        <translation>Selecione as colunas associadas dos materiais que pretende importar</translation>
-    </message>
-    <message>
-        <source>Columnas Definidas</source>
-        <translation>Colunas definidas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nombre de Archivo</source>
-        <translation>Nome do ficheiro</translation>
-    </message>
-    <message>
-        <source>Es obligatorio asociar la columna</source>
-        <translation>É obrigatório associar a coluna</translation>
-    </message>
-    <message>
-        <source>Es obligatorio introducir un nombre</source>
-        <translation>É obrigatório introduzir um nome</translation>
-    </message>
-    <message>
-        <source>Este nombre ya se ha utilizado para otra base de precios</source>
-        <translation>Este nome já foi utilizado para outra base de preços</translation>
-    </message>
-    <message>
-        <source>Importando fichero (.xls) ...</source>
-        <translation>A importar ficheiro (.xls) ...</translation>
-    </message>
-    <message>
-        <source>Importación cancelada: no se ha guardado nada.</source>
-        <translation>Importação cancelada: não foi guardado nada.</translation>
-    </message>
-    <message>
-        <source>IMPORTACIÓN FINALIZADA</source>
-        <translation>IMPORTAÇÃO CONCLUÍDA</translation>
-    </message>
-    <message>
-        <source>CÓDIGO</source>
-        <translation>CÓDIGO</translation>
-    </message>
-    <message>
-        <source>FAMILIA</source>
-        <translation>FAMÍLIA</translation>
-    </message>
-    <message>
-        <source>UNIDAD</source>
-        <translation>UNIDADE</translation>
-    </message>
-    <message>
-        <source>MATERIAL</source>
-        <translation>MATERIAL</translation>
-    </message>
-    <message>
-        <source>PRECIO</source>
-        <translation>PREÇO</translation>
-    </message>
-    <message>
-        <source>% COB.</source>
-        <translation>% COB.</translation>
-    </message>
-    <message>
-        <source>Fila</source>
-        <translation>Linha</translation>
     </message>
 </context>
 </TS>
