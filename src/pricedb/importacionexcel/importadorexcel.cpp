@@ -22,6 +22,12 @@ const QStringList &columnasNodo()
     return columnas;
 }
 
+// An empty text is stored as one, not as NULL, on both engines.
+QString textoGuardado(const QString &texto)
+{
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
 // The widths of the node columns the cells go to.
 constexpr int LargoCodigo = 100;
 constexpr int LargoResumen = 250;
@@ -73,15 +79,16 @@ ResultadoImportacionExcel ImportadorExcelMateriales::Importar(const office::Work
     const int filas = libro.sheetCount() > 0 ? libro.rowCount(0) : 0;
     const auto celda = [&](int fila, CampoExcel campo) {
         const int columna = columnas[campo];
-        return columna < 0 ? QString() : TextoCelda(libro.cell(0, fila, columna));
+        return textoGuardado(columna < 0 ? QString() : TextoCelda(libro.cell(0, fila, columna)));
     };
 
     db::Connection &c = m_core.dbKuvoConst2();
     db::Transaction t(c);
     db::BatchInsert nodos(c, QStringLiteral("BD_FIEBDCNODOS"), columnasNodo());
     const auto capitulo = [&](const QString &codigo, const QString &padre, const QString &texto) {
-        nodos.add({resultado.base, codigo, padre, texto.left(LargoResumen), texto, texto, 0, QString(), 0.0,
-                   TipoFIEBDC::SinClasificar, 0.0});
+        nodos.add({resultado.base, codigo, textoGuardado(padre), textoGuardado(texto.left(LargoResumen)),
+                   textoGuardado(texto), textoGuardado(texto), 0, textoGuardado({}), 0.0, TipoFIEBDC::SinClasificar,
+                   0.0});
     };
     QString familia = FamiliaUnica();
     int sinCodigo = 0;
