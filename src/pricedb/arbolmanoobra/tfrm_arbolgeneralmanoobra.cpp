@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,6 +133,10 @@ TFrm_ArbolGeneralManoObra::TFrm_ArbolGeneralManoObra(QWidget *parent)
 
 TFrm_ArbolGeneralManoObra::~TFrm_ArbolGeneralManoObra()
 {
+    try {
+        guardarFuente();
+    } catch (...) {
+    }
     // The grid goes first: it must not hear of its rows closing.
     delete GridManoObra;
     GridManoObra = nullptr;
@@ -437,6 +442,7 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
             }
         }
         TreeView1->clear();
+        m_sinPadrePendiente = false;
         const bool fiebdc = FuentesMateriales::EsBaseFiebdc(m_fuente.valor);
         m_carga.reset();
         if (fiebdc) {
@@ -447,8 +453,13 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
         TreeView1->setSortByCaption(m_fuente.valor == fuente::Usuario);
         if (seguirCarga()) {
             if (fiebdc) {
-                // The chapters without a parent go at the top beside the roots.
-                anadirNodos(nullptr, m_carga->Raices());
+                const QList<NodoMateriales> raices = m_carga->Raices_Propias();
+                anadirNodos(nullptr, raices);
+                // The chapters without a parent, which take reading every chapter, follow the
+                // first level; at once when there is no root to show.
+                m_sinPadrePendiente = !m_carga->interrumpida();
+                if (m_sinPadrePendiente && raices.isEmpty())
+                    anadirSinPadre();
             } else {
                 anadirNodos(nullptr, {{QString(),
                                        m_fuente.valor == fuente::Usuario ? FuentesManoObra::TextoUsuario()
@@ -462,6 +473,38 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
     s_cargando = false;
     m_aviso.reset();
     Configurar_Menu();
+    if (m_sinPadrePendiente)
+        QTimer::singleShot(0, this, [this, carga = m_carga.get()] {
+            if (carga == m_carga.get())
+                anadirSinPadre();
+        });
+}
+
+void TFrm_ArbolGeneralManoObra::anadirSinPadre()
+{
+    if (!m_sinPadrePendiente || !m_carga)
+        return;
+    m_sinPadrePendiente = false;
+    anadirNodos(nullptr, m_carga->Sin_Padre());
+}
+
+void TFrm_ArbolGeneralManoObra::showEvent(QShowEvent *e)
+{
+    // A window that opens shows its whole top level at once.
+    try {
+        anadirSinPadre();
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
+    QDialog::showEvent(e);
+}
+
+void TFrm_ArbolGeneralManoObra::guardarFuente()
+{
+    if (!m_fuenteSinGuardar)
+        return;
+    m_fuenteSinGuardar = false;
+    FuentesManoObra::Guardar(m_fuente);
 }
 
 void TFrm_ArbolGeneralManoObra::hideEvent(QHideEvent *e)
@@ -469,6 +512,7 @@ void TFrm_ArbolGeneralManoObra::hideEvent(QHideEvent *e)
     // A regulation pending when the window closes is discarded.
     try {
         Salir_Regulacion();
+        guardarFuente();
     } catch (...) {
         ui::Application::handleException(this, std::current_exception());
     }
@@ -505,7 +549,8 @@ void TFrm_ArbolGeneralManoObra::CambioCombo(int indice)
     }
     Salir_Regulacion();
     m_fuente = nueva;
-    FuentesManoObra::Guardar(m_fuente);
+    // Written when the window hides, as the materials tree does: choosing is not slowed by it.
+    m_fuenteSinGuardar = true;
     Cargar_Arbol();
 }
 
@@ -591,6 +636,9 @@ bool TFrm_ArbolGeneralManoObra::Localizar_Nodo(const QString &clave)
     ui::TreeView::NodeId nodo = TreeView1->find(clave);
     if (!nodo) {
         const QStringList cadena = m_carga ? m_carga->Cadena(clave) : QStringList{QString(), clave};
+        // A chain that starts at the top without a root starts at a chapter without parent.
+        if (!cadena.isEmpty() && !TreeView1->find(cadena.first()))
+            anadirSinPadre();
         for (const QString &k : cadena) {
             nodo = TreeView1->find(k);
             if (!nodo)
