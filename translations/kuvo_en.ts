@@ -5022,6 +5022,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>User Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>KUVO Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5328,6 +5343,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Double-click the labour you want.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>No labour was found with the text entered.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5340,6 +5370,111 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>No material was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Material description</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cov.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Labour description</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Materials Reports</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materials of the Selected Family</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>All Materials Sorted by Family</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Labour Reports</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Labour of the Selected Family</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>All Labour Sorted by Family</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the report you want to view</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Family :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Grouped by Family</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>Preparing the report...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>User Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Labour of</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>User Labour Report</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Labour Report of</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5657,33 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Kuvo Materials</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Kuvo Materials Report</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>User Materials</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>User Materials Report</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materials of</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Materials Report of</translation>
     </message>
 </context>
 <context>
@@ -5877,6 +6039,133 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Import quick operations...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Labour Tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Collapse the Whole Tree</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>New Labour</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modify Labour</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Delete Labour</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>New Family</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Rename Family</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Delete Family</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Save as User Labour</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for first use...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Records</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected labour?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>This family contains labour. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected family?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>You must enter a family description</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>A family with this description already exists.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Family not found.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>The labour could not be saved in the User Labour Database.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Labour saved in the User Labour Database.</translation>
     </message>
 </context>
 <context>
@@ -9813,295 +10102,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>User Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>KUVO Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>There is no database.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Labour Tree</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Collapse the Whole Tree</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Search:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>New Labour</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modify Labour</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Delete Labour</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>New Family</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Rename Family</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Delete Family</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Save as User Labour</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Loading the tree for first use...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Records</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected labour?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>This family contains labour. It cannot be deleted.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected family?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>You must enter a family description</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>A family with this description already exists.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Family not found.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>The labour could not be saved in the User Labour Database.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Labour saved in the User Labour Database.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Double-click the labour you want.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>No labour was found with the text entered.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>DB</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Material description</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cov.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Labour description</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Materials Reports</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materials of the Selected Family</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>All Materials Sorted by Family</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Labour Reports</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Labour of the Selected Family</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>All Labour Sorted by Family</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Select the report you want to view</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Family :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Grouped by Family</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>Preparing the report...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Kuvo Materials</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Kuvo Materials Report</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>User Materials</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>User Materials Report</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materials of</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Materials Report of</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>User Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Labour of</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>User Labour Report</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Labour Report of</translation>
     </message>
 </context>
 </TS>
