@@ -303,6 +303,41 @@ TEST_F(ArbolManoObra, TheUsersLabourIsListedByFamily)
     EXPECT_EQ(e.unidad, QStringLiteral("h"));
 }
 
+TEST_F(ArbolManoObra, TheUsersLabourIsFoundByItsCodeOrByPartOfItsDescription)
+{
+    familiaMO(1, QStringLiteral("Peones"));
+    familiaMO(2, QStringLiteral("Oficiales"));
+    manoObra(1, QStringLiteral("P1"), QStringLiteral("Peón ordinario"), 10);
+    manoObra(2, QStringLiteral("O1"), QStringLiteral("Oficial primera"), 16);
+    manoObra(2, QStringLiteral("O2"), QStringLiteral("Oficial segunda"), 14);
+    FuentesManoObra::Guardar({fuente::Usuario, FuentesManoObra::TextoUsuario()});
+    DialogScript guion;
+    elegir(
+        [&](Ventana &v) {
+            v.BuscarEdit->setText(QStringLiteral("P1"));
+            v.BuscarBtn->click();
+            EXPECT_EQ(v.Clave_Actual(), Ventana::ClaveFamilia(1));
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QStringLiteral("P1"));
+            // "cial" is inside two descriptions, and the typed text's case does not matter.
+            guion.answerDialog(
+                [](QDialog *d) {
+                    auto *f = qobject_cast<DialogoBuscar *>(d);
+                    EXPECT_EQ(f->qrBuscar->recordCount(), 2);
+                    EXPECT_TRUE(f->qrBuscar->locate(QStringLiteral("CODIGO"), {QStringLiteral("O2")}));
+                    f->AcceptarBtn->click();
+                    return d->result();
+                },
+                QStringLiteral("FormArbolMOBuscar"));
+            v.BuscarEdit->setText(QStringLiteral("cial"));
+            v.BuscarBtn->click();
+            EXPECT_EQ(v.Clave_Actual(), Ventana::ClaveFamilia(2));
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QStringLiteral("O2"));
+            return QDialog::Rejected;
+        },
+        &guion);
+    guion.verifyDone();
+}
+
 TEST_F(ArbolManoObra, TheMenuOffersWhatTheSourceAndNodeAllow)
 {
     familiaMO(1, QStringLiteral("Peones"));
