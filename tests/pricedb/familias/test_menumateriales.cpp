@@ -89,18 +89,18 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
         QStringList entradas;
     };
     const QList<Caso> casos{
-        {"every material", fuente::Kuvo, "", {"ModificarMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1"}},
+        {"every material", fuente::Kuvo, "", {"ModificarMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1", "Imprimir1"}},
         {"a family of every material", fuente::Kuvo, "KUVO.01.AB",
-         {"ModificarMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1"}},
+         {"ModificarMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1", "Imprimir1"}},
         {"the users' root", fuente::Usuario, "",
-         {"ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ImportarMaterialesExcel1"}},
+         {"ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ImportarMaterialesExcel1", "Imprimir1"}},
         {"a user family",
          fuente::Usuario,
          "KUVOUSU.01.AA",
          {"NuevoMaterial1", "ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ModificarFamilia1",
-          "EliminarFamilia1", "ImportarMaterialesExcel1"}},
-        {"a chapter with items", 2, "C1", {"VerMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1"}},
-        {"a root without items", 2, "R##", {"ImportarMaterialesExcel1"}},
+          "EliminarFamilia1", "ImportarMaterialesExcel1", "Imprimir1"}},
+        {"a chapter with items", 2, "C1", {"VerMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1", "Imprimir1"}},
+        {"a root without items", 2, "R##", {"ImportarMaterialesExcel1", "Imprimir1"}},
     };
     abrir([&](Ventana &v) {
         for (const Caso &c : casos) {
@@ -116,7 +116,7 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
         elegirFuente(v, fuente::Usuario);
         v.Menu()->NuevaFamilia1->trigger();
         EXPECT_EQ(ofrecidas(v), (QStringList{"NuevoMaterial1", "NuevaFamilia1", "ModificarFamilia1", "EliminarFamilia1",
-                                                "ImportarMaterialesExcel1"}));
+                                                "ImportarMaterialesExcel1", "Imprimir1"}));
     });
 }
 
