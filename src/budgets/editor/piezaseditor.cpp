@@ -101,6 +101,27 @@ void Soltar_Proyecto(core::TDBKUVO &dm, const QString &claveUltimo, const QStrin
     }
 }
 
+void Cambiar_Proyecto_Editor(core::TDBKUVO &dm, const std::function<void()> &cerrar,
+                             const std::function<void(int &, QString &)> &elegir, const std::function<void()> &abrir,
+                             QLineEdit &banda)
+{
+    const int anterior = dm.perfilTb().field("idProyect").asInt();
+    cerrar();
+    int id = anterior;
+    QString texto;
+    try {
+        elegir(id, texto);
+    } catch (...) {
+        abrir();
+        throw;
+    }
+    core::ProcesarMensajesPendientes();
+    abrir();
+    const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
+    if (id != 0 && id != anterior && marca >= 0)
+        Mostrar_Proyecto_Banda(banda, texto.mid(marca + 3));
+}
+
 void Mostrar_Proyecto_Banda(QLineEdit &edit, const QString &texto)
 {
     ui::setTextFromStart(edit, texto);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,15 @@ std::shared_ptr<const ui::ColumnEditor> Editor_Cantidad();
 // which releases the lock the editor held; a row that cannot be saved is given up, so that the
 // lock never outlives the window. Failures are logged under `origen` and do not stop it.
 void Soltar_Proyecto(core::TDBKUVO &dm, const QString &claveUltimo, const QString &origen);
+
+// An editor's change of project: the budget being left closed as closing does (`cerrar`), before
+// the picker (`elegir`, from the current project's number) makes another project current with
+// its row in edit or keeps the current one; then the current project's budget opened again
+// (`abrir`), also when the picker failed, and the top band given the text the picker handed back
+// after its marker "-@+" when the project changed.
+void Cambiar_Proyecto_Editor(core::TDBKUVO &dm, const std::function<void()> &cerrar,
+                             const std::function<void(int &, QString &)> &elegir, const std::function<void()> &abrir,
+                             QLineEdit &banda);
 
 // The project's code and name in an editor's top band, as wide as the name up to a width that
 // leaves the tool bar its room; a longer name is read whole in the tool tip.

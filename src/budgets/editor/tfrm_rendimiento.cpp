@@ -879,27 +879,12 @@ void TFrm_Rendimiento::log(const QString &donde, const std::exception &e)
 
 void TFrm_Rendimiento::sbProyectoClick()
 {
-    db::TableDataset &proyecto = m_dm.perfilTb();
-    const int anterior = proyecto.field("idProyect").asInt();
     // The budget being left is closed as closing does: its totals recalculated and its header
     // rows gone, before another project becomes current.
-    Cerrar_Presupuesto();
-    int id = anterior;
-    QString texto;
-    try {
-        projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 1);
-    } catch (...) {
-        Abrir_Presupuesto();
-        throw;
-    }
-    if (id != 0 && id != anterior) {
-        const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
-        Abrir_Presupuesto();
-        if (marca >= 0)
-            mostrarProyecto(texto.mid(marca + 3));
-        return;
-    }
-    Abrir_Presupuesto();
+    Cambiar_Proyecto_Editor(
+        m_dm, [this] { Cerrar_Presupuesto(); },
+        [](int &id, QString &texto) { projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 1); },
+        [this] { Abrir_Presupuesto(); }, *edProyecto);
 }
 
 void TFrm_Rendimiento::mostrarProyecto(const QString &texto)

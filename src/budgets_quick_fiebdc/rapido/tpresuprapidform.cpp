@@ -653,26 +653,12 @@ void TPresupRapidForm::log(const QString &donde, const std::exception &e)
 
 void TPresupRapidForm::sbSelProyectoClick()
 {
-    db::TableDataset &proyecto = m_core.perfilTb();
-    const int anterior = proyecto.field("idProyect").asInt();
     // The budget being left is closed as closing does, before another project becomes
     // current: its totals recalculated, its chapters kept and its header rows gone.
-    Cerrar_Presupuesto();
-    int id = anterior;
-    QString texto;
-    try {
-        projects::TFormSeleccionProyecto::Cambiar_Proyecto_Rapido(id, texto, 2);
-    } catch (...) {
-        Abrir_Presupuesto();
-        throw;
-    }
-    core::ProcesarMensajesPendientes();
-    Abrir_Presupuesto();
-    if (id != 0 && id != anterior) {
-        const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
-        if (marca >= 0)
-            budgets::Mostrar_Proyecto_Banda(*deDescProyecto, texto.mid(marca + 3));
-    }
+    budgets::Cambiar_Proyecto_Editor(
+        m_core, [this] { Cerrar_Presupuesto(); },
+        [](int &id, QString &texto) { projects::TFormSeleccionProyecto::Cambiar_Proyecto_Rapido(id, texto, 2); },
+        [this] { Abrir_Presupuesto(); }, *deDescProyecto);
 }
 
 // ---------------------------------------------------------------- numbering, find, positions
