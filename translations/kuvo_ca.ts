@@ -10219,4 +10219,223 @@ Contrasenya de la còpia:</translation>
         <translation>Mà d&apos;obra desada a la Base de Mà d&apos;Obra d&apos;Usuari.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construïts</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Presupuesto RAPIDO</source>
+        <translation>Pressupost RÀPID</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al Final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Afegir capítol al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Afegir capítol annex</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operació a la posició actual</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir nou capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Borra la línea Seleccionada</source>
+        <translation>Esborra la línia seleccionada</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establir sistema de numeració</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Desar operació</translation>
+    </message>
+</context>
 </TS>

@@ -10219,4 +10219,223 @@ Copy password:</translation>
         <translation>Labour saved in the User Labour Database.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>Built m²</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price M2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Presupuesto RAPIDO</source>
+        <translation>QUICK Budget</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al Final del Presupuesto</source>
+        <translation>Add operation at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Add chapter at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>New work unit</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Add work unit at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>New operation (tree)</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Add operation at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Add annex chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Insert operation at the current position</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Insert new chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Insert work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Insert new work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Insert operation (tree)</translation>
+    </message>
+    <message>
+        <source>Borra la línea Seleccionada</source>
+        <translation>Deletes the selected line</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Set numbering system</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Save operation</translation>
+    </message>
+</context>
 </TS>

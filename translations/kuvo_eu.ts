@@ -10211,4 +10211,223 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
+    <message>
+        <source>Presupuesto RAPIDO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Operación al Final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Borra la línea Seleccionada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
