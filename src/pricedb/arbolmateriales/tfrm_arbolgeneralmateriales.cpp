@@ -13,6 +13,7 @@
 #include "pricedb/familias/menumateriales.h"
 #include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/regulacion/thojaprecios.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -271,6 +272,7 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     StatusBar1->addWidget(lblEstado, 1);
 
     auto *arriba = new QHBoxLayout;
+    m_barra = arriba;
     arriba->addWidget(btnOpciones);
     arriba->addWidget(btnContraer);
     arriba->addSpacing(12);
@@ -299,6 +301,10 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     setMinimumSize(800, 504);
     resize(1100, 640);
     divisor->setSizes({400, 700});
+    HojaPrecios = new THojaPrecios(*this, [this] { return m_barra->geometry(); });
+    HojaPrecios->Fijar_Rejillas({GridMateriales, GridOperacionsTv});
+    HojaPrecios->Proteger_Parametricas(true);
+    HojaPrecios->alCambiarModo = [this](bool on, bool aplicado) { cambioHojaPrecios(on, aplicado); };
     Modo_Selector(false);
     m_menu = new MenuMateriales(*this);
 }
@@ -346,6 +352,8 @@ void TFrm_ArbolGeneralMateriales::retraducir()
 
 void TFrm_ArbolGeneralMateriales::Modo_Selector(bool selector)
 {
+    // Every picker's entry finds the window out of the price sheet.
+    Modo_Regular_Precios_Off();
     btnOk->setVisible(selector);
     btnCancel->setVisible(selector);
 }
@@ -505,6 +513,8 @@ void TFrm_ArbolGeneralMateriales::showEvent(QShowEvent *e)
 
 void TFrm_ArbolGeneralMateriales::hideEvent(QHideEvent *e)
 {
+    // Closing the window drops the prices typed.
+    Modo_Regular_Precios_Off();
     try {
         guardarFuente();
     } catch (...) {
@@ -776,6 +786,44 @@ void TFrm_ArbolGeneralMateriales::BuscarBtnClick()
     } catch (...) {
         ui::Application::handleException(this, std::current_exception());
     }
+}
+
+bool TFrm_ArbolGeneralMateriales::Entrar_Regular_Precios()
+{
+    if (!FuentesMateriales::EsBaseFiebdc(m_fuente.valor) || Filas() != taOperaciones || EnModoRegularPrecios())
+        return false;
+    // The stored price and text of each item, not what a parametric evaluation gave.
+    return HojaPrecios->Entrar(*taOperaciones, m_claveActual, QStringLiteral("PRECIONODO"), QStringLiteral("DESCNODO"));
+}
+
+bool TFrm_ArbolGeneralMateriales::EnModoRegularPrecios() const
+{
+    return HojaPrecios && HojaPrecios->EnModoRegularPrecios();
+}
+
+void TFrm_ArbolGeneralMateriales::Modo_Regular_Precios_Off()
+{
+    if (EnModoRegularPrecios())
+        HojaPrecios->BNORegularClick();
+}
+
+void TFrm_ArbolGeneralMateriales::cambioHojaPrecios(bool on, bool aplicado)
+{
+    TreeView1->setEnabled(!on);
+    if (!on) {
+        if (aplicado && taOperaciones->isActive()) {
+            try {
+                taOperaciones->refresh();
+            } catch (...) {
+                ui::Application::handleException(this, std::current_exception());
+            }
+        }
+        for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
+            g->setDataset(taOperaciones->isActive() ? taOperaciones : nullptr);
+        enlazarDescompuesto();
+        dsOperacionesDataChange();
+    }
+    Configurar_Menu();
 }
 
 void TFrm_ArbolGeneralMateriales::ajustarPestanas()

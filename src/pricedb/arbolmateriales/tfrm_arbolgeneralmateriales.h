@@ -13,6 +13,7 @@
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ namespace kuvo::pricedb {
 
 class TVistaDescompuesto;
 class MenuMateriales;
+class THojaPrecios;
 
 // "Árbol de Materiales": browses the materials of one source at a time (every material by
 // family, the users' materials by family, or a FIEBDC base by the chapters that hold material
@@ -95,6 +97,14 @@ public:
     // Whether the grid shows the waste column "% C".
     bool Mermas_Visibles() const;
 
+    // "Modificar Material" on a FIEBDC base: the chapter's items as a price sheet in both grids;
+    // false when the grid lists no item of a base.
+    bool Entrar_Regular_Precios();
+    bool EnModoRegularPrecios() const;
+    // The sheet off, what was typed dropped.
+    void Modo_Regular_Precios_Off();
+    THojaPrecios *HojaPrecios = nullptr;
+
     // The box "Buscar:  ": its text as a material's code, else what "Buscar" finds of it.
     void BuscarBtnClick();
     // The menu "Opciones" and its entries for the source, node and row now.
@@ -137,6 +147,8 @@ protected:
 
 private:
     void crearControles();
+    // The window's part when the price sheet comes and goes.
+    void cambioHojaPrecios(bool on, bool aplicado);
     void anadirSinPadre();
     void enlazarDescompuesto();
     void guardarFuente();
@@ -158,6 +170,7 @@ private:
     QString m_claveActual;
     bool m_sinArbol = false;
     MenuMateriales *m_menu = nullptr;
+    QHBoxLayout *m_barra = nullptr;
     bool m_cambiando = false;
     std::optional<core::MensajeSiTarda> m_aviso;
     // The top-level chapters without a parent follow the first level (or a search needing them).

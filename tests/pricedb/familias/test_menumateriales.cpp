@@ -97,7 +97,7 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
          "KUVOUSU.01.AA",
          {"NuevoMaterial1", "ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ModificarFamilia1",
           "EliminarFamilia1"}},
-        {"a chapter with items", 2, "C1", {"VerMaterial1", "GuardarMaterialUsuario1"}},
+        {"a chapter with items", 2, "C1", {"VerMaterial1", "ModificarMaterial1", "GuardarMaterialUsuario1"}},
         {"a root without items", 2, "R##", {}},
     };
     abrir([&](Ventana &v) {
