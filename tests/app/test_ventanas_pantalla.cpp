@@ -31,6 +31,8 @@
 #include "platform/ui/windowfit.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
 #include "pricedb/arbolgeneral/tfrm_arbolgeneral.h"
+#include "pricedb/arbolmanoobra/arbolmanoobra.h"
+#include "pricedb/arbolmanoobra/tfrm_arbolgeneralmanoobra.h"
 #include "pricedb/arbolmateriales/arbolmateriales.h"
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
@@ -791,6 +793,43 @@ TEST_F(VentanasEnPantalla, TheMaterialsTreeFitsTheScreenOnEverySource)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
+// The labour tree as the FIEBDC editor's picker opens it on the user's labour, the delivered
+// categories and the delivered FIEBDC base, with labour as long as its columns allow.
+TEST_F(VentanasEnPantalla, TheLabourTreeFitsTheScreenOnEverySource)
+{
+    core::OpcionesDatosEntregados opciones;
+    opciones.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+    const core::ResultadoDatosEntregados entregados = core::Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), opciones);
+    ASSERT_GT(entregados.idbd, 0);
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FAMILIASMO (FAMILIA, DESCRIPCION) VALUES (1, :d)")
+                         .bind("d", QStringLiteral("Familia ") + QString(90, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_MANOOBRA (CODIGO, UNIDAD, DESCRIPCION, PRECIO, FAMILIA) "
+                                      "VALUES (:c, 'WWWW', :d, 99999999.9999, 1)")
+                         .bind("c", QString(30, u'W'))
+                         .bind("d", QStringLiteral("Mano de obra ") + QString(90, u'W')));
+    const QString base = dm->Texto_SQL(db::SqlStatement("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :1")
+                                           .bind(QStringLiteral("1"), entregados.idbd));
+    const pricedb::FuenteManoObra fuentes[] = {{pricedb::fuente::Usuario, pricedb::FuentesManoObra::TextoUsuario()},
+                                               {pricedb::fuente::Kuvo, pricedb::FuentesManoObra::TextoKuvo()},
+                                               {entregados.idbd, base}};
+    const QString ventana = QStringLiteral("Frm_ArbolGeneralManoObra «Árbol Mano de Obra»");
+    for (const pricedb::FuenteManoObra &f : fuentes) {
+        SCOPED_TRACE(f.descripcion.toStdString());
+        pricedb::LiberarArbolManoObra();
+        pricedb::FuentesManoObra::Guardar(f);
+        revisor.vistos.clear();
+        QString codigo, descripcion, precio, unidad;
+        pricedb::SeleccionarManoObra(codigo, descripcion, precio, unidad);
+        EXPECT_EQ(revisor.vistos, QStringList{ventana}) << informe().toStdString();
+        ASSERT_NE(pricedb::ArbolGeneralManoObra(), nullptr);
+        EXPECT_EQ(pricedb::ArbolGeneralManoObra()->Fuente(), f);
+        EXPECT_GT(pricedb::ArbolGeneralManoObra()->TreeView1->count(), 1) << "the first level shows";
+        EXPECT_TRUE(pricedb::ArbolGeneralManoObra()->Menu_Disponible());
+    }
+    pricedb::LiberarArbolManoObra();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
 // The price sheet of the materials tree on a chapter of the delivered FIEBDC base, in every
 // language.
 TEST_F(VentanasEnPantalla, ThePriceSheetOfTheMaterialsTreeFitsTheScreenInEveryLanguage)
@@ -822,6 +861,42 @@ TEST_F(VentanasEnPantalla, ThePriceSheetOfTheMaterialsTreeFitsTheScreenInEveryLa
         v->Modo_Regular_Precios_Off();
         v->hide();
     }
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+// The price sheet of the labour tree on a chapter of the delivered FIEBDC base, in every
+// language.
+TEST_F(VentanasEnPantalla, ThePriceSheetOfTheLabourTreeFitsTheScreenInEveryLanguage)
+{
+    core::OpcionesDatosEntregados opciones;
+    opciones.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+    const core::ResultadoDatosEntregados entregados = core::Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), opciones);
+    ASSERT_GT(entregados.idbd, 0);
+    const QString obrero = dm->Texto_SQL(
+        db::SqlStatement("SELECT MIN(CODIGO) FROM BD_FIEBDCNODOS WHERE IDBD = :1 AND TIPONODO = 1 AND TIPO = 10")
+            .bind(QStringLiteral("1"), entregados.idbd));
+    ASSERT_FALSE(obrero.isEmpty());
+    pricedb::LiberarArbolManoObra();
+    pricedb::FuentesManoObra::Guardar(
+        {entregados.idbd, dm->Texto_SQL(db::SqlStatement("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :1")
+                                            .bind(QStringLiteral("1"), entregados.idbd))});
+    QString codigo, descripcion, precio, unidad;
+    pricedb::SeleccionarManoObra(codigo, descripcion, precio, unidad);
+    pricedb::TFrm_ArbolGeneralManoObra *v = pricedb::ArbolGeneralManoObra();
+    ASSERT_NE(v, nullptr);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        i18n::LanguageManager::instance().setLanguage(idioma);
+        v->show();
+        ASSERT_TRUE(v->Localizar_ManoObra(obrero));
+        v->ModificarManoObra1Click();
+        ASSERT_TRUE(v->En_Regulacion());
+        QCoreApplication::processEvents();
+        revisor.revisar(v);
+        v->Salir_Regulacion();
+        v->hide();
+    }
+    pricedb::LiberarArbolManoObra();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 

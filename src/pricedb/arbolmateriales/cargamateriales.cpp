@@ -13,24 +13,32 @@
 namespace kuvo::pricedb {
 namespace {
 
-// A chapter with what the tree needs to know of it: whether material items (types 20 and 30)
-// hang from it (2) or from a chapter one or two levels below it (1), and whether chapters hang
-// from it. Deeper materials are looked for by the loader.
-QString materialesBajo(const char *capitulo)
+// A chapter with what the tree needs to know of it: whether items of the loader's types hang
+// from it (2) or from a chapter one or two levels below it (1), and whether chapters hang from
+// it. Deeper items are looked for by the loader.
+QString hojasBajo(const char *capitulo, const QString &tipos)
 {
     return QStringLiteral("EXISTS (SELECT 1 FROM BD_FIEBDCNODOS i WHERE i.IDBD = c.IDBD AND i.TIPONODO = 1 "
-                          "AND i.CODIGOPADRE = %1 AND i.TIPO IN (20, 30))")
-        .arg(QLatin1String(capitulo));
+                          "AND i.CODIGOPADRE = %1 AND i.TIPO IN (%2))")
+        .arg(QLatin1String(capitulo), tipos);
 }
-const QString ColumnasCapitulo =
-    QStringLiteral("SELECT c.CODIGO, c.RESUMEN, CASE WHEN %1 THEN 2 WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s "
-                   "WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 AND s.CODIGOPADRE = c.CODIGO AND (%2 OR EXISTS (SELECT 1 "
-                   "FROM BD_FIEBDCNODOS g WHERE g.IDBD = c.IDBD AND g.TIPONODO = 0 AND g.CODIGOPADRE = s.CODIGO "
-                   "AND %3))) THEN 1 ELSE 0 END, "
-                   "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
-                   "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
-                   "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ")
-        .arg(materialesBajo("c.CODIGO"), materialesBajo("s.CODIGO"), materialesBajo("g.CODIGO"));
+QString columnasCapitulo(const QString &tipos)
+{
+    return QStringLiteral("SELECT c.CODIGO, c.RESUMEN, CASE WHEN %1 THEN 2 WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s "
+                          "WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 AND s.CODIGOPADRE = c.CODIGO AND (%2 OR EXISTS (SELECT 1 "
+                          "FROM BD_FIEBDCNODOS g WHERE g.IDBD = c.IDBD AND g.TIPONODO = 0 AND g.CODIGOPADRE = s.CODIGO "
+                          "AND %3))) THEN 1 ELSE 0 END, "
+                          "CASE WHEN EXISTS (SELECT 1 FROM BD_FIEBDCNODOS s WHERE s.IDBD = c.IDBD AND s.TIPONODO = 0 "
+                          "AND s.CODIGOPADRE = c.CODIGO) THEN 1 ELSE 0 END "
+                          "FROM BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 ")
+        .arg(hojasBajo("c.CODIGO", tipos), hojasBajo("s.CODIGO", tipos), hojasBajo("g.CODIGO", tipos));
+}
+
+// The item types each tree lists, as SQL constants.
+QString tiposHojas(HojasArbol hojas)
+{
+    return hojas == HojasArbol::ManoDeObra ? QStringLiteral("10") : QStringLiteral("20, 30");
+}
 
 // The statements of a loader, each prepared once; the probes below a chapter take one per
 // level of depth, since they are read while the levels above them are.
@@ -38,8 +46,8 @@ enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNo
 
 } // namespace
 
-CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente)
-    : m_conexion(conexion), m_fuente(fuente)
+CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas)
+    : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas)))
 {
 }
 
@@ -186,7 +194,7 @@ CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
 
 QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
 {
-    return ejecutar(ranura, ColumnasCapitulo + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
+    return ejecutar(ranura, m_columnas + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
                     {m_fuente.valor, padre});
 }
 

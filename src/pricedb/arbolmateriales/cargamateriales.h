@@ -30,16 +30,19 @@ struct NodoMateriales {
     bool operator==(const NodoMateriales &) const = default;
 };
 
+// The FIEBDC items a tree is about: materials and machinery (types 20 and 30), or labour (10).
+enum class HojasArbol { Materiales, ManoDeObra };
+
 // Reads the materials tree of one source a level at a time, so that a base of any size opens
 // at once: the top level, then the children of a node when the tree first needs them.
 // - BD_MATERIALES: a root (empty key) whose children are the families, "KUVO." or "KUVOUSU."
 //   followed by the family code; the KUVO view first deletes the families no material uses.
 // - A FIEBDC base: its roots, keyed by code and captioned with the base's name, and the
-//   chapters that hold material items (types 20 and 30) somewhere below them, each under its
+//   chapters that hold items of the tree's types somewhere below them, each under its
 //   parent, or at the top level when its parent is missing; captioned code - summary.
 class CargaMateriales {
 public:
-    CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente);
+    CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas = HojasArbol::Materiales);
     ~CargaMateriales();
     CargaMateriales(CargaMateriales &&) noexcept;
 
@@ -89,6 +92,8 @@ private:
 
     db::Connection &m_conexion;
     FuenteMateriales m_fuente;
+    // The columns of a chapter read, with the tree's item types.
+    QString m_columnas;
     bool m_interrumpida = false;
     // Whether a chapter holds materials below it, as worked out so far.
     QHash<QString, bool> m_conMateriales;

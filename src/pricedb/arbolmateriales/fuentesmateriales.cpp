@@ -18,7 +18,12 @@ const QString ValorPagina = QStringLiteral("PageIndex Arbol General Materiales")
 
 QList<FuenteMateriales> FuentesMateriales::Leer(db::Connection &conexion)
 {
-    QList<FuenteMateriales> fuentes{{fuente::Usuario, TextoUsuario()}, {fuente::Kuvo, TextoKuvo()}};
+    return Leer(conexion, TextoUsuario(), TextoKuvo());
+}
+
+QList<FuenteMateriales> FuentesMateriales::Leer(db::Connection &conexion, const QString &usuario, const QString &kuvo)
+{
+    QList<FuenteMateriales> fuentes{{fuente::Usuario, usuario}, {fuente::Kuvo, kuvo}};
     QSqlQuery q = conexion.exec(db::SqlStatement("SELECT ID, DESCRIPCION FROM BD_FIEBDCBD WHERE ID <> :usuario ORDER BY ID")
                                     .bind(QStringLiteral("usuario"), TFrmImportarBDFIEBDCDM::BaseUsuario));
     while (q.next())
@@ -50,20 +55,35 @@ int FuentesMateriales::Elegir(const QList<FuenteMateriales> &fuentes, int guarda
 
 int FuentesMateriales::LeerGuardada()
 {
-    return core::LeerRegistroEnteroDefecto(core::ClaveRegistroPrograma, ValorFuente, fuente::Ninguna);
+    return LeerGuardada(ValorFuente);
 }
 
 QString FuentesMateriales::LeerNombreGuardado()
 {
-    return core::LeerRegistroTexto(core::ClaveRegistroPrograma, ValorNombre);
+    return LeerNombreGuardado(ValorNombre);
 }
 
 void FuentesMateriales::Guardar(const FuenteMateriales &f)
 {
+    Guardar(f, ValorFuente, ValorNombre);
+}
+
+int FuentesMateriales::LeerGuardada(const QString &valorFuente)
+{
+    return core::LeerRegistroEnteroDefecto(core::ClaveRegistroPrograma, valorFuente, fuente::Ninguna);
+}
+
+QString FuentesMateriales::LeerNombreGuardado(const QString &valorNombre)
+{
+    return core::LeerRegistroTexto(core::ClaveRegistroPrograma, valorNombre);
+}
+
+void FuentesMateriales::Guardar(const FuenteMateriales &f, const QString &valorFuente, const QString &valorNombre)
+{
     // Both values in the program's key, written out together.
     sys::Settings registro;
-    registro.writeInt(ValorFuente, f.valor);
-    registro.writeString(ValorNombre, f.descripcion);
+    registro.writeInt(valorFuente, f.valor);
+    registro.writeString(valorNombre, f.descripcion);
     registro.sync();
 }
 

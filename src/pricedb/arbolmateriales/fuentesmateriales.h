@@ -38,6 +38,8 @@ public:
     // The selector's items: "Materiales de Usuario", "Materiales KUVO", then every FIEBDC base
     // but the user's own, by ID. Database errors reach the caller.
     static QList<FuenteMateriales> Leer(db::Connection &conexion);
+    // The same under the names of another tree's two fixed sources.
+    static QList<FuenteMateriales> Leer(db::Connection &conexion, const QString &usuario, const QString &kuvo);
 
     // The position to select among the items: a rebuild request first (the last base, or
     // "Materiales KUVO"); then the stored source: "Materiales KUVO" when nothing was stored, the
@@ -50,6 +52,10 @@ public:
     static int LeerGuardada();
     static QString LeerNombreGuardado();
     static void Guardar(const FuenteMateriales &fuente);
+    // The same under another tree's two registry values.
+    static int LeerGuardada(const QString &valorFuente);
+    static QString LeerNombreGuardado(const QString &valorNombre);
+    static void Guardar(const FuenteMateriales &fuente, const QString &valorFuente, const QString &valorNombre);
     static int LeerPagina();
     static void GuardarPagina(int pagina);
 };

@@ -13,8 +13,26 @@
 namespace kuvo::pricedb {
 namespace {
 
-// The width of BD_FAMILIAS.DESC_FAMILIA.
-constexpr int AnchoNombreFamilia = 30;
+// Each family table: its name column and width, and the table whose rows carry its families.
+struct Familias {
+    QString tabla;
+    QString nombre;
+    int ancho;
+    QString usos;
+};
+const Familias &familias(TablaFamilias tabla)
+{
+    static const Familias materiales{QStringLiteral("BD_FAMILIAS"), QStringLiteral("DESC_FAMILIA"), 30,
+                                     QStringLiteral("BD_MATERIALES")};
+    static const Familias manoObra{QStringLiteral("BD_FAMILIASMO"), QStringLiteral("DESCRIPCION"), 100,
+                                   QStringLiteral("BD_MANOOBRA")};
+    return tabla == TablaFamilias::Materiales ? materiales : manoObra;
+}
+// A labour family is a number; a materials family a code.
+QVariant valorFamilia(TablaFamilias tabla, const QString &codigo)
+{
+    return tabla == TablaFamilias::Materiales ? QVariant(codigo) : QVariant(codigo.toInt());
+}
 // Past this a suffix is no counter anyone made, and adding one to it could overflow.
 constexpr qlonglong MayorSufijo = 1'000'000'000'000LL;
 
@@ -58,15 +76,18 @@ QString Nombre_Nueva_Familia(db::Connection &conexion, TablaFamilias tabla, cons
     return Siguiente_Nombre_Familia(base, nombres);
 }
 
-RenombradoFamilia Renombrar_Familia(db::Connection &conexion, const QString &familia, const QString &nombre)
+RenombradoFamilia Renombrar_Familia(db::Connection &conexion, const QString &familia, const QString &nombre,
+                                    TablaFamilias tabla)
 {
-    const QString nuevo = nombre.trimmed().left(AnchoNombreFamilia).trimmed();
+    const Familias &f = familias(tabla);
+    const QString nuevo = nombre.trimmed().left(f.ancho).trimmed();
     if (nuevo.isEmpty())
         return RenombradoFamilia::SinNombre;
     const QString codigo = familia.trimmed();
     db::Transaction t(conexion);
     QSqlQuery q = conexion.exec(
-        db::SqlStatement("SELECT FAMILIA FROM BD_FAMILIAS WHERE DESC_FAMILIA = :n").bind(QStringLiteral("n"), nuevo));
+        db::SqlStatement(QStringLiteral("SELECT FAMILIA FROM %1 WHERE %2 = :n").arg(f.tabla, f.nombre))
+            .bind(QStringLiteral("n"), nuevo));
     int filas = 0;
     bool otra = false;
     while (q.next()) {
@@ -76,32 +97,46 @@ RenombradoFamilia Renombrar_Familia(db::Connection &conexion, const QString &fam
     if (filas > 1 || otra)
         return RenombradoFamilia::Repetido;
     const int cambiadas = conexion.executeGuarded(
-        db::SqlStatement("UPDATE BD_FAMILIAS SET DESC_FAMILIA = :n WHERE FAMILIA = :f")
+        db::SqlStatement(QStringLiteral("UPDATE %1 SET %2 = :n WHERE FAMILIA = :f").arg(f.tabla, f.nombre))
             .bind(QStringLiteral("n"), nuevo)
-            .bind(QStringLiteral("f"), codigo));
+            .bind(QStringLiteral("f"), valorFamilia(tabla, codigo)));
     if (cambiadas == 0)
         return RenombradoFamilia::NoLocalizada;
     t.commit();
     return RenombradoFamilia::Hecho;
 }
 
-EliminacionFamilia Eliminar_Familia(db::Connection &conexion, const QString &familia)
+EliminacionFamilia Eliminar_Familia(db::Connection &conexion, const QString &familia, TablaFamilias tabla)
 {
-    const QString codigo = familia.trimmed();
+    const Familias &f = familias(tabla);
+    const QVariant codigo = valorFamilia(tabla, familia.trimmed());
     db::Transaction t(conexion);
     const int borradas = conexion.executeGuarded(
-        db::SqlStatement("DELETE FROM BD_FAMILIAS WHERE FAMILIA = :f "
-                         "AND NOT EXISTS (SELECT 1 FROM BD_MATERIALES WHERE FAMILIA = :f)")
+        db::SqlStatement(QStringLiteral("DELETE FROM %1 WHERE FAMILIA = :f "
+                                        "AND NOT EXISTS (SELECT 1 FROM %2 WHERE FAMILIA = :f)")
+                             .arg(f.tabla, f.usos))
             .bind(QStringLiteral("f"), codigo));
     if (borradas > 0) {
         t.commit();
         return EliminacionFamilia::Eliminada;
     }
     const int existe = conexion
-                           .scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_FAMILIAS WHERE FAMILIA = :f")
+                           .scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FAMILIA = :f").arg(f.tabla))
                                        .bind(QStringLiteral("f"), codigo))
                            .toInt();
     return existe > 0 ? EliminacionFamilia::EnUso : EliminacionFamilia::NoLocalizada;
+}
+
+int Insertar_Familia_ManoObra(db::Connection &conexion, const QString &descripcion)
+{
+    db::Transaction t(conexion);
+    const QVariant mayor = conexion.scalar("SELECT MAX(FAMILIA) FROM BD_FAMILIASMO");
+    const int familia = mayor.isNull() ? 1 : mayor.toInt() + 1;
+    conexion.execute(db::SqlStatement("INSERT INTO BD_FAMILIASMO (FAMILIA, DESCRIPCION) VALUES (:f, :d)")
+                         .bind(QStringLiteral("f"), familia)
+                         .bind(QStringLiteral("d"), descripcion.trimmed()));
+    t.commit();
+    return familia;
 }
 
 bool Eliminar_Material_Usuario(db::Connection &conexion, int numMaterial)

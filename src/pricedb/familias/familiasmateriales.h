@@ -21,17 +21,23 @@ QString Siguiente_Nombre_Familia(const QString &base, const QStringList &nombres
 // The same over the names of the table.
 QString Nombre_Nueva_Familia(db::Connection &conexion, TablaFamilias tabla, const QString &base);
 
-// What renaming a materials family came to; only Hecho changed anything.
+// What renaming a family came to; only Hecho changed anything.
 enum class RenombradoFamilia { Hecho, SinNombre, Repetido, NoLocalizada };
-// Gives the family the name (trimmed, cut to the column's 30 characters) unless it is empty
-// or another family already has it; the family's own name again is accepted.
-RenombradoFamilia Renombrar_Familia(db::Connection &conexion, const QString &familia, const QString &nombre);
+// Gives the family the name (trimmed, cut to the column's width: 30 characters for materials,
+// 100 for labour) unless it is empty or another family already has it; the family's own name
+// again is accepted.
+RenombradoFamilia Renombrar_Familia(db::Connection &conexion, const QString &familia, const QString &nombre,
+                                    TablaFamilias tabla = TablaFamilias::Materiales);
 
-// What deleting a materials family came to; only Eliminada changed anything.
+// What deleting a family came to; only Eliminada changed anything.
 enum class EliminacionFamilia { Eliminada, EnUso, NoLocalizada };
-// Deletes the family unless a material of any kind carries it, in one statement, so that a
-// material added meanwhile by another user keeps its family.
-EliminacionFamilia Eliminar_Familia(db::Connection &conexion, const QString &familia);
+// Deletes the family unless a material (a labour item) carries it, in one statement, so that
+// one added meanwhile by another user keeps its family.
+EliminacionFamilia Eliminar_Familia(db::Connection &conexion, const QString &familia,
+                                    TablaFamilias tabla = TablaFamilias::Materiales);
+
+// A new labour family of the name, numbered MAX(FAMILIA) + 1 (1 on an empty table); its number.
+int Insertar_Familia_ManoObra(db::Connection &conexion, const QString &descripcion);
 
 // Deletes a user material (never a delivered one) with its supplier references (database 1, its
 // code) in one transaction; then its picture in the external-files folder, whose failure is

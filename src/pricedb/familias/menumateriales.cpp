@@ -12,6 +12,7 @@
 #include "pricedb/familias/familiasmateriales.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
 #include "pricedb/fichamaterial/tformmaterialesficha.h"
+#include "pricedb/listados/tformlistadosprecios.h"
 #include "pricedb/materiales/tablasmateriales.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ MenuMateriales::MenuMateriales(TFrm_ArbolGeneralMateriales &arbol) : QObject(&ar
     EliminarFamilia1 = accion("EliminarFamilia1", &MenuMateriales::EliminarFamilia1Click);
     PopupMenuMaterial->addSeparator();
     GuardarMaterialUsuario1 = accion("GuardarMaterialUsuario1", &MenuMateriales::GuardarMaterialUsuario1Click);
+    Imprimir1 = accion("Imprimir1", &MenuMateriales::Imprimir1Click);
 
     arbol.btnOpciones->setMenu(PopupMenuMaterial);
     ui::TreeView *tree = arbol.TreeView1;
@@ -116,6 +118,7 @@ void MenuMateriales::retraducir()
     ModificarFamilia1->setText(tr("Modificar Familia"));
     EliminarFamilia1->setText(tr("Eliminar Familia"));
     GuardarMaterialUsuario1->setText(tr("Guardar Material Usuario"));
+    Imprimir1->setText(tr("Imprimir"));
 }
 
 db::Connection &MenuMateriales::conexion() const
@@ -389,6 +392,32 @@ void MenuMateriales::GuardarMaterialUsuario1Click()
         const QString texto = tr("No se ha podido guardar el material en la Base de Materiales de Usuario.");
         core::MostrarMensajeError(error.trimmed().isEmpty() ? texto : texto + QStringLiteral("\n\n") + error.trimmed());
     }
+    Configurar_Menu();
+}
+
+void MenuMateriales::Imprimir1Click()
+{
+    const ui::TreeView::NodeId nodo = m_arbol.TreeView1->selected();
+    if (!nodo || m_arbol.Sin_Arbol())
+        return;
+    const int fuente = m_arbol.Fuente().valor;
+    const bool fiebdc = FuentesMateriales::EsBaseFiebdc(fuente);
+    QString familia, texto;
+    // Without rows shown there is no family to list alone.
+    if (filas()) {
+        const QString clave = m_arbol.TreeView1->key(nodo);
+        familia = fiebdc ? clave : CargaMateriales::Familia(clave);
+        texto = m_arbol.TreeView1->caption(nodo);
+        if (fiebdc)
+            texto = sinCodigo(texto);
+    }
+    TFormMaterialesListados listados(&m_arbol);
+    listados.Fuente = fuente;
+    listados.NombreFuente = m_arbol.Fuente().descripcion;
+    listados.TextoFamilia = texto;
+    listados.Mermas = m_arbol.Mermas_Visibles();
+    listados.Establecer_Familia(familia);
+    listados.Mostrar();
     Configurar_Menu();
 }
 

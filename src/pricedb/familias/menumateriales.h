@@ -46,6 +46,8 @@ public:
     void ModificarFamilia1Click();
     void EliminarFamilia1Click();
     void GuardarMaterialUsuario1Click();
+    // "Imprimir": the materials listings of the source, on the family or chapter chosen.
+    void Imprimir1Click();
     // A double click on a row: "Modificar Material" where it is offered, else "Ver Material".
     void FilaDobleClick();
     // A family's name is edited in place only among the users' families.
@@ -62,6 +64,7 @@ public:
     QAction *ModificarFamilia1 = nullptr;
     QAction *EliminarFamilia1 = nullptr;
     QAction *GuardarMaterialUsuario1 = nullptr;
+    QAction *Imprimir1 = nullptr;
 
 private:
     db::Connection &conexion() const;

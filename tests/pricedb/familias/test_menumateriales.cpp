@@ -89,16 +89,16 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
         QStringList entradas;
     };
     const QList<Caso> casos{
-        {"every material", fuente::Kuvo, "", {"ModificarMaterial1", "GuardarMaterialUsuario1"}},
-        {"a family of every material", fuente::Kuvo, "KUVO.01.AB", {"ModificarMaterial1", "GuardarMaterialUsuario1"}},
-        {"the users' root", fuente::Usuario, "", {"ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1"}},
+        {"every material", fuente::Kuvo, "", {"ModificarMaterial1", "GuardarMaterialUsuario1", "Imprimir1"}},
+        {"a family of every material", fuente::Kuvo, "KUVO.01.AB", {"ModificarMaterial1", "GuardarMaterialUsuario1", "Imprimir1"}},
+        {"the users' root", fuente::Usuario, "", {"ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "Imprimir1"}},
         {"a user family",
          fuente::Usuario,
          "KUVOUSU.01.AA",
          {"NuevoMaterial1", "ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ModificarFamilia1",
-          "EliminarFamilia1"}},
-        {"a chapter with items", 2, "C1", {"VerMaterial1", "ModificarMaterial1", "GuardarMaterialUsuario1"}},
-        {"a root without items", 2, "R##", {}},
+          "EliminarFamilia1", "Imprimir1"}},
+        {"a chapter with items", 2, "C1", {"VerMaterial1", "ModificarMaterial1", "GuardarMaterialUsuario1", "Imprimir1"}},
+        {"a root without items", 2, "R##", {"Imprimir1"}},
     };
     abrir([&](Ventana &v) {
         for (const Caso &c : casos) {
@@ -113,7 +113,8 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
         // A user family without rows offers no row's entries.
         elegirFuente(v, fuente::Usuario);
         v.Menu()->NuevaFamilia1->trigger();
-        EXPECT_EQ(ofrecidas(v), (QStringList{"NuevoMaterial1", "NuevaFamilia1", "ModificarFamilia1", "EliminarFamilia1"}));
+        EXPECT_EQ(ofrecidas(v),
+                  (QStringList{"NuevoMaterial1", "NuevaFamilia1", "ModificarFamilia1", "EliminarFamilia1", "Imprimir1"}));
     });
 }
 

@@ -2,10 +2,16 @@
 
 #include "dialogscript.h"
 
+#include "core/datos/tdbkuvo.h"
+
+#include "platform/db/keylessdataset.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
 #include "platform/ui/datagrid.h"
+#include "platform/db/tabledataset.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
+#include "pricedb/arbolmanoobra/arbolmanoobra.h"
+#include "pricedb/arbolmanoobra/tfrm_arbolgeneralmanoobra.h"
 #include "pricedb/arbolmateriales/arbolmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
 #include "pricedb/familias/menumateriales.h"
@@ -13,6 +19,7 @@
 #include "pricedb/regulacion/thojaprecios.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
@@ -106,7 +113,7 @@ protected:
             }
         return false;
     }
-    static void foto(Ventana &v, const QString &nombre)
+    static void foto(QWidget &v, const QString &nombre)
     {
         // KUVO_TEST_SHOTS=<folder>: the sheet as it looks.
         if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
@@ -240,6 +247,116 @@ TEST_F(HojaMateriales, EveryPickerFindsTheWindowOutOfTheSheet)
         EXPECT_EQ(v.GridMateriales->dataset(), v.taOperaciones);
         v.Modo_Selector(false);
     });
+}
+
+// The same base in the labour tree: chapter MO# with the labour O1 and O2, and T using O1.
+class HojaManoObra : public HojaMateriales {
+protected:
+    using VentanaMO = pricedb::TFrm_ArbolGeneralManoObra;
+    void SetUp() override
+    {
+        HojaMateriales::SetUp();
+        if (HasFatalFailure())
+            return;
+        insertar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT, THORA_OP, THORA_AY, THORA_PE"), {1, 12, 9, 7});
+        db::TableDataset &p = dm->perfilTb();
+        p.isActive() ? p.refresh() : p.open();
+        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {1}));
+        nodo(2, QStringLiteral("MO#"), QStringLiteral("R##"), 0, 0, QStringLiteral("Oficios"));
+        nodo(2, QStringLiteral("O1"), QStringLiteral("MO#"), 1, 10, QStringLiteral("Oficial primera"), 18);
+        nodo(2, QStringLiteral("O2"), QStringLiteral("MO#"), 1, 10, QStringLiteral("Peón"), 15);
+        linea("T", "O1", 10, 2, 18);
+        modulo->Actualizar_Costes_Base(2);
+        FuentesManoObra::Guardar({2, QStringLiteral("Base regulada")});
+    }
+    void TearDown() override
+    {
+        LiberarArbolManoObra();
+        HojaMateriales::TearDown();
+    }
+    void abrirMO(const std::function<void(VentanaMO &)> &hacer)
+    {
+        DialogScript guion;
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *v = qobject_cast<VentanaMO *>(d);
+                d->resize(1366 - 16, 768 - 60);
+                d->show();
+                hacer(*v);
+                return QDialog::Rejected;
+            },
+            QStringLiteral("Frm_ArbolGeneralManoObra"));
+        QString codigo, descripcion, precio, unidad;
+        SeleccionarManoObra(codigo, descripcion, precio, unidad);
+        guion.verifyDone();
+    }
+    static THojaPrecios *hoja(VentanaMO &v) { return v.findChild<THojaPrecios *>(); }
+    static bool entrarMO(VentanaMO &v, const QString &codigo)
+    {
+        if (!v.Localizar_Nodo(QStringLiteral("MO#")) || !v.Filas()->locate(QStringLiteral("CODIGO"), {codigo}))
+            return false;
+        v.Configurar_Menu();
+        if (!v.ModificarManoObra1->isVisible())
+            return false;
+        v.ModificarManoObra1->trigger();
+        return v.En_Regulacion() && hoja(v) && hoja(v)->EnModoRegularPrecios();
+    }
+};
+
+TEST_F(HojaManoObra, TheLabourSheetTakesOnlyPricesAndCarriesThemUpWhenApplied)
+{
+    abrirMO([&](VentanaMO &v) {
+        ASSERT_TRUE(entrarMO(v, QStringLiteral("O2")));
+        THojaPrecios &h = *hoja(v);
+        EXPECT_TRUE(h.PanelRegularPrecio->isVisibleTo(&v));
+        EXPECT_EQ(h.PanelRegularPrecio->x(), 0);
+        EXPECT_EQ(h.PanelRegularPrecio->width(), v.width() - 8);
+        EXPECT_LE(h.PanelRegularPrecio->geometry().bottom(), v.TreeView1->mapTo(&v, QPoint(0, 0)).y());
+        EXPECT_GE(h.PanelRegularPrecio->geometry().bottom(), v.cbBaseDatos->geometry().bottom());
+        EXPECT_FALSE(v.TreeView1->isEnabled());
+        EXPECT_FALSE(v.Menu_Disponible());
+        ui::DataGrid &g = *v.GridManoObra;
+        ASSERT_EQ(g.dataset(), h.MOperaciones);
+        EXPECT_EQ(h.MOperaciones->field("CODIGO").asString(), QStringLiteral("O2"));
+        for (int fila = 0; fila < g.rowCount(); ++fila) {
+            EXPECT_TRUE(g.canEdit(fila, QStringLiteral("PRECIO")));
+            for (const char *columna : {"CODIGO", "UNIDAD", "DESCRIPCION"})
+                EXPECT_FALSE(g.canEdit(fila, QLatin1String(columna))) << columna;
+        }
+        ASSERT_TRUE(teclear(g, QStringLiteral("O1"), 20));
+        foto(v, QStringLiteral("HojaPreciosManoObra"));
+        h.BRegular->click();
+        EXPECT_FALSE(v.En_Regulacion());
+        EXPECT_FALSE(h.PanelRegularPrecio->isVisibleTo(&v));
+        EXPECT_TRUE(v.TreeView1->isEnabled());
+        EXPECT_TRUE(v.Menu_Disponible());
+        ASSERT_EQ(g.dataset(), v.taFiebdc);
+        ASSERT_TRUE(v.taFiebdc->locate(QStringLiteral("CODIGO"), {QStringLiteral("O1")}));
+        EXPECT_DOUBLE_EQ(v.taFiebdc->field("PRECIO").asDouble(), 20);
+    });
+    // T = 40 + 2·87.5 + 2·20; X as it was.
+    EXPECT_EQ(precios(), (QStringList{"B=40", "C=7.5", "D$=3", "O1=20", "O2=15", "T=255", "X=87.5", "T>B=40",
+                                      "T>O1=20", "T>X=87.5", "X>B=40", "X>C=7.5"}));
+    EXPECT_EQ(ArbolOperaciones(), nullptr);
+}
+
+TEST_F(HojaManoObra, LeavingTheLabourSheetOrClosingTheWindowWritesNothing)
+{
+    const QStringList antes = precios();
+    abrirMO([&](VentanaMO &v) {
+        ASSERT_TRUE(entrarMO(v, QStringLiteral("O1")));
+        ASSERT_TRUE(teclear(*v.GridManoObra, QStringLiteral("O1"), 30));
+        hoja(v)->BNORegular->click();
+        EXPECT_FALSE(v.En_Regulacion());
+        ASSERT_EQ(v.GridManoObra->dataset(), v.taFiebdc);
+        ASSERT_TRUE(entrarMO(v, QStringLiteral("O1")));
+        EXPECT_DOUBLE_EQ(hoja(v)->MOperaciones->field("precio2").asDouble(), 18);
+        ASSERT_TRUE(teclear(*v.GridManoObra, QStringLiteral("O2"), 1));
+        v.reject();
+        EXPECT_FALSE(v.En_Regulacion());
+        EXPECT_FALSE(hoja(v)->EnModoRegularPrecios());
+    });
+    EXPECT_EQ(precios(), antes);
 }
 
 } // namespace
