@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>No s&apos;han regulat els preus: la partida «%1» es conté a si mateixa a través de les que la fan servir (%2). No s&apos;ha canviat cap preu.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -1350,8 +1361,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5033,21 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Mà d&apos;Obra d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>Mà d&apos;Obra KUVO</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5328,6 +5354,21 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Seleccioneu la mà d&apos;obra que vulgueu amb doble clic.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>No s&apos;ha trobat mà d&apos;obra amb el text introduït.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5340,6 +5381,111 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>No s&apos;ha trobat cap material amb el text introduït.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>Bd</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Descripció del material</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Descripció de la mà d&apos;obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Llistats de Materials</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materials de la Família Seleccionada</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>Tots els Materials Classificats per Famílies</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Llistats de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Mà d&apos;Obra de la Família Seleccionada</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>Tota la Mà d&apos;Obra Classificada per Famílies</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Família :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Agrupats per Família</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>Preparant el llistat...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Mà d&apos;Obra d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Mà d&apos;Obra de</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>Llistat de Mà d&apos;Obra d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Llistat de Mà d&apos;Obra de</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5668,33 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials seleccionats</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Materials Kuvo</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Llistat de Materials Kuvo</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materials d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>Llistat de Materials d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materials de</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Llistat de Materials de</translation>
     </message>
 </context>
 <context>
@@ -5807,8 +5980,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5877,6 +6050,133 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operacions ràpides...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>No existeix cap base de dades.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Arbre de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Replegar tot l&apos;Arbre</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dades:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>Nova Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modificar Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Eliminar Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Desar Mà d&apos;Obra d&apos;Usuari</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Carregant l&apos;arbre per al primer ús...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Registres</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar la mà d&apos;obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>Aquesta família conté mà d&apos;obra. No es pot eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Heu d&apos;introduir una descripció de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>Ja existeix una família amb aquesta descripció.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família no localitzada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>No s&apos;ha pogut desar la mà d&apos;obra a la Base de Mà d&apos;Obra d&apos;Usuari.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Mà d&apos;obra desada a la Base de Mà d&apos;Obra d&apos;Usuari.</translation>
     </message>
 </context>
 <context>
@@ -5954,8 +6254,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -6055,6 +6355,25 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation>Fitxers de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escriviu els preus nous i premeu «Regular preus».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular preus</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Sortir sense regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulant preu ...</translation>
     </message>
 </context>
 <context>
@@ -9813,325 +10132,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>ReguladorPrecios</name>
-    <message>
-        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
-        <translation>No s&apos;han regulat els preus: la partida «%1» es conté a si mateixa a través de les que la fan servir (%2). No s&apos;ha canviat cap preu.</translation>
-    </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::THojaPrecios</name>
-    <message>
-        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
-        <translation>Escriviu els preus nous i premeu «Regular preus».</translation>
-    </message>
-    <message>
-        <source>Regular precios</source>
-        <translation>Regular preus</translation>
-    </message>
-    <message>
-        <source>Salir sin regular</source>
-        <translation>Sortir sense regular</translation>
-    </message>
-    <message>
-        <source>Regulando Precio ...</source>
-        <translation>Regulant preu ...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Mà d&apos;Obra d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>Mà d&apos;Obra KUVO</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>No existeix cap base de dades.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Arbre de Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcions</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Replegar tot l&apos;Arbre</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Dades:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Cerca:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>Nova Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modificar Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Eliminar Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Desar Mà d&apos;Obra d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Carregant l&apos;arbre per al primer ús...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Registres</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Confirmeu que voleu eliminar la mà d&apos;obra seleccionada?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>Aquesta família conté mà d&apos;obra. No es pot eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirmeu que voleu eliminar la família seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Heu d&apos;introduir una descripció de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>Ja existeix una família amb aquesta descripció.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família no localitzada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>No s&apos;ha pogut desar la mà d&apos;obra a la Base de Mà d&apos;Obra d&apos;Usuari.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Mà d&apos;obra desada a la Base de Mà d&apos;Obra d&apos;Usuari.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Seleccioneu la mà d&apos;obra que vulgueu amb doble clic.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>No s&apos;ha trobat mà d&apos;obra amb el text introduït.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>Bd</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unitat</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Descripció del material</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Descripció de la mà d&apos;obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Llistats de Materials</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materials de la Família Seleccionada</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>Tots els Materials Classificats per Famílies</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Llistats de Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Mà d&apos;Obra de la Família Seleccionada</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>Tota la Mà d&apos;Obra Classificada per Famílies</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Família :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Agrupats per Família</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>Preparant el llistat...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Materials Kuvo</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Llistat de Materials Kuvo</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materials d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>Llistat de Materials d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materials de</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Llistat de Materials de</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Mà d&apos;Obra d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Mà d&apos;Obra de</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>Llistat de Mà d&apos;Obra d&apos;Usuari</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Llistat de Mà d&apos;Obra de</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>The prices were not adjusted: item «%1» contains itself through the items that use it (%2). No price was changed.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>The prices were not adjusted: the items that use «%1» go beyond %2 levels (they reach «%3»). No price was changed.</translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -1350,8 +1361,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5033,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>User Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>KUVO Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5123,11 +5149,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -5135,11 +5161,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -5147,11 +5173,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -5159,7 +5185,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -5328,6 +5354,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Double-click the labour you want.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>No labour was found with the text entered.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5340,6 +5381,111 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>No material was found with the text entered.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Material description</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cov.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Labour description</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Materials Reports</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materials of the Selected Family</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>All Materials Sorted by Family</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Labour Reports</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Labour of the Selected Family</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>All Labour Sorted by Family</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the report you want to view</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Family :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Grouped by Family</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>Preparing the report...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>User Labour</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Labour of</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>User Labour Report</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Labour Report of</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5668,33 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materials selected</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Kuvo Materials</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Kuvo Materials Report</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>User Materials</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>User Materials Report</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materials of</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Materials Report of</translation>
     </message>
 </context>
 <context>
@@ -5807,8 +5980,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5877,6 +6050,133 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Import quick operations...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>There is no database.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Labour Tree</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Collapse the Whole Tree</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>New Labour</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modify Labour</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Delete Labour</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>New Family</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Rename Family</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Delete Family</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Save as User Labour</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Loading the tree for first use...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Records</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected labour?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>This family contains labour. It cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Do you confirm that you want to delete the selected family?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>You must enter a family description</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>A family with this description already exists.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Family not found.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>The labour could not be saved in the User Labour Database.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Labour saved in the User Labour Database.</translation>
     </message>
 </context>
 <context>
@@ -5954,8 +6254,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -6055,6 +6355,25 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation>Kuvo files (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Type the new prices and press «Adjust prices».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Adjust prices</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Leave without adjusting</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Adjusting price ...</translation>
     </message>
 </context>
 <context>
@@ -9813,325 +10132,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>ReguladorPrecios</name>
-    <message>
-        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
-        <translation>The prices were not adjusted: item «%1» contains itself through the items that use it (%2). No price was changed.</translation>
-    </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>The prices were not adjusted: the items that use «%1» go beyond %2 levels (they reach «%3»). No price was changed.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::THojaPrecios</name>
-    <message>
-        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
-        <translation>Type the new prices and press «Adjust prices».</translation>
-    </message>
-    <message>
-        <source>Regular precios</source>
-        <translation>Adjust prices</translation>
-    </message>
-    <message>
-        <source>Salir sin regular</source>
-        <translation>Leave without adjusting</translation>
-    </message>
-    <message>
-        <source>Regulando Precio ...</source>
-        <translation>Adjusting price ...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>User Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>KUVO Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>There is no database.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Labour Tree</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Collapse the Whole Tree</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Search:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>New Labour</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modify Labour</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Delete Labour</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>New Family</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Rename Family</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Delete Family</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Save as User Labour</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Loading the tree for first use...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Records</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected labour?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>This family contains labour. It cannot be deleted.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Do you confirm that you want to delete the selected family?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>You must enter a family description</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>A family with this description already exists.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Family not found.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>The labour could not be saved in the User Labour Database.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Labour saved in the User Labour Database.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Double-click the labour you want.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>No labour was found with the text entered.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>DB</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Material description</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cov.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Labour description</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Materials Reports</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materials of the Selected Family</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>All Materials Sorted by Family</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Labour Reports</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Labour of the Selected Family</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>All Labour Sorted by Family</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Select the report you want to view</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Family :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Grouped by Family</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>Preparing the report...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Kuvo Materials</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Kuvo Materials Report</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>User Materials</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>User Materials Report</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materials of</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Materials Report of</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>User Labour</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Labour of</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>User Labour Report</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Labour Report of</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -5017,6 +5028,21 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5250,6 +5276,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se ha podido guardar el material en la Base de Materiales de Usuario.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TCalcParser</name>
@@ -5319,6 +5349,21 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5330,6 +5375,111 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5512,6 +5662,33 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source> materiales seleccionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5869,6 +6046,133 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
     <message>
         <source>Árbol de Materiales</source>
@@ -6043,6 +6347,25 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

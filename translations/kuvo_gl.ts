@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: a partida «%1» contense a si mesma a través das que a usan (%2). Non se cambiou ningún prezo.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -1350,8 +1361,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5033,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>Man de Obra KUVO</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5328,6 +5354,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Seleccione a man de obra que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>Non se atopou man de obra co texto introducido.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5340,6 +5381,111 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>Non se atopou ningún material co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>Bd</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Descrición do material</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Descrición da man de obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Listaxes de Materiais</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materiais da Familia Seleccionada</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>Todos os Materiais Clasificados por Familias</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Listaxes de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Man de Obra da Familia Seleccionada</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>Toda a Man de Obra Clasificada por Familias</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Familia :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Agrupados por Familia</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>Preparando a listaxe...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Man de Obra de</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>Listaxe de Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Listaxe de Man de Obra de</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5668,33 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Listaxe de Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>Listaxe de Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materiais de</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Listaxe de Materiais de</translation>
     </message>
 </context>
 <context>
@@ -5807,8 +5980,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5877,6 +6050,133 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operacións rápidas...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Non existe ningunha base de datos.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Árbore de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Contraer toda a Árbore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Datos:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>Nova Man de Obra</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modificar Man de Obra</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Eliminar Man de Obra</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Familia</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Familia</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Familia</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Gardar Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Cargando a árbore para o primeiro uso...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Rexistros</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Confirma que desexa eliminar a man de obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>Esta familia contén man de obra. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Debe introducir unha descrición de familia</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>Xa existe unha familia con esta descrición.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Familia non localizada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>Non se puido gardar a man de obra na Base de Man de Obra de Usuario.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Man de obra gardada na Base de Man de Obra de Usuario.</translation>
     </message>
 </context>
 <context>
@@ -5954,8 +6254,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -6055,6 +6355,25 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escriba os prezos novos e prema «Regular prezos».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular prezos</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Saír sen regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulando prezo ...</translation>
     </message>
 </context>
 <context>
@@ -9813,325 +10132,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>ReguladorPrecios</name>
-    <message>
-        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
-        <translation>Non se regularon os prezos: a partida «%1» contense a si mesma a través das que a usan (%2). Non se cambiou ningún prezo.</translation>
-    </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::THojaPrecios</name>
-    <message>
-        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
-        <translation>Escriba os prezos novos e prema «Regular prezos».</translation>
-    </message>
-    <message>
-        <source>Regular precios</source>
-        <translation>Regular prezos</translation>
-    </message>
-    <message>
-        <source>Salir sin regular</source>
-        <translation>Saír sen regular</translation>
-    </message>
-    <message>
-        <source>Regulando Precio ...</source>
-        <translation>Regulando prezo ...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>Man de Obra KUVO</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Non existe ningunha base de datos.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Árbore de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcións</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Contraer toda a Árbore</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Datos:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>Nova Man de Obra</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modificar Man de Obra</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Eliminar Man de Obra</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Familia</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Familia</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Familia</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Gardar Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Cargando a árbore para o primeiro uso...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Rexistros</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Confirma que desexa eliminar a man de obra seleccionada?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>Esta familia contén man de obra. Non se pode eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Debe introducir unha descrición de familia</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>Xa existe unha familia con esta descrición.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Familia non localizada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>Non se puido gardar a man de obra na Base de Man de Obra de Usuario.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Man de obra gardada na Base de Man de Obra de Usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Seleccione a man de obra que desexe con dobre clic.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>Non se atopou man de obra co texto introducido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>Bd</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Descrición do material</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Descrición da man de obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Listaxes de Materiais</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materiais da Familia Seleccionada</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>Todos os Materiais Clasificados por Familias</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Listaxes de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Man de Obra da Familia Seleccionada</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>Toda a Man de Obra Clasificada por Familias</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Seleccione a listaxe que desexe visualizar</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Familia :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Agrupados por Familia</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>Preparando a listaxe...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Listaxe de Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materiais de Usuario</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>Listaxe de Materiais de Usuario</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materiais de</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Listaxe de Materiais de</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Man de Obra de</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>Listaxe de Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Listaxe de Man de Obra de</translation>
     </message>
 </context>
 </TS>

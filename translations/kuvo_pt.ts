@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>Os preços não foram regulados: o artigo «%1» contém-se a si mesmo através dos que o usam (%2). Nenhum preço foi alterado.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>Os preços não foram regulados: os artigos que usam «%1» passam de %2 níveis (chegam a «%3»). Nenhum preço foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -1350,8 +1361,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5033,21 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Mão de Obra de Utilizador</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>Mão de Obra KUVO</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::FuentesMateriales</name>
     <message>
         <source>Materiales de Usuario</source>
@@ -5328,6 +5354,21 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Selecione a mão de obra que desejar com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>Não foi encontrada mão de obra com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5340,6 +5381,111 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>Não foi encontrado nenhum material com o texto introduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>Bd</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Descrição do material</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Descrição da mão de obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Listagens de Materiais</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materiais da Família Selecionada</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>Todos os Materiais Classificados por Famílias</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Listagens de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Mão de Obra da Família Selecionada</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>Toda a Mão de Obra Classificada por Famílias</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que pretende visualizar</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Família :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Agrupados por Família</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>A preparar a listagem...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Mão de Obra de Utilizador</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Mão de Obra de</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>Listagem de Mão de Obra de Utilizador</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Listagem de Mão de Obra de</translation>
     </message>
 </context>
 <context>
@@ -5522,6 +5668,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais selecionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Listagem de Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Utilizador</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>Listagem de Materiais de Utilizador</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materiais de</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Listagem de Materiais de</translation>
     </message>
 </context>
 <context>
@@ -5807,8 +5980,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5877,6 +6050,133 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operações rápidas...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Não existe nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Árvore de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Recolher toda a Árvore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Dados:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Procurar:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>Nova Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modificar Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Eliminar Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Família</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Família</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Família</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Guardar Mão de Obra de Utilizador</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>A carregar a árvore para a primeira utilização...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Registos</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Confirma que deseja eliminar a mão de obra selecionada?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>Esta família contém mão de obra. Não pode ser eliminada.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que deseja eliminar a família selecionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Deve introduzir uma descrição de família</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>Já existe uma família com esta descrição.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Família não localizada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>Não foi possível guardar a mão de obra na Base de Mão de Obra de Utilizador.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Mão de obra guardada na Base de Mão de Obra de Utilizador.</translation>
     </message>
 </context>
 <context>
@@ -5954,8 +6254,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -6055,6 +6355,25 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escreva os preços novos e carregue em «Regular preços».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular preços</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Sair sem regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulando preço ...</translation>
     </message>
 </context>
 <context>
@@ -9813,325 +10132,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>ReguladorPrecios</name>
-    <message>
-        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
-        <translation>Os preços não foram regulados: o artigo «%1» contém-se a si mesmo através dos que o usam (%2). Nenhum preço foi alterado.</translation>
-    </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>Os preços não foram regulados: os artigos que usam «%1» passam de %2 níveis (chegam a «%3»). Nenhum preço foi alterado.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::THojaPrecios</name>
-    <message>
-        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
-        <translation>Escreva os preços novos e carregue em «Regular preços».</translation>
-    </message>
-    <message>
-        <source>Regular precios</source>
-        <translation>Regular preços</translation>
-    </message>
-    <message>
-        <source>Salir sin regular</source>
-        <translation>Sair sem regular</translation>
-    </message>
-    <message>
-        <source>Regulando Precio ...</source>
-        <translation>Regulando preço ...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Mão de Obra de Utilizador</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>Mão de Obra KUVO</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Não existe nenhuma base de dados.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Árvore de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Recolher toda a Árvore</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Dados:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Procurar:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>Nova Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modificar Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Eliminar Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Família</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Família</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Família</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Guardar Mão de Obra de Utilizador</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>A carregar a árvore para a primeira utilização...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Registos</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Confirma que deseja eliminar a mão de obra selecionada?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>Esta família contém mão de obra. Não pode ser eliminada.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que deseja eliminar a família selecionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Deve introduzir uma descrição de família</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>Já existe uma família com esta descrição.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Família não localizada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>Não foi possível guardar a mão de obra na Base de Mão de Obra de Utilizador.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Mão de obra guardada na Base de Mão de Obra de Utilizador.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Selecione a mão de obra que desejar com duplo clique.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>Não foi encontrada mão de obra com o texto introduzido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>Bd</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Descrição do material</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preço</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Descrição da mão de obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Listagens de Materiais</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materiais da Família Selecionada</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>Todos os Materiais Classificados por Famílias</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Listagens de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Mão de Obra da Família Selecionada</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>Toda a Mão de Obra Classificada por Famílias</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Selecione a listagem que pretende visualizar</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Família :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Agrupados por Família</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>A preparar a listagem...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Listagem de Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materiais de Utilizador</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>Listagem de Materiais de Utilizador</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materiais de</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Listagem de Materiais de</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Mão de Obra de Utilizador</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Mão de Obra de</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>Listagem de Mão de Obra de Utilizador</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Listagem de Mão de Obra de</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,11 @@ bool THojaPrecios::Entrar(db::Dataset &filas, const QString &padre, const QStrin
     MOperaciones->locate(QStringLiteral("CODIGO"), {actual}, {.caseInsensitive = true});
     Modo_Regular_Precios(true);
     for (const QPointer<ui::DataGrid> &g : std::as_const(m_rejillas))
-        if (g && g->isVisible())
+        if (g && g->isVisible()) {
             g->focusColumn(CampoPrecio);
+            // A parametric item's price takes no focus: the next one that does.
+            g->moveOffUnfocusableCell();
+        }
     return true;
 }
 
