@@ -186,14 +186,15 @@ void THojaPrecios::enlazarRejillas(bool on)
                     return ui::DataGrid::CellAccess::NoFocus;
                 return ui::DataGrid::CellAccess::Edit;
             };
+            Antes antes{{}, g->isEditable(), g->selection()};
             // The price column keeps its look but takes what is typed.
             if (g->columnIndex(CampoPrecio) >= 0) {
-                const std::shared_ptr<const ui::ColumnEditor> antes = g->column(CampoPrecio).editor;
-                m_editores.insert(g.data(), antes);
-                if (const auto *importe = dynamic_cast<const ui::CurrencyEditor *>(antes.get()))
+                antes.editor = g->column(CampoPrecio).editor;
+                if (const auto *importe = dynamic_cast<const ui::CurrencyEditor *>(antes.editor.get()))
                     g->setColumnEditor(CampoPrecio,
                                        std::make_shared<ui::CurrencyEditor>(importe->mask(), importe->decimals()));
             }
+            m_antes.insert(g.data(), antes);
             g->setDataset(MOperaciones);
             g->setAllowAppend(false);
             g->setAllowInsert(false);
@@ -203,10 +204,11 @@ void THojaPrecios::enlazarRejillas(bool on)
             g->setColumnEditable(CampoPrecio, true);
         } else {
             g->cellAccess = nullptr;
-            if (m_editores.contains(g.data()))
-                g->setColumnEditor(CampoPrecio, m_editores.take(g.data()));
-            g->setEditable(false);
-            g->setSelection(ui::DataGrid::Selection::Row);
+            const Antes antes = m_antes.take(g.data());
+            if (g->columnIndex(CampoPrecio) >= 0)
+                g->setColumnEditor(CampoPrecio, antes.editor);
+            g->setEditable(antes.editable);
+            g->setSelection(antes.seleccion);
             if (g->dataset() == MOperaciones)
                 g->setDataset(nullptr);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/datagrid.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -19,10 +21,7 @@ namespace kuvo::db {
 class Dataset;
 class MemDataset;
 } // namespace kuvo::db
-namespace kuvo::ui {
-class ColumnEditor;
-class DataGrid;
-} // namespace kuvo::ui
+
 
 namespace kuvo::pricedb {
 
@@ -92,8 +91,13 @@ private:
     QWidget &m_ventana;
     std::function<QRect()> m_barra;
     QList<QPointer<ui::DataGrid>> m_rejillas;
-    // The price editor each grid had before the sheet.
-    QHash<const ui::DataGrid *, std::shared_ptr<const ui::ColumnEditor>> m_editores;
+    // What each grid was before the sheet.
+    struct Antes {
+        std::shared_ptr<const ui::ColumnEditor> editor;
+        bool editable = false;
+        ui::DataGrid::Selection seleccion = ui::DataGrid::Selection::Row;
+    };
+    QHash<const ui::DataGrid *, Antes> m_antes;
     bool m_on = false;
     bool m_aplicado = false;
     bool m_protegerParametricas = false;
