@@ -29,12 +29,8 @@ void TFrm_ArbolGeneralManoObra::Entrar_Regulacion()
     if (!hoja) {
         // The top bar: the row of the source and search controls.
         hoja = new THojaPrecios(*this, [this] {
-            QRect barra;
-            for (QWidget *w : std::initializer_list<QWidget *>{btnOpciones, btnContraer, lblBaseDatos, cbBaseDatos,
-                                                               lblBuscar, BuscarEdit, BuscarBtn, btnOk, btnCancel})
-                if (w->isVisibleTo(this))
-                    barra = barra.united(w->geometry());
-            return barra;
+            return THojaPrecios::Zona_Barra(*this, {btnOpciones, btnContraer, lblBaseDatos, cbBaseDatos, lblBuscar,
+                                                    BuscarEdit, BuscarBtn, btnOk, btnCancel});
         });
         hoja->Fijar_Rejillas({GridManoObra});
         hoja->alCambiarModo = [this](bool on, bool aplicado) {

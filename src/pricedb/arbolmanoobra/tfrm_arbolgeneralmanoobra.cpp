@@ -13,6 +13,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/arbol/textosarbol.h"
+#include "pricedb/arbol/ventanaarbol.h"
 #include "pricedb/arbolmanoobra/tformarbolmobuscar.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/familias/familiasmateriales.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +133,10 @@ TFrm_ArbolGeneralManoObra::TFrm_ArbolGeneralManoObra(QWidget *parent)
 
 TFrm_ArbolGeneralManoObra::~TFrm_ArbolGeneralManoObra()
 {
+    try {
+        guardarFuente();
+    } catch (...) {
+    }
     // The grid goes first: it must not hear of its rows closing.
     delete GridManoObra;
     GridManoObra = nullptr;
@@ -147,44 +153,20 @@ void TFrm_ArbolGeneralManoObra::crearControles()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    btnOpciones = new QToolButton(this);
-    btnOpciones->setObjectName(QStringLiteral("btnOpciones"));
-    btnOpciones->setPopupMode(QToolButton::InstantPopup);
+    const BarraArbol barra = Crear_Barra_Arbol(*this);
+    btnOpciones = barra.btnOpciones;
+    btnContraer = barra.btnContraer;
+    lblBaseDatos = barra.lblBaseDatos;
+    cbBaseDatos = barra.cbBaseDatos;
+    lblBuscar = barra.lblBuscar;
+    BuscarEdit = barra.BuscarEdit;
+    BuscarBtn = barra.BuscarBtn;
+    btnOk = barra.btnOk;
+    btnCancel = barra.btnCancel;
     btnOpciones->setFixedWidth(btnOpciones->fontMetrics().horizontalAdvance(QStringLiteral("Opciones")) + 24);
-    btnOpciones->hide();
-    btnContraer = new QPushButton(this);
-    btnContraer->setObjectName(QStringLiteral("btnContraer"));
     connect(btnContraer, &QPushButton::clicked, this, &TFrm_ArbolGeneralManoObra::ContraerClick);
-    lblBaseDatos = new QLabel(this);
-    lblBaseDatos->setObjectName(QStringLiteral("lblBaseDatos"));
-    cbBaseDatos = new QComboBox(this);
-    cbBaseDatos->setObjectName(QStringLiteral("cbBaseDatos"));
-    cbBaseDatos->setMinimumWidth(260);
-    cbBaseDatos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    lblBaseDatos->setBuddy(cbBaseDatos);
-    lblBuscar = new QLabel(this);
-    lblBuscar->setObjectName(QStringLiteral("lblBuscar"));
-    BuscarEdit = new QLineEdit(this);
-    BuscarEdit->setObjectName(QStringLiteral("BuscarEdit"));
-    BuscarEdit->setMaximumWidth(200);
-    lblBuscar->setBuddy(BuscarEdit);
-    BuscarBtn = new QToolButton(this);
-    BuscarBtn->setObjectName(QStringLiteral("BuscarBtn"));
-    BuscarBtn->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
-    BuscarBtn->setEnabled(false);
-    connect(BuscarEdit, &QLineEdit::textChanged, this, [this](const QString &t) { BuscarBtn->setEnabled(!t.isEmpty()); });
     connect(BuscarEdit, &QLineEdit::returnPressed, this, &TFrm_ArbolGeneralManoObra::BuscarBtnClick);
     connect(BuscarBtn, &QToolButton::clicked, this, &TFrm_ArbolGeneralManoObra::BuscarBtnClick);
-    const auto botonImagen = [this](const char *nombre, const char *icono) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setIcon(QIcon::fromTheme(QLatin1String(icono)));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        return b;
-    };
-    btnOk = botonImagen("btnOk", "dialog-ok-apply");
-    btnCancel = botonImagen("btnCancel", "dialog-cancel");
     connect(btnOk, &QToolButton::clicked, this, &TFrm_ArbolGeneralManoObra::OkActExecute);
     connect(btnCancel, &QToolButton::clicked, this, &TFrm_ArbolGeneralManoObra::CancelActExecute);
 
@@ -264,34 +246,7 @@ void TFrm_ArbolGeneralManoObra::crearControles()
     lblEstado->setObjectName(QStringLiteral("lblEstado"));
     StatusBar1->addWidget(lblEstado, 1);
 
-    auto *arriba = new QHBoxLayout;
-    arriba->addWidget(btnOpciones);
-    arriba->addWidget(btnContraer);
-    arriba->addSpacing(12);
-    arriba->addWidget(lblBaseDatos);
-    arriba->addWidget(cbBaseDatos, 1);
-    arriba->addSpacing(12);
-    arriba->addWidget(lblBuscar);
-    arriba->addWidget(BuscarEdit);
-    arriba->addWidget(BuscarBtn);
-    arriba->addStretch(1);
-    arriba->addWidget(btnOk);
-    arriba->addWidget(btnCancel);
-    auto *divisor = new QSplitter(Qt::Horizontal, this);
-    divisor->setObjectName(QStringLiteral("Splitter1"));
-    divisor->setChildrenCollapsible(false);
-    divisor->addWidget(TreeView1);
-    divisor->addWidget(PageControl1);
-    divisor->setStretchFactor(0, 2);
-    divisor->setStretchFactor(1, 3);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(6, 6, 6, 0);
-    columna->addLayout(arriba);
-    columna->addWidget(divisor, 1);
-    columna->addWidget(StatusBar1);
-    setMinimumSize(800, 504);
-    resize(1100, 640);
-    divisor->setSizes({400, 700});
+    Montar_Ventana_Arbol(*this, barra, {}, *TreeView1, *PageControl1, *StatusBar1);
     Modo_Selector(false);
 }
 
@@ -487,6 +442,7 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
             }
         }
         TreeView1->clear();
+        m_sinPadrePendiente = false;
         const bool fiebdc = FuentesMateriales::EsBaseFiebdc(m_fuente.valor);
         m_carga.reset();
         if (fiebdc) {
@@ -497,8 +453,13 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
         TreeView1->setSortByCaption(m_fuente.valor == fuente::Usuario);
         if (seguirCarga()) {
             if (fiebdc) {
-                // The chapters without a parent go at the top beside the roots.
-                anadirNodos(nullptr, m_carga->Raices());
+                const QList<NodoMateriales> raices = m_carga->Raices_Propias();
+                anadirNodos(nullptr, raices);
+                // The chapters without a parent, which take reading every chapter, follow the
+                // first level; at once when there is no root to show.
+                m_sinPadrePendiente = !m_carga->interrumpida();
+                if (m_sinPadrePendiente && raices.isEmpty())
+                    anadirSinPadre();
             } else {
                 anadirNodos(nullptr, {{QString(),
                                        m_fuente.valor == fuente::Usuario ? FuentesManoObra::TextoUsuario()
@@ -512,6 +473,38 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
     s_cargando = false;
     m_aviso.reset();
     Configurar_Menu();
+    if (m_sinPadrePendiente)
+        QTimer::singleShot(0, this, [this, carga = m_carga.get()] {
+            if (carga == m_carga.get())
+                anadirSinPadre();
+        });
+}
+
+void TFrm_ArbolGeneralManoObra::anadirSinPadre()
+{
+    if (!m_sinPadrePendiente || !m_carga)
+        return;
+    m_sinPadrePendiente = false;
+    anadirNodos(nullptr, m_carga->Sin_Padre());
+}
+
+void TFrm_ArbolGeneralManoObra::showEvent(QShowEvent *e)
+{
+    // A window that opens shows its whole top level at once.
+    try {
+        anadirSinPadre();
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
+    QDialog::showEvent(e);
+}
+
+void TFrm_ArbolGeneralManoObra::guardarFuente()
+{
+    if (!m_fuenteSinGuardar)
+        return;
+    m_fuenteSinGuardar = false;
+    FuentesManoObra::Guardar(m_fuente);
 }
 
 void TFrm_ArbolGeneralManoObra::hideEvent(QHideEvent *e)
@@ -519,6 +512,7 @@ void TFrm_ArbolGeneralManoObra::hideEvent(QHideEvent *e)
     // A regulation pending when the window closes is discarded.
     try {
         Salir_Regulacion();
+        guardarFuente();
     } catch (...) {
         ui::Application::handleException(this, std::current_exception());
     }
@@ -555,7 +549,8 @@ void TFrm_ArbolGeneralManoObra::CambioCombo(int indice)
     }
     Salir_Regulacion();
     m_fuente = nueva;
-    FuentesManoObra::Guardar(m_fuente);
+    // Written when the window hides, as the materials tree does: choosing is not slowed by it.
+    m_fuenteSinGuardar = true;
     Cargar_Arbol();
 }
 
@@ -641,6 +636,9 @@ bool TFrm_ArbolGeneralManoObra::Localizar_Nodo(const QString &clave)
     ui::TreeView::NodeId nodo = TreeView1->find(clave);
     if (!nodo) {
         const QStringList cadena = m_carga ? m_carga->Cadena(clave) : QStringList{QString(), clave};
+        // A chain that starts at the top without a root starts at a chapter without parent.
+        if (!cadena.isEmpty() && !TreeView1->find(cadena.first()))
+            anadirSinPadre();
         for (const QString &k : cadena) {
             nodo = TreeView1->find(k);
             if (!nodo)

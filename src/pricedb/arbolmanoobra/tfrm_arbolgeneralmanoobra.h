@@ -152,6 +152,7 @@ public:
     static QString ClaveFamilia(int familia);
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
 
 private:
@@ -160,6 +161,8 @@ private:
     void retraducir();
     void llenarSelector();
     void cargarHijos(ui::TreeView::NodeId nodo);
+    void anadirSinPadre();
+    void guardarFuente();
     void anadirNodos(ui::TreeView::NodeId padre, const QList<NodoMateriales> &nodos);
     void adjuntarMenu(bool adjuntar);
     bool seguirCarga();
@@ -178,6 +181,10 @@ private:
     bool m_edicionPermitida = false;
     bool m_regulacion = false;
     bool m_menuAdjunto = false;
+    // The top-level chapters without a parent follow the first level (or a search needing them).
+    bool m_sinPadrePendiente = false;
+    // The chosen source is written when the window hides.
+    bool m_fuenteSinGuardar = false;
     std::optional<core::MensajeSiTarda> m_aviso;
 
     static bool s_parar;

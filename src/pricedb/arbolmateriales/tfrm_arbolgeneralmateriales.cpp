@@ -9,6 +9,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/arbol/textosarbol.h"
+#include "pricedb/arbol/ventanaarbol.h"
 #include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/familias/menumateriales.h"
 #include "pricedb/familias/tformarbolmatbuscar.h"
@@ -167,32 +168,17 @@ void TFrm_ArbolGeneralMateriales::crearControles()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    btnOpciones = new QToolButton(this);
-    btnOpciones->setObjectName(QStringLiteral("btnOpciones"));
-    btnOpciones->setPopupMode(QToolButton::InstantPopup);
-    // The menu's entries show it when there is a node to work on.
-    btnOpciones->hide();
-    btnContraer = new QPushButton(this);
-    btnContraer->setObjectName(QStringLiteral("btnContraer"));
+    const BarraArbol barra = Crear_Barra_Arbol(*this);
+    btnOpciones = barra.btnOpciones;
+    btnContraer = barra.btnContraer;
+    lblBaseDatos = barra.lblBaseDatos;
+    cbBaseDatos = barra.cbBaseDatos;
+    lblBuscar = barra.lblBuscar;
+    BuscarEdit = barra.BuscarEdit;
+    BuscarBtn = barra.BuscarBtn;
+    btnOk = barra.btnOk;
+    btnCancel = barra.btnCancel;
     connect(btnContraer, &QPushButton::clicked, this, &TFrm_ArbolGeneralMateriales::ContraerClick);
-    lblBaseDatos = new QLabel(this);
-    lblBaseDatos->setObjectName(QStringLiteral("lblBaseDatos"));
-    cbBaseDatos = new QComboBox(this);
-    cbBaseDatos->setObjectName(QStringLiteral("cbBaseDatos"));
-    cbBaseDatos->setMinimumWidth(260);
-    cbBaseDatos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    lblBaseDatos->setBuddy(cbBaseDatos);
-    lblBuscar = new QLabel(this);
-    lblBuscar->setObjectName(QStringLiteral("lblBuscar"));
-    BuscarEdit = new QLineEdit(this);
-    BuscarEdit->setObjectName(QStringLiteral("BuscarEdit"));
-    BuscarEdit->setMaximumWidth(200);
-    lblBuscar->setBuddy(BuscarEdit);
-    BuscarBtn = new QToolButton(this);
-    BuscarBtn->setObjectName(QStringLiteral("BuscarBtn"));
-    BuscarBtn->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
-    BuscarBtn->setEnabled(false);
-    connect(BuscarEdit, &QLineEdit::textChanged, this, [this](const QString &t) { BuscarBtn->setEnabled(!t.isEmpty()); });
     connect(BuscarEdit, &QLineEdit::returnPressed, this, &TFrm_ArbolGeneralMateriales::BuscarBtnClick);
     connect(BuscarBtn, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::BuscarBtnClick);
     btnParametrica = new QPushButton(this);
@@ -200,16 +186,6 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     btnParametrica->setAutoDefault(false);
     btnParametrica->hide();
     connect(btnParametrica, &QPushButton::clicked, this, &TFrm_ArbolGeneralMateriales::ParamBtnClick);
-    const auto botonImagen = [this](const char *nombre, const char *icono) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setIcon(QIcon::fromTheme(QLatin1String(icono)));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        return b;
-    };
-    btnOk = botonImagen("btnOk", "dialog-ok-apply");
-    btnCancel = botonImagen("btnCancel", "dialog-cancel");
     connect(btnOk, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::OkActExecute);
     connect(btnCancel, &QToolButton::clicked, this, &TFrm_ArbolGeneralMateriales::CancelActExecute);
 
@@ -271,37 +247,11 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     StatusBar1->addWidget(lblDisponibles);
     StatusBar1->addWidget(lblEstado, 1);
 
-    auto *arriba = new QHBoxLayout;
-    m_barra = arriba;
-    arriba->addWidget(btnOpciones);
-    arriba->addWidget(btnContraer);
-    arriba->addSpacing(12);
-    arriba->addWidget(lblBaseDatos);
-    arriba->addWidget(cbBaseDatos, 1);
-    arriba->addSpacing(12);
-    arriba->addWidget(lblBuscar);
-    arriba->addWidget(BuscarEdit);
-    arriba->addWidget(BuscarBtn);
-    arriba->addWidget(btnParametrica);
-    arriba->addStretch(1);
-    arriba->addWidget(btnOk);
-    arriba->addWidget(btnCancel);
-    auto *divisor = new QSplitter(Qt::Horizontal, this);
-    divisor->setObjectName(QStringLiteral("Splitter1"));
-    divisor->setChildrenCollapsible(false);
-    divisor->addWidget(TreeView1);
-    divisor->addWidget(PageControl1);
-    divisor->setStretchFactor(0, 2);
-    divisor->setStretchFactor(1, 3);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(6, 6, 6, 0);
-    columna->addLayout(arriba);
-    columna->addWidget(divisor, 1);
-    columna->addWidget(StatusBar1);
-    setMinimumSize(800, 504);
-    resize(1100, 640);
-    divisor->setSizes({400, 700});
-    HojaPrecios = new THojaPrecios(*this, [this] { return m_barra->geometry(); });
+    Montar_Ventana_Arbol(*this, barra, {btnParametrica}, *TreeView1, *PageControl1, *StatusBar1);
+    HojaPrecios = new THojaPrecios(*this, [this] {
+        return THojaPrecios::Zona_Barra(*this, {btnOpciones, btnContraer, lblBaseDatos, cbBaseDatos, lblBuscar, BuscarEdit,
+                                                BuscarBtn, btnParametrica, btnOk, btnCancel});
+    });
     HojaPrecios->Fijar_Rejillas({GridMateriales, GridOperacionsTv});
     HojaPrecios->Proteger_Parametricas(true);
     HojaPrecios->alCambiarModo = [this](bool on, bool aplicado) { cambioHojaPrecios(on, aplicado); };

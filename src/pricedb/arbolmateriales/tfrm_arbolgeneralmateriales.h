@@ -13,7 +13,6 @@
 #include <optional>
 
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -170,7 +169,6 @@ private:
     QString m_claveActual;
     bool m_sinArbol = false;
     MenuMateriales *m_menu = nullptr;
-    QHBoxLayout *m_barra = nullptr;
     bool m_cambiando = false;
     std::optional<core::MensajeSiTarda> m_aviso;
     // The top-level chapters without a parent follow the first level (or a search needing them).

@@ -115,6 +115,15 @@ bool THojaPrecios::eventFilter(QObject *o, QEvent *e)
     return QObject::eventFilter(o, e);
 }
 
+QRect THojaPrecios::Zona_Barra(const QWidget &ventana, const QList<QWidget *> &barra)
+{
+    QRect zona;
+    for (const QWidget *w : barra)
+        if (w && w->isVisibleTo(&ventana))
+            zona = zona.united(w->geometry());
+    return zona;
+}
+
 void THojaPrecios::colocarPanel()
 {
     const QRect barra = m_barra ? m_barra() : QRect();

@@ -40,6 +40,9 @@ public:
     THojaPrecios(QWidget &ventana, std::function<QRect()> barra);
     ~THojaPrecios() override;
 
+    // Where a window's top bar lies now: the widgets of the bar that show.
+    static QRect Zona_Barra(const QWidget &ventana, const QList<QWidget *> &barra);
+
     // The grids that show the sheet while it is on.
     void Fijar_Rejillas(const QList<ui::DataGrid *> &rejillas);
     // A parametric item's price is worked out, not typed: with this set such a row's price

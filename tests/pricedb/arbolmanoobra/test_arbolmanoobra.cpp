@@ -10,12 +10,14 @@
 #include "pricedb/arbolmanoobra/tfrm_arbolgeneralmanoobra.h"
 #include "pricedb/dialogos/dialogobuscar.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
+#include "pricedb/listados/tformlistadosprecios.h"
 #include "platform/db/querydataset.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -301,6 +303,41 @@ TEST_F(ArbolManoObra, TheUsersLabourIsListedByFamily)
     EXPECT_EQ(e.unidad, QStringLiteral("h"));
 }
 
+TEST_F(ArbolManoObra, TheUsersLabourIsFoundByItsCodeOrByPartOfItsDescription)
+{
+    familiaMO(1, QStringLiteral("Peones"));
+    familiaMO(2, QStringLiteral("Oficiales"));
+    manoObra(1, QStringLiteral("P1"), QStringLiteral("Peón ordinario"), 10);
+    manoObra(2, QStringLiteral("O1"), QStringLiteral("Oficial primera"), 16);
+    manoObra(2, QStringLiteral("O2"), QStringLiteral("Oficial segunda"), 14);
+    FuentesManoObra::Guardar({fuente::Usuario, FuentesManoObra::TextoUsuario()});
+    DialogScript guion;
+    elegir(
+        [&](Ventana &v) {
+            v.BuscarEdit->setText(QStringLiteral("P1"));
+            v.BuscarBtn->click();
+            EXPECT_EQ(v.Clave_Actual(), Ventana::ClaveFamilia(1));
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QStringLiteral("P1"));
+            // "cial" is inside two descriptions, and the typed text's case does not matter.
+            guion.answerDialog(
+                [](QDialog *d) {
+                    auto *f = qobject_cast<DialogoBuscar *>(d);
+                    EXPECT_EQ(f->qrBuscar->recordCount(), 2);
+                    EXPECT_TRUE(f->qrBuscar->locate(QStringLiteral("CODIGO"), {QStringLiteral("O2")}));
+                    f->AcceptarBtn->click();
+                    return d->result();
+                },
+                QStringLiteral("FormArbolMOBuscar"));
+            v.BuscarEdit->setText(QStringLiteral("cial"));
+            v.BuscarBtn->click();
+            EXPECT_EQ(v.Clave_Actual(), Ventana::ClaveFamilia(2));
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QStringLiteral("O2"));
+            return QDialog::Rejected;
+        },
+        &guion);
+    guion.verifyDone();
+}
+
 TEST_F(ArbolManoObra, TheMenuOffersWhatTheSourceAndNodeAllow)
 {
     familiaMO(1, QStringLiteral("Peones"));
@@ -487,6 +524,54 @@ TEST_F(ArbolManoObra, AStopDuringTheFirstLoadFreesTheWindowAndTheNextPickLoadsAg
         return QDialog::Rejected;
     });
     EXPECT_NE(ArbolGeneralManoObra(), nullptr);
+}
+
+TEST_F(ArbolManoObra, PrintingHandsTheChooserTheNodesFamilyOrChapter)
+{
+    familiaMO(2, QStringLiteral("Oficiales"));
+    manoObra(2, QStringLiteral("O1"), QStringLiteral("Oficial primera"), 16);
+    baseManoObra(3, QStringLiteral("Base Tres"));
+    FuentesManoObra::Guardar({fuente::Usuario, FuentesManoObra::TextoUsuario()});
+    struct Visto {
+        bool familia = false;
+        QString titulo;
+    };
+    DialogScript guion;
+    const auto elegir = [&guion](Visto &visto) {
+        guion.answerDialog(
+            [&visto](QDialog *d) {
+                auto *c = qobject_cast<TFormListadosPrecios *>(d);
+                visto = {c->rbFamilia->isEnabled(), c->windowTitle()};
+                c->bbCancelar->click();
+                return d->result();
+            },
+            QStringLiteral("FormMOListados"));
+    };
+    Visto raiz, familia, capitulo, vacio;
+    this->elegir(
+        [&](Ventana &v) {
+            elegir(raiz);
+            v.Imprimir1Click();
+            EXPECT_TRUE(v.Localizar_Nodo(Ventana::ClaveFamilia(2)));
+            elegir(familia);
+            v.Imprimir1Click();
+            elegirFuente(v, 3);
+            EXPECT_TRUE(v.Localizar_Nodo(QStringLiteral("C1#")));
+            elegir(capitulo);
+            v.Imprimir1Click();
+            // A chapter whose grid lists nothing has no family to list alone.
+            EXPECT_TRUE(v.Localizar_Nodo(QStringLiteral("C3#")));
+            elegir(vacio);
+            v.Imprimir1Click();
+            return QDialog::Rejected;
+        },
+        &guion);
+    guion.verifyDone();
+    EXPECT_EQ(raiz.titulo, QStringLiteral("Listados de Mano de Obra"));
+    EXPECT_FALSE(raiz.familia) << "the root is no family";
+    EXPECT_TRUE(familia.familia);
+    EXPECT_TRUE(capitulo.familia);
+    EXPECT_FALSE(vacio.familia);
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 
 #include "core/informes/tfrm_preview.h"
 #include "platform/report/document.h"
+#include "pricedb/arbolmateriales/arbolmateriales.h"
+#include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
+#include "pricedb/familias/menumateriales.h"
 #include "pricedb/listados/tformlistadosprecios.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +215,65 @@ TEST_F(ListadosPrecios, AFamilyWithoutRowsIsStillPreviewedAndThePreviewKeepsItsP
     ASSERT_TRUE(visto) << "the pages outlive the chooser and its listing";
     EXPECT_EQ(visto->pageCount(), 1);
     EXPECT_TRUE(textos(*visto).contains(QStringLiteral("Mano de Obra de Usuario\nFamilia : Vacía")));
+}
+
+TEST_F(ListadosPrecios, TheMaterialsTreePrintsTheListingOfTheFamilyOrChapterChosen)
+{
+    struct Caso {
+        const char *caso;
+        FuenteMateriales fuente;
+        const char *clave;
+        const char *criterios;
+        const char *fila;
+        bool mermas;
+    };
+    const Caso casos[] = {
+        {"a family of every material", {fuente::Kuvo, FuentesMateriales::TextoKuvo()}, "KUVO.01.AA",
+         "Materiales Kuvo\nFamilia : Cementos", "01.AA.AAB", true},
+        {"a chapter of a base", {2, QStringLiteral("Base Dos")}, "C1#", "Materiales de Base Dos\nFamilia : Oficios", "A01",
+         false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LiberarArbolMateriales();
+        FuentesMateriales::Guardar(c.fuente);
+        DialogScript guion;
+        std::shared_ptr<const report::Document> visto;
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *v = qobject_cast<TFrm_ArbolGeneralMateriales *>(d);
+                EXPECT_TRUE(v->Localizar_Nodo(QLatin1String(c.clave)));
+                guion.answerDialog(
+                    [](QDialog *l) {
+                        auto *chooser = qobject_cast<TFormListadosPrecios *>(l);
+                        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Listados de Materiales"));
+                        EXPECT_TRUE(chooser->rbFamilia->isEnabled());
+                        EXPECT_TRUE(chooser->rbFamilia->isChecked());
+                        chooser->bbAceptar->click();
+                        return l->result();
+                    },
+                    QStringLiteral("FormMaterialesListados"));
+                guion.answerDialog(
+                    [&](QDialog *p) {
+                        auto *preview = qobject_cast<core::TFrm_Preview *>(p);
+                        if (preview && preview->Vista()->documento())
+                            visto = std::make_shared<report::Document>(*preview->Vista()->documento());
+                        return int(QDialog::Rejected);
+                    },
+                    QStringLiteral("TFrm_Preview"));
+                v->Menu()->Imprimir1->trigger();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("Frm_ArbolGeneralMateriales"));
+        AbrirArbolMateriales();
+        guion.verifyDone();
+        ASSERT_TRUE(visto);
+        const QStringList t = textos(*visto);
+        EXPECT_TRUE(t.contains(QLatin1String(c.criterios))) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(QLatin1String(c.fila)));
+        EXPECT_EQ(t.contains(QStringLiteral("% Cob.")), c.mermas) << "as the tree shows its waste column";
+    }
+    LiberarArbolMateriales();
 }
 
 } // namespace
