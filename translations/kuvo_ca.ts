@@ -10438,4 +10438,34 @@ Contrasenya de la còpia:</translation>
         <translation>Desar operació</translation>
     </message>
 </context>
+<context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>No s&apos;han regulat els preus: la partida «%1» es conté a si mateixa a través de les que la fan servir (%2). No s&apos;ha canviat cap preu.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escriviu els preus nous i premeu «Regular preus».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular preus</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Sortir sense regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulant preu ...</translation>
+    </message>
+</context>
 </TS>

@@ -10438,4 +10438,34 @@ Copy password:</translation>
         <translation>Save operation</translation>
     </message>
 </context>
+<context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>The prices were not adjusted: item «%1» contains itself through the items that use it (%2). No price was changed.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>The prices were not adjusted: the items that use «%1» go beyond %2 levels (they reach «%3»). No price was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Type the new prices and press «Adjust prices».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Adjust prices</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Leave without adjusting</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Adjusting price ...</translation>
+    </message>
+</context>
 </TS>

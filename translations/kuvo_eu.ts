@@ -10430,4 +10430,34 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

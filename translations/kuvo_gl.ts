@@ -10438,4 +10438,34 @@ Contrasinal da copia:</translation>
         <translation>Gardar operación</translation>
     </message>
 </context>
+<context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: a partida «%1» contense a si mesma a través das que a usan (%2). Non se cambiou ningún prezo.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escriba os prezos novos e prema «Regular prezos».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular prezos</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Saír sen regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulando prezo ...</translation>
+    </message>
+</context>
 </TS>

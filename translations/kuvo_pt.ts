@@ -10438,4 +10438,34 @@ Palavra-passe da cópia:</translation>
         <translation>Guardar operação</translation>
     </message>
 </context>
+<context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>Os preços não foram regulados: o artigo «%1» contém-se a si mesmo através dos que o usam (%2). Nenhum preço foi alterado.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>Os preços não foram regulados: os artigos que usam «%1» passam de %2 níveis (chegam a «%3»). Nenhum preço foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escreva os preços novos e carregue em «Regular preços».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular preços</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Sair sem regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulando preço ...</translation>
+    </message>
+</context>
 </TS>

@@ -923,6 +923,76 @@ TEST_F(VentanasEnPantalla, TheLabourTreeFitsTheScreenOnEverySource)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
+// The price sheet of the materials tree on a chapter of the delivered FIEBDC base, in every
+// language.
+TEST_F(VentanasEnPantalla, ThePriceSheetOfTheMaterialsTreeFitsTheScreenInEveryLanguage)
+{
+    core::OpcionesDatosEntregados opciones;
+    opciones.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+    const core::ResultadoDatosEntregados entregados = core::Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), opciones);
+    ASSERT_GT(entregados.idbd, 0);
+    const QString material = dm->Texto_SQL(
+        db::SqlStatement("SELECT MIN(CODIGO) FROM BD_FIEBDCNODOS WHERE IDBD = :1 AND TIPONODO = 1 AND TIPO = 30 "
+                         "AND COALESCE(PARAMETRICA, '') = ''")
+            .bind(QStringLiteral("1"), entregados.idbd));
+    ASSERT_FALSE(material.isEmpty());
+    pricedb::LiberarArbolMateriales();
+    pricedb::FuentesMateriales::Guardar(
+        {entregados.idbd, dm->Texto_SQL(db::SqlStatement("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :1")
+                                            .bind(QStringLiteral("1"), entregados.idbd))});
+    menu->ejecutar(QStringLiteral("MaterialesAct"));
+    pricedb::TFrm_ArbolGeneralMateriales *v = pricedb::ArbolGeneralMateriales();
+    ASSERT_NE(v, nullptr);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        i18n::LanguageManager::instance().setLanguage(idioma);
+        v->show();
+        ASSERT_TRUE(v->Localizar_Material(material));
+        ASSERT_TRUE(v->Entrar_Regular_Precios());
+        QCoreApplication::processEvents();
+        revisor.revisar(v);
+        v->Modo_Regular_Precios_Off();
+        v->hide();
+    }
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+// The price sheet of the labour tree on a chapter of the delivered FIEBDC base, in every
+// language.
+TEST_F(VentanasEnPantalla, ThePriceSheetOfTheLabourTreeFitsTheScreenInEveryLanguage)
+{
+    core::OpcionesDatosEntregados opciones;
+    opciones.calcularBaseFiebdc = &pricedb::TFrmImportarBDFIEBDCDM::Calcular_Base_Entregada;
+    const core::ResultadoDatosEntregados entregados = core::Cargar_Datos_Entregados_Precios(dm->dbKuvoConst2(), opciones);
+    ASSERT_GT(entregados.idbd, 0);
+    const QString obrero = dm->Texto_SQL(
+        db::SqlStatement("SELECT MIN(CODIGO) FROM BD_FIEBDCNODOS WHERE IDBD = :1 AND TIPONODO = 1 AND TIPO = 10")
+            .bind(QStringLiteral("1"), entregados.idbd));
+    ASSERT_FALSE(obrero.isEmpty());
+    pricedb::LiberarArbolManoObra();
+    pricedb::FuentesManoObra::Guardar(
+        {entregados.idbd, dm->Texto_SQL(db::SqlStatement("SELECT DESCRIPCION FROM BD_FIEBDCBD WHERE ID = :1")
+                                            .bind(QStringLiteral("1"), entregados.idbd))});
+    QString codigo, descripcion, precio, unidad;
+    pricedb::SeleccionarManoObra(codigo, descripcion, precio, unidad);
+    pricedb::TFrm_ArbolGeneralManoObra *v = pricedb::ArbolGeneralManoObra();
+    ASSERT_NE(v, nullptr);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        i18n::LanguageManager::instance().setLanguage(idioma);
+        v->show();
+        ASSERT_TRUE(v->Localizar_ManoObra(obrero));
+        v->ModificarManoObra1Click();
+        ASSERT_TRUE(v->En_Regulacion());
+        QCoreApplication::processEvents();
+        revisor.revisar(v);
+        v->Salir_Regulacion();
+        v->hide();
+    }
+    pricedb::LiberarArbolManoObra();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
 // The material record in the three modes that show it, with a picture, references and
 // documents as long as their columns allow, and its enlarged picture, in every language.
 TEST_F(VentanasEnPantalla, TheMaterialRecordFitsTheScreenInEveryMode)

@@ -1275,6 +1275,15 @@ void DataGrid::setColumnEditable(const QString &column, bool editable)
         m_columns[static_cast<std::size_t>(c)].editable = editable;
 }
 
+void DataGrid::setColumnEditor(const QString &column, std::shared_ptr<const ColumnEditor> editor)
+{
+    const int c = columnIndex(column);
+    if (c >= 0) {
+        m_columns[static_cast<std::size_t>(c)].editor = std::move(editor);
+        relayout();
+    }
+}
+
 void DataGrid::setColumnFocusable(const QString &column, bool focusable)
 {
     const int c = columnIndex(column);

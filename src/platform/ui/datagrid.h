@@ -145,6 +145,8 @@ public:
     void setColumnCaption(const QString &column, const QString &caption);
     void setColumnWidth(const QString &column, int width);
     void setColumnEditable(const QString &column, bool editable);
+    // How a column shows and edits its values from now on (none: as its field's type says).
+    void setColumnEditor(const QString &column, std::shared_ptr<const ColumnEditor> editor);
     void setColumnFocusable(const QString &column, bool focusable);
     // The columns shown, in the order shown (the fixed band first), and the bands shown.
     QStringList visibleColumns() const;

@@ -16,6 +16,7 @@
 #include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/importacionexcel/tfrm_arbolgeneralmaterialesimportarexcel.h"
+#include "pricedb/regulacion/thojaprecios.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -248,6 +249,13 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     StatusBar1->addWidget(lblEstado, 1);
 
     Montar_Ventana_Arbol(*this, barra, {btnParametrica}, *TreeView1, *PageControl1, *StatusBar1);
+    HojaPrecios = new THojaPrecios(*this, [this] {
+        return THojaPrecios::Zona_Barra(*this, {btnOpciones, btnContraer, lblBaseDatos, cbBaseDatos, lblBuscar, BuscarEdit,
+                                                BuscarBtn, btnParametrica, btnOk, btnCancel});
+    });
+    HojaPrecios->Fijar_Rejillas({GridMateriales, GridOperacionsTv});
+    HojaPrecios->Proteger_Parametricas(true);
+    HojaPrecios->alCambiarModo = [this](bool on, bool aplicado) { cambioHojaPrecios(on, aplicado); };
     Modo_Selector(false);
     m_menu = new MenuMateriales(*this);
 }
@@ -295,6 +303,8 @@ void TFrm_ArbolGeneralMateriales::retraducir()
 
 void TFrm_ArbolGeneralMateriales::Modo_Selector(bool selector)
 {
+    // Every picker's entry finds the window out of the price sheet.
+    Modo_Regular_Precios_Off();
     btnOk->setVisible(selector);
     btnCancel->setVisible(selector);
 }
@@ -454,6 +464,8 @@ void TFrm_ArbolGeneralMateriales::showEvent(QShowEvent *e)
 
 void TFrm_ArbolGeneralMateriales::hideEvent(QHideEvent *e)
 {
+    // Closing the window drops the prices typed.
+    Modo_Regular_Precios_Off();
     try {
         guardarFuente();
     } catch (...) {
@@ -740,6 +752,44 @@ void TFrm_ArbolGeneralMateriales::BuscarBtnClick()
     } catch (...) {
         ui::Application::handleException(this, std::current_exception());
     }
+}
+
+bool TFrm_ArbolGeneralMateriales::Entrar_Regular_Precios()
+{
+    if (!FuentesMateriales::EsBaseFiebdc(m_fuente.valor) || Filas() != taOperaciones || EnModoRegularPrecios())
+        return false;
+    // The stored price and text of each item, not what a parametric evaluation gave.
+    return HojaPrecios->Entrar(*taOperaciones, m_claveActual, QStringLiteral("PRECIONODO"), QStringLiteral("DESCNODO"));
+}
+
+bool TFrm_ArbolGeneralMateriales::EnModoRegularPrecios() const
+{
+    return HojaPrecios && HojaPrecios->EnModoRegularPrecios();
+}
+
+void TFrm_ArbolGeneralMateriales::Modo_Regular_Precios_Off()
+{
+    if (EnModoRegularPrecios())
+        HojaPrecios->BNORegularClick();
+}
+
+void TFrm_ArbolGeneralMateriales::cambioHojaPrecios(bool on, bool aplicado)
+{
+    TreeView1->setEnabled(!on);
+    if (!on) {
+        if (aplicado && taOperaciones->isActive()) {
+            try {
+                taOperaciones->refresh();
+            } catch (...) {
+                ui::Application::handleException(this, std::current_exception());
+            }
+        }
+        for (ui::DataGrid *g : {GridMateriales, GridOperacionsTv})
+            g->setDataset(taOperaciones->isActive() ? taOperaciones : nullptr);
+        enlazarDescompuesto();
+        dsOperacionesDataChange();
+    }
+    Configurar_Menu();
 }
 
 void TFrm_ArbolGeneralMateriales::ajustarPestanas()

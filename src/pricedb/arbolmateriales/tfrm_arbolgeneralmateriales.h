@@ -34,6 +34,7 @@ namespace kuvo::pricedb {
 
 class TVistaDescompuesto;
 class MenuMateriales;
+class THojaPrecios;
 
 // "Árbol de Materiales": browses the materials of one source at a time (every material by
 // family, the users' materials by family, or a FIEBDC base by the chapters that hold material
@@ -98,6 +99,14 @@ public:
     // Whether the grid shows the waste column "% C".
     bool Mermas_Visibles() const;
 
+    // "Modificar Material" on a FIEBDC base: the chapter's items as a price sheet in both grids;
+    // false when the grid lists no item of a base.
+    bool Entrar_Regular_Precios();
+    bool EnModoRegularPrecios() const;
+    // The sheet off, what was typed dropped.
+    void Modo_Regular_Precios_Off();
+    THojaPrecios *HojaPrecios = nullptr;
+
     // The box "Buscar:  ": its text as a material's code, else what "Buscar" finds of it.
     void BuscarBtnClick();
     // The menu "Opciones" and its entries for the source, node and row now.
@@ -140,6 +149,8 @@ protected:
 
 private:
     void crearControles();
+    // The window's part when the price sheet comes and goes.
+    void cambioHojaPrecios(bool on, bool aplicado);
     void anadirSinPadre();
     void enlazarDescompuesto();
     void guardarFuente();

@@ -185,7 +185,7 @@ void MenuMateriales::adjuntar(bool adjuntar)
 void MenuMateriales::Configurar_Menu()
 {
     const ui::TreeView::NodeId nodo = m_arbol.TreeView1->selected();
-    if (!nodo || m_arbol.Sin_Arbol() || m_arbol.taOperaciones->isEditing()) {
+    if (!nodo || m_arbol.Sin_Arbol() || m_arbol.taOperaciones->isEditing() || m_arbol.EnModoRegularPrecios()) {
         adjuntar(false);
         return;
     }
@@ -196,8 +196,8 @@ void MenuMateriales::Configurar_Menu()
     const bool hay = filas() != nullptr;
     VerMaterial1->setVisible(fiebdc && hay);
     NuevoMaterial1->setVisible(familia);
-    // A FIEBDC item's price is changed by the price regulation, which is not here yet.
-    ModificarMaterial1->setVisible(!fiebdc && hay);
+    // On a FIEBDC base it opens the price sheet of the chapter.
+    ModificarMaterial1->setVisible(hay);
     EliminarMaterial1->setVisible(usuario && hay);
     NuevaFamilia1->setVisible(usuario);
     ModificarFamilia1->setVisible(familia);
@@ -244,8 +244,12 @@ void MenuMateriales::NuevoMaterial1Click()
 void MenuMateriales::ModificarMaterial1Click()
 {
     db::Dataset *d = filas();
-    if (!d || FuentesMateriales::EsBaseFiebdc(m_arbol.Fuente().valor)) {
+    if (!d) {
         Configurar_Menu();
+        return;
+    }
+    if (FuentesMateriales::EsBaseFiebdc(m_arbol.Fuente().valor)) {
+        m_arbol.Entrar_Regular_Precios();
         return;
     }
     const QVariant numero = d->field("NUM_MATERIAL").value();
@@ -432,7 +436,8 @@ void MenuMateriales::FilaDobleClick()
     Configurar_Menu();
     if (!m_adjunto)
         return;
-    if (ModificarMaterial1->isVisible())
+    // A FIEBDC row is looked at, not turned into the price sheet.
+    if (ModificarMaterial1->isVisible() && !FuentesMateriales::EsBaseFiebdc(m_arbol.Fuente().valor))
         ModificarMaterial1Click();
     else if (VerMaterial1->isVisible())
         VerMaterial1Click();

@@ -66,6 +66,8 @@ public:
     ~TFrmImportarBDFIEBDCDM() override;
 
     static TFrmImportarBDFIEBDCDM *instance() { return s_instance; }
+    // The connection its tables and roll-ups work on.
+    db::Connection &conexion() const { return m_conexion; }
 
     // BD_FIEBDCBD by ID.
     db::TableDataset &taBD1() { return *m_taBD1; }

@@ -783,3 +783,27 @@ TEST(DataGridPainting, CustomDrawPaintsTheWholeCell)
     EXPECT_EQ(pixelAt(g, 2, "ESTADO", QPoint(2, 2)), QColor(0x12, 0x34, 0x56));
     EXPECT_GT(drawn, 0);
 }
+
+TEST(DataGridEditing, AColumnTakesAnotherEditorAndItsRules)
+{
+    MemDataset rows;
+    rows.addField("PRECIO", FieldType::Float);
+    ASSERT_TRUE(rows.open());
+    rows.append();
+    rows.field("PRECIO").setValue(1234.5);
+    rows.post();
+    DataGrid g;
+    g.addColumn({.field = "PRECIO", .caption = "Precio",
+                 .editor = std::make_shared<CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
+    g.setDataset(&rows);
+    g.setEditable(true);
+    EXPECT_FALSE(g.canEdit(0, "PRECIO"));
+    EXPECT_EQ(g.displayText(0, "PRECIO"), QStringLiteral("1.234,50"));
+    const auto editable = std::make_shared<CurrencyEditor>(QStringLiteral("0.000"), 3);
+    g.setColumnEditor("PRECIO", editable);
+    EXPECT_TRUE(g.canEdit(0, "PRECIO"));
+    EXPECT_EQ(g.displayText(0, "PRECIO"), QStringLiteral("1234,500"));
+    EXPECT_EQ(g.column("PRECIO").editor, editable);
+    // An unknown column changes nothing.
+    EXPECT_NO_THROW(g.setColumnEditor("NINGUNA", nullptr));
+}

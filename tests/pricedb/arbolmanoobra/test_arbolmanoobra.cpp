@@ -356,7 +356,7 @@ TEST_F(ArbolManoObra, TheMenuOffersWhatTheSourceAndNodeAllow)
         {"user root", fuente::Usuario, QString(), "10001101"},
         {"user family with rows", fuente::Usuario, Ventana::ClaveFamilia(1), "11111101"},
         {"user family without rows", fuente::Usuario, Ventana::ClaveFamilia(2), "11110001"},
-        {"base chapter with rows", 3, QStringLiteral("C1#"), "00000011"},
+        {"base chapter with rows", 3, QStringLiteral("C1#"), "00001011"},
         {"base chapter without rows", 3, QStringLiteral("C3#"), "00000001"},
         {"delivered categories", fuente::Kuvo, QStringLiteral("KUVO.Mano de Obra"), "00000010"},
     };

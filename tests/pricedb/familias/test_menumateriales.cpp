@@ -99,7 +99,8 @@ TEST_F(MenuMaterialesTest, TheMenuOffersWhatTheSourceAndTheNodeAllow)
          "KUVOUSU.01.AA",
          {"NuevoMaterial1", "ModificarMaterial1", "EliminarMaterial1", "NuevaFamilia1", "ModificarFamilia1",
           "EliminarFamilia1", "ImportarMaterialesExcel1", "Imprimir1"}},
-        {"a chapter with items", 2, "C1", {"VerMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1", "Imprimir1"}},
+        {"a chapter with items", 2, "C1",
+         {"VerMaterial1", "ModificarMaterial1", "GuardarMaterialUsuario1", "ImportarMaterialesExcel1", "Imprimir1"}},
         {"a root without items", 2, "R##", {"ImportarMaterialesExcel1", "Imprimir1"}},
     };
     abrir([&](Ventana &v) {
