@@ -9811,4 +9811,155 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fitxes de Presència dels Treballs Realitzats...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fitxes de presència dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dels temps previstos i reals</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previst</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviació</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inici:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DIES:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Hores Totals d'Operari:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Hores Totals d'Ajudant:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Hores Totals de Peó:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORES:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Totes les fitxes</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Hores d'Operari</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Hores d'Ajudant</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Hores de Peó</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> dies</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data d'inici de capítol o unitat d'obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccioneu una nova data d'inici </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data d'inici:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desplaçar tots els capítols amb data d'inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Amb aquesta opció, el procés recalcularà també la data d'inici de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>totes les tasques posteriors a la que rep el canvi de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NO desplaçar els capítols amb data d'inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Només es canviarà la data d'inici del capítol o unitat d'obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>heu seleccionat.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
 </TS>

@@ -9811,4 +9811,155 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Attendance Cards of the Work Done...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Spent</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Attendance cards of the work done</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Planned and actual times compared</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Start Date:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>End Date:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DAYS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Total Skilled Worker Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Total Helper Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Total Labourer Hours:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HOURS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Skilled Worker Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Helper Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Labourer Hours</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> days</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>New start date of chapter or work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Select a new start date </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>New start date:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Shift every chapter starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>With this option the process also recalculates the start date of</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>every task after the one whose date is changed.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Do NOT shift the chapters starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Only the start date of the chapter or work unit you</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>selected will change.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -9811,4 +9811,155 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fichas de Presenza dos Traballos Realizados...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fichas de presenza dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dos tempos previstos e reais</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inicio:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DÍAS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Horas Totais de Operario:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Horas Totais de Axudante:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Horas Totais de Peón:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORAS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Todas as fichas</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Horas de Operario</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Horas de Axudante</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Horas de Peón</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> días</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data de inicio de capítulo ou unidade de obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccione unha nova data de inicio </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data de inicio:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desprazar todos os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Con esta opción, o proceso recalculará tamén a data de inicio de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>todas as tarefas posteriores á que recibe o cambio de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NON desprazar os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Só se cambiará a data de inicio do capítulo ou unidade de obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>seleccionou.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>
