@@ -9811,4 +9811,19 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anys i mesos.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Mesos i setmanes.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Mesos i dies.</translation>
+    </message>
+</context>
 </TS>

@@ -9811,4 +9811,19 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Years and months.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Months and weeks.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Months and days.</translation>
+    </message>
+</context>
 </TS>

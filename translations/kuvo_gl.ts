@@ -9811,4 +9811,19 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anos e meses.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Meses e semanas.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Meses e días.</translation>
+    </message>
+</context>
 </TS>
