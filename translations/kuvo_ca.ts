@@ -1350,8 +1350,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -9855,11 +9855,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Horas Totales de Operario:</source>
-        <translation>Hores Totals d'Operari:</translation>
+        <translation>Hores Totals d&apos;Operari:</translation>
     </message>
     <message>
         <source>Horas Totales de Ayudante:</source>
-        <translation>Hores Totals d'Ajudant:</translation>
+        <translation>Hores Totals d&apos;Ajudant:</translation>
     </message>
     <message>
         <source>Horas Totales de Peón:</source>
@@ -9875,11 +9875,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Horas de Operario</source>
-        <translation>Hores d'Operari</translation>
+        <translation>Hores d&apos;Operari</translation>
     </message>
     <message>
         <source>Horas de Ayudante</source>
-        <translation>Hores d'Ajudant</translation>
+        <translation>Hores d&apos;Ajudant</translation>
     </message>
     <message>
         <source>Horas de Peón</source>
@@ -9919,23 +9919,23 @@ Contrasenya de la còpia:</translation>
     <name>kuvo::planning::TFormDesplazarCapUObra</name>
     <message>
         <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>Nova data d'inici de capítol o unitat d'obra</translation>
+        <translation>Nova data d&apos;inici de capítol o unitat d&apos;obra</translation>
     </message>
     <message>
         <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Seleccioneu una nova data d'inici </translation>
+        <translation>Seleccioneu una nova data d&apos;inici </translation>
     </message>
     <message>
         <source>Nueva fecha de inicio:</source>
-        <translation>Nova data d'inici:</translation>
+        <translation>Nova data d&apos;inici:</translation>
     </message>
     <message>
         <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Desplaçar tots els capítols amb data d'inici igual o posterior</translation>
+        <translation>Desplaçar tots els capítols amb data d&apos;inici igual o posterior</translation>
     </message>
     <message>
         <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>Amb aquesta opció, el procés recalcularà també la data d'inici de</translation>
+        <translation>Amb aquesta opció, el procés recalcularà també la data d&apos;inici de</translation>
     </message>
     <message>
         <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
@@ -9943,11 +9943,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>NO desplaçar els capítols amb data d'inici igual o posterior</translation>
+        <translation>NO desplaçar els capítols amb data d&apos;inici igual o posterior</translation>
     </message>
     <message>
         <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Només es canviarà la data d'inici del capítol o unitat d'obra que</translation>
+        <translation>Només es canviarà la data d&apos;inici del capítol o unitat d&apos;obra que</translation>
     </message>
     <message>
         <source>ha seleccionado.</source>
@@ -9960,6 +9960,21 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anys i mesos.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Mesos i setmanes.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Mesos i dies.</translation>
     </message>
 </context>
 </TS>
