@@ -23,8 +23,8 @@
 #include "core/menu/tfrm_menu.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/presencia/tformpresenciatrabajos.h"
-#include "platform/db/datasetvalues.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/gantt/timescale.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
@@ -498,7 +498,7 @@ TEST_P(DialogosGanttEnIdioma, TheChartDialogsFitTheScreenInTheLanguage)
     }
     revisor.vistos.clear();
     planning::TFormPresenciaTrabajos detalle;
-    const double inicio = db::values::dayNumber(QDate(2026, 3, 2));
+    const double inicio = gantt::dayNumber(QDate(2026, 3, 2));
     detalle.Mostrar_Detalle_Trabajos(1001, 1001, inicio, inicio + 99999.5, inicio - 9999, inicio + 99999,
                                      QStringLiteral("88.88.88, ") + QString(100, u'W'));
     planning::TFormDesplazarCapUObra inicioProyecto;
