@@ -1,5 +1,6 @@
 #include "platform/gantt/timescale.h"
 
+#include "platform/db/datasetvalues.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 
@@ -81,9 +82,8 @@ std::optional<double> dayNumberOf(const QVariant &value)
         const QString text = value.toString();
         if (text.isEmpty())
             return std::nullopt;
-        QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!t.isValid())
-            t = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+        // As the engines store it.
+        const QDateTime t = db::values::toDateTime(value);
         return t.isValid() ? std::optional<double>(dayNumber(t)) : std::nullopt;
     }
     }
