@@ -1350,8 +1350,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -9866,7 +9866,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Canviar la data d'inici del projecte</translation>
+        <translation>Canviar la data d&apos;inici del projecte</translation>
     </message>
     <message>
         <source>Desplazar en el tiempo un capítulo completo</source>
@@ -9894,11 +9894,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Personalitzar l'escala temporal de visualització del diagrama de Gantt</translation>
+        <translation>Personalitzar l&apos;escala temporal de visualització del diagrama de Gantt</translation>
     </message>
     <message>
         <source>Definida por el usuario.</source>
-        <translation>Definida per l'usuari.</translation>
+        <translation>Definida per l&apos;usuari.</translation>
     </message>
     <message>
         <source>Proyecto: </source>
@@ -9913,7 +9913,7 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Unidades de Obra</source>
         <comment>IDS_301</comment>
-        <translation>Unitats d'Obra</translation>
+        <translation>Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -9938,17 +9938,17 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Duración máxima de la OBRA</source>
         <comment>IDS_98</comment>
-        <translation>Durada màxima de l'OBRA</translation>
+        <translation>Durada màxima de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
         <comment>IDS_97</comment>
-        <translation>Durada prevista de l'OBRA</translation>
+        <translation>Durada prevista de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración mínima de la OBRA</source>
         <comment>IDS_96</comment>
-        <translation>Durada mínima de l'OBRA</translation>
+        <translation>Durada mínima de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Nº</source>
@@ -10020,6 +10020,191 @@ Contrasenya de la còpia:</translation>
         <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
         <translation>"Any" yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unitat d'obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítol: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Seleccioneu la data inicial de la Unitat d'Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Seleccioneu la data inicial del Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data d'inici de projecte. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Veure el detall de treballs realitzats...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fitxes de Presència dels Treballs Realitzats...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fitxes de presència dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dels temps previstos i reals</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previst</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviació</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inici:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DIES:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Hores Totals d&apos;Operari:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Hores Totals d&apos;Ajudant:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Hores Totals de Peó:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORES:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Totes les fitxes</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Hores d&apos;Operari</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Hores d&apos;Ajudant</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Hores de Peó</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> dies</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data d&apos;inici de capítol o unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccioneu una nova data d&apos;inici </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data d&apos;inici:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desplaçar tots els capítols amb data d&apos;inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Amb aquesta opció, el procés recalcularà també la data d&apos;inici de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>totes les tasques posteriors a la que rep el canvi de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NO desplaçar els capítols amb data d&apos;inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Només es canviarà la data d&apos;inici del capítol o unitat d&apos;obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>heu seleccionat.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 </TS>

@@ -1350,8 +1350,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
     </message>
 </context>
 <context>
@@ -5123,11 +5123,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -5135,11 +5135,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -5147,11 +5147,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -5159,7 +5159,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
+        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the operation press the "Parametric" button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the material press the "Parametric" button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10020,6 +10020,191 @@ Copy password:</translation>
         <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
         <translation>"Year" yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Work unit: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Chapter: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Choose the start date of the work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Choose the start date of the chapter</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>New project start date. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Show the work done in detail...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Attendance Cards of the Work Done...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Spent</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Attendance cards of the work done</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Planned and actual times compared</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Start Date:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>End Date:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DAYS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Total Skilled Worker Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Total Helper Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Total Labourer Hours:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HOURS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Skilled Worker Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Helper Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Labourer Hours</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> days</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>New start date of chapter or work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Select a new start date </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>New start date:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Shift every chapter starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>With this option the process also recalculates the start date of</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>every task after the one whose date is changed.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Do NOT shift the chapters starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Only the start date of the chapter or work unit you</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>selected will change.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -1350,8 +1350,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +5803,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +5950,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10020,6 +10020,191 @@ Palavra-passe da cópia:</translation>
         <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
         <translation>"Ano" yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unidade de obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítulo: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Selecione a data inicial da Unidade de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Selecione a data inicial do Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data de início de projeto. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver detalhe de trabalhos realizados...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fichas de Presença dos Trabalhos Realizados...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fichas de presença dos trabalhos realizados</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparação dos tempos previstos e reais</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Início:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DIAS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Horas Totais de Operário:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Horas Totais de Ajudante:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Horas Totais de Servente:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORAS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Todas as fichas</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Horas de Operário</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Horas de Ajudante</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Horas de Servente</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Trabalhador</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> dias</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data de início de capítulo ou unidade de obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Selecione uma nova data de início </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data de início:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Deslocar todos os capítulos com data de início igual ou posterior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Com esta opção, o processo recalculará também a data de início de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>todas as tarefas posteriores àquela a que se aplica a mudança de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NÃO deslocar os capítulos com data de início igual ou posterior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Só será alterada a data de início do capítulo ou unidade de obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>selecionou.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

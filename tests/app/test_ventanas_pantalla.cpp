@@ -21,7 +21,10 @@
 #include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
+#include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/gantt/tformdiagramagantt.h"
+#include "planning/presencia/tformpresenciatrabajos.h"
+#include "platform/db/datasetvalues.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
@@ -505,6 +508,43 @@ TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
+
+// The dialogs of the Gantt chart, and its work detail over cards of workers with the longest
+// names and the largest hours, in every language.
+class DialogosGanttEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogosGanttEnIdioma, TheChartDialogsFitTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, HorasConOp, "
+                                      "HorasConAy, HorasConPe) VALUES (1001, 1, :d, 99999999.99, 99999999.99, "
+                                      "99999999.99)").bind("d", QString(100, u'W')));
+    for (int i = 1; i <= 40; ++i) {
+        db::SqlStatement o("INSERT INTO BD_OBREROS (NREG, CATEGORIA, NOM) VALUES (:n, :c, :m)");
+        dm->Ejecutar_SQL(o.bind("n", 100000 + i).bind("c", QStringList{"OPERARIO", "AYUDANTE", "PEON"}[i % 3])
+                             .bind("m", QString(35, u'W')));
+        db::SqlStatement f("INSERT INTO BD_PRESENCIA (NUMFICHA, FECHA, OBRERO, PROYECTO, REFTRABAJO, HORAS, HORAS_EXTRAS) "
+                           "VALUES (:i, :f, :o, 1, 1001, 9999.99, 9999.99)");
+        dm->Ejecutar_SQL(f.bind("i", i).bind("f", QDate(2026, 3, 1).addDays(i)).bind("o", 100000 + i));
+    }
+    revisor.vistos.clear();
+    planning::TFormPresenciaTrabajos detalle;
+    const double inicio = db::values::dayNumber(QDate(2026, 3, 2));
+    detalle.Mostrar_Detalle_Trabajos(1001, 1001, inicio, inicio + 99999.5, inicio - 9999, inicio + 99999,
+                                     QStringLiteral("88.88.88, ") + QString(100, u'W'));
+    planning::TFormDesplazarCapUObra inicioProyecto;
+    QDate fecha(2026, 3, 2);
+    bool todos = false, aceptado = false;
+    inicioProyecto.Elegir_Fecha_Inicio(fecha, aceptado);
+    planning::TFormDesplazarCapUObra desplazar;
+    desplazar.setWindowTitle(QStringLiteral("Capítulo: ") + QString(100, u'W'));
+    desplazar.Elegir_Desplazamiento(fecha, todos, aceptado);
+    EXPECT_EQ(revisor.vistos, (QStringList{test::windowName(&detalle), test::windowName(&inicioProyecto),
+                                           test::windowName(&desplazar)})) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosGanttEnIdioma, kIdiomas, nombreIdioma);
 
 // The numbering dialog of the budget editors with its sample in three levels and formats with
 // texts before and after, in every language.

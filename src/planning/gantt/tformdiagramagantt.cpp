@@ -8,6 +8,8 @@
 #include "core/lib/slkuvo.h"
 #include "core/lineas/tdbkuvolineas.h"
 #include "core/menu/registromodulos.h"
+#include "planning/dialogos/tformdesplazarcapuobra.h"
+#include "planning/presencia/tformpresenciatrabajos.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/locks.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QSqlQuery>
@@ -260,6 +263,10 @@ void TFormDiagramaGantt::configurarVista()
                                         tr("Inicio: ", "IDS_90"), fecha(valor("taStart")), tr("Final: ", "IDS_92"),
                                         fecha(valor("taStop"))));
     });
+    auto *menu = new QMenu(this);
+    m_opDetalleTrabajos = menu->addAction(QString(), this, [this] { Ver_Detalle_Trabajos(); });
+    m_opDetalleTrabajos->setObjectName(QStringLiteral("opDetalleTrabajos"));
+    m_vista->chart()->setPopupMenu(menu);
     m_vista->setChartSetup(configuracionGrafico());
 }
 
@@ -313,6 +320,7 @@ void TFormDiagramaGantt::retranslate()
     m_sbSelProyecto->setToolTip(tr("Click para seleccionar un proyecto concreto"));
     m_sbVerDetalles->setToolTip(tr("Ver detalle de los trabajos realizados"));
     m_sbEscalaTemporal->setToolTip(tr("Personalizar la escala temporal de visualización del diagrama de Gantt"));
+    m_opDetalleTrabajos->setText(tr("Ver detalle de trabajos realizados..."));
     const int escala = m_cbEscala->currentIndex();
     m_cbEscala->clear();
     for (const gantt::ScalePreset &p : gantt::scalePresets(yearFormat()))
@@ -580,12 +588,51 @@ void TFormDiagramaGantt::Desplazar_Tarea()
         core::MostrarMensajeInfo(tr("La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.", "IDS_176"));
         return;
     }
-    // The shift dialog comes with the chart's dialogs.
+    const PlanGantt::Fechas fechas = m_plan.Fechas_Tarea(id);
+    if (!fechas.inicio)
+        return;
+    const bool unidad = m->hasParent(id);
+    const QString texto = db::values::toString(m->dataset()->field("taDescription").value());
+    TFormDesplazarCapUObra dialogo(this);
+    dialogo.setWindowTitle((unidad ? tr("Unidad de obra: ", "IDS_177") : tr("Capítulo: ", "IDS_179")) + texto);
+    dialogo.Lbl_Ayuda->setText(unidad ? tr("Seleccione la fecha inicial de la Unidad de Obra", "IDS_178")
+                                      : tr("Seleccione la fecha inicial del Capítulo", "IDS_180"));
+    const QDate antes = gantt::dateTimeOfDay(*fechas.inicio).date();
+    QDate fecha = antes;
+    bool todos = false, aceptado = false;
+    dialogo.Elegir_Desplazamiento(fecha, todos, aceptado);
+    if (!aceptado || !fecha.isValid() || fecha == antes || !comprobarBloqueo())
+        return;
+    try {
+        m_plan.Desplazar(id, gantt::dayNumber(fecha), todos);
+    } catch (const std::exception &) {
+        core::MostrarMensajeError(core::TDBKUVO::Motivo_Fallo(std::current_exception()));
+    }
+    Recargar(id);
 }
 
 void TFormDiagramaGantt::Cambiar_Inicio()
 {
-    // The date dialog comes with the chart's dialogs.
+    const std::optional<double> inicio = m_plan.Inicio();
+    if (!inicio || m_soloLectura)
+        return;
+    TFormDesplazarCapUObra dialogo(this);
+    dialogo.setWindowTitle(tr("Nueva fecha de inicio de proyecto. ", "IDS_169"));
+    const QDate antes = gantt::dateTimeOfDay(*inicio).date();
+    QDate fecha = antes;
+    bool aceptado = false;
+    dialogo.Elegir_Fecha_Inicio(fecha, aceptado);
+    if (!aceptado || !fecha.isValid() || fecha == antes || !comprobarBloqueo())
+        return;
+    const qint64 actual = m_vista->model()->currentKey();
+    try {
+        m_plan.Cambiar_Inicio(gantt::dayNumber(fecha));
+        if (actual != 0)
+            m_plan.Acumular(actual);
+    } catch (const std::exception &) {
+        core::MostrarMensajeError(core::TDBKUVO::Motivo_Fallo(std::current_exception()));
+    }
+    Recargar(actual);
 }
 
 void TFormDiagramaGantt::Imprimir()
@@ -629,7 +676,12 @@ void TFormDiagramaGantt::Ver_Detalle_Trabajos()
         core::MostrarMensajeInfo(tr("No hay tareas de las cuales ver el detalle de trabajos realizados. ", "IDS_156"));
         return;
     }
-    // The attendance detail comes with the work detail window.
+    const PlanGantt::Fechas f = m_plan.Fechas_Tarea(id);
+    const db::Dataset &d = *m_vista->model()->dataset();
+    const QString titulo = d.field("NumPartida").asString() + tr(", ", "IDS_165") + d.field("taDescription").asString();
+    TFormPresenciaTrabajos detalle(this);
+    detalle.Mostrar_Detalle_Trabajos(static_cast<int>(id), static_cast<int>(m_plan.Ultima_Tarea_Detalle(id)), f.inicio, f.fin,
+                                     f.inicioReal, f.finReal, titulo);
 }
 
 void TFormDiagramaGantt::escribirRegistro()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -114,6 +115,7 @@ private:
     QToolButton *m_sbVerDetalles = nullptr;
     QToolButton *m_sbEscalaTemporal = nullptr;
     QTabWidget *m_tabs = nullptr;
+    QAction *m_opDetalleTrabajos = nullptr;
     QLabel *m_estado0 = nullptr;
     QLabel *m_estado1 = nullptr;
     QLabel *m_estadoTarea = nullptr;

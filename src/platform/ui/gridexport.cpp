@@ -152,17 +152,13 @@ Cell cellOf(const DataGrid &grid, int row, const ColumnInfo &c)
             if (c.numeric) {
                 cell.number = db::values::toDouble(v);
             } else {
-                // Excel's day 0 is 30/12/1899.
-                static const QDate epoch(1899, 12, 30);
+                // Excel counts days as the day numbers do.
                 if (c.date) {
                     const QDate d = db::values::toDate(v);
                     if (d.isValid())
-                        cell.number = static_cast<double>(epoch.daysTo(d));
-                } else {
-                    const QDateTime t = db::values::toDateTime(v);
-                    if (t.isValid())
-                        cell.number = static_cast<double>(epoch.daysTo(t.date())) +
-                                      t.time().msecsSinceStartOfDay() / 86400000.0;
+                        cell.number = db::values::dayNumber(d);
+                } else if (const std::optional<double> dia = db::values::toDayNumber(v)) {
+                    cell.number = *dia;
                 }
             }
             cell.numberFormat = *c.nativeFormat;

@@ -1,6 +1,7 @@
 #include "planganttfixture.h"
 
 #include "core/datos/rutinasdatos.h"
+#include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/gantt/tformdiagramagantt.h"
 #include "platform/db/locks.h"
 #include "platform/gantt/ganttview.h"
@@ -10,6 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -208,4 +212,99 @@ TEST_F(DiagramaTest, TheChartShowsThePlanAsTheTestsWroteIt)
         EXPECT_EQ(v->chart()->rowAt(static_cast<int>(barra.center().y())), fila) << n;
     }
     f->hide();
+}
+
+namespace {
+
+// The shift dialog as the user answers it: what it showed, then a day and the choice.
+void responderDesplazar(DialogScript &guion, QString &titulo, QString &ayuda, QDate &mostrada, QDate dia, bool todos)
+{
+    guion.answerDialog(
+        [&titulo, &ayuda, &mostrada, dia, todos](QDialog *dlg) {
+            auto &f = *static_cast<planning::TFormDesplazarCapUObra *>(dlg);
+            titulo = f.windowTitle();
+            ayuda = f.Lbl_Ayuda->text();
+            mostrada = f.dtFechaInicio->date();
+            f.dtFechaInicio->setDate(dia);
+            if (todos)
+                f.rbDesplazarTodos->click();
+            f.bbAceptar->click();
+            return f.result();
+        },
+        QStringLiteral("FormDesplazarCapUObra"));
+}
+
+} // namespace
+
+TEST_F(DiagramaTest, ShiftingFromTheWindowAsksForTheDayAndMovesTheChapterOrWorkUnit)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    QString titulo, ayuda;
+    QDate mostrada;
+    ASSERT_TRUE(f->vista()->model()->locate(id(5)));
+    responderDesplazar(guion, titulo, ayuda, mostrada, QDate(2027, 3, 21), false);
+    f->Desplazar_Tarea();
+    guion.verifyDone();
+    EXPECT_EQ(titulo, "Capítulo: Cimentación");
+    EXPECT_EQ(ayuda, "Seleccione la fecha inicial del Capítulo");
+    EXPECT_EQ(mostrada, QDate(2027, 3, 7));
+    EXPECT_DOUBLE_EQ(leer(5).inicio, 20);
+    EXPECT_DOUBLE_EQ(leer(7).fin, 23);
+    EXPECT_EQ(f->vista()->model()->currentKey(), id(5));
+
+    ASSERT_TRUE(f->vista()->model()->locate(id(2)));
+    responderDesplazar(guion, titulo, ayuda, mostrada, QDate(2027, 3, 3), false);
+    f->Desplazar_Tarea();
+    guion.verifyDone();
+    EXPECT_EQ(titulo, "Unidad de obra: Excavación");
+    EXPECT_DOUBLE_EQ(leer(3).inicio, 2);
+
+    // An operation is moved on the chart or in the list instead.
+    ASSERT_TRUE(f->vista()->model()->locate(id(3)));
+    guion.answerMessage(ui::Answer::Ok, "puede desplazarla directamente");
+    f->Desplazar_Tarea();
+    guion.verifyDone();
+}
+
+TEST_F(DiagramaTest, ANewProjectStartMovesThePlan)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    QDate mostrada;
+    QString titulo;
+    guion.answerDialog(
+        [&](QDialog *dlg) {
+            auto &d = *static_cast<planning::TFormDesplazarCapUObra *>(dlg);
+            titulo = d.windowTitle();
+            mostrada = d.dtFechaInicio->date();
+            d.dtFechaInicio->setDate(QDate(2027, 4, 1));
+            d.bbAceptar->click();
+            return d.result();
+        },
+        QStringLiteral("FormDesplazarCapUObra"));
+    f->Cambiar_Inicio();
+    guion.verifyDone();
+    EXPECT_EQ(titulo, "Nueva fecha de inicio de proyecto. ");
+    EXPECT_EQ(mostrada, QDate(2027, 3, 1));
+    EXPECT_DOUBLE_EQ(leer(1).inicio, 31);
+    EXPECT_DOUBLE_EQ(leer(7).fin, 40);
+    EXPECT_DOUBLE_EQ(leer(9).fin, 40);
+}
+
+TEST_F(DiagramaTest, TheWorkDetailOpensForTheCurrentTask)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    ASSERT_TRUE(f->vista()->model()->locate(id(1)));
+    QString titulo;
+    guion.answerDialog(
+        [&](QDialog *dlg) {
+            titulo = dlg->windowTitle();
+            return QDialog::Accepted;
+        },
+        QStringLiteral("FormPresenciaTrabajos"));
+    f->Ver_Detalle_Trabajos();
+    guion.verifyDone();
+    EXPECT_TRUE(titulo.contains("1, Movimiento de tierras")) << titulo.toStdString();
 }
