@@ -248,6 +248,11 @@ void TFormDiagramaGantt::configurarVista()
                 core::MostrarMensajeAviso(tr("Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. ", "IDS_288"));
             return false;
         }
+        // A locked task keeps its place on the chart.
+        const gantt::TaskModel *m = m_vista->model();
+        const int fila = m->rowOf(c.key);
+        if (fila >= 0 && db::values::toBool(m->dataset()->valueAt(fila, m->dataset()->fieldIndex("taLocked"))))
+            return false;
         return dropping || comprobarBloqueo();
     };
     connect(m_vista->chart(), &gantt::GanttChart::taskHovered, this, [this](qint64 id) {
@@ -424,15 +429,16 @@ bool TFormDiagramaGantt::Abrir(int idProyecto, const QString &descripcion, const
         core::MostrarMensajeError(tr("El nº de proyecto no puede ser cero.", "IDS_57"));
         return false;
     }
-    if (m_plan.idPlan() != plan) {
-        // The lock of the plan shown before goes with its table.
-        core::CerrarTabla(*m_tbLkGanttProyectos);
-        if (!core::BloquearRegistros(*m_tbLkGanttProyectos, QStringLiteral("IDPROJECT"), plan) ||
-            m_tbLkGanttProyectos->isEmpty()) {
-            core::CerrarTabla(*m_tbLkGanttProyectos);
+    if (m_plan.idPlan() != plan || !Bloqueo_Vigente()) {
+        // The plan shown so far stays locked until the new one is.
+        auto tabla = std::make_unique<db::TableDataset>(c, kTablaPlanes);
+        if (!core::BloquearRegistros(*tabla, QStringLiteral("IDPROJECT"), plan) || tabla->isEmpty()) {
+            core::CerrarTabla(*tabla);
             core::MostrarMensajeError(core::slKuvo("IDS_93"));
             return false;
         }
+        core::CerrarTabla(*m_tbLkGanttProyectos);
+        m_tbLkGanttProyectos = std::move(tabla);
     }
     m_idProyecto = idProyecto;
     m_plan.Abrir(plan);

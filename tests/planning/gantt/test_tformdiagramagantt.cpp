@@ -308,3 +308,31 @@ TEST_F(DiagramaTest, TheWorkDetailOpensForTheCurrentTask)
     guion.verifyDone();
     EXPECT_TRUE(titulo.contains("1, Movimiento de tierras")) << titulo.toStdString();
 }
+
+TEST_F(DiagramaTest, DraggingATaskRollsUpAndSummaryBarsDoNotDrag)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    f->resize(1366, 700);
+    f->show();
+    f->Aplicar_Escala(2);
+    QCoreApplication::processEvents();
+    gantt::GanttChart *grafico = f->vista()->chart();
+    // "Carga de tierras" two days later (20 pixels a day).
+    const QRectF barra = grafico->barRect(id(4), "Task bar");
+    ASSERT_FALSE(barra.isEmpty());
+    EXPECT_TRUE(grafico->dragBar(barra.center().toPoint(), barra.center().toPoint() + QPoint(40, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(leer(4).inicio, 6);
+    EXPECT_DOUBLE_EQ(leer(4).fin, 8);
+    EXPECT_DOUBLE_EQ(leer(2).fin, 8);
+    EXPECT_DOUBLE_EQ(leer(9).fin, 9);
+
+    const QRectF resumen = grafico->barRect(id(10), "Task bar");
+    ASSERT_FALSE(resumen.isEmpty());
+    guion.answerMessage(ui::Answer::Ok, "Las líneas de duración se modifican automáticamente");
+    EXPECT_FALSE(grafico->dragBar(resumen.center().toPoint(), resumen.center().toPoint() + QPoint(40, 0)));
+    guion.verifyDone();
+    EXPECT_DOUBLE_EQ(leer(10).inicio, 0);
+    f->hide();
+}
