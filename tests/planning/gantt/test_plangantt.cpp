@@ -190,9 +190,9 @@ TEST_F(PlanGanttTest, AFailedRollUpWritesNothing)
     PlanGantt::Antes_De_Grabar(t.ds);
     ASSERT_TRUE(t.ds.post());
     // A parent whose dates cannot be written makes the roll-up fail after the task's own update.
-    db().execute(db::SqlStatement("ALTER TABLE GANTT_TAREAS RENAME COLUMN IdAbuelo TO IdAbuelo2"));
+    db().execRaw("ALTER TABLE GANTT_TAREAS RENAME COLUMN IdAbuelo TO IdAbuelo2");
     EXPECT_ANY_THROW(plan.Grabar_Y_Acumular(t.ds));
-    db().execute(db::SqlStatement("ALTER TABLE GANTT_TAREAS RENAME COLUMN IdAbuelo2 TO IdAbuelo"));
+    db().execRaw("ALTER TABLE GANTT_TAREAS RENAME COLUMN IdAbuelo2 TO IdAbuelo");
     EXPECT_DOUBLE_EQ(leer(3).trabajo, 4);
     EXPECT_DOUBLE_EQ(leer(3).fin, 4);
 }
