@@ -9990,7 +9990,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Seleccione la escala temporal deseada</source>
-        <translation>Seleccioneu l'escala temporal desitjada</translation>
+        <translation>Seleccioneu l&apos;escala temporal desitjada</translation>
     </message>
     <message>
         <source>Mostrar por:</source>
@@ -10097,11 +10097,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>A lo ancho:</source>
-        <translation>D'amplada:</translation>
+        <translation>D&apos;amplada:</translation>
     </message>
     <message>
         <source>A lo alto:</source>
-        <translation>D'alçada:</translation>
+        <translation>D&apos;alçada:</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -10117,7 +10117,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>L'interval de pàgines no és vàlid: indiqueu pàgines de l'1 a la %1, com ara 1-3, 5.</translation>
+        <translation>L&apos;interval de pàgines no és vàlid: indiqueu pàgines de l&apos;1 a la %1, com ara 1-3, 5.</translation>
     </message>
     <message>
         <source>Preparando listado...</source>
@@ -10126,7 +10126,237 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>No se ha podido imprimir: %1</source>
-        <translation>No s'ha pogut imprimir: %1</translation>
+        <translation>No s&apos;ha pogut imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>Les línies de durada es modifiquen automàticament. No les pot modificar manualment. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Inici: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>Final: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Canviar la data d&apos;inici del projecte</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Desplaçar en el temps un capítol complet</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Veure només el capítol seleccionat</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Mostrar informació de recursos humans</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Veure el detall dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Personalitzar l&apos;escala temporal de visualització del diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>Definida per l&apos;usuari.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Presència Any %1 Hores = %2 Hores x 365 Dies Naturals</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>El nº de projecte no pot ser zero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Durada màxima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Durada prevista de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Durada mínima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Dies prev.</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inici</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Dies reals</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>El filtratge només es pot fer sobre tasques amb desglossament associat.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>Només pot filtrar per capítols. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>Nº Of</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>Nº Aj</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>Nº Pe</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>La tasca seleccionada la pot desplaçar directament sobre el gràfic o la llista de dades.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>Només pot seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>La data final ha de ser posterior a la inicial. </translation>
+    </message>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>"Any" yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unitat d&apos;obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítol: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Seleccioneu la data inicial de la Unitat d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Seleccioneu la data inicial del Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data d&apos;inici de projecte. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Veure el detall de treballs realitzats...</translation>
     </message>
 </context>
 </TS>

@@ -10129,4 +10129,234 @@ Copy password:</translation>
         <translation>Could not print: %1</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>The duration lines change automatically. You cannot change them by hand. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Start: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>End: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Gantt chart</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Change the project start date</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Shift a whole chapter in time</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Show only the selected chapter</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Show the human resources</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to choose a project</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Show the work done in detail</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Customise the time scale of the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>User defined.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Work units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Attendance Year %1 Hours = %2 Hours x 365 Calendar Days</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>The project number cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Maximum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Planned duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Minimum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Planned days</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Actual days</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>Only tasks that have a breakdown can be filtered on.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>You can filter on chapters only. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>No. Sk</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>No. He</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>No. La</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>You can move the selected task directly on the chart or in the list.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>You can only choose projects that have a Gantt chart. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>There are no tasks whose work done could be shown. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>The end date must be later than the start date. </translation>
+    </message>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>"Year" yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Work unit: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Chapter: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Choose the start date of the work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Choose the start date of the chapter</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>New project start date. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Show the work done in detail...</translation>
+    </message>
+</context>
 </TS>

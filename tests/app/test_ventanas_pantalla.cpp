@@ -24,10 +24,11 @@
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/dialogos/tformescalatemporal.h"
 #include "planning/dialogos/tformimprimirgantt.h"
+#include "planning/gantt/tformdiagramagantt.h"
 #include "planning/presencia/tformpresenciatrabajos.h"
 #include "platform/db/sqlstatement.h"
-#include "platform/gantt/timescale.h"
 #include "platform/db/tabledataset.h"
+#include "platform/gantt/timescale.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "platform/sys/desktop.h"
@@ -372,6 +373,36 @@ TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
     revisor.vistos.clear();
     EXPECT_FALSE(budgets::TFrm_Duplicar::Duplicar(3, 1, 1, 1, 1));
     EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&residente)}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+// The Gantt chart of a plan whose tasks carry the longest texts a task may hold.
+TEST_F(VentanasEnPantalla, TheGanttChartFitsTheScreen)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TipusPresupto, ELIMINADO) "
+                                      "VALUES (41, :c, :d, 1, FALSE)")
+                         .bind("c", QString(10, u'8'))
+                         .bind("d", QString(40, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, prstart, prstop, ELIMINADO) "
+                                      "VALUES (5, 41, 1, :a, :b, FALSE)")
+                         .bind("a", QDateTime(QDate(2027, 3, 1), QTime(0, 0)))
+                         .bind("b", QDateTime(QDate(2027, 9, 1), QTime(0, 0))));
+    for (int n = 1; n <= 40; ++n) {
+        db::SqlStatement t("INSERT INTO GANTT_TAREAS (IdTask, TaidParent, TaidProject, TaDescription, TaStart, TaStop, TaWork, "
+                           "NumPartida, NivelTarea, IdAbuelo) VALUES (:id, :p, 5, :d, :a, :b, 3, :num, :nivel, 0)");
+        const bool capitulo = n % 10 == 1 && n < 38;
+        t.bind("id", 5000 + n)
+            .bind("p", capitulo || n >= 38 ? QVariant() : QVariant(5000 + (n - 1) / 10 * 10 + 1))
+            .bind("d", QString(100, u'W'))
+            .bind("a", QDateTime(QDate(2027, 3, 1).addDays(n * 3), QTime(0, 0)))
+            .bind("b", QDateTime(QDate(2027, 3, 4).addDays(n * 3), QTime(0, 0)))
+            .bind("num", QString(30, u'8'))
+            .bind("nivel", n >= 38 ? -1 : capitulo ? 0 : 1);
+        dm->Ejecutar_SQL(t);
+    }
+    revisor.vistos.clear();
+    planning::TFormDiagramaGantt::Mostrar_Diagrama(41, QString(40, u'W'), QDate(2027, 3, 1), QDate(2028, 3, 1));
+    EXPECT_EQ(revisor.vistos, QStringList{QStringLiteral("TFormDiagramaGantt «Diagrama de Gantt»")}) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 

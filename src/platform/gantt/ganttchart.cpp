@@ -64,6 +64,8 @@ bool barDays(const db::Dataset &ds, int row, const KindFields &f, double &start,
     end = *e;
     if (f.progress >= 0) {
         const double pct = std::clamp(db::values::toDouble(ds.valueAt(row, f.progress)), 0.0, 100.0);
+        if (pct <= 0.0)
+            return false;
         end = start + (end - start) * pct / 100.0;
     }
     return true;

@@ -40,6 +40,11 @@ GanttView::GanttView(QWidget *parent) : QWidget(parent), m_model(this)
     m_grid->setAllowDelete(false);
     m_grid->setAllowAppend(false);
     m_grid->setInsertDeleteKeysIgnored(true);
+    // A caption row over the columns gives the header the time bar's two rows.
+    ui::GridBand band;
+    band.name = QStringLiteral("tareas");
+    m_grid->addBand(band);
+    m_grid->setBandHeadersVisible(true);
 
     auto *right = new QWidget(m_splitter);
     auto *rightLayout = new QVBoxLayout(right);
@@ -92,6 +97,10 @@ GanttView::GanttView(QWidget *parent) : QWidget(parent), m_model(this)
             cell.font.setBold(true);
         if (col->background.isValid() && !cell.selected)
             cell.background = col->background;
+        if (!col->dateFormat.isEmpty()) {
+            const QDateTime t = db::values::toDateTime(m_model.dataset()->valueAt(cell.row, m_model.dataset()->fieldIndex(col->field)));
+            cell.text = t.isValid() ? t.toString(col->dateFormat) : QString();
+        }
         if (!col->hierarchy)
             return false;
         const qint64 key = m_model.keyAt(cell.row);
@@ -207,6 +216,11 @@ void GanttView::applyColumns()
     syncGeometry();
 }
 
+void GanttView::setListCaption(const QString &caption)
+{
+    m_grid->setBandCaption(QStringLiteral("tareas"), caption);
+}
+
 int GanttView::gridWidth() const
 {
     return m_splitter->sizes().value(0);
@@ -288,10 +302,18 @@ GanttPrintSource GanttView::printSource(const QString &title) const
         s.columns.append(p);
     }
     const ui::DataGrid *grid = m_grid;
-    s.cellText = [grid](int row, const PrintColumn &column) {
-        for (int i = 0; i < grid->columnCount(); ++i)
-            if (grid->columnAt(i).field == column.field)
-                return grid->displayText(row, grid->columnAt(i).name);
+    const QList<TaskColumn> columns = m_columns;
+    const TaskModel *model = &m_model;
+    s.cellText = [grid, columns, model](int row, const PrintColumn &column) {
+        for (const TaskColumn &c : columns) {
+            if (c.field != column.field)
+                continue;
+            if (!c.dateFormat.isEmpty()) {
+                const QDateTime t = db::values::toDateTime(model->dataset()->valueAt(row, model->dataset()->fieldIndex(c.field)));
+                return t.isValid() ? t.toString(c.dateFormat) : QString();
+            }
+            return grid->displayText(row, c.name);
+        }
         return QString();
     };
     s.chart = m_chart->setup();

@@ -36,6 +36,8 @@ struct TaskColumn {
     bool hierarchy = false;
     QColor background;
     Qt::Alignment alignment = {};
+    // Dates shown in this format ("dd/MM/yyyy"); empty: as the grid shows the field.
+    QString dateFormat;
 };
 
 // The task grid beside the chart, over one TaskModel: they share the rows, their heights,
@@ -59,6 +61,9 @@ public:
     bool removeColumn(const QString &name);
     bool hasColumn(const QString &name) const;
     const QList<TaskColumn> &columns() const { return m_columns; }
+
+    // The caption over the grid's columns.
+    void setListCaption(const QString &caption);
 
     // The grid panel's width.
     int gridWidth() const;

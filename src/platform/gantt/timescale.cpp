@@ -1,5 +1,6 @@
 #include "platform/gantt/timescale.h"
 
+#include "platform/db/datasetvalues.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 
@@ -81,9 +82,8 @@ std::optional<double> dayNumberOf(const QVariant &value)
         const QString text = value.toString();
         if (text.isEmpty())
             return std::nullopt;
-        QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!t.isValid())
-            t = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+        // As the engines store it.
+        const QDateTime t = db::values::toDateTime(value);
         return t.isValid() ? std::optional<double>(dayNumber(t)) : std::nullopt;
     }
     }
@@ -134,9 +134,11 @@ double nextUnitStart(ScaleUnit unit, double start)
 
 QString formatDay(const QString &format, double day)
 {
-    const QDateTime t = dateTimeOfDay(day + 1e-7);
-    const QDate d = t.date();
-    const QTime time = t.time();
+    // Worked out from the number: a local date-time costs a time zone lookup per caption.
+    const double whole = std::floor(day + 1e-7);
+    const QDate d = dateOf(whole);
+    const int secs = std::clamp(static_cast<int>(std::llround((day - whole) * 86400.0)), 0, 86399);
+    const QTime time = QTime(0, 0).addSecs(secs);
     QString out;
     out.reserve(format.size() + 8);
     bool afterHour = false;

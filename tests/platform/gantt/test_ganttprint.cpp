@@ -117,8 +117,8 @@ TEST(GanttView, TheGridAndTheChartShareRowsExpansionAndTheCurrentTask)
 {
     gantt::GanttView view;
     fillModel(*view.model());
-    view.addColumn({"Nº", "Id", "Nº", 50, true, true, false, {}, {}});
-    view.addColumn({"Desc", "Name", "Descripción", 200, true, false, true, {}, {}});
+    view.addColumn({"Nº", "Id", "Nº", 50, true, true, false, {}, {}, {}});
+    view.addColumn({"Desc", "Name", "Descripción", 200, true, false, true, {}, {}, {}});
     view.setChartSetup(chartSetup());
     view.resize(1000, 400);
     view.show();
@@ -132,7 +132,7 @@ TEST(GanttView, TheGridAndTheChartShareRowsExpansionAndTheCurrentTask)
     EXPECT_EQ(view.chart()->rowAt(static_cast<int>(bar.center().y())), 2);
     view.removeColumn("Nº");
     EXPECT_FALSE(view.hasColumn("Nº"));
-    view.addColumn({"Nº", "Id", "Nº", 50, true, true, false, {}, {}});
+    view.addColumn({"Nº", "Id", "Nº", 50, true, true, false, {}, {}, {}});
     EXPECT_TRUE(view.hasColumn("Nº"));
     const gantt::GanttPrintSource s = view.printSource("T");
     ASSERT_EQ(s.columns.size(), 2);
