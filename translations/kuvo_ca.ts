@@ -10024,7 +10024,7 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Unidad de obra: </source>
         <comment>IDS_177</comment>
-        <translation>Unitat d'obra: </translation>
+        <translation>Unitat d&apos;obra: </translation>
     </message>
     <message>
         <source>Capítulo: </source>
@@ -10034,7 +10034,7 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Seleccione la fecha inicial de la Unidad de Obra</source>
         <comment>IDS_178</comment>
-        <translation>Seleccioneu la data inicial de la Unitat d'Obra</translation>
+        <translation>Seleccioneu la data inicial de la Unitat d&apos;Obra</translation>
     </message>
     <message>
         <source>Seleccione la fecha inicial del Capítulo</source>
@@ -10044,7 +10044,7 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Nueva fecha de inicio de proyecto. </source>
         <comment>IDS_169</comment>
-        <translation>Nova data d'inici de projecte. </translation>
+        <translation>Nova data d&apos;inici de projecte. </translation>
     </message>
     <message>
         <source>, </source>
@@ -10205,6 +10205,158 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>"Any" yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Seleccioneu l&apos;escala temporal desitjada</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Mostrar per:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>i per:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Amplada:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemple:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anys</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Mesos</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Setmanes</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Còpies</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Interval de pàgines</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Nombre de pàgines</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propietats</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propietats</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Nombre de còpies:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Totes</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pàgines:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Per exemple: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Llista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>D&apos;amplada:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>D&apos;alçada:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Visualització prèvia...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>L&apos;interval de pàgines no és vàlid: indiqueu pàgines de l&apos;1 a la %1, com ara 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparant llistat...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>No s&apos;ha pogut imprimir: %1</translation>
     </message>
 </context>
 </TS>

@@ -10207,4 +10207,156 @@ Copy password:</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>"Year" yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Time scale</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Select the time scale you want</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Show by:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>and by:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Sample:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Page range</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Number of copies:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>For example: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Across:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Down:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>The page range is not valid: give pages from 1 to %1, such as 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparing listing...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+</context>
 </TS>

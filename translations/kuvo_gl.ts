@@ -10207,4 +10207,156 @@ Contrasinal da copia:</translation>
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>"Ano" yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Seleccione a escala temporal desexada</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Amosar por:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>e por:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Intervalo de páxinas</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Número de páxinas</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Número de copias:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páxinas:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Por exemplo: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Ao longo:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Ao alto:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>O intervalo de páxinas non é válido: indique páxinas da 1 á %1, como 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparando listaxe...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Non se puido imprimir: %1</translation>
+    </message>
+</context>
 </TS>

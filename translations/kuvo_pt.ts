@@ -10207,4 +10207,156 @@ Palavra-passe da cópia:</translation>
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>"Ano" yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Selecione a escala temporal pretendida</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Mostrar por:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>e por:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Intervalo de páginas</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propriedades</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Número de cópias:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Por exemplo: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Na largura:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Na altura:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Pré-visualização...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>O intervalo de páginas não é válido: indique páginas da 1 à %1, como 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>A preparar a listagem...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Não foi possível imprimir: %1</translation>
+    </message>
+</context>
 </TS>

@@ -22,10 +22,12 @@
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
+#include "planning/dialogos/tformescalatemporal.h"
+#include "planning/dialogos/tformimprimirgantt.h"
 #include "planning/gantt/tformdiagramagantt.h"
 #include "planning/presencia/tformpresenciatrabajos.h"
-#include "platform/db/datasetvalues.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/gantt/timescale.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
@@ -50,6 +52,7 @@
 #include "pricedb/parametrica/tptofiebdcparametricafrm.h"
 
 #include "dialogscript.h"
+#include "ganttfixture.h"
 #include "languagecheck.h"
 #include "nucleoprueba.h"
 #include "testdb.h"
@@ -529,7 +532,7 @@ TEST_P(DialogosGanttEnIdioma, TheChartDialogsFitTheScreenInTheLanguage)
     }
     revisor.vistos.clear();
     planning::TFormPresenciaTrabajos detalle;
-    const double inicio = db::values::dayNumber(QDate(2026, 3, 2));
+    const double inicio = gantt::dayNumber(QDate(2026, 3, 2));
     detalle.Mostrar_Detalle_Trabajos(1001, 1001, inicio, inicio + 99999.5, inicio - 9999, inicio + 99999,
                                      QStringLiteral("88.88.88, ") + QString(100, u'W'));
     planning::TFormDesplazarCapUObra inicioProyecto;
@@ -539,8 +542,21 @@ TEST_P(DialogosGanttEnIdioma, TheChartDialogsFitTheScreenInTheLanguage)
     planning::TFormDesplazarCapUObra desplazar;
     desplazar.setWindowTitle(QStringLiteral("Capítulo: ") + QString(100, u'W'));
     desplazar.Elegir_Desplazamiento(fecha, todos, aceptado);
+    planning::TFormEscalaTemporal escala;
+    int mayor = 3, menor = 3, anchura = 300;
+    QString formatoMayor, formatoMenor;
+    escala.Elegir_Escala(mayor, menor, anchura, formatoMayor, formatoMenor, aceptado);
+    gantt::TaskModel tareas;
+    gantttest::fillModel(tareas);
+    gantt::GanttPrintSource origen;
+    origen.columns = {{QStringLiteral("Nº"), QStringLiteral("Id"), 60, true, false, Qt::AlignLeft}};
+    origen.chart = gantttest::chartSetup();
+    origen.title = QStringLiteral("Proyecto: ") + QString(100, u'W');
+    planning::TFormImprimirGantt imprimir;
+    imprimir.Imprimir_Diagrama(tareas, origen);
     EXPECT_EQ(revisor.vistos, (QStringList{test::windowName(&detalle), test::windowName(&inicioProyecto),
-                                           test::windowName(&desplazar)})) << informe().toStdString();
+                                           test::windowName(&desplazar), test::windowName(&escala),
+                                           test::windowName(&imprimir)})) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 
+#include "core/lib/dialogos.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 
@@ -48,14 +49,7 @@ TFormDesplazarCapUObra::TFormDesplazarCapUObra(QWidget *parent)
     Lbl_NoDesplazar = explicacion("Lbl_NoDesplazar");
     rbNoDesplazar->setChecked(true);
 
-    bbAceptar = new QPushButton(this);
-    bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
-    bbAceptar->setDefault(true);
-    bbCancelar = new QPushButton(this);
-    bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
-    bbCancelar->setAutoDefault(false);
-    connect(bbAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    core::CrearBotonesAceptarCancelar(this, bbAceptar, bbCancelar);
 
     auto *fecha = new QHBoxLayout;
     fecha->addWidget(Lbl_Fecha);

@@ -6,6 +6,7 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
+#include "platform/gantt/timescale.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
@@ -59,7 +60,7 @@ QString horas(double valor) { return ui::formatWithMask(valor, MascaraHoras); }
 
 QString fecha(std::optional<double> dia)
 {
-    return dia ? ui::formatDate(db::values::fromDayNumber(*dia).date()) : QString();
+    return dia ? ui::formatDate(gantt::dateTimeOfDay(*dia).date()) : QString();
 }
 
 // Whole days of a difference, as the cards count them.

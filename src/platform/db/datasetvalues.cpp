@@ -334,44 +334,6 @@ QDateTime toDateTime(const QVariant &v)
     }
 }
 
-namespace {
-const QDate &dayZero()
-{
-    static const QDate d(1899, 12, 30);
-    return d;
-}
-} // namespace
-
-double dayNumber(const QDate &d)
-{
-    return static_cast<double>(dayZero().daysTo(d));
-}
-
-double dayNumber(const QDateTime &t)
-{
-    return dayNumber(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-std::optional<double> toDayNumber(const QVariant &v)
-{
-    const QDateTime t = toDateTime(v);
-    if (!t.isValid())
-        return std::nullopt;
-    return dayNumber(t);
-}
-
-QDateTime fromDayNumber(double day)
-{
-    const double whole = std::floor(day);
-    auto msecs = static_cast<qint64>(std::llround((day - whole) * 86400000.0));
-    qint64 days = static_cast<qint64>(whole);
-    if (msecs >= 86400000) {
-        msecs -= 86400000;
-        ++days;
-    }
-    return QDateTime(dayZero().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
-}
-
 QVariant normalise(const QVariant &v, FieldType type)
 {
     if (v.isNull())

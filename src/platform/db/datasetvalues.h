@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -35,13 +34,6 @@ QString toString(const QVariant &v);
 bool toBool(const QVariant &v); // null is false
 QDate toDate(const QVariant &v);
 QDateTime toDateTime(const QVariant &v);
-// Dates as day numbers: whole days since 30/12/1899 (day 0), the time of day as the fraction.
-// Null (or no date) gives nothing, never day 0.
-double dayNumber(const QDate &d);
-double dayNumber(const QDateTime &t);
-std::optional<double> toDayNumber(const QVariant &v);
-// The local date and time of a day number.
-QDateTime fromDayNumber(double day);
 
 // The value in the form its field type gives readers (Money, QDate, bool, …); text
 // loses its trailing blanks and a null string becomes null.

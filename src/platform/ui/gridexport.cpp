@@ -152,13 +152,17 @@ Cell cellOf(const DataGrid &grid, int row, const ColumnInfo &c)
             if (c.numeric) {
                 cell.number = db::values::toDouble(v);
             } else {
-                // Excel counts days as the day numbers do.
+                // Excel's day 0 is 30/12/1899.
+                static const QDate epoch(1899, 12, 30);
                 if (c.date) {
                     const QDate d = db::values::toDate(v);
                     if (d.isValid())
-                        cell.number = db::values::dayNumber(d);
-                } else if (const std::optional<double> dia = db::values::toDayNumber(v)) {
-                    cell.number = *dia;
+                        cell.number = static_cast<double>(epoch.daysTo(d));
+                } else {
+                    const QDateTime t = db::values::toDateTime(v);
+                    if (t.isValid())
+                        cell.number = static_cast<double>(epoch.daysTo(t.date())) +
+                                      t.time().msecsSinceStartOfDay() / 86400000.0;
                 }
             }
             cell.numberFormat = *c.nativeFormat;

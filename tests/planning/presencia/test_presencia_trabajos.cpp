@@ -2,9 +2,9 @@
 // and granted, for the task and the tasks below it.
 #include "planning/presencia/tformpresenciatrabajos.h"
 
-#include "platform/db/datasetvalues.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/gantt/timescale.h"
 #include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
@@ -71,7 +71,7 @@ protected:
 
     static std::optional<double> dia(int y, int m, int d, int hora = 0)
     {
-        return db::values::dayNumber(QDateTime(QDate(y, m, d), QTime(hora, 0)));
+        return gantt::dayNumber(QDateTime(QDate(y, m, d), QTime(hora, 0)));
     }
 
     QStringList fila(const TFormPresenciaTrabajos &f, const char *nombre) const

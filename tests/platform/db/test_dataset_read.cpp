@@ -108,34 +108,6 @@ TEST(DatasetFields, MoneyFromStoredDoublesMatchesMoney)
         ASSERT_EQ(values::toMoney(QVariant(d)), Money::fromDouble(d)) << d;
 }
 
-// Day numbers count from 30/12/1899 with the time as the fraction; a missing date is no day
-// at all, not day 0.
-TEST(DatasetFields, DayNumbersCountFromTheLastDaysOf1899)
-{
-    struct Caso {
-        QDateTime fecha;
-        double dia;
-    };
-    const Caso casos[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
-        {QDateTime(QDate(1899, 12, 29), QTime(18, 0)), -0.25}, // counted straight on across day 0
-        {QDateTime(QDate(1900, 3, 1), QTime(6, 0)), 61.25},
-        {QDateTime(QDate(2026, 12, 27), QTime(12, 0)), 46383.5},
-        {QDateTime(QDate(2026, 12, 27), QTime(23, 59, 59, 999)), 46383.0 + 86399999.0 / 86400000.0},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.fecha.toString(Qt::ISODateWithMs).toStdString());
-        EXPECT_DOUBLE_EQ(values::dayNumber(c.fecha), c.dia);
-        EXPECT_EQ(values::fromDayNumber(c.dia), c.fecha);
-        EXPECT_DOUBLE_EQ(*values::toDayNumber(QVariant(c.fecha)), c.dia);
-        EXPECT_DOUBLE_EQ(*values::toDayNumber(c.fecha.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))), c.dia);
-    }
-    EXPECT_DOUBLE_EQ(values::dayNumber(QDate(2026, 12, 27)), 46383.0);
-    EXPECT_EQ(values::toDayNumber(QVariant()), std::nullopt);
-    EXPECT_EQ(values::toDayNumber(QVariant(QDateTime())), std::nullopt);
-    EXPECT_EQ(values::toDayNumber(QString()), std::nullopt);
-}
-
 TEST(DatasetFields, TypedValuesAlikeOnBothEngines)
 {
     auto c = partidaDatabase(0);
