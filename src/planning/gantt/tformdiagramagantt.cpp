@@ -2,13 +2,14 @@
 
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
-#include "core/informes/tfrm_preview.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
 #include "core/lib/slkuvo.h"
 #include "core/lineas/tdbkuvolineas.h"
 #include "core/menu/registromodulos.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
+#include "planning/dialogos/tformescalatemporal.h"
+#include "planning/dialogos/tformimprimirgantt.h"
 #include "planning/presencia/tformpresenciatrabajos.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
@@ -27,8 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -170,8 +169,7 @@ void TFormDiagramaGantt::construir()
     connect(m_sbImprimir, &QToolButton::clicked, this, [this] { Imprimir(); });
     connect(m_sbSelProyecto, &QToolButton::clicked, this, [this] { Seleccionar_Proyecto(); });
     connect(m_sbVerDetalles, &QToolButton::clicked, this, [this] { Ver_Detalle_Trabajos(); });
-    // The user's own scale comes with the scale dialog.
-    m_sbEscalaTemporal->setEnabled(false);
+    connect(m_sbEscalaTemporal, &QToolButton::clicked, this, [this] { Escala_Usuario(); });
 }
 
 void TFormDiagramaGantt::configurarVista()
@@ -572,6 +570,11 @@ void TFormDiagramaGantt::Mostrar_Recursos(bool visibles)
 void TFormDiagramaGantt::Aplicar_Escala(int preset)
 {
     const QList<gantt::ScalePreset> presets = gantt::scalePresets(yearFormat());
+    if (preset == presets.size()) {
+        // The user's own scale: the scale dialog.
+        Escala_Usuario();
+        return;
+    }
     if (preset < 0 || preset >= presets.size())
         return;
     m_cbEscala->setCurrentIndex(preset);
@@ -643,13 +646,28 @@ void TFormDiagramaGantt::Cambiar_Inicio()
 
 void TFormDiagramaGantt::Imprimir()
 {
-    gantt::TaskModel *m = m_vista->model();
-    m->expandAll();
-    const gantt::GanttPrintSource fuente = m_vista->printSource(m_tabs->tabText(0));
-    const QPageLayout hoja(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    const QRectF puntos = hoja.fullRectPoints();
-    const QSizeF pagina(puntos.width() * report::kUnitsPerInch / 72.0, puntos.height() * report::kUnitsPerInch / 72.0);
-    core::MostrarPreview(gantt::buildDocument(fuente, pagina, {true, true}), true);
+    TFormImprimirGantt dialogo(this);
+    dialogo.Imprimir_Diagrama(*m_vista->model(), m_vista->printSource(m_tabs->tabText(0)));
+}
+
+void TFormDiagramaGantt::Escala_Usuario()
+{
+    const gantt::TimeScale actual = m_vista->scale();
+    int mayor = gantt::mainIndexOf(actual.main), menor = gantt::subIndexOf(actual.sub), anchura = actual.subWidth;
+    QString formatoMayor = actual.mainFormat, formatoMenor = actual.subFormat;
+    bool aceptado = false;
+    TFormEscalaTemporal dialogo(this);
+    dialogo.Elegir_Escala(mayor, menor, anchura, formatoMayor, formatoMenor, aceptado);
+    if (!aceptado) {
+        // The box goes back to the step still shown.
+        const QList<gantt::ScalePreset> presets = gantt::scalePresets(yearFormat());
+        for (int i = 0; i < presets.size(); ++i)
+            if (presets[i].scale == actual)
+                m_cbEscala->setCurrentIndex(i);
+        return;
+    }
+    m_vista->setScale({gantt::mainUnitAt(mayor), gantt::subUnitAt(menor), formatoMayor, formatoMenor, anchura});
+    m_cbEscala->setCurrentIndex(m_cbEscala->count() - 1);
 }
 
 void TFormDiagramaGantt::Seleccionar_Proyecto()

@@ -62,6 +62,7 @@ public:
     void Filtrar_Capitulo(bool activo);
     void Mostrar_Recursos(bool visibles);
     void Aplicar_Escala(int preset);
+    void Escala_Usuario();
     void Desplazar_Tarea();
     void Cambiar_Inicio();
     void Imprimir();

@@ -246,11 +246,16 @@ bool keepOrdered(TimeScale &scale, bool mainChanged, const QString &yearFormat)
 
 QList<ScalePreset> scalePresets(const QString &yearFormat)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("kuvo::gantt::TimeBar", text); };
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("kuvo::gantt::TimeBar", "Años y meses."),
+        QT_TRANSLATE_NOOP("kuvo::gantt::TimeBar", "Meses y semanas."),
+        QT_TRANSLATE_NOOP("kuvo::gantt::TimeBar", "Meses y dias."),
+    };
+    auto name = [](int i) { return QCoreApplication::translate("kuvo::gantt::TimeBar", names[i]); };
     return {
-        {tr("Años y meses."), {ScaleUnit::Year, ScaleUnit::Month, yearFormat, QStringLiteral("mm"), 54}},
-        {tr("Meses y semanas."), {ScaleUnit::Month, ScaleUnit::Week, QStringLiteral("mmm yyyy"), QStringLiteral("dd/mm"), 45}},
-        {tr("Meses y dias."), {ScaleUnit::Month, ScaleUnit::Day, QStringLiteral("mmm yyyy"), QStringLiteral("dd"), 20}},
+        {name(0), {ScaleUnit::Year, ScaleUnit::Month, yearFormat, QStringLiteral("mm"), 54}},
+        {name(1), {ScaleUnit::Month, ScaleUnit::Week, QStringLiteral("mmm yyyy"), QStringLiteral("dd/mm"), 45}},
+        {name(2), {ScaleUnit::Month, ScaleUnit::Day, QStringLiteral("mmm yyyy"), QStringLiteral("dd"), 20}},
     };
 }
 

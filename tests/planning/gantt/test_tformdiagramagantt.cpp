@@ -2,6 +2,8 @@
 
 #include "core/datos/rutinasdatos.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
+#include "planning/dialogos/tformescalatemporal.h"
+#include "planning/dialogos/tformimprimirgantt.h"
 #include "planning/gantt/tformdiagramagantt.h"
 #include "platform/db/locks.h"
 #include "platform/gantt/ganttview.h"
@@ -14,6 +16,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -335,4 +338,45 @@ TEST_F(DiagramaTest, DraggingATaskRollsUpAndSummaryBarsDoNotDrag)
     guion.verifyDone();
     EXPECT_DOUBLE_EQ(leer(10).inicio, 0);
     f->hide();
+}
+
+TEST_F(DiagramaTest, TheScaleDialogGivesTheUsersOwnScaleAndThePrintDialogCountsPages)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    int mostrado = -1;
+    guion.answerDialog(
+        [&](QDialog *dlg) {
+            auto &d = *static_cast<planning::TFormEscalaTemporal *>(dlg);
+            mostrado = d.cbEscalaMayor->currentIndex();
+            d.cbEscalaMayor->setCurrentIndex(2);
+            d.seAnchura->setValue(100);
+            d.bbAceptar->click();
+            return d.result();
+        },
+        QStringLiteral("FormEscalaTemporal"));
+    f->Escala_Usuario();
+    guion.verifyDone();
+    // The first step, years and months, was shown; weeks and days came back.
+    EXPECT_EQ(mostrado, 0);
+    EXPECT_EQ(f->vista()->scale().main, gantt::ScaleUnit::Week);
+    EXPECT_EQ(f->vista()->scale().sub, gantt::ScaleUnit::Day);
+    EXPECT_EQ(f->vista()->scale().subWidth, 100);
+    EXPECT_EQ(f->findChild<QComboBox *>("cbEscala")->currentIndex(), 3);
+
+    gantt::PageCounts paginas;
+    QString titulo;
+    guion.answerDialog(
+        [&](QDialog *dlg) {
+            auto &d = *static_cast<planning::TFormImprimirGantt *>(dlg);
+            paginas = d.paginas();
+            titulo = d.windowTitle();
+            return QDialog::Rejected;
+        },
+        QStringLiteral("FormImprimirGantt"));
+    f->Imprimir();
+    guion.verifyDone();
+    EXPECT_GE(paginas.across, 1);
+    EXPECT_GE(paginas.down, 1);
+    EXPECT_EQ(paginas.total(), paginas.across * paginas.down);
 }
