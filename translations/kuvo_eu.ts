@@ -10460,4 +10460,552 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_130</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Final</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>"Año" yyyy</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Años</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Real</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>
