@@ -1,6 +1,7 @@
 #include "planganttfixture.h"
 
 #include "core/datos/rutinasdatos.h"
+#include "core/menu/registromodulos.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/dialogos/tformescalatemporal.h"
 #include "planning/dialogos/tformimprimirgantt.h"
@@ -379,4 +380,47 @@ TEST_F(DiagramaTest, TheScaleDialogGivesTheUsersOwnScaleAndThePrintDialogCountsP
     EXPECT_GE(paginas.across, 1);
     EXPECT_GE(paginas.down, 1);
     EXPECT_EQ(paginas.total(), paginas.across * paginas.down);
+}
+
+TEST_F(DiagramaTest, AnotherPlannedProjectTakesTheChartAndItsLock)
+{
+    // Project 4 with plan 8; project 5 without a plan.
+    db().execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TipusPresupto, ELIMINADO) VALUES "
+                                  "(4, 'P-04', 'Vivienda', 1, FALSE), (5, 'P-05', 'Local', 1, FALSE)"));
+    db().execute(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, prstart, ELIMINADO) "
+                                  "VALUES (8, 4, 1, :1, FALSE)")
+                     .bind("1", dia(40)));
+    db().execute(db::SqlStatement("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, TaStart, TaStop, TaWork, "
+                                  "NivelTarea, IdAbuelo) VALUES (8001, 8, 'Solera', :1, :2, 2, 0, 0)")
+                     .bind("1", dia(40))
+                     .bind("2", dia(42)));
+    core::ServiciosMenu &s = core::Servicios_Menu();
+    const auto antes = s.seleccionarProyecto;
+    int elegido = 5;
+    s.seleccionarProyecto = [&elegido](core::ModoSeleccionProyecto, int &id, QString &texto, int) {
+        id = elegido;
+        texto = QStringLiteral("8-@+P-04 - Vivienda");
+        return 1;
+    };
+    DialogScript guion;
+    auto f = abrir(guion);
+    guion.answerMessage(ui::Answer::Ok, "Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt");
+    f->Seleccionar_Proyecto();
+    guion.verifyDone();
+    EXPECT_EQ(f->idProyecto(), kProyecto);
+
+    elegido = 4;
+    f->Seleccionar_Proyecto();
+    s.seleccionarProyecto = antes;
+    EXPECT_EQ(f->idProyecto(), 4);
+    EXPECT_EQ(f->plan().idPlan(), 8);
+    EXPECT_EQ(f->findChild<QTabWidget *>("tabProyecto")->tabText(0), "Proyecto: P-04 - Vivienda");
+    EXPECT_EQ(f->vista()->model()->taskCount(), 1);
+    EXPECT_TRUE(f->Bloqueo_Vigente());
+    // The first plan is free again; the new one is held.
+    auto otro = kuvo::test::connect(settings);
+    db::TableDataset tabla(*otro, "GANTT_PROYECTOS");
+    EXPECT_TRUE(core::BloquearRegistros(tabla, "IDPROJECT", kPlan));
+    db::TableDataset segunda(*otro, "GANTT_PROYECTOS");
+    EXPECT_FALSE(core::BloquearRegistros(segunda, "IDPROJECT", 8));
 }
