@@ -1,6 +1,7 @@
 #include "planganttfixture.h"
 
 #include "core/datos/rutinasdatos.h"
+#include "core/lib/registro.h"
 #include "core/menu/registromodulos.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/dialogos/tformescalatemporal.h"
@@ -423,4 +424,28 @@ TEST_F(DiagramaTest, AnotherPlannedProjectTakesTheChartAndItsLock)
     EXPECT_TRUE(core::BloquearRegistros(tabla, "IDPROJECT", kPlan));
     db::TableDataset segunda(*otro, "GANTT_PROYECTOS");
     EXPECT_FALSE(core::BloquearRegistros(segunda, "IDPROJECT", 8));
+}
+
+TEST_F(DiagramaTest, ClosingWritesPendingChangesFirstAndRemembersTheProject)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    f->show();
+    db::Dataset &ds = tareas(*f);
+    ASSERT_TRUE(f->vista()->model()->locate(id(3)));
+    ASSERT_TRUE(ds.edit());
+    ds.field("taStop").setValue(dia(-1));
+    // A change that cannot be written keeps the window open.
+    guion.answerMessage(ui::Answer::Ok, "La fecha final debe ser superior a la inicial");
+    f->reject();
+    guion.verifyDone();
+    EXPECT_TRUE(f->isVisible());
+    ds.field("taStop").setValue(dia(7));
+    f->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_DOUBLE_EQ(leer(3).fin, 7);
+    EXPECT_FALSE(f->Bloqueo_Vigente());
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "LastKuvoId"), kProyecto);
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "LastProyectoId"), kProyecto);
 }
