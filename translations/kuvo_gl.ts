@@ -537,6 +537,17 @@
     </message>
 </context>
 <context>
+    <name>ReguladorPrecios</name>
+    <message>
+        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: a partida «%1» contense a si mesma a través das que a usan (%2). Non se cambiou ningún prezo.</translation>
+    </message>
+    <message>
+        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
+        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
+    </message>
+</context>
+<context>
     <name>RutaExpansion</name>
     <message>
         <source>La descomposición de «%1» vuelve a contenerse a sí misma (%2). No se ha calculado.</source>
@@ -1350,8 +1361,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3394,225 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning do Proxecto</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medición da Operación</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operación</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operación</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operación</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construídos</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medición con valor cero</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Prezo unitario con valor cero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Presupuesto RAPIDO</source>
+        <translation>Orzamento RÁPIDO</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al Final del Presupuesto</source>
+        <translation>Engadir operación ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Engadir capítulo ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Engadir unidade de obra ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Engadir operación ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Engadir capítulo anexo</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operación na posición actual</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir novo capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Borra la línea Seleccionada</source>
+        <translation>Borra a liña seleccionada</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establecer sistema de numeración</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Gardar operación</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -4898,6 +5128,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anos e meses.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Meses e semanas.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Meses e días.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -4980,6 +5225,539 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data de inicio de capítulo ou unidade de obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccione unha nova data de inicio </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data de inicio:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desprazar todos os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Con esta opción, o proceso recalculará tamén a data de inicio de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>todas as tarefas posteriores á que recibe o cambio de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NON desprazar os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Só se cambiará a data de inicio do capítulo ou unidade de obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>seleccionou.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>As liñas de duración modifícanse automaticamente. Non pode modificalas manualmente. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Inicio: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>Final: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Cambiar a data de inicio do proxecto</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Desprazar no tempo un capítulo completo</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Ver só o capítulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Amosar información de recursos humanos</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver detalle dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Personalizar a escala temporal de visualización do diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>Definida polo usuario.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>O nº de proxecto non pode ser cero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Duración máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Duración prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Duración mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Días prev.</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Días reais</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>O filtrado só pode facerse sobre tarefas con desagregación asociada.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>Só pode filtrar por capítulos. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>Nº Of</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>Nº Ax</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>Nº Pe</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>A tarefa seleccionada pode desprazala directamente sobre o gráfico ou a lista de datos.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>Só pode seleccionar os proxectos que teñan un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>A data final debe ser posterior á inicial. </translation>
+    </message>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unidade de obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítulo: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Seleccione a data inicial da Unidade de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Seleccione a data inicial do Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data de inicio de proxecto. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver detalle de traballos realizados...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Seleccione a escala temporal desexada</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Amosar por:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>e por:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Intervalo de páxinas</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Número de páxinas</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Número de copias:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páxinas:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Por exemplo: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Ao longo:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Ao alto:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>O intervalo de páxinas non é válido: indique páxinas da 1 á %1, como 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparando listaxe...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Non se puido imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fichas de Presenza dos Traballos Realizados...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fichas de presenza dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dos tempos previstos e reais</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inicio:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DÍAS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Horas Totais de Operario:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Horas Totais de Axudante:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Horas Totais de Peón:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORAS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Todas as fichas</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Horas de Operario</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Horas de Axudante</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Horas de Peón</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> días</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -5019,6 +5797,21 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::FuentesManoObra</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Mano de Obra KUVO</source>
+        <translation>Man de Obra KUVO</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +6125,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
+    <message>
+        <source>Seleccione la mano de obra que desee con doble clic.</source>
+        <translation>Seleccione a man de obra que desexe con dobre clic.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado mano de obra con el texto introducido.</source>
+        <translation>Non se atopou man de obra co texto introducido.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::TFormArbolMatBuscar</name>
     <message>
         <source>Seleccione el material que desee con doble clic.</source>
@@ -5344,6 +6152,111 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se ha encontrado ningún material con el texto introducido.</source>
         <translation>Non se atopou ningún material co texto introducido.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListPrecios</name>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Bd</source>
+        <translation>Bd</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Descripción del material</source>
+        <translation>Descrición do material</translation>
+    </message>
+    <message>
+        <source>% Cob.</source>
+        <translation>% Cob.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Descripción de la mano de obra</source>
+        <translation>Descrición da man de obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormListadosPrecios</name>
+    <message>
+        <source>Listados de Materiales</source>
+        <translation>Listaxes de Materiais</translation>
+    </message>
+    <message>
+        <source>Materiales de la Familia Seleccionada</source>
+        <translation>Materiais da Familia Seleccionada</translation>
+    </message>
+    <message>
+        <source>Todos los Materiales Clasificados por Familias</source>
+        <translation>Todos os Materiais Clasificados por Familias</translation>
+    </message>
+    <message>
+        <source>Listados de Mano de Obra</source>
+        <translation>Listaxes de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de la Familia Seleccionada</source>
+        <translation>Man de Obra da Familia Seleccionada</translation>
+    </message>
+    <message>
+        <source>Toda la Mano de Obra Clasificada por Familias</source>
+        <translation>Toda a Man de Obra Clasificada por Familias</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Familia :</source>
+        <translation>Familia :</translation>
+    </message>
+    <message>
+        <source>Agrupados por Familia</source>
+        <translation>Agrupados por Familia</translation>
+    </message>
+    <message>
+        <source>Preparando el listado...</source>
+        <translation>Preparando a listaxe...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMOListados</name>
+    <message>
+        <source>Mano de Obra de Usuario</source>
+        <translation>Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Mano de Obra de</source>
+        <translation>Man de Obra de</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de Usuario</source>
+        <translation>Listaxe de Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Listado de Mano de Obra de</source>
+        <translation>Listaxe de Man de Obra de</translation>
     </message>
 </context>
 <context>
@@ -5526,6 +6439,33 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source> materiales seleccionados</source>
         <translation> materiais seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFormMaterialesListados</name>
+    <message>
+        <source>Materiales Kuvo</source>
+        <translation>Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales Kuvo</source>
+        <translation>Listaxe de Materiais Kuvo</translation>
+    </message>
+    <message>
+        <source>Materiales de Usuario</source>
+        <translation>Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de Usuario</source>
+        <translation>Listaxe de Materiais de Usuario</translation>
+    </message>
+    <message>
+        <source>Materiales de</source>
+        <translation>Materiais de</translation>
+    </message>
+    <message>
+        <source>Listado de Materiales de</source>
+        <translation>Listaxe de Materiais de</translation>
     </message>
 </context>
 <context>
@@ -5811,8 +6751,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5881,6 +6821,133 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operacións rápidas...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
+    <message>
+        <source>No existe ninguna base de datos.</source>
+        <translation>Non existe ningunha base de datos.</translation>
+    </message>
+    <message>
+        <source>Árbol Mano de Obra</source>
+        <translation>Árbore de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Opcións</translation>
+    </message>
+    <message>
+        <source>Contraer todo el Árbol</source>
+        <translation>Contraer toda a Árbore</translation>
+    </message>
+    <message>
+        <source>Base de Datos:</source>
+        <translation>Base de Datos:</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Nueva Mano de Obra</source>
+        <translation>Nova Man de Obra</translation>
+    </message>
+    <message>
+        <source>Modificar Mano de Obra</source>
+        <translation>Modificar Man de Obra</translation>
+    </message>
+    <message>
+        <source>Eliminar Mano de Obra</source>
+        <translation>Eliminar Man de Obra</translation>
+    </message>
+    <message>
+        <source>Nueva Familia</source>
+        <translation>Nova Familia</translation>
+    </message>
+    <message>
+        <source>Modificar Familia</source>
+        <translation>Modificar Familia</translation>
+    </message>
+    <message>
+        <source>Eliminar Familia</source>
+        <translation>Eliminar Familia</translation>
+    </message>
+    <message>
+        <source>Guardar Mano de Obra Usuario</source>
+        <translation>Gardar Man de Obra de Usuario</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cargando árbol para primer uso...</source>
+        <translation>Cargando a árbore para o primeiro uso...</translation>
+    </message>
+    <message>
+        <source> %1: %2 Registros</source>
+        <translation> %1: %2 Rexistros</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
+        <translation>Confirma que desexa eliminar a man de obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
+        <translation>Esta familia contén man de obra. Non se pode eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
+        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Debe introducir una descripción de familia</source>
+        <translation>Debe introducir unha descrición de familia</translation>
+    </message>
+    <message>
+        <source>Ya existe una familia con esta descripción.</source>
+        <translation>Xa existe unha familia con esta descrición.</translation>
+    </message>
+    <message>
+        <source>Familia no localizada.</source>
+        <translation>Familia non localizada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
+        <translation>Non se puido gardar a man de obra na Base de Man de Obra de Usuario.</translation>
+    </message>
+    <message>
+        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
+        <translation>Man de obra gardada na Base de Man de Obra de Usuario.</translation>
     </message>
 </context>
 <context>
@@ -5958,8 +7025,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -6170,6 +7237,25 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Archivos de Kuvo (*.ouq.zip)</source>
         <translation>Ficheiros de Kuvo (*.ouq.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::pricedb::THojaPrecios</name>
+    <message>
+        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
+        <translation>Escriba os prezos novos e prema «Regular prezos».</translation>
+    </message>
+    <message>
+        <source>Regular precios</source>
+        <translation>Regular prezos</translation>
+    </message>
+    <message>
+        <source>Salir sin regular</source>
+        <translation>Saír sen regular</translation>
+    </message>
+    <message>
+        <source>Regulando Precio ...</source>
+        <translation>Regulando prezo ...</translation>
     </message>
 </context>
 <context>
@@ -9928,1092 +11014,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::FuentesManoObra</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Mano de Obra KUVO</source>
-        <translation>Man de Obra KUVO</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormArbolMOBuscar</name>
-    <message>
-        <source>Seleccione la mano de obra que desee con doble clic.</source>
-        <translation>Seleccione a man de obra que desexe con dobre clic.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>No se ha encontrado mano de obra con el texto introducido.</source>
-        <translation>Non se atopou man de obra co texto introducido.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListPrecios</name>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Bd</source>
-        <translation>Bd</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Unidad</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Descripción del material</source>
-        <translation>Descrición do material</translation>
-    </message>
-    <message>
-        <source>% Cob.</source>
-        <translation>% Cob.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Descripción de la mano de obra</source>
-        <translation>Descrición da man de obra</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormListadosPrecios</name>
-    <message>
-        <source>Listados de Materiales</source>
-        <translation>Listaxes de Materiais</translation>
-    </message>
-    <message>
-        <source>Materiales de la Familia Seleccionada</source>
-        <translation>Materiais da Familia Seleccionada</translation>
-    </message>
-    <message>
-        <source>Todos los Materiales Clasificados por Familias</source>
-        <translation>Todos os Materiais Clasificados por Familias</translation>
-    </message>
-    <message>
-        <source>Listados de Mano de Obra</source>
-        <translation>Listaxes de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de la Familia Seleccionada</source>
-        <translation>Man de Obra da Familia Seleccionada</translation>
-    </message>
-    <message>
-        <source>Toda la Mano de Obra Clasificada por Familias</source>
-        <translation>Toda a Man de Obra Clasificada por Familias</translation>
-    </message>
-    <message>
-        <source>Seleccione el listado que desee visualizar</source>
-        <translation>Seleccione a listaxe que desexe visualizar</translation>
-    </message>
-    <message>
-        <source>Familia :</source>
-        <translation>Familia :</translation>
-    </message>
-    <message>
-        <source>Agrupados por Familia</source>
-        <translation>Agrupados por Familia</translation>
-    </message>
-    <message>
-        <source>Preparando el listado...</source>
-        <translation>Preparando a listaxe...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMOListados</name>
-    <message>
-        <source>Mano de Obra de Usuario</source>
-        <translation>Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Mano de Obra de</source>
-        <translation>Man de Obra de</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de Usuario</source>
-        <translation>Listaxe de Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Listado de Mano de Obra de</source>
-        <translation>Listaxe de Man de Obra de</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFormMaterialesListados</name>
-    <message>
-        <source>Materiales Kuvo</source>
-        <translation>Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales Kuvo</source>
-        <translation>Listaxe de Materiais Kuvo</translation>
-    </message>
-    <message>
-        <source>Materiales de Usuario</source>
-        <translation>Materiais de Usuario</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de Usuario</source>
-        <translation>Listaxe de Materiais de Usuario</translation>
-    </message>
-    <message>
-        <source>Materiales de</source>
-        <translation>Materiais de</translation>
-    </message>
-    <message>
-        <source>Listado de Materiales de</source>
-        <translation>Listaxe de Materiais de</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::TFrm_ArbolGeneralManoObra</name>
-    <message>
-        <source>No existe ninguna base de datos.</source>
-        <translation>Non existe ningunha base de datos.</translation>
-    </message>
-    <message>
-        <source>Árbol Mano de Obra</source>
-        <translation>Árbore de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Opciones</source>
-        <translation>Opcións</translation>
-    </message>
-    <message>
-        <source>Contraer todo el Árbol</source>
-        <translation>Contraer toda a Árbore</translation>
-    </message>
-    <message>
-        <source>Base de Datos:</source>
-        <translation>Base de Datos:</translation>
-    </message>
-    <message>
-        <source>Buscar:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Nueva Mano de Obra</source>
-        <translation>Nova Man de Obra</translation>
-    </message>
-    <message>
-        <source>Modificar Mano de Obra</source>
-        <translation>Modificar Man de Obra</translation>
-    </message>
-    <message>
-        <source>Eliminar Mano de Obra</source>
-        <translation>Eliminar Man de Obra</translation>
-    </message>
-    <message>
-        <source>Nueva Familia</source>
-        <translation>Nova Familia</translation>
-    </message>
-    <message>
-        <source>Modificar Familia</source>
-        <translation>Modificar Familia</translation>
-    </message>
-    <message>
-        <source>Eliminar Familia</source>
-        <translation>Eliminar Familia</translation>
-    </message>
-    <message>
-        <source>Guardar Mano de Obra Usuario</source>
-        <translation>Gardar Man de Obra de Usuario</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Cargando árbol para primer uso...</source>
-        <translation>Cargando a árbore para o primeiro uso...</translation>
-    </message>
-    <message>
-        <source> %1: %2 Registros</source>
-        <translation> %1: %2 Rexistros</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la mano de obra seleccionada?</source>
-        <translation>Confirma que desexa eliminar a man de obra seleccionada?</translation>
-    </message>
-    <message>
-        <source>Esta familia contiene mano de obra. No se puede eliminar.</source>
-        <translation>Esta familia contén man de obra. Non se pode eliminar.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea eliminar la familia seleccionada?</source>
-        <translation>Confirma que desexa eliminar a familia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Debe introducir una descripción de familia</source>
-        <translation>Debe introducir unha descrición de familia</translation>
-    </message>
-    <message>
-        <source>Ya existe una familia con esta descripción.</source>
-        <translation>Xa existe unha familia con esta descrición.</translation>
-    </message>
-    <message>
-        <source>Familia no localizada.</source>
-        <translation>Familia non localizada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la mano de obra en la Base de Mano de Obra de Usuario.</source>
-        <translation>Non se puido gardar a man de obra na Base de Man de Obra de Usuario.</translation>
-    </message>
-    <message>
-        <source>Mano de Obra Guardada en la Base de Mano de Obra de Usuario.</source>
-        <translation>Man de obra gardada na Base de Man de Obra de Usuario.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Novo Capítulo Anexo</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning do Proxecto</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Medición da Operación</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Subir Operación</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operación</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operación</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Proxecto</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Prema para seleccionar un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construídos</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Prezo M2</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Medición con valor cero</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Cargando proxecto... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Prezo unitario con valor cero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Presupuesto RAPIDO</source>
-        <translation>Orzamento RÁPIDO</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al Final del Presupuesto</source>
-        <translation>Engadir operación ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Engadir capítulo ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Engadir unidade de obra ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operación (árbore)</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Engadir operación ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Engadir capítulo anexo</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operación na posición actual</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir novo capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operación (árbore)</translation>
-    </message>
-    <message>
-        <source>Borra la línea Seleccionada</source>
-        <translation>Borra a liña seleccionada</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Establecer sistema de numeración</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Gardar operación</translation>
-    </message>
-</context>
-<context>
-    <name>ReguladorPrecios</name>
-    <message>
-        <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
-        <translation>Non se regularon os prezos: a partida «%1» contense a si mesma a través das que a usan (%2). Non se cambiou ningún prezo.</translation>
-    </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::pricedb::THojaPrecios</name>
-    <message>
-        <source>Escriba los precios nuevos y pulse «Regular precios».</source>
-        <translation>Escriba os prezos novos e prema «Regular prezos».</translation>
-    </message>
-    <message>
-        <source>Regular precios</source>
-        <translation>Regular prezos</translation>
-    </message>
-    <message>
-        <source>Salir sin regular</source>
-        <translation>Saír sen regular</translation>
-    </message>
-    <message>
-        <source>Regulando Precio ...</source>
-        <translation>Regulando prezo ...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::gantt::TimeBar</name>
-    <message>
-        <source>Años y meses.</source>
-        <translation>Anos e meses.</translation>
-    </message>
-    <message>
-        <source>Meses y semanas.</source>
-        <translation>Meses e semanas.</translation>
-    </message>
-    <message>
-        <source>Meses y dias.</source>
-        <translation>Meses e días.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDesplazarCapUObra</name>
-    <message>
-        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>Nova data de inicio de capítulo ou unidade de obra</translation>
-    </message>
-    <message>
-        <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Seleccione unha nova data de inicio </translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio:</source>
-        <translation>Nova data de inicio:</translation>
-    </message>
-    <message>
-        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Desprazar todos os capítulos con data de inicio igual ou maior</translation>
-    </message>
-    <message>
-        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>Con esta opción, o proceso recalculará tamén a data de inicio de</translation>
-    </message>
-    <message>
-        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
-        <translation>todas as tarefas posteriores á que recibe o cambio de data.</translation>
-    </message>
-    <message>
-        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>NON desprazar os capítulos con data de inicio igual ou maior</translation>
-    </message>
-    <message>
-        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Só se cambiará a data de inicio do capítulo ou unidade de obra que</translation>
-    </message>
-    <message>
-        <source>ha seleccionado.</source>
-        <translation>seleccionou.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDiagramaGantt</name>
-    <message>
-        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
-        <comment>IDS_288</comment>
-        <translation>As liñas de duración modifícanse automaticamente. Non pode modificalas manualmente. </translation>
-    </message>
-    <message>
-        <source>ID: </source>
-        <translation>ID: </translation>
-    </message>
-    <message>
-        <source>Inicio: </source>
-        <comment>IDS_90</comment>
-        <translation>Inicio: </translation>
-    </message>
-    <message>
-        <source>Final: </source>
-        <comment>IDS_92</comment>
-        <translation>Final: </translation>
-    </message>
-    <message>
-        <source>Diagrama de Gantt</source>
-        <comment>IDS_60</comment>
-        <translation>Diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Proxecto:</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Escala:</source>
-        <translation>Escala:</translation>
-    </message>
-    <message>
-        <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Cambiar a data de inicio do proxecto</translation>
-    </message>
-    <message>
-        <source>Desplazar en el tiempo un capítulo completo</source>
-        <translation>Desprazar no tempo un capítulo completo</translation>
-    </message>
-    <message>
-        <source>Ver solamente el capitulo seleccionado</source>
-        <translation>Ver só o capítulo seleccionado</translation>
-    </message>
-    <message>
-        <source>Mostrar información de recursos humanos</source>
-        <translation>Amosar información de recursos humanos</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Prema para seleccionar un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Ver detalle de los trabajos realizados</source>
-        <translation>Ver detalle dos traballos realizados</translation>
-    </message>
-    <message>
-        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Personalizar a escala temporal de visualización do diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Definida por el usuario.</source>
-        <translation>Definida polo usuario.</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <comment>IDS_61</comment>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <comment>IDS_300</comment>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <comment>IDS_301</comment>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <comment>IDS_302</comment>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_54</comment>
-        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>El nº de proyecto no puede ser cero.</source>
-        <comment>IDS_57</comment>
-        <translation>O nº de proxecto non pode ser cero.</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_98</comment>
-        <translation>Duración máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_97</comment>
-        <translation>Duración prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_96</comment>
-        <translation>Duración mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Dias prev.</source>
-        <translation>Días prev.</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Dias reales</source>
-        <translation>Días reais</translation>
-    </message>
-    <message>
-        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
-        <comment>IDS_212</comment>
-        <translation>O filtrado só pode facerse sobre tarefas con desagregación asociada.</translation>
-    </message>
-    <message>
-        <source>Sólo puede filtrar por capítulos. </source>
-        <comment>IDS_213</comment>
-        <translation>Só pode filtrar por capítulos. </translation>
-    </message>
-    <message>
-        <source>Nº Op</source>
-        <translation>Nº Of</translation>
-    </message>
-    <message>
-        <source>Nº Ay</source>
-        <translation>Nº Ax</translation>
-    </message>
-    <message>
-        <source>Nº Pe</source>
-        <translation>Nº Pe</translation>
-    </message>
-    <message>
-        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
-        <comment>IDS_176</comment>
-        <translation>A tarefa seleccionada pode desprazala directamente sobre o gráfico ou a lista de datos.</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
-        <comment>IDS_242</comment>
-        <translation>Só pode seleccionar os proxectos que teñan un diagrama de Gantt asociado. </translation>
-    </message>
-    <message>
-        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
-        <comment>IDS_156</comment>
-        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
-    </message>
-    <message>
-        <source>La fecha final debe ser superior a la inicial. </source>
-        <comment>IDS_120</comment>
-        <translation>A data final debe ser posterior á inicial. </translation>
-    </message>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Unidad de obra: </source>
-        <comment>IDS_177</comment>
-        <translation>Unidade de obra: </translation>
-    </message>
-    <message>
-        <source>Capítulo: </source>
-        <comment>IDS_179</comment>
-        <translation>Capítulo: </translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
-        <comment>IDS_178</comment>
-        <translation>Seleccione a data inicial da Unidade de Obra</translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial del Capítulo</source>
-        <comment>IDS_180</comment>
-        <translation>Seleccione a data inicial do Capítulo</translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio de proyecto. </source>
-        <comment>IDS_169</comment>
-        <translation>Nova data de inicio de proxecto. </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>IDS_165</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Ver detalle de trabajos realizados...</source>
-        <translation>Ver detalle de traballos realizados...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormEscalaTemporal</name>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Escala temporal</source>
-        <translation>Escala temporal</translation>
-    </message>
-    <message>
-        <source>Seleccione la escala temporal deseada</source>
-        <translation>Seleccione a escala temporal desexada</translation>
-    </message>
-    <message>
-        <source>Mostrar por:</source>
-        <translation>Amosar por:</translation>
-    </message>
-    <message>
-        <source>y por:</source>
-        <translation>e por:</translation>
-    </message>
-    <message>
-        <source>Anchura:</source>
-        <translation>Largura:</translation>
-    </message>
-    <message>
-        <source>Ejemplo:</source>
-        <translation>Exemplo:</translation>
-    </message>
-    <message>
-        <source>Años</source>
-        <translation>Anos</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Semanas</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormImprimirGantt</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impresora</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Copias</translation>
-    </message>
-    <message>
-        <source>Intervalo de páginas</source>
-        <translation>Intervalo de páxinas</translation>
-    </message>
-    <message>
-        <source>Número de páginas</source>
-        <translation>Número de páxinas</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propiedades</translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propiedades</translation>
-    </message>
-    <message>
-        <source>Número de copias:</source>
-        <translation>Número de copias:</translation>
-    </message>
-    <message>
-        <source>Intercalar</source>
-        <translation>Intercalar</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páxinas:</translation>
-    </message>
-    <message>
-        <source>Por ejemplo: 1-3, 5</source>
-        <translation>Por exemplo: 1-3, 5</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Gantt</source>
-        <translation>Gantt</translation>
-    </message>
-    <message>
-        <source>A lo ancho:</source>
-        <translation>Ao longo:</translation>
-    </message>
-    <message>
-        <source>A lo alto:</source>
-        <translation>Ao alto:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Vista previa...</source>
-        <translation>Vista previa...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>O intervalo de páxinas non é válido: indique páxinas da 1 á %1, como 1-3, 5.</translation>
-    </message>
-    <message>
-        <source>Preparando listado...</source>
-        <comment>IDS_0</comment>
-        <translation>Preparando listaxe...</translation>
-    </message>
-    <message>
-        <source>No se ha podido imprimir: %1</source>
-        <translation>Non se puido imprimir: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormPresenciaTrabajos</name>
-    <message>
-        <source>Fichas de Presencia de los Trabajos Realizados...</source>
-        <translation>Fichas de Presenza dos Traballos Realizados...</translation>
-    </message>
-    <message>
-        <source>Horas Empleadas</source>
-        <translation>Horas Empregadas</translation>
-    </message>
-    <message>
-        <source>Fichas de presencia de los trabajos realizados</source>
-        <translation>Fichas de presenza dos traballos realizados</translation>
-    </message>
-    <message>
-        <source>Comparativa de los tiempos previstos y reales</source>
-        <translation>Comparativa dos tempos previstos e reais</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Desviación</source>
-        <translation>Desviación</translation>
-    </message>
-    <message>
-        <source>Fecha Inicio:</source>
-        <translation>Data Inicio:</translation>
-    </message>
-    <message>
-        <source>Fecha Final:</source>
-        <translation>Data Final:</translation>
-    </message>
-    <message>
-        <source>TOTAL DÍAS:</source>
-        <translation>TOTAL DÍAS:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Operario:</source>
-        <translation>Horas Totais de Operario:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Ayudante:</source>
-        <translation>Horas Totais de Axudante:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Peón:</source>
-        <translation>Horas Totais de Peón:</translation>
-    </message>
-    <message>
-        <source>TOTAL HORAS:</source>
-        <translation>TOTAL HORAS:</translation>
-    </message>
-    <message>
-        <source>Todas las fichas</source>
-        <translation>Todas as fichas</translation>
-    </message>
-    <message>
-        <source>Horas de Operario</source>
-        <translation>Horas de Operario</translation>
-    </message>
-    <message>
-        <source>Horas de Ayudante</source>
-        <translation>Horas de Axudante</translation>
-    </message>
-    <message>
-        <source>Horas de Peón</source>
-        <translation>Horas de Peón</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Obrero</source>
-        <translation>Obreiro</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Pechar</translation>
-    </message>
-    <message>
-        <source> días</source>
-        <comment>IDS_1</comment>
-        <translation> días</translation>
     </message>
 </context>
 </TS>
