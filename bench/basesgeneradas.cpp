@@ -115,6 +115,8 @@ BaseFiebdcGenerada generarBaseFiebdc(db::Connection &c, int id, int nodos, const
         if (padre == profundo && g.partidaProfunda.isEmpty())
             g.partidaProfunda = cod;
         const int tipo = tipoPartida(k);
+        if (padre == profundo && tipo == 20 && g.materialProfundo.isEmpty())
+            g.materialProfundo = cod;
         if (tipo == 20 || tipo == 30)
             ++g.partidasMateriales;
         else

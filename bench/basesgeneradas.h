@@ -20,6 +20,7 @@ struct BaseFiebdcGenerada {
     QString capituloPartidas; // a third-level chapter holding nodos / 50 items (1,000)
     int partidasCapitulo = 0;
     QString partidaProfunda;  // an item five levels down: root, three chapters, the item
+    QString materialProfundo; // the first material among the items of that chapter
     QStringList ancestros;    // its four ancestors, from the root down
     int capitulos = 0;        // TIPONODO 0, the root not counted
     int capitulosPrimerNivel = 0;

@@ -204,7 +204,7 @@ void BM_BuscarPartidaProfunda(benchmark::State &state)
         state,
         [&] {
             int encontrados = 0;
-            const QStringList codigos = QStringList(f.grande.ancestros) << f.grande.partidaProfunda;
+            const QStringList codigos = QStringList(f.grande.ancestros) << f.grande.materialProfundo;
             for (const QString &codigo : codigos)
                 encontrados += f.contar(db::SqlStatement("SELECT CODIGO, CODIGOPADRE, RESUMEN, TIPONODO FROM BD_FIEBDCNODOS "
                                                          "WHERE IDBD = :b AND CODIGO = :c")
@@ -216,9 +216,9 @@ void BM_BuscarPartidaProfunda(benchmark::State &state)
         [&](bench::Lap &lap) {
             f.elegir(kGrande);
             lap.start();
-            const bool hallada = f.ventana->Localizar_Material(f.grande.partidaProfunda);
+            const bool hallada = f.ventana->Localizar_Material(f.grande.materialProfundo);
             lap.stop();
-            if (!hallada || f.ventana->Filas()->field("CODIGO").asString() != f.grande.partidaProfunda)
+            if (!hallada || f.ventana->Filas()->field("CODIGO").asString() != f.grande.materialProfundo)
                 throw std::runtime_error("the item was not found");
             bench::Outcome o;
             // The item and the chapters from the root down to its own.
