@@ -12,6 +12,7 @@
 #include "planning/kuvo/generarplanning.h"
 #include "planning/kuvo/tplanificaciodm.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -50,14 +52,18 @@ struct Fixture : bench::BenchCore {
         plan = std::make_unique<planning::TPlanificacioDm>(*dm);
         plan->NivelVista = 5;
         plan->Abrir_Planificacion();
+        // The lines level of the view: chapters, work units and lines.
+        plan->PlanData().setFilter([](const db::Dataset &d) { return d.field("Tipus").asInt() != 1; });
         p.idProyecto = 1;
         p.descripcion = QStringLiteral("Bloque de 24 viviendas");
         p.inicio = 46000;
         p.totalDias = 400;
         p.nivelVista = 3;
         p.tipo = planning::TipoPlanificacion::Lineal;
-        if (GenerarPlanning::Leer_Filas(plan->PlanData()).size() != 996)
+        if (const qsizetype n = GenerarPlanning::Leer_Filas(plan->PlanData()).size(); n != 996) {
+            std::fprintf(stderr, "the planning has %lld rows, not 996\n", static_cast<long long>(n));
             std::abort();
+        }
     }
     ~Fixture() { plan.reset(); }
 };
@@ -145,6 +151,7 @@ void BM_GenerarPlanning(benchmark::State &state)
             db::QueryDataset &q = f.plan->PlanData();
             q.close();
             q.open();
+            q.setFilter([](const db::Dataset &d) { return d.field("Tipus").asInt() != 1; });
             const QList<planning::FilaPlanning> filas = GenerarPlanning::Leer_Filas(q);
             const GenerarPlanning::Escritura w = GenerarPlanning::Escribir(c, filas, f.p);
             lap.stop();

@@ -2857,6 +2857,10 @@
         <source>Renumerando Partidas...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calculando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TOperacionsDm</name>
@@ -4971,6 +4975,353 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>No se puede escribir el archivo «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GenerarPlanning</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_597</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_621</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_642</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <comment>IDS_531</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacion</name>
+    <message>
+        <source>Planificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha de Inicio de Proyecto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación Automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación Lineal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TPlanificacioForm</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -215,6 +215,7 @@ void TPlanificacioForm::construir()
             menu.addAction(core::slKuvo(ids[u]), this, [this, u] { Fijar_Unidad_Tiempo(u); });
         menu.exec(PlanificacioGdTv->mapToGlobal(PlanificacioGdTv->columnHeaderRect(columna).bottomLeft()));
     });
+    PlanificacioGdTv->setDataset(&m_datos.PlanData());
     connect(PlanificacioGdTv, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
 
     ExportarExcelAct = new QAction(this);
@@ -234,8 +235,7 @@ void TPlanificacioForm::construir()
     for (int i = 0; i < 3; ++i) {
         PnlStatusPanel[i] = new QLabel(PnlStatus);
         PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
-        PnlStatusPanel[i]->setMinimumWidth(i == 1 ? 420 : 260);
-        PnlStatus->addWidget(PnlStatusPanel[i]);
+        PnlStatus->addWidget(PnlStatusPanel[i], i == 1 ? 2 : 1);
     }
 
     auto *columna = new QVBoxLayout(this);
