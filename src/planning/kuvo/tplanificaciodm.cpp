@@ -89,6 +89,17 @@ void anadirCalculados(db::Dataset &d)
         d.addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
 }
 
+// The crews of a line and the averages above it, as the human-resources printout reads them:
+// each as a real ("…F") and the level's total at both speeds.
+struct Nivel {
+    const char *columnas[3];
+    const char *total;
+};
+constexpr Nivel kNiveles[] = {{{"AvgOP", "AvgAY", "AvgPE"}, "AvgLinTotF"},
+                              {{"AvgBOP", "AvgBAY", "AvgBPE"}, "AvgBTotF"},
+                              {{"AvgAOP", "AvgAAY", "AvgAPE"}, "AvgATotF"},
+                              {{"AvgBasOP", "AvgBasAY", "AvgBasPE"}, "AvgBasTotF"}};
+
 } // namespace
 
 TPlanificacioDm *TPlanificacioDm::s_instance = nullptr;
@@ -111,6 +122,12 @@ TPlanificacioDm::TPlanificacioDm(core::TDBKUVO &core, QObject *parent) : QObject
     anadirCalculados(*m_renProyBaseRpt);
     for (const char *n : {"GrupNumPartida", "SubGrupNumPartida", "Bd_ubaseDESCRI"})
         m_renProyBaseRpt->addCalculatedField(QLatin1String(n), db::FieldType::String, 30);
+    for (const Nivel &n : kNiveles) {
+        for (const char *c : n.columnas)
+            m_renProyBaseRpt->addCalculatedField(QLatin1String(c) + QLatin1Char('F'), db::FieldType::Float);
+        m_renProyBaseRpt->addCalculatedField(QLatin1String(n.total), db::FieldType::Float);
+        m_renProyBaseRpt->addCalculatedField(QLatin1String(n.total) + QStringLiteral("80"), db::FieldType::Float);
+    }
     for (const char *n : {"AvgBasOP80", "AvgBasAY80", "AvgBasPE80", "AvgAOP80", "AvgAAY80", "AvgAPE80", "AvgBOP80",
                           "AvgBAY80", "AvgBPE80", "AvgOPAmort", "AvgAYAmort", "AvgPEAmort", "AvgTotalAmort",
                           "AvgOP80Amort", "AvgAY80Amort", "AvgPE80Amort", "AvgTotal80Amort"})
@@ -421,6 +438,16 @@ void TPlanificacioDm::RenProyBaseRptQuCalcFields(db::Dataset &f)
                                 std::pair{"AvgBPE80", "AvgBPE"}})
         f.field(QLatin1String(copia))
             .setValue(core::NuloSiCeroReal(f.field(QLatin1String(media)).asDouble() * kVelocidad100));
+    for (const Nivel &n : kNiveles) {
+        double total = 0;
+        for (const char *c : n.columnas) {
+            const double v = f.field(QLatin1String(c)).asDouble();
+            f.field(QLatin1String(c) + QLatin1Char('F')).setValue(v);
+            total += v;
+        }
+        f.field(QLatin1String(n.total)).setValue(total);
+        f.field(QLatin1String(n.total) + QStringLiteral("80")).setValue(total * kVelocidad100);
+    }
     const TotalPersonal &p = m_personal;
     f.field("AvgOPAmort").setValue(p.AvgOPAmort);
     f.field("AvgAYAmort").setValue(p.AvgAyAmort);

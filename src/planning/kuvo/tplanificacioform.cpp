@@ -752,11 +752,13 @@ void TPlanificacioForm::Imprimir(int listado, bool abreviado)
     if (!rrhh) {
         const QString unidad = QStringLiteral("         ") + core::NombreUnidadTiempo(m_datos.UnidadTiempo);
         const QString dias = tr("       Días Corregidos a Velocidad 75 y 100", "IDS_413");
-        for (auto [cat, tiempo, dia] : {std::tuple{"OP", "TempsOP", "ReqDiesOP"}, std::tuple{"AY", "TempsAY", "ReqDiesAY"},
-                                        std::tuple{"PE", "TempsPE", "ReqDiesPE"}}) {
+        // The times side by side, then the days, so that each group caption spans its columns.
+        const std::tuple<const char *, const char *, const char *> categorias[] = {
+            {"OP", "TempsOP", "ReqDiesOP"}, {"AY", "TempsAY", "ReqDiesAY"}, {"PE", "TempsPE", "ReqDiesPE"}};
+        for (auto [cat, tiempo, dia] : categorias)
             columna(unidad, QLatin1String(cat), QLatin1String(tiempo), 10);
+        for (auto [cat, tiempo, dia] : categorias)
             columna(dias, QLatin1String(cat), QLatin1String(dia), 9);
-        }
         columna(dias, tr("TML75", "IDS_429"), QStringLiteral("ReqDiesTML"), 10);
         columna(dias, tr("TML100", "IDS_434"), QStringLiteral("ReqDiesTML80"), 10);
         columna(dias, tr("%R", "IDS_439"), QStringLiteral("RepHores"), 7);
@@ -771,16 +773,15 @@ void TPlanificacioForm::Imprimir(int listado, bool abreviado)
         };
         const QString v75 = tr("          Nº Obreros Velocidad 75", "IDS_334");
         const QString v100 = tr("         Nº Obreros Velocidad 100", "IDS_366");
-        crew(v75, QStringLiteral("OP"), "AvgOP", "AvgBOP", "AvgAOP", "AvgBasOP", "AvgOPAmort");
-        crew(v75, QStringLiteral("AY"), "AvgAY", "AvgBAY", "AvgAAY", "AvgBasAY", "AvgAYAmort");
-        crew(v75, QStringLiteral("PE"), "AvgPE", "AvgBPE", "AvgAPE", "AvgBasPE", "AvgPEAmort");
-        crew(v75, tr("Total", "IDS_359"), "AvgTotal", "AvgBOP+AvgBAY+AvgBPE", "AvgAOP+AvgAAY+AvgAPE",
-             "AvgBasOP+AvgBasAY+AvgBasPE", "AvgTotalAmort");
+        crew(v75, QStringLiteral("OP"), "AvgOPF", "AvgBOPF", "AvgAOPF", "AvgBasOPF", "AvgOPAmort");
+        crew(v75, QStringLiteral("AY"), "AvgAYF", "AvgBAYF", "AvgAAYF", "AvgBasAYF", "AvgAYAmort");
+        crew(v75, QStringLiteral("PE"), "AvgPEF", "AvgBPEF", "AvgAPEF", "AvgBasPEF", "AvgPEAmort");
+        crew(v75, tr("Total", "IDS_359"), "AvgLinTotF", "AvgBTotF", "AvgATotF", "AvgBasTotF", "AvgTotalAmort");
         crew(v100, QStringLiteral("OP"), "AvgOP80", "AvgBOP80", "AvgAOP80", "AvgBasOP80", "AvgOP80Amort");
         crew(v100, QStringLiteral("AY"), "AvgAY80", "AvgBAY80", "AvgAAY80", "AvgBasAY80", "AvgAY80Amort");
         crew(v100, QStringLiteral("PE"), "AvgPE80", "AvgBPE80", "AvgAPE80", "AvgBasPE80", "AvgPE80Amort");
-        crew(v100, tr("Total", "IDS_359"), "AvgTotal80", "AvgBOP80+AvgBAY80+AvgBPE80", "AvgAOP80+AvgAAY80+AvgAPE80",
-             "AvgBasOP80+AvgBasAY80+AvgBasPE80", "AvgTotal80Amort");
+        crew(v100, tr("Total", "IDS_359"), "AvgLinTotF80", "AvgBTotF80", "AvgATotF80", "AvgBasTotF80",
+             "AvgTotal80Amort");
     }
     m_datos.Abrir_Informe();
     rpt->CamposDetalle = campos;

@@ -128,7 +128,9 @@ TEST_F(Escribir, AttendanceCardsOrConsumptionNotesProtectThePlan)
     dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_PRESENCIA (NUMFICHA, PROYECTO, REFTRABAJO) VALUES (1, 1, 1002)"));
     EXPECT_TRUE(GenerarPlanning::Plan_Con_Registros(db(), 1, 1));
     dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM BD_PRESENCIA"));
-    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_STOCKSCONS (Almacen, Proyecto, RefProyecto) VALUES ('A', 1, 1001)"));
+    db::SqlStatement nota("INSERT INTO BD_STOCKSCONS (Almacen, Proyecto, BdMat, CodMat, Fecha, RefProyecto) VALUES "
+                          "('A', 1, 1, 'M1', :f, 1001)");
+    dm->Ejecutar_SQL(nota.bind("f", QDate(2026, 3, 2)));
     EXPECT_TRUE(GenerarPlanning::Plan_Con_Registros(db(), 1, 1));
     EXPECT_FALSE(GenerarPlanning::Plan_Del_Proyecto(db(), 2).has_value());
 }

@@ -1,6 +1,8 @@
 #include "planificacionfixture.h"
 
+#include "core/informes/tfrm_preview.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
+#include "platform/report/document.h"
 #include "planning/kuvo/tplanificacioform.h"
 #include "platform/ui/datagrid.h"
 
@@ -186,4 +188,44 @@ TEST_F(Vista, APlanWithAttendanceCardsIsShownWithoutTheQuestion)
     dialogs.verifyDone();
     EXPECT_EQ(mostrados.size(), 2);
     EXPECT_EQ(valor("SELECT MAX(IDPROJECT) FROM GANTT_PROYECTOS"), 1);
+}
+
+TEST_F(Vista, BothPrintoutsPreviewTheLinesWithTheirHoursOrTheirCrews)
+{
+    form->Fijar_Nivel(TPlanificacioForm::Operaciones);
+    for (int listado : {1, 2}) {
+        SCOPED_TRACE(listado);
+        QStringList textos;
+        dialogs.answerDialog(
+            [&](QDialog *d) {
+                auto *p = qobject_cast<core::TFrm_Preview *>(d);
+                EXPECT_TRUE(p && p->Vista()->documento());
+                if (p && p->Vista()->documento()) {
+                    p->setWindowState(Qt::WindowNoState);
+                    p->resize(1366, 768);
+                    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+                    if (!carpeta.isEmpty()) {
+                        QCoreApplication::processEvents();
+                        p->grab().save(QDir(carpeta).filePath(QStringLiteral("planificacion_listado_%1.png").arg(listado)));
+                    }
+                    for (int i = 0; i < p->Vista()->documento()->pageCount(); ++i)
+                        textos << p->Vista()->documento()->pageTexts(i);
+                }
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("TFrm_Preview"));
+        form->Imprimir(listado, false);
+        dialogs.verifyDone();
+        const QString todo = textos.join(u' ');
+        EXPECT_TRUE(todo.contains(listado == 1 ? QStringLiteral("Planificación") : QStringLiteral("Recursos Humanos")))
+            << todo.toStdString();
+        EXPECT_TRUE(todo.contains(QStringLiteral("Excavación"))) << todo.toStdString();
+        EXPECT_TRUE(todo.contains(listado == 1 ? QStringLiteral("2,08") : QStringLiteral("Nº Obreros Velocidad 75")))
+            << todo.toStdString();
+        // The crews of a work unit add up as numbers (3 + 1 skilled workers and helpers).
+        if (listado == 2) {
+            EXPECT_TRUE(todo.contains(QStringLiteral("4,00"))) << todo.toStdString();
+        }
+    }
+    EXPECT_FALSE(plan->RenProyBaseRptQu().isActive());
 }
