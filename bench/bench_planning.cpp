@@ -8,12 +8,12 @@
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
 
-#include "core/lib/funciones.h"
 #include "planning/kuvo/generarplanning.h"
 #include "planning/kuvo/tplanificaciodm.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
+#include "platform/gantt/timescale.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -114,8 +114,8 @@ void BM_GenerarPlanning(benchmark::State &state)
                 g.addBindValue(id);
                 g.addBindValue(f.p.descripcion);
                 g.addBindValue(f.p.descripcion);
-                g.addBindValue(c.toBindValue(core::FechaDeNumeroDia(46000)));
-                g.addBindValue(c.toBindValue(core::FechaDeNumeroDia(46400)));
+                g.addBindValue(c.toBindValue(gantt::dateTimeOfDay(46000)));
+                g.addBindValue(c.toBindValue(gantt::dateTimeOfDay(46400)));
                 g.exec();
                 QSqlQuery i(c.database());
                 i.prepare(QStringLiteral(
@@ -130,8 +130,8 @@ void BM_GenerarPlanning(benchmark::State &state)
                     i.addBindValue(x.idParent ? QVariant(x.idParent) : QVariant(QMetaType(QMetaType::Int)));
                     i.addBindValue(id);
                     i.addBindValue(x.descripcion);
-                    i.addBindValue(c.toBindValue(core::FechaDeNumeroDia(x.inicio)));
-                    i.addBindValue(c.toBindValue(core::FechaDeNumeroDia(x.fin)));
+                    i.addBindValue(c.toBindValue(gantt::dateTimeOfDay(x.inicio)));
+                    i.addBindValue(c.toBindValue(gantt::dateTimeOfDay(x.fin)));
                     i.addBindValue(x.duracion);
                     for (const QVariant &v : {QVariant(x.codPartA), QVariant(x.codPartB), QVariant(x.codPartC),
                                               QVariant(x.numPartida), QVariant(x.numOp), QVariant(x.numAy),

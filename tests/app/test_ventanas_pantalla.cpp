@@ -24,7 +24,13 @@
 #include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
+#include "planning/dialogos/tformdesplazarcapuobra.h"
+#include "planning/dialogos/tformescalatemporal.h"
+#include "planning/dialogos/tformimprimirgantt.h"
+#include "planning/gantt/tformdiagramagantt.h"
+#include "planning/presencia/tformpresenciatrabajos.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/gantt/timescale.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
@@ -49,6 +55,7 @@
 #include "pricedb/parametrica/tptofiebdcparametricafrm.h"
 
 #include "dialogscript.h"
+#include "ganttfixture.h"
 #include "languagecheck.h"
 #include "nucleoprueba.h"
 #include "testdb.h"
@@ -372,6 +379,36 @@ TEST_F(VentanasEnPantalla, TheDuplicateDialogFitsTheScreen)
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 
+// The Gantt chart of a plan whose tasks carry the longest texts a task may hold.
+TEST_F(VentanasEnPantalla, TheGanttChartFitsTheScreen)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TipusPresupto, ELIMINADO) "
+                                      "VALUES (41, :c, :d, 1, FALSE)")
+                         .bind("c", QString(10, u'8'))
+                         .bind("d", QString(40, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, prstart, prstop, ELIMINADO) "
+                                      "VALUES (5, 41, 1, :a, :b, FALSE)")
+                         .bind("a", QDateTime(QDate(2027, 3, 1), QTime(0, 0)))
+                         .bind("b", QDateTime(QDate(2027, 9, 1), QTime(0, 0))));
+    for (int n = 1; n <= 40; ++n) {
+        db::SqlStatement t("INSERT INTO GANTT_TAREAS (IdTask, TaidParent, TaidProject, TaDescription, TaStart, TaStop, TaWork, "
+                           "NumPartida, NivelTarea, IdAbuelo) VALUES (:id, :p, 5, :d, :a, :b, 3, :num, :nivel, 0)");
+        const bool capitulo = n % 10 == 1 && n < 38;
+        t.bind("id", 5000 + n)
+            .bind("p", capitulo || n >= 38 ? QVariant() : QVariant(5000 + (n - 1) / 10 * 10 + 1))
+            .bind("d", QString(100, u'W'))
+            .bind("a", QDateTime(QDate(2027, 3, 1).addDays(n * 3), QTime(0, 0)))
+            .bind("b", QDateTime(QDate(2027, 3, 4).addDays(n * 3), QTime(0, 0)))
+            .bind("num", QString(30, u'8'))
+            .bind("nivel", n >= 38 ? -1 : capitulo ? 0 : 1);
+        dm->Ejecutar_SQL(t);
+    }
+    revisor.vistos.clear();
+    planning::TFormDiagramaGantt::Mostrar_Diagrama(41, QString(40, u'W'), QDate(2027, 3, 1), QDate(2028, 3, 1));
+    EXPECT_EQ(revisor.vistos, QStringList{QStringLiteral("TFormDiagramaGantt «Diagrama de Gantt»")}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
 // The own-kind budget editor as the menu opens it, on a budget whose chapter, work unit and
 // line carry the longest texts a row may hold, in every language.
 TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
@@ -477,6 +514,56 @@ TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
+
+// The dialogs of the Gantt chart, and its work detail over cards of workers with the longest
+// names and the largest hours, in every language.
+class DialogosGanttEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogosGanttEnIdioma, TheChartDialogsFitTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, HorasConOp, "
+                                      "HorasConAy, HorasConPe) VALUES (1001, 1, :d, 99999999.99, 99999999.99, "
+                                      "99999999.99)").bind("d", QString(100, u'W')));
+    for (int i = 1; i <= 40; ++i) {
+        db::SqlStatement o("INSERT INTO BD_OBREROS (NREG, CATEGORIA, NOM) VALUES (:n, :c, :m)");
+        dm->Ejecutar_SQL(o.bind("n", 100000 + i).bind("c", QStringList{"OPERARIO", "AYUDANTE", "PEON"}[i % 3])
+                             .bind("m", QString(35, u'W')));
+        db::SqlStatement f("INSERT INTO BD_PRESENCIA (NUMFICHA, FECHA, OBRERO, PROYECTO, REFTRABAJO, HORAS, HORAS_EXTRAS) "
+                           "VALUES (:i, :f, :o, 1, 1001, 9999.99, 9999.99)");
+        dm->Ejecutar_SQL(f.bind("i", i).bind("f", QDate(2026, 3, 1).addDays(i)).bind("o", 100000 + i));
+    }
+    revisor.vistos.clear();
+    planning::TFormPresenciaTrabajos detalle;
+    const double inicio = gantt::dayNumber(QDate(2026, 3, 2));
+    detalle.Mostrar_Detalle_Trabajos(1001, 1001, inicio, inicio + 99999.5, inicio - 9999, inicio + 99999,
+                                     QStringLiteral("88.88.88, ") + QString(100, u'W'));
+    planning::TFormDesplazarCapUObra inicioProyecto;
+    QDate fecha(2026, 3, 2);
+    bool todos = false, aceptado = false;
+    inicioProyecto.Elegir_Fecha_Inicio(fecha, aceptado);
+    planning::TFormDesplazarCapUObra desplazar;
+    desplazar.setWindowTitle(QStringLiteral("Capítulo: ") + QString(100, u'W'));
+    desplazar.Elegir_Desplazamiento(fecha, todos, aceptado);
+    planning::TFormEscalaTemporal escala;
+    int mayor = 3, menor = 3, anchura = 300;
+    QString formatoMayor, formatoMenor;
+    escala.Elegir_Escala(mayor, menor, anchura, formatoMayor, formatoMenor, aceptado);
+    gantt::TaskModel tareas;
+    gantttest::fillModel(tareas);
+    gantt::GanttPrintSource origen;
+    origen.columns = {{QStringLiteral("Nº"), QStringLiteral("Id"), 60, true, false, Qt::AlignLeft}};
+    origen.chart = gantttest::chartSetup();
+    origen.title = QStringLiteral("Proyecto: ") + QString(100, u'W');
+    planning::TFormImprimirGantt imprimir;
+    imprimir.Imprimir_Diagrama(tareas, origen);
+    EXPECT_EQ(revisor.vistos, (QStringList{test::windowName(&detalle), test::windowName(&inicioProyecto),
+                                           test::windowName(&desplazar), test::windowName(&escala),
+                                           test::windowName(&imprimir)})) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosGanttEnIdioma, kIdiomas, nombreIdioma);
 
 // The numbering dialog of the budget editors with its sample in three levels and formats with
 // texts before and after, in every language.

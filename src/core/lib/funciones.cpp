@@ -393,24 +393,4 @@ QString CodificarImporte(double valor, char16_t clave)
     return CodificarTexto(RealATextoPunto(valor).replace(u'.', u','), clave);
 }
 
-namespace {
-const QDate kDiaCero(1899, 12, 30);
-constexpr qint64 kMsDia = 86400000;
-} // namespace
-
-std::optional<double> NumeroDia(const QDateTime &fecha)
-{
-    if (!fecha.isValid())
-        return std::nullopt;
-    return double(kDiaCero.daysTo(fecha.date())) + double(fecha.time().msecsSinceStartOfDay()) / double(kMsDia);
-}
-
-QDateTime FechaDeNumeroDia(double dia)
-{
-    // Rounded to the millisecond on the whole number, so that 0.01 of a day stays 864 seconds.
-    const qint64 ms = std::llround(dia * double(kMsDia));
-    const qint64 dias = ms >= 0 ? ms / kMsDia : -((-ms + kMsDia - 1) / kMsDia);
-    return QDateTime(kDiaCero.addDays(dias), QTime::fromMSecsSinceStartOfDay(int(ms - dias * kMsDia)));
-}
-
 } // namespace kuvo::core

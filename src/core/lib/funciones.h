@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <optional>
 #include <stdexcept>
 
 namespace kuvo::core {
@@ -31,11 +30,6 @@ double VarianteAReal(const QVariant &valor);
 // Null when the value is null or equals 0, else the value.
 QVariant NuloSiCero(const QVariant &valor);
 QVariant NuloSiCeroReal(double valor);
-
-// Dates as day numbers from 30/12/1899: whole days count days, the fraction is part of a day
-// (to the millisecond). An invalid date-time gives null, never day 0.
-std::optional<double> NumeroDia(const QDateTime &fecha);
-QDateTime FechaDeNumeroDia(double dia);
 
 // done × 100 / total rounded with ties to even: 100 gives "Ok", 0 "Pte", any other n "n%".
 // A total of 0 counts as 100.

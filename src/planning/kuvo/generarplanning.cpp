@@ -9,6 +9,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
+#include "platform/gantt/timescale.h"
 
 #include <QSet>
 
@@ -336,8 +337,8 @@ GenerarPlanning::Escritura GenerarPlanning::Escribir(db::Connection &c, const QL
                               "prstart, prstop, ELIMINADO) VALUES (:id, :proyecto, 1, :des, :des, :inicio, :fin, FALSE)");
         plan.bind(QStringLiteral("id"), id).bind(QStringLiteral("proyecto"), p.idProyecto);
         plan.bind(QStringLiteral("des"), p.descripcion.left(50));
-        plan.bind(QStringLiteral("inicio"), core::FechaDeNumeroDia(s));
-        plan.bind(QStringLiteral("fin"), core::FechaDeNumeroDia(s + std::trunc(p.totalDias)));
+        plan.bind(QStringLiteral("inicio"), gantt::dateTimeOfDay(s));
+        plan.bind(QStringLiteral("fin"), gantt::dateTimeOfDay(s + std::trunc(p.totalDias)));
         c.execute(plan);
         return id;
     });
@@ -346,7 +347,7 @@ GenerarPlanning::Escritura GenerarPlanning::Escribir(db::Connection &c, const QL
     db::BatchInsert insertar(c, QStringLiteral("GANTT_TAREAS"), kColumnasTarea);
     for (const TareaPlanning &x : calculado.tareas)
         insertar.add({x.idTask, x.idParent ? QVariant(x.idParent) : QVariant(QMetaType(QMetaType::Int)), idPlan,
-                      x.descripcion.left(100), core::FechaDeNumeroDia(x.inicio), core::FechaDeNumeroDia(x.fin),
+                      x.descripcion.left(100), gantt::dateTimeOfDay(x.inicio), gantt::dateTimeOfDay(x.fin),
                       x.duracion, 7, 2, 10, false, x.codPartA, x.codPartB, x.codPartC, x.numPartida, x.numOp, x.numAy,
                       x.numPe, x.horasOp, x.horasAy, x.horasPe, x.nivel, x.idAbuelo, false, 0, 0, 0, 0, 0, 0,
                       x.unidad});

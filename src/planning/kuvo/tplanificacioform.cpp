@@ -18,6 +18,7 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/gantt/timescale.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/report/expression.h"
 #include "platform/ui/datagrid.h"
@@ -832,7 +833,7 @@ void TPlanificacioForm::sbDiagramaGanttClick()
     ParametrosPlanning p;
     p.idProyecto = idProyecto;
     p.descripcion = descripcion;
-    p.inicio = core::NumeroDia(QDateTime(eleccion.inicio, QTime(0, 0))).value_or(0.0);
+    p.inicio = gantt::dayNumber(eleccion.inicio);
     p.totalDias = totalDias;
     p.nivelVista = PageControl->currentIndex();
     p.tipo = eleccion.tipo;

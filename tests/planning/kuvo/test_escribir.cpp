@@ -1,6 +1,6 @@
 #include "planificacionfixture.h"
 
-#include "core/lib/funciones.h"
+#include "platform/gantt/timescale.h"
 
 using namespace kuvo;
 using planning::GenerarPlanning;
@@ -48,8 +48,8 @@ TEST_F(Escribir, ThePlanAndItsTasksAreWrittenInTheGridsOrderWithTheSummaryRowsLa
     g.open();
     EXPECT_EQ(g.field(0).asInt(), 1);
     EXPECT_EQ(g.field(1).asString(), QStringLiteral("Obra de prueba"));
-    EXPECT_EQ(core::NumeroDia(db::values::toDateTime(g.field(2).value())), std::optional<double>(46000));
-    EXPECT_EQ(core::NumeroDia(db::values::toDateTime(g.field(3).value())), std::optional<double>(46020));
+    EXPECT_EQ(gantt::dayNumberOf(g.field(2).value()), std::optional<double>(46000));
+    EXPECT_EQ(gantt::dayNumberOf(g.field(3).value()), std::optional<double>(46020));
     EXPECT_FALSE(g.field(4).asBool());
 
     db::QueryDataset t(db(), db::SqlStatement("SELECT IdTask, TaidParent, TaStart, TaStop, TaWork, NivelTarea, "
@@ -67,7 +67,7 @@ TEST_F(Escribir, ThePlanAndItsTasksAreWrittenInTheGridsOrderWithTheSummaryRowsLa
     // Chapter 1 needs 10 / 4,8 days; chapter 2 follows it.
     EXPECT_DOUBLE_EQ(t.field(4).asDouble(), 2.08);
     t.next();
-    EXPECT_EQ(core::NumeroDia(db::values::toDateTime(t.field(2).value())), std::optional<double>(46002.08));
+    EXPECT_EQ(gantt::dayNumberOf(t.field(2).value()), std::optional<double>(46002.08));
     t.last();
     EXPECT_EQ(t.field(0).asInt(), 1005);
     EXPECT_EQ(t.field(5).asInt(), -1);

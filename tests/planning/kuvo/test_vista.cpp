@@ -1,7 +1,11 @@
 #include "planificacionfixture.h"
 
 #include "core/informes/tfrm_preview.h"
+#include "planning/gantt/tformdiagramagantt.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
+#include "planning/modulosplanificacion.h"
+#include "platform/gantt/ganttview.h"
+#include "platform/gantt/taskmodel.h"
 #include "platform/report/document.h"
 #include "planning/kuvo/tplanificacioform.h"
 #include "platform/ui/datagrid.h"
@@ -228,4 +232,32 @@ TEST_F(Vista, BothPrintoutsPreviewTheLinesWithTheirHoursOrTheirCrews)
         }
     }
     EXPECT_FALSE(plan->RenProyBaseRptQu().isActive());
+}
+
+TEST_F(Vista, TheGeneratedPlanOpensInTheChartAsThePlanningViewsShowIt)
+{
+    planning::Registrar_Modulos_Planificacion();
+    elegirTipo(true);
+    int tareas = -1;
+    dialogs.answerDialog(
+        [&](QDialog *d) {
+            auto *g = qobject_cast<planning::TFormDiagramaGantt *>(d);
+            EXPECT_TRUE(g);
+            if (g) {
+                EXPECT_EQ(g->idProyecto(), 1);
+                tareas = g->vista()->model()->taskCount();
+                const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+                if (!carpeta.isEmpty()) {
+                    g->resize(1366, 740);
+                    QCoreApplication::processEvents();
+                    g->grab().save(QDir(carpeta).filePath(QStringLiteral("planificacion_gantt.png")));
+                }
+            }
+            return int(QDialog::Rejected);
+        },
+        QStringLiteral("TFormDiagramaGantt"));
+    form->sbDiagramaGantt->click();
+    dialogs.verifyDone();
+    // The two chapters and the three summary rows.
+    EXPECT_EQ(tareas, 5);
 }
