@@ -435,18 +435,8 @@ void BM_AcumuladoPlan999(benchmark::State &state)
             ++ronda;
             db::MemDataset copia;
             planning::PlanGantt::Definir_Campos(copia);
-            auto filas = plan.Leer_Tareas(planning::PlanGantt::Vista::Todas,
-                                          planning::PlanGantt::Rango{Plan999::editada(), Plan999::editada() + 1});
-            std::size_t i = 0;
-            copia.setOpeningRows([&](QVariant *row) {
-                if (i >= filas.size())
-                    return false;
-                for (int c = 0; c < filas[i].size(); ++c)
-                    row[c] = filas[i][c];
-                ++i;
-                return true;
-            });
-            copia.open();
+            copia.openRows(plan.Leer_Tareas(planning::PlanGantt::Vista::Todas,
+                                            planning::PlanGantt::Rango{Plan999::editada(), Plan999::editada() + 1}));
             copia.edit();
             copia.field("taWork").setValue(dias);
             lap.start();

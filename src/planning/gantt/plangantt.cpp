@@ -157,22 +157,24 @@ void PlanGantt::Antes_De_Grabar(db::Dataset &tarea)
     const db::Field trabajo = tarea.field("taWork");
     const db::Field inicio = tarea.field("taStart");
     const db::Field fin = tarea.field("taStop");
-    if (trabajo.isNull())
-        trabajo.setValue(0.0);
     const std::optional<double> ini = dayNumberOf(inicio.value());
     std::optional<double> fi = dayNumberOf(fin.value());
-    const double dias = trabajo.asDouble();
-    if (trabajo.isChanged() || inicio.isChanged()) {
-        if (ini) {
+    double dias = trabajo.isNull() ? 0.0 : trabajo.asDouble();
+    // Worked out first and written only when the post goes ahead, so that a refused post
+    // leaves the row as the user left it.
+    if (trabajo.isNull() || trabajo.isChanged() || inicio.isChanged()) {
+        if (ini)
             fi = dosDecimales(*ini + dias);
-            fin.setValue(dateTimeValue(fi));
-        }
     } else if (fin.isChanged() && ini && fi) {
-        trabajo.setValue(dosDecimales(*fi - *ini));
+        dias = dosDecimales(*fi - *ini);
     }
     if (ini && fi && *fi < *ini)
         throw TareaRechazada(QCoreApplication::translate("kuvo::planning::TFormDiagramaGantt", "La fecha final debe ser superior a la inicial. ", "IDS_120")
                                  .toStdString());
+    if (trabajo.isNull() || trabajo.asDouble() != dias)
+        trabajo.setValue(dias);
+    if (fi && dayNumberOf(fin.value()) != fi)
+        fin.setValue(dateTimeValue(fi));
     if (trabajo.isChanged()) {
         const double anterior = db::values::toDouble(trabajo.oldValue());
         const double factor = anterior == 0.0 ? 1.0 : trabajo.asDouble() / anterior;

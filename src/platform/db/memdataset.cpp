@@ -41,6 +41,21 @@ void MemDataset::setOpeningRows(RowSource source)
     m_pendingSource = std::move(source);
 }
 
+bool MemDataset::openRows(const std::vector<QVariantList> &rows)
+{
+    std::size_t next = 0;
+    setOpeningRows([this, &rows, &next](QVariant *row) {
+        if (next >= rows.size())
+            return false;
+        const QVariantList &r = rows[next++];
+        const int width = std::min(dataFieldCount(), static_cast<int>(r.size()));
+        for (int i = 0; i < width; ++i)
+            row[i] = r[i];
+        return true;
+    });
+    return open();
+}
+
 bool MemDataset::fetchRow(QVariant *row)
 {
     if (!m_opening)

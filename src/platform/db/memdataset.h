@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace kuvo::db {
 
@@ -27,6 +28,8 @@ public:
     // the last. That open takes it.
     using RowSource = std::function<bool(QVariant *row)>;
     void setOpeningRows(RowSource source);
+    // Opens on these rows, each holding the data fields in their order (missing ones null).
+    bool openRows(const std::vector<QVariantList> &rows);
 
 protected:
     void openSource(std::vector<FieldDef> &dataFields) override;

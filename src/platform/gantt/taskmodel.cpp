@@ -161,23 +161,14 @@ void TaskModel::load(std::vector<QVariantList> rows)
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         m_loaded.insert(db::values::toInt64(rows[static_cast<std::size_t>(i)][m_keyIndex]), i);
     order(rows);
-    feed(rows, m_ds.fieldCount());
+    feed(rows);
     m_ds.first();
     emit rowsLaidOut();
 }
 
-void TaskModel::feed(const std::vector<QVariantList> &rows, int width)
+void TaskModel::feed(const std::vector<QVariantList> &rows)
 {
-    std::size_t next = 0;
-    m_ds.setOpeningRows([&rows, &next, width](QVariant *row) {
-        if (next >= rows.size())
-            return false;
-        const QVariantList &r = rows[next++];
-        for (int i = 0; i < width && i < r.size(); ++i)
-            row[i] = r[i];
-        return true;
-    });
-    m_ds.open();
+    m_ds.openRows(rows);
     applyFilter();
 }
 
@@ -206,7 +197,7 @@ void TaskModel::rebuild()
     m_ds.close();
     m_collapsed = collapsed;
     order(rows);
-    feed(rows, width);
+    feed(rows);
     if (current == 0 || !locate(current))
         m_ds.first();
     emit rowsLaidOut();

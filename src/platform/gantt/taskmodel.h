@@ -90,7 +90,7 @@ private:
     };
 
     void order(std::vector<QVariantList> &rows);
-    void feed(const std::vector<QVariantList> &rows, int width);
+    void feed(const std::vector<QVariantList> &rows);
     void applyFilter();
     void indexRows();
 

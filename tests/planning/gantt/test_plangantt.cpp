@@ -16,17 +16,7 @@ struct Copia {
     Copia(PlanGantt &plan, qint64 idTask)
     {
         PlanGantt::Definir_Campos(ds);
-        auto filas = plan.Leer_Tareas(PlanGantt::Vista::Todas, std::nullopt);
-        std::size_t i = 0;
-        ds.setOpeningRows([&](QVariant *row) {
-            if (i >= filas.size())
-                return false;
-            for (int c = 0; c < filas[i].size(); ++c)
-                row[c] = filas[i][c];
-            ++i;
-            return true;
-        });
-        ds.open();
+        ds.openRows(plan.Leer_Tareas(PlanGantt::Vista::Todas, std::nullopt));
         EXPECT_TRUE(ds.locate("idTask", {idTask}));
     }
     double dia(const char *campo) { return *gantt::dayNumberOf(ds.field(campo).value()); }

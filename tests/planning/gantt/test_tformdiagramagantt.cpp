@@ -1,6 +1,8 @@
 #include "planganttfixture.h"
 
 #include "core/datos/rutinasdatos.h"
+#include "core/lib/registro.h"
+#include "core/menu/registromodulos.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/dialogos/tformescalatemporal.h"
 #include "planning/dialogos/tformimprimirgantt.h"
@@ -379,4 +381,71 @@ TEST_F(DiagramaTest, TheScaleDialogGivesTheUsersOwnScaleAndThePrintDialogCountsP
     EXPECT_GE(paginas.across, 1);
     EXPECT_GE(paginas.down, 1);
     EXPECT_EQ(paginas.total(), paginas.across * paginas.down);
+}
+
+TEST_F(DiagramaTest, AnotherPlannedProjectTakesTheChartAndItsLock)
+{
+    // Project 4 with plan 8; project 5 without a plan.
+    db().execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TipusPresupto, ELIMINADO) VALUES "
+                                  "(4, 'P-04', 'Vivienda', 1, FALSE), (5, 'P-05', 'Local', 1, FALSE)"));
+    db().execute(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, prstart, ELIMINADO) "
+                                  "VALUES (8, 4, 1, :1, FALSE)")
+                     .bind("1", dia(40)));
+    db().execute(db::SqlStatement("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, TaStart, TaStop, TaWork, "
+                                  "NivelTarea, IdAbuelo) VALUES (8001, 8, 'Solera', :1, :2, 2, 0, 0)")
+                     .bind("1", dia(40))
+                     .bind("2", dia(42)));
+    core::ServiciosMenu &s = core::Servicios_Menu();
+    const auto antes = s.seleccionarProyecto;
+    int elegido = 5;
+    s.seleccionarProyecto = [&elegido](core::ModoSeleccionProyecto, int &id, QString &texto, int) {
+        id = elegido;
+        texto = QStringLiteral("8-@+P-04 - Vivienda");
+        return 1;
+    };
+    DialogScript guion;
+    auto f = abrir(guion);
+    guion.answerMessage(ui::Answer::Ok, "Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt");
+    f->Seleccionar_Proyecto();
+    guion.verifyDone();
+    EXPECT_EQ(f->idProyecto(), kProyecto);
+
+    elegido = 4;
+    f->Seleccionar_Proyecto();
+    s.seleccionarProyecto = antes;
+    EXPECT_EQ(f->idProyecto(), 4);
+    EXPECT_EQ(f->plan().idPlan(), 8);
+    EXPECT_EQ(f->findChild<QTabWidget *>("tabProyecto")->tabText(0), "Proyecto: P-04 - Vivienda");
+    EXPECT_EQ(f->vista()->model()->taskCount(), 1);
+    EXPECT_TRUE(f->Bloqueo_Vigente());
+    // The first plan is free again; the new one is held.
+    auto otro = kuvo::test::connect(settings);
+    db::TableDataset tabla(*otro, "GANTT_PROYECTOS");
+    EXPECT_TRUE(core::BloquearRegistros(tabla, "IDPROJECT", kPlan));
+    db::TableDataset segunda(*otro, "GANTT_PROYECTOS");
+    EXPECT_FALSE(core::BloquearRegistros(segunda, "IDPROJECT", 8));
+}
+
+TEST_F(DiagramaTest, ClosingWritesPendingChangesFirstAndRemembersTheProject)
+{
+    DialogScript guion;
+    auto f = abrir(guion);
+    f->show();
+    db::Dataset &ds = tareas(*f);
+    ASSERT_TRUE(f->vista()->model()->locate(id(3)));
+    ASSERT_TRUE(ds.edit());
+    ds.field("taStop").setValue(dia(-1));
+    // A change that cannot be written keeps the window open.
+    guion.answerMessage(ui::Answer::Ok, "La fecha final debe ser superior a la inicial");
+    f->reject();
+    guion.verifyDone();
+    EXPECT_TRUE(f->isVisible());
+    ds.field("taStop").setValue(dia(7));
+    f->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_DOUBLE_EQ(leer(3).fin, 7);
+    EXPECT_FALSE(f->Bloqueo_Vigente());
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "LastKuvoId"), kProyecto);
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, "LastProyectoId"), kProyecto);
 }

@@ -400,6 +400,24 @@ TEST(DatasetEdit, WritesAfterOthersCommitWhileAResultIsHalfRead)
 
 namespace {
 
+TEST(MemDataset, OpensOnAListOfRowsWithShortRowsNullAtTheEnd)
+{
+    MemDataset m;
+    m.addField("CODIGO", FieldType::String, 10);
+    m.addField("ORDEN", FieldType::Integer);
+    m.addCalculatedField("DOBLE", FieldType::Integer);
+    m.onCalcFields = [](Dataset &d) { d.field("DOBLE").setValue(d.field("ORDEN").asInt() * 2); };
+    // Longer rows leave their extra values out; calculated fields are still worked out.
+    ASSERT_TRUE(m.openRows({{QStringLiteral("A"), 1}, {QStringLiteral("B")}, {QStringLiteral("C"), 3, 99}}));
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.valueAt(0, 1), QVariant(1));
+    EXPECT_TRUE(m.valueAt(1, 1).isNull());
+    EXPECT_EQ(m.valueAt(2, 2), QVariant(6));
+    ASSERT_TRUE(m.close());
+    ASSERT_TRUE(m.openRows({}));
+    EXPECT_EQ(m.rowCount(), 0);
+}
+
 TEST(MemDataset, OpensWithTheRowsOfItsSourceOnceAndThenEmpty)
 {
     MemDataset m;
