@@ -1350,8 +1350,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4902,6 +4902,21 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anys i mesos.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Mesos i setmanes.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Mesos i dies.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -5008,6 +5023,539 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
         <translation>Aquest capítol no està contemplat. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data d&apos;inici de capítol o unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccioneu una nova data d&apos;inici </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data d&apos;inici:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desplaçar tots els capítols amb data d&apos;inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Amb aquesta opció, el procés recalcularà també la data d&apos;inici de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>totes les tasques posteriors a la que rep el canvi de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NO desplaçar els capítols amb data d&apos;inici igual o posterior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Només es canviarà la data d&apos;inici del capítol o unitat d&apos;obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>heu seleccionat.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>Les línies de durada es modifiquen automàticament. No les pot modificar manualment. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Inici: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>Final: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Canviar la data d&apos;inici del projecte</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Desplaçar en el temps un capítol complet</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Veure només el capítol seleccionat</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Mostrar informació de recursos humans</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Veure el detall dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Personalitzar l&apos;escala temporal de visualització del diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>Definida per l&apos;usuari.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Presència Any %1 Hores = %2 Hores x 365 Dies Naturals</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>El nº de projecte no pot ser zero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Durada màxima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Durada prevista de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Durada mínima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Dies prev.</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inici</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Dies reals</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>El filtratge només es pot fer sobre tasques amb desglossament associat.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>Només pot filtrar per capítols. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>Nº Of</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>Nº Aj</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>Nº Pe</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>La tasca seleccionada la pot desplaçar directament sobre el gràfic o la llista de dades.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>Només pot seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>La data final ha de ser posterior a la inicial. </translation>
+    </message>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>&quot;Any&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unitat d&apos;obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítol: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Seleccioneu la data inicial de la Unitat d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Seleccioneu la data inicial del Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data d&apos;inici de projecte. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Veure el detall de treballs realitzats...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;Any&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Seleccioneu l&apos;escala temporal desitjada</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Mostrar per:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>i per:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Amplada:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemple:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anys</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Mesos</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Setmanes</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Còpies</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Interval de pàgines</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Nombre de pàgines</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propietats</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propietats</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Nombre de còpies:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Totes</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pàgines:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Per exemple: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Llista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>D&apos;amplada:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>D&apos;alçada:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Visualització prèvia...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>L&apos;interval de pàgines no és vàlid: indiqueu pàgines de l&apos;1 a la %1, com ara 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparant llistat...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>No s&apos;ha pogut imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fitxes de Presència dels Treballs Realitzats...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fitxes de presència dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dels temps previstos i reals</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previst</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviació</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inici:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DIES:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Hores Totals d&apos;Operari:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Hores Totals d&apos;Ajudant:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Hores Totals de Peó:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORES:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Totes les fitxes</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Hores d&apos;Operari</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Hores d&apos;Ajudant</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Hores de Peó</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> dies</translation>
     </message>
 </context>
 <context>
@@ -6154,8 +6702,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -6301,8 +6849,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10160,554 +10708,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::gantt::TimeBar</name>
-    <message>
-        <source>Años y meses.</source>
-        <translation>Anys i mesos.</translation>
-    </message>
-    <message>
-        <source>Meses y semanas.</source>
-        <translation>Mesos i setmanes.</translation>
-    </message>
-    <message>
-        <source>Meses y dias.</source>
-        <translation>Mesos i dies.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDesplazarCapUObra</name>
-    <message>
-        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>Nova data d&apos;inici de capítol o unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Seleccioneu una nova data d&apos;inici </translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio:</source>
-        <translation>Nova data d&apos;inici:</translation>
-    </message>
-    <message>
-        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Desplaçar tots els capítols amb data d&apos;inici igual o posterior</translation>
-    </message>
-    <message>
-        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>Amb aquesta opció, el procés recalcularà també la data d&apos;inici de</translation>
-    </message>
-    <message>
-        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
-        <translation>totes les tasques posteriors a la que rep el canvi de data.</translation>
-    </message>
-    <message>
-        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>NO desplaçar els capítols amb data d&apos;inici igual o posterior</translation>
-    </message>
-    <message>
-        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Només es canviarà la data d&apos;inici del capítol o unitat d&apos;obra que</translation>
-    </message>
-    <message>
-        <source>ha seleccionado.</source>
-        <translation>heu seleccionat.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDiagramaGantt</name>
-    <message>
-        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
-        <comment>IDS_288</comment>
-        <translation>Les línies de durada es modifiquen automàticament. No les pot modificar manualment. </translation>
-    </message>
-    <message>
-        <source>ID: </source>
-        <translation>ID: </translation>
-    </message>
-    <message>
-        <source>Inicio: </source>
-        <comment>IDS_90</comment>
-        <translation>Inici: </translation>
-    </message>
-    <message>
-        <source>Final: </source>
-        <comment>IDS_92</comment>
-        <translation>Final: </translation>
-    </message>
-    <message>
-        <source>Diagrama de Gantt</source>
-        <comment>IDS_60</comment>
-        <translation>Diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Projecte:</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Escala:</source>
-        <translation>Escala:</translation>
-    </message>
-    <message>
-        <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Canviar la data d&apos;inici del projecte</translation>
-    </message>
-    <message>
-        <source>Desplazar en el tiempo un capítulo completo</source>
-        <translation>Desplaçar en el temps un capítol complet</translation>
-    </message>
-    <message>
-        <source>Ver solamente el capitulo seleccionado</source>
-        <translation>Veure només el capítol seleccionat</translation>
-    </message>
-    <message>
-        <source>Mostrar información de recursos humanos</source>
-        <translation>Mostrar informació de recursos humans</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Feu clic per seleccionar un projecte concret</translation>
-    </message>
-    <message>
-        <source>Ver detalle de los trabajos realizados</source>
-        <translation>Veure el detall dels treballs realitzats</translation>
-    </message>
-    <message>
-        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Personalitzar l&apos;escala temporal de visualització del diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Definida por el usuario.</source>
-        <translation>Definida per l&apos;usuari.</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <comment>IDS_61</comment>
-        <translation>Projecte: </translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <comment>IDS_300</comment>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <comment>IDS_301</comment>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <comment>IDS_302</comment>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_54</comment>
-        <translation>Presència Any %1 Hores = %2 Hores x 365 Dies Naturals</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>El nº de proyecto no puede ser cero.</source>
-        <comment>IDS_57</comment>
-        <translation>El nº de projecte no pot ser zero.</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_98</comment>
-        <translation>Durada màxima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_97</comment>
-        <translation>Durada prevista de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_96</comment>
-        <translation>Durada mínima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Dias prev.</source>
-        <translation>Dies prev.</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inici</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Dias reales</source>
-        <translation>Dies reals</translation>
-    </message>
-    <message>
-        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
-        <comment>IDS_212</comment>
-        <translation>El filtratge només es pot fer sobre tasques amb desglossament associat.</translation>
-    </message>
-    <message>
-        <source>Sólo puede filtrar por capítulos. </source>
-        <comment>IDS_213</comment>
-        <translation>Només pot filtrar per capítols. </translation>
-    </message>
-    <message>
-        <source>Nº Op</source>
-        <translation>Nº Of</translation>
-    </message>
-    <message>
-        <source>Nº Ay</source>
-        <translation>Nº Aj</translation>
-    </message>
-    <message>
-        <source>Nº Pe</source>
-        <translation>Nº Pe</translation>
-    </message>
-    <message>
-        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
-        <comment>IDS_176</comment>
-        <translation>La tasca seleccionada la pot desplaçar directament sobre el gràfic o la llista de dades.</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
-        <comment>IDS_242</comment>
-        <translation>Només pot seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
-    </message>
-    <message>
-        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
-        <comment>IDS_156</comment>
-        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
-    </message>
-    <message>
-        <source>La fecha final debe ser superior a la inicial. </source>
-        <comment>IDS_120</comment>
-        <translation>La data final ha de ser posterior a la inicial. </translation>
-    </message>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
-    </message>
-    <message>
-        <source>Unidad de obra: </source>
-        <comment>IDS_177</comment>
-        <translation>Unitat d&apos;obra: </translation>
-    </message>
-    <message>
-        <source>Capítulo: </source>
-        <comment>IDS_179</comment>
-        <translation>Capítol: </translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
-        <comment>IDS_178</comment>
-        <translation>Seleccioneu la data inicial de la Unitat d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial del Capítulo</source>
-        <comment>IDS_180</comment>
-        <translation>Seleccioneu la data inicial del Capítol</translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio de proyecto. </source>
-        <comment>IDS_169</comment>
-        <translation>Nova data d&apos;inici de projecte. </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>IDS_165</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Ver detalle de trabajos realizados...</source>
-        <translation>Veure el detall de treballs realitzats...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormEscalaTemporal</name>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
-    </message>
-    <message>
-        <source>Escala temporal</source>
-        <translation>Escala temporal</translation>
-    </message>
-    <message>
-        <source>Seleccione la escala temporal deseada</source>
-        <translation>Seleccioneu l&apos;escala temporal desitjada</translation>
-    </message>
-    <message>
-        <source>Mostrar por:</source>
-        <translation>Mostrar per:</translation>
-    </message>
-    <message>
-        <source>y por:</source>
-        <translation>i per:</translation>
-    </message>
-    <message>
-        <source>Anchura:</source>
-        <translation>Amplada:</translation>
-    </message>
-    <message>
-        <source>Ejemplo:</source>
-        <translation>Exemple:</translation>
-    </message>
-    <message>
-        <source>Años</source>
-        <translation>Anys</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Mesos</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Setmanes</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Dies</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Hores</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormImprimirGantt</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impressora</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Còpies</translation>
-    </message>
-    <message>
-        <source>Intervalo de páginas</source>
-        <translation>Interval de pàgines</translation>
-    </message>
-    <message>
-        <source>Número de páginas</source>
-        <translation>Nombre de pàgines</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propietats</translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propietats</translation>
-    </message>
-    <message>
-        <source>Número de copias:</source>
-        <translation>Nombre de còpies:</translation>
-    </message>
-    <message>
-        <source>Intercalar</source>
-        <translation>Intercalar</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Totes</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pàgines:</translation>
-    </message>
-    <message>
-        <source>Por ejemplo: 1-3, 5</source>
-        <translation>Per exemple: 1-3, 5</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>Llista</translation>
-    </message>
-    <message>
-        <source>Gantt</source>
-        <translation>Gantt</translation>
-    </message>
-    <message>
-        <source>A lo ancho:</source>
-        <translation>D&apos;amplada:</translation>
-    </message>
-    <message>
-        <source>A lo alto:</source>
-        <translation>D&apos;alçada:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Vista previa...</source>
-        <translation>Visualització prèvia...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>L&apos;interval de pàgines no és vàlid: indiqueu pàgines de l&apos;1 a la %1, com ara 1-3, 5.</translation>
-    </message>
-    <message>
-        <source>Preparando listado...</source>
-        <comment>IDS_0</comment>
-        <translation>Preparant llistat...</translation>
-    </message>
-    <message>
-        <source>No se ha podido imprimir: %1</source>
-        <translation>No s&apos;ha pogut imprimir: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormPresenciaTrabajos</name>
-    <message>
-        <source>Fichas de Presencia de los Trabajos Realizados...</source>
-        <translation>Fitxes de Presència dels Treballs Realitzats...</translation>
-    </message>
-    <message>
-        <source>Horas Empleadas</source>
-        <translation>Hores Emprades</translation>
-    </message>
-    <message>
-        <source>Fichas de presencia de los trabajos realizados</source>
-        <translation>Fitxes de presència dels treballs realitzats</translation>
-    </message>
-    <message>
-        <source>Comparativa de los tiempos previstos y reales</source>
-        <translation>Comparativa dels temps previstos i reals</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previst</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Desviación</source>
-        <translation>Desviació</translation>
-    </message>
-    <message>
-        <source>Fecha Inicio:</source>
-        <translation>Data Inici:</translation>
-    </message>
-    <message>
-        <source>Fecha Final:</source>
-        <translation>Data Final:</translation>
-    </message>
-    <message>
-        <source>TOTAL DÍAS:</source>
-        <translation>TOTAL DIES:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Operario:</source>
-        <translation>Hores Totals d&apos;Operari:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Ayudante:</source>
-        <translation>Hores Totals d&apos;Ajudant:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Peón:</source>
-        <translation>Hores Totals de Peó:</translation>
-    </message>
-    <message>
-        <source>TOTAL HORAS:</source>
-        <translation>TOTAL HORES:</translation>
-    </message>
-    <message>
-        <source>Todas las fichas</source>
-        <translation>Totes les fitxes</translation>
-    </message>
-    <message>
-        <source>Horas de Operario</source>
-        <translation>Hores d&apos;Operari</translation>
-    </message>
-    <message>
-        <source>Horas de Ayudante</source>
-        <translation>Hores d&apos;Ajudant</translation>
-    </message>
-    <message>
-        <source>Horas de Peón</source>
-        <translation>Hores de Peó</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Obrero</source>
-        <translation>Obrer</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Hores</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Tanca</translation>
-    </message>
-    <message>
-        <source> días</source>
-        <comment>IDS_1</comment>
-        <translation> dies</translation>
     </message>
 </context>
 </TS>

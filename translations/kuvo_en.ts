@@ -1350,8 +1350,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4902,6 +4902,21 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Years and months.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Months and weeks.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Months and days.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -5008,6 +5023,539 @@ The logo must be 100x300 pixels.</translation>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
         <translation>This chapter is not provided for. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>New start date of chapter or work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Select a new start date </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>New start date:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Shift every chapter starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>With this option the process also recalculates the start date of</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>every task after the one whose date is changed.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Do NOT shift the chapters starting on or after that date</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Only the start date of the chapter or work unit you</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>selected will change.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>The duration lines change automatically. You cannot change them by hand. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Start: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>End: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Gantt chart</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Change the project start date</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Shift a whole chapter in time</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Show only the selected chapter</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Show the human resources</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to choose a project</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Show the work done in detail</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Customise the time scale of the Gantt chart</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>User defined.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Work units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Attendance Year %1 Hours = %2 Hours x 365 Calendar Days</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>The project number cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Maximum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Planned duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Minimum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Planned days</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Actual days</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>Only tasks that have a breakdown can be filtered on.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>You can filter on chapters only. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>No. Sk</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>No. He</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>No. La</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>You can move the selected task directly on the chart or in the list.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>You can only choose projects that have a Gantt chart. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>There are no tasks whose work done could be shown. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>The end date must be later than the start date. </translation>
+    </message>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>&quot;Year&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Work unit: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Chapter: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Choose the start date of the work unit</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Choose the start date of the chapter</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>New project start date. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Show the work done in detail...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;Year&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Time scale</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Select the time scale you want</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Show by:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>and by:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Sample:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Page range</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Number of copies:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>For example: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Across:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Down:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>The page range is not valid: give pages from 1 to %1, such as 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparing listing...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Attendance Cards of the Work Done...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Spent</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Attendance cards of the work done</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Planned and actual times compared</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Start Date:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>End Date:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DAYS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Total Skilled Worker Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Total Helper Hours:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Total Labourer Hours:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HOURS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Skilled Worker Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Helper Hours</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Labourer Hours</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> days</translation>
     </message>
 </context>
 <context>
@@ -5474,11 +6022,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -5486,11 +6034,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -5498,11 +6046,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -5510,7 +6058,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -6154,8 +6702,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -6301,8 +6849,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10160,554 +10708,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::gantt::TimeBar</name>
-    <message>
-        <source>Años y meses.</source>
-        <translation>Years and months.</translation>
-    </message>
-    <message>
-        <source>Meses y semanas.</source>
-        <translation>Months and weeks.</translation>
-    </message>
-    <message>
-        <source>Meses y dias.</source>
-        <translation>Months and days.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDesplazarCapUObra</name>
-    <message>
-        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>New start date of chapter or work unit</translation>
-    </message>
-    <message>
-        <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Select a new start date </translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio:</source>
-        <translation>New start date:</translation>
-    </message>
-    <message>
-        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Shift every chapter starting on or after that date</translation>
-    </message>
-    <message>
-        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>With this option the process also recalculates the start date of</translation>
-    </message>
-    <message>
-        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
-        <translation>every task after the one whose date is changed.</translation>
-    </message>
-    <message>
-        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Do NOT shift the chapters starting on or after that date</translation>
-    </message>
-    <message>
-        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Only the start date of the chapter or work unit you</translation>
-    </message>
-    <message>
-        <source>ha seleccionado.</source>
-        <translation>selected will change.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDiagramaGantt</name>
-    <message>
-        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
-        <comment>IDS_288</comment>
-        <translation>The duration lines change automatically. You cannot change them by hand. </translation>
-    </message>
-    <message>
-        <source>ID: </source>
-        <translation>ID: </translation>
-    </message>
-    <message>
-        <source>Inicio: </source>
-        <comment>IDS_90</comment>
-        <translation>Start: </translation>
-    </message>
-    <message>
-        <source>Final: </source>
-        <comment>IDS_92</comment>
-        <translation>End: </translation>
-    </message>
-    <message>
-        <source>Diagrama de Gantt</source>
-        <comment>IDS_60</comment>
-        <translation>Gantt chart</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Project:</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Show:</translation>
-    </message>
-    <message>
-        <source>Escala:</source>
-        <translation>Scale:</translation>
-    </message>
-    <message>
-        <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Change the project start date</translation>
-    </message>
-    <message>
-        <source>Desplazar en el tiempo un capítulo completo</source>
-        <translation>Shift a whole chapter in time</translation>
-    </message>
-    <message>
-        <source>Ver solamente el capitulo seleccionado</source>
-        <translation>Show only the selected chapter</translation>
-    </message>
-    <message>
-        <source>Mostrar información de recursos humanos</source>
-        <translation>Show the human resources</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Click to choose a project</translation>
-    </message>
-    <message>
-        <source>Ver detalle de los trabajos realizados</source>
-        <translation>Show the work done in detail</translation>
-    </message>
-    <message>
-        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Customise the time scale of the Gantt chart</translation>
-    </message>
-    <message>
-        <source>Definida por el usuario.</source>
-        <translation>User defined.</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <comment>IDS_61</comment>
-        <translation>Project: </translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <comment>IDS_300</comment>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <comment>IDS_301</comment>
-        <translation>Work units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <comment>IDS_302</comment>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_54</comment>
-        <translation>Attendance Year %1 Hours = %2 Hours x 365 Calendar Days</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>El nº de proyecto no puede ser cero.</source>
-        <comment>IDS_57</comment>
-        <translation>The project number cannot be zero.</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_98</comment>
-        <translation>Maximum duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_97</comment>
-        <translation>Planned duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_96</comment>
-        <translation>Minimum duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Dias prev.</source>
-        <translation>Planned days</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Dias reales</source>
-        <translation>Actual days</translation>
-    </message>
-    <message>
-        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
-        <comment>IDS_212</comment>
-        <translation>Only tasks that have a breakdown can be filtered on.</translation>
-    </message>
-    <message>
-        <source>Sólo puede filtrar por capítulos. </source>
-        <comment>IDS_213</comment>
-        <translation>You can filter on chapters only. </translation>
-    </message>
-    <message>
-        <source>Nº Op</source>
-        <translation>No. Sk</translation>
-    </message>
-    <message>
-        <source>Nº Ay</source>
-        <translation>No. He</translation>
-    </message>
-    <message>
-        <source>Nº Pe</source>
-        <translation>No. La</translation>
-    </message>
-    <message>
-        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
-        <comment>IDS_176</comment>
-        <translation>You can move the selected task directly on the chart or in the list.</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
-        <comment>IDS_242</comment>
-        <translation>You can only choose projects that have a Gantt chart. </translation>
-    </message>
-    <message>
-        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
-        <comment>IDS_156</comment>
-        <translation>There are no tasks whose work done could be shown. </translation>
-    </message>
-    <message>
-        <source>La fecha final debe ser superior a la inicial. </source>
-        <comment>IDS_120</comment>
-        <translation>The end date must be later than the start date. </translation>
-    </message>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
-    </message>
-    <message>
-        <source>Unidad de obra: </source>
-        <comment>IDS_177</comment>
-        <translation>Work unit: </translation>
-    </message>
-    <message>
-        <source>Capítulo: </source>
-        <comment>IDS_179</comment>
-        <translation>Chapter: </translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
-        <comment>IDS_178</comment>
-        <translation>Choose the start date of the work unit</translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial del Capítulo</source>
-        <comment>IDS_180</comment>
-        <translation>Choose the start date of the chapter</translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio de proyecto. </source>
-        <comment>IDS_169</comment>
-        <translation>New project start date. </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>IDS_165</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Ver detalle de trabajos realizados...</source>
-        <translation>Show the work done in detail...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormEscalaTemporal</name>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
-    </message>
-    <message>
-        <source>Escala temporal</source>
-        <translation>Time scale</translation>
-    </message>
-    <message>
-        <source>Seleccione la escala temporal deseada</source>
-        <translation>Select the time scale you want</translation>
-    </message>
-    <message>
-        <source>Mostrar por:</source>
-        <translation>Show by:</translation>
-    </message>
-    <message>
-        <source>y por:</source>
-        <translation>and by:</translation>
-    </message>
-    <message>
-        <source>Anchura:</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Ejemplo:</source>
-        <translation>Sample:</translation>
-    </message>
-    <message>
-        <source>Años</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Weeks</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormImprimirGantt</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>Intervalo de páginas</source>
-        <translation>Page range</translation>
-    </message>
-    <message>
-        <source>Número de páginas</source>
-        <translation>Number of pages</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Properties</translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Número de copias:</source>
-        <translation>Number of copies:</translation>
-    </message>
-    <message>
-        <source>Intercalar</source>
-        <translation>Collate</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Pages:</translation>
-    </message>
-    <message>
-        <source>Por ejemplo: 1-3, 5</source>
-        <translation>For example: 1-3, 5</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Gantt</source>
-        <translation>Gantt</translation>
-    </message>
-    <message>
-        <source>A lo ancho:</source>
-        <translation>Across:</translation>
-    </message>
-    <message>
-        <source>A lo alto:</source>
-        <translation>Down:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Vista previa...</source>
-        <translation>Preview...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>The page range is not valid: give pages from 1 to %1, such as 1-3, 5.</translation>
-    </message>
-    <message>
-        <source>Preparando listado...</source>
-        <comment>IDS_0</comment>
-        <translation>Preparing listing...</translation>
-    </message>
-    <message>
-        <source>No se ha podido imprimir: %1</source>
-        <translation>Could not print: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormPresenciaTrabajos</name>
-    <message>
-        <source>Fichas de Presencia de los Trabajos Realizados...</source>
-        <translation>Attendance Cards of the Work Done...</translation>
-    </message>
-    <message>
-        <source>Horas Empleadas</source>
-        <translation>Hours Spent</translation>
-    </message>
-    <message>
-        <source>Fichas de presencia de los trabajos realizados</source>
-        <translation>Attendance cards of the work done</translation>
-    </message>
-    <message>
-        <source>Comparativa de los tiempos previstos y reales</source>
-        <translation>Planned and actual times compared</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Planned</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Actual</translation>
-    </message>
-    <message>
-        <source>Desviación</source>
-        <translation>Deviation</translation>
-    </message>
-    <message>
-        <source>Fecha Inicio:</source>
-        <translation>Start Date:</translation>
-    </message>
-    <message>
-        <source>Fecha Final:</source>
-        <translation>End Date:</translation>
-    </message>
-    <message>
-        <source>TOTAL DÍAS:</source>
-        <translation>TOTAL DAYS:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Operario:</source>
-        <translation>Total Skilled Worker Hours:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Ayudante:</source>
-        <translation>Total Helper Hours:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Peón:</source>
-        <translation>Total Labourer Hours:</translation>
-    </message>
-    <message>
-        <source>TOTAL HORAS:</source>
-        <translation>TOTAL HOURS:</translation>
-    </message>
-    <message>
-        <source>Todas las fichas</source>
-        <translation>All cards</translation>
-    </message>
-    <message>
-        <source>Horas de Operario</source>
-        <translation>Skilled Worker Hours</translation>
-    </message>
-    <message>
-        <source>Horas de Ayudante</source>
-        <translation>Helper Hours</translation>
-    </message>
-    <message>
-        <source>Horas de Peón</source>
-        <translation>Labourer Hours</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Obrero</source>
-        <translation>Worker</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source> días</source>
-        <comment>IDS_1</comment>
-        <translation> days</translation>
     </message>
 </context>
 </TS>

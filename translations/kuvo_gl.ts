@@ -1350,8 +1350,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4902,6 +4902,21 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anos e meses.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Meses e semanas.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Meses e días.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -5008,6 +5023,539 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
         <translation>Este capítulo non está contemplado. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data de inicio de capítulo ou unidade de obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Seleccione unha nova data de inicio </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data de inicio:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Desprazar todos os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Con esta opción, o proceso recalculará tamén a data de inicio de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>todas as tarefas posteriores á que recibe o cambio de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NON desprazar os capítulos con data de inicio igual ou maior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Só se cambiará a data de inicio do capítulo ou unidade de obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>seleccionou.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>As liñas de duración modifícanse automaticamente. Non pode modificalas manualmente. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Inicio: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>Final: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Cambiar a data de inicio do proxecto</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Desprazar no tempo un capítulo completo</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Ver só o capítulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Amosar información de recursos humanos</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver detalle dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Personalizar a escala temporal de visualización do diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>Definida polo usuario.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>O nº de proxecto non pode ser cero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Duración máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Duración prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Duración mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Días prev.</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Días reais</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>O filtrado só pode facerse sobre tarefas con desagregación asociada.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>Só pode filtrar por capítulos. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>Nº Of</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>Nº Ax</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>Nº Pe</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>A tarefa seleccionada pode desprazala directamente sobre o gráfico ou a lista de datos.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>Só pode seleccionar os proxectos que teñan un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>A data final debe ser posterior á inicial. </translation>
+    </message>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unidade de obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítulo: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Seleccione a data inicial da Unidade de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Seleccione a data inicial do Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data de inicio de proxecto. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver detalle de traballos realizados...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Seleccione a escala temporal desexada</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Amosar por:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>e por:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Intervalo de páxinas</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Número de páxinas</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Número de copias:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páxinas:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Por exemplo: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Ao longo:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Ao alto:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>O intervalo de páxinas non é válido: indique páxinas da 1 á %1, como 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>Preparando listaxe...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Non se puido imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fichas de Presenza dos Traballos Realizados...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fichas de presenza dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparativa dos tempos previstos e reais</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Inicio:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DÍAS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Horas Totais de Operario:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Horas Totais de Axudante:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Horas Totais de Peón:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORAS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Todas as fichas</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Horas de Operario</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Horas de Axudante</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Horas de Peón</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> días</translation>
     </message>
 </context>
 <context>
@@ -6154,8 +6702,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -6301,8 +6849,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10160,554 +10708,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::gantt::TimeBar</name>
-    <message>
-        <source>Años y meses.</source>
-        <translation>Anos e meses.</translation>
-    </message>
-    <message>
-        <source>Meses y semanas.</source>
-        <translation>Meses e semanas.</translation>
-    </message>
-    <message>
-        <source>Meses y dias.</source>
-        <translation>Meses e días.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDesplazarCapUObra</name>
-    <message>
-        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>Nova data de inicio de capítulo ou unidade de obra</translation>
-    </message>
-    <message>
-        <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Seleccione unha nova data de inicio </translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio:</source>
-        <translation>Nova data de inicio:</translation>
-    </message>
-    <message>
-        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Desprazar todos os capítulos con data de inicio igual ou maior</translation>
-    </message>
-    <message>
-        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>Con esta opción, o proceso recalculará tamén a data de inicio de</translation>
-    </message>
-    <message>
-        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
-        <translation>todas as tarefas posteriores á que recibe o cambio de data.</translation>
-    </message>
-    <message>
-        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>NON desprazar os capítulos con data de inicio igual ou maior</translation>
-    </message>
-    <message>
-        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Só se cambiará a data de inicio do capítulo ou unidade de obra que</translation>
-    </message>
-    <message>
-        <source>ha seleccionado.</source>
-        <translation>seleccionou.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDiagramaGantt</name>
-    <message>
-        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
-        <comment>IDS_288</comment>
-        <translation>As liñas de duración modifícanse automaticamente. Non pode modificalas manualmente. </translation>
-    </message>
-    <message>
-        <source>ID: </source>
-        <translation>ID: </translation>
-    </message>
-    <message>
-        <source>Inicio: </source>
-        <comment>IDS_90</comment>
-        <translation>Inicio: </translation>
-    </message>
-    <message>
-        <source>Final: </source>
-        <comment>IDS_92</comment>
-        <translation>Final: </translation>
-    </message>
-    <message>
-        <source>Diagrama de Gantt</source>
-        <comment>IDS_60</comment>
-        <translation>Diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Proxecto:</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Escala:</source>
-        <translation>Escala:</translation>
-    </message>
-    <message>
-        <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Cambiar a data de inicio do proxecto</translation>
-    </message>
-    <message>
-        <source>Desplazar en el tiempo un capítulo completo</source>
-        <translation>Desprazar no tempo un capítulo completo</translation>
-    </message>
-    <message>
-        <source>Ver solamente el capitulo seleccionado</source>
-        <translation>Ver só o capítulo seleccionado</translation>
-    </message>
-    <message>
-        <source>Mostrar información de recursos humanos</source>
-        <translation>Amosar información de recursos humanos</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Prema para seleccionar un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Ver detalle de los trabajos realizados</source>
-        <translation>Ver detalle dos traballos realizados</translation>
-    </message>
-    <message>
-        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Personalizar a escala temporal de visualización do diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Definida por el usuario.</source>
-        <translation>Definida polo usuario.</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <comment>IDS_61</comment>
-        <translation>Proxecto: </translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <comment>IDS_300</comment>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <comment>IDS_301</comment>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <comment>IDS_302</comment>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_54</comment>
-        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>El nº de proyecto no puede ser cero.</source>
-        <comment>IDS_57</comment>
-        <translation>O nº de proxecto non pode ser cero.</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_98</comment>
-        <translation>Duración máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_97</comment>
-        <translation>Duración prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_96</comment>
-        <translation>Duración mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Dias prev.</source>
-        <translation>Días prev.</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Dias reales</source>
-        <translation>Días reais</translation>
-    </message>
-    <message>
-        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
-        <comment>IDS_212</comment>
-        <translation>O filtrado só pode facerse sobre tarefas con desagregación asociada.</translation>
-    </message>
-    <message>
-        <source>Sólo puede filtrar por capítulos. </source>
-        <comment>IDS_213</comment>
-        <translation>Só pode filtrar por capítulos. </translation>
-    </message>
-    <message>
-        <source>Nº Op</source>
-        <translation>Nº Of</translation>
-    </message>
-    <message>
-        <source>Nº Ay</source>
-        <translation>Nº Ax</translation>
-    </message>
-    <message>
-        <source>Nº Pe</source>
-        <translation>Nº Pe</translation>
-    </message>
-    <message>
-        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
-        <comment>IDS_176</comment>
-        <translation>A tarefa seleccionada pode desprazala directamente sobre o gráfico ou a lista de datos.</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
-        <comment>IDS_242</comment>
-        <translation>Só pode seleccionar os proxectos que teñan un diagrama de Gantt asociado. </translation>
-    </message>
-    <message>
-        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
-        <comment>IDS_156</comment>
-        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
-    </message>
-    <message>
-        <source>La fecha final debe ser superior a la inicial. </source>
-        <comment>IDS_120</comment>
-        <translation>A data final debe ser posterior á inicial. </translation>
-    </message>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Unidad de obra: </source>
-        <comment>IDS_177</comment>
-        <translation>Unidade de obra: </translation>
-    </message>
-    <message>
-        <source>Capítulo: </source>
-        <comment>IDS_179</comment>
-        <translation>Capítulo: </translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
-        <comment>IDS_178</comment>
-        <translation>Seleccione a data inicial da Unidade de Obra</translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial del Capítulo</source>
-        <comment>IDS_180</comment>
-        <translation>Seleccione a data inicial do Capítulo</translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio de proyecto. </source>
-        <comment>IDS_169</comment>
-        <translation>Nova data de inicio de proxecto. </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>IDS_165</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Ver detalle de trabajos realizados...</source>
-        <translation>Ver detalle de traballos realizados...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormEscalaTemporal</name>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Escala temporal</source>
-        <translation>Escala temporal</translation>
-    </message>
-    <message>
-        <source>Seleccione la escala temporal deseada</source>
-        <translation>Seleccione a escala temporal desexada</translation>
-    </message>
-    <message>
-        <source>Mostrar por:</source>
-        <translation>Amosar por:</translation>
-    </message>
-    <message>
-        <source>y por:</source>
-        <translation>e por:</translation>
-    </message>
-    <message>
-        <source>Anchura:</source>
-        <translation>Largura:</translation>
-    </message>
-    <message>
-        <source>Ejemplo:</source>
-        <translation>Exemplo:</translation>
-    </message>
-    <message>
-        <source>Años</source>
-        <translation>Anos</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Semanas</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormImprimirGantt</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impresora</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Copias</translation>
-    </message>
-    <message>
-        <source>Intervalo de páginas</source>
-        <translation>Intervalo de páxinas</translation>
-    </message>
-    <message>
-        <source>Número de páginas</source>
-        <translation>Número de páxinas</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propiedades</translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propiedades</translation>
-    </message>
-    <message>
-        <source>Número de copias:</source>
-        <translation>Número de copias:</translation>
-    </message>
-    <message>
-        <source>Intercalar</source>
-        <translation>Intercalar</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páxinas:</translation>
-    </message>
-    <message>
-        <source>Por ejemplo: 1-3, 5</source>
-        <translation>Por exemplo: 1-3, 5</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Gantt</source>
-        <translation>Gantt</translation>
-    </message>
-    <message>
-        <source>A lo ancho:</source>
-        <translation>Ao longo:</translation>
-    </message>
-    <message>
-        <source>A lo alto:</source>
-        <translation>Ao alto:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Vista previa...</source>
-        <translation>Vista previa...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>O intervalo de páxinas non é válido: indique páxinas da 1 á %1, como 1-3, 5.</translation>
-    </message>
-    <message>
-        <source>Preparando listado...</source>
-        <comment>IDS_0</comment>
-        <translation>Preparando listaxe...</translation>
-    </message>
-    <message>
-        <source>No se ha podido imprimir: %1</source>
-        <translation>Non se puido imprimir: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormPresenciaTrabajos</name>
-    <message>
-        <source>Fichas de Presencia de los Trabajos Realizados...</source>
-        <translation>Fichas de Presenza dos Traballos Realizados...</translation>
-    </message>
-    <message>
-        <source>Horas Empleadas</source>
-        <translation>Horas Empregadas</translation>
-    </message>
-    <message>
-        <source>Fichas de presencia de los trabajos realizados</source>
-        <translation>Fichas de presenza dos traballos realizados</translation>
-    </message>
-    <message>
-        <source>Comparativa de los tiempos previstos y reales</source>
-        <translation>Comparativa dos tempos previstos e reais</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Desviación</source>
-        <translation>Desviación</translation>
-    </message>
-    <message>
-        <source>Fecha Inicio:</source>
-        <translation>Data Inicio:</translation>
-    </message>
-    <message>
-        <source>Fecha Final:</source>
-        <translation>Data Final:</translation>
-    </message>
-    <message>
-        <source>TOTAL DÍAS:</source>
-        <translation>TOTAL DÍAS:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Operario:</source>
-        <translation>Horas Totais de Operario:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Ayudante:</source>
-        <translation>Horas Totais de Axudante:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Peón:</source>
-        <translation>Horas Totais de Peón:</translation>
-    </message>
-    <message>
-        <source>TOTAL HORAS:</source>
-        <translation>TOTAL HORAS:</translation>
-    </message>
-    <message>
-        <source>Todas las fichas</source>
-        <translation>Todas as fichas</translation>
-    </message>
-    <message>
-        <source>Horas de Operario</source>
-        <translation>Horas de Operario</translation>
-    </message>
-    <message>
-        <source>Horas de Ayudante</source>
-        <translation>Horas de Axudante</translation>
-    </message>
-    <message>
-        <source>Horas de Peón</source>
-        <translation>Horas de Peón</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Obrero</source>
-        <translation>Obreiro</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Pechar</translation>
-    </message>
-    <message>
-        <source> días</source>
-        <comment>IDS_1</comment>
-        <translation> días</translation>
     </message>
 </context>
 </TS>

@@ -1350,8 +1350,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4902,6 +4902,21 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::gantt::TimeBar</name>
+    <message>
+        <source>Años y meses.</source>
+        <translation>Anos e meses.</translation>
+    </message>
+    <message>
+        <source>Meses y semanas.</source>
+        <translation>Meses e semanas.</translation>
+    </message>
+    <message>
+        <source>Meses y dias.</source>
+        <translation>Meses e dias.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::i18n::Language</name>
     <message>
         <source>Castellano</source>
@@ -5008,6 +5023,539 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
         <translation>Este capítulo não está contemplado. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDesplazarCapUObra</name>
+    <message>
+        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
+        <translation>Nova data de início de capítulo ou unidade de obra</translation>
+    </message>
+    <message>
+        <source>Seleccione una nueva fecha de inicio </source>
+        <translation>Selecione uma nova data de início </translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio:</source>
+        <translation>Nova data de início:</translation>
+    </message>
+    <message>
+        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
+        <translation>Deslocar todos os capítulos com data de início igual ou posterior</translation>
+    </message>
+    <message>
+        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
+        <translation>Com esta opção, o processo recalculará também a data de início de</translation>
+    </message>
+    <message>
+        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
+        <translation>todas as tarefas posteriores àquela a que se aplica a mudança de data.</translation>
+    </message>
+    <message>
+        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
+        <translation>NÃO deslocar os capítulos com data de início igual ou posterior</translation>
+    </message>
+    <message>
+        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
+        <translation>Só será alterada a data de início do capítulo ou unidade de obra que</translation>
+    </message>
+    <message>
+        <source>ha seleccionado.</source>
+        <translation>selecionou.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormDiagramaGantt</name>
+    <message>
+        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
+        <comment>IDS_288</comment>
+        <translation>As linhas de duração são modificadas automaticamente. Não as pode modificar manualmente. </translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation>ID: </translation>
+    </message>
+    <message>
+        <source>Inicio: </source>
+        <comment>IDS_90</comment>
+        <translation>Início: </translation>
+    </message>
+    <message>
+        <source>Final: </source>
+        <comment>IDS_92</comment>
+        <translation>Fim: </translation>
+    </message>
+    <message>
+        <source>Diagrama de Gantt</source>
+        <comment>IDS_60</comment>
+        <translation>Diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de inicio del proyecto</source>
+        <translation>Alterar a data de início do projeto</translation>
+    </message>
+    <message>
+        <source>Desplazar en el tiempo un capítulo completo</source>
+        <translation>Deslocar no tempo um capítulo completo</translation>
+    </message>
+    <message>
+        <source>Ver solamente el capitulo seleccionado</source>
+        <translation>Ver apenas o capítulo selecionado</translation>
+    </message>
+    <message>
+        <source>Mostrar información de recursos humanos</source>
+        <translation>Mostrar informação de recursos humanos</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver detalhe dos trabalhos realizados</translation>
+    </message>
+    <message>
+        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
+        <translation>Personalizar a escala temporal de visualização do diagrama de Gantt</translation>
+    </message>
+    <message>
+        <source>Definida por el usuario.</source>
+        <translation>Definida pelo utilizador.</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_61</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <comment>IDS_300</comment>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <comment>IDS_301</comment>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <comment>IDS_302</comment>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_54</comment>
+        <translation>Presença Ano %1 Horas = %2 Horas x 365 Dias Naturais</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_55</comment>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>El nº de proyecto no puede ser cero.</source>
+        <comment>IDS_57</comment>
+        <translation>O nº de projeto não pode ser zero.</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_98</comment>
+        <translation>Duração máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_97</comment>
+        <translation>Duração prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_96</comment>
+        <translation>Duração mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Dias prev.</source>
+        <translation>Dias prev.</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Dias reales</source>
+        <translation>Dias reais</translation>
+    </message>
+    <message>
+        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
+        <comment>IDS_212</comment>
+        <translation>A filtragem só pode ser feita sobre tarefas com desagregação associada.</translation>
+    </message>
+    <message>
+        <source>Sólo puede filtrar por capítulos. </source>
+        <comment>IDS_213</comment>
+        <translation>Só pode filtrar por capítulos. </translation>
+    </message>
+    <message>
+        <source>Nº Op</source>
+        <translation>Nº Of</translation>
+    </message>
+    <message>
+        <source>Nº Ay</source>
+        <translation>Nº Aj</translation>
+    </message>
+    <message>
+        <source>Nº Pe</source>
+        <translation>Nº Se</translation>
+    </message>
+    <message>
+        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
+        <comment>IDS_176</comment>
+        <translation>A tarefa selecionada pode ser deslocada diretamente sobre o gráfico ou a lista de dados.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <comment>IDS_242</comment>
+        <translation>Só pode selecionar os projetos que tenham um diagrama de Gantt associado. </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <comment>IDS_156</comment>
+        <translation>Não há tarefas das quais ver o detalhe de trabalhos realizados. </translation>
+    </message>
+    <message>
+        <source>La fecha final debe ser superior a la inicial. </source>
+        <comment>IDS_120</comment>
+        <translation>A data final deve ser posterior à inicial. </translation>
+    </message>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_130</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Unidad de obra: </source>
+        <comment>IDS_177</comment>
+        <translation>Unidade de obra: </translation>
+    </message>
+    <message>
+        <source>Capítulo: </source>
+        <comment>IDS_179</comment>
+        <translation>Capítulo: </translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
+        <comment>IDS_178</comment>
+        <translation>Selecione a data inicial da Unidade de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione la fecha inicial del Capítulo</source>
+        <comment>IDS_180</comment>
+        <translation>Selecione a data inicial do Capítulo</translation>
+    </message>
+    <message>
+        <source>Nueva fecha de inicio de proyecto. </source>
+        <comment>IDS_169</comment>
+        <translation>Nova data de início de projeto. </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>IDS_165</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver detalhe de trabalhos realizados...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormEscalaTemporal</name>
+    <message>
+        <source>&quot;Año&quot; yyyy</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;Ano&quot; yyyy</translation>
+    </message>
+    <message>
+        <source>Escala temporal</source>
+        <translation>Escala temporal</translation>
+    </message>
+    <message>
+        <source>Seleccione la escala temporal deseada</source>
+        <translation>Selecione a escala temporal pretendida</translation>
+    </message>
+    <message>
+        <source>Mostrar por:</source>
+        <translation>Mostrar por:</translation>
+    </message>
+    <message>
+        <source>y por:</source>
+        <translation>e por:</translation>
+    </message>
+    <message>
+        <source>Anchura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Ejemplo:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Años</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormImprimirGantt</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Intervalo de páginas</source>
+        <translation>Intervalo de páginas</translation>
+    </message>
+    <message>
+        <source>Número de páginas</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Propiedades</source>
+        <translation>&amp;Propriedades</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Número de copias:</source>
+        <translation>Número de cópias:</translation>
+    </message>
+    <message>
+        <source>Intercalar</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo: 1-3, 5</source>
+        <translation>Por exemplo: 1-3, 5</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Gantt</source>
+        <translation>Gantt</translation>
+    </message>
+    <message>
+        <source>A lo ancho:</source>
+        <translation>Na largura:</translation>
+    </message>
+    <message>
+        <source>A lo alto:</source>
+        <translation>Na altura:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Vista previa...</source>
+        <translation>Pré-visualização...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
+        <translation>O intervalo de páginas não é válido: indique páginas da 1 à %1, como 1-3, 5.</translation>
+    </message>
+    <message>
+        <source>Preparando listado...</source>
+        <comment>IDS_0</comment>
+        <translation>A preparar a listagem...</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir: %1</source>
+        <translation>Não foi possível imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormPresenciaTrabajos</name>
+    <message>
+        <source>Fichas de Presencia de los Trabajos Realizados...</source>
+        <translation>Fichas de Presença dos Trabalhos Realizados...</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Fichas de presencia de los trabajos realizados</source>
+        <translation>Fichas de presença dos trabalhos realizados</translation>
+    </message>
+    <message>
+        <source>Comparativa de los tiempos previstos y reales</source>
+        <translation>Comparação dos tempos previstos e reais</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Desviación</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Fecha Inicio:</source>
+        <translation>Data Início:</translation>
+    </message>
+    <message>
+        <source>Fecha Final:</source>
+        <translation>Data Final:</translation>
+    </message>
+    <message>
+        <source>TOTAL DÍAS:</source>
+        <translation>TOTAL DIAS:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Operario:</source>
+        <translation>Horas Totais de Operário:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Ayudante:</source>
+        <translation>Horas Totais de Ajudante:</translation>
+    </message>
+    <message>
+        <source>Horas Totales de Peón:</source>
+        <translation>Horas Totais de Servente:</translation>
+    </message>
+    <message>
+        <source>TOTAL HORAS:</source>
+        <translation>TOTAL HORAS:</translation>
+    </message>
+    <message>
+        <source>Todas las fichas</source>
+        <translation>Todas as fichas</translation>
+    </message>
+    <message>
+        <source>Horas de Operario</source>
+        <translation>Horas de Operário</translation>
+    </message>
+    <message>
+        <source>Horas de Ayudante</source>
+        <translation>Horas de Ajudante</translation>
+    </message>
+    <message>
+        <source>Horas de Peón</source>
+        <translation>Horas de Servente</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Trabalhador</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> días</source>
+        <comment>IDS_1</comment>
+        <translation> dias</translation>
     </message>
 </context>
 <context>
@@ -6154,8 +6702,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -6301,8 +6849,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -10160,554 +10708,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::gantt::TimeBar</name>
-    <message>
-        <source>Años y meses.</source>
-        <translation>Anos e meses.</translation>
-    </message>
-    <message>
-        <source>Meses y semanas.</source>
-        <translation>Meses e semanas.</translation>
-    </message>
-    <message>
-        <source>Meses y dias.</source>
-        <translation>Meses e dias.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDesplazarCapUObra</name>
-    <message>
-        <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
-        <translation>Nova data de início de capítulo ou unidade de obra</translation>
-    </message>
-    <message>
-        <source>Seleccione una nueva fecha de inicio </source>
-        <translation>Selecione uma nova data de início </translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio:</source>
-        <translation>Nova data de início:</translation>
-    </message>
-    <message>
-        <source>Desplazar todos los capítulos con fecha de inicio igual o mayor</source>
-        <translation>Deslocar todos os capítulos com data de início igual ou posterior</translation>
-    </message>
-    <message>
-        <source>Con esta opción, el proceso recalculará también la fecha de inicio de</source>
-        <translation>Com esta opção, o processo recalculará também a data de início de</translation>
-    </message>
-    <message>
-        <source>todas las tareas posteriores a la que se le aplica el cambio de fecha.</source>
-        <translation>todas as tarefas posteriores àquela a que se aplica a mudança de data.</translation>
-    </message>
-    <message>
-        <source>NO desplazar los capítulos con fecha de inicio igual o mayor</source>
-        <translation>NÃO deslocar os capítulos com data de início igual ou posterior</translation>
-    </message>
-    <message>
-        <source>Sólo se cambiará la fecha de inicio del capítulo o unidad de obra que</source>
-        <translation>Só será alterada a data de início do capítulo ou unidade de obra que</translation>
-    </message>
-    <message>
-        <source>ha seleccionado.</source>
-        <translation>selecionou.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormDiagramaGantt</name>
-    <message>
-        <source>Las líneas de duración se modifican automáticamente. No puede modificarlas manualmente. </source>
-        <comment>IDS_288</comment>
-        <translation>As linhas de duração são modificadas automaticamente. Não as pode modificar manualmente. </translation>
-    </message>
-    <message>
-        <source>ID: </source>
-        <translation>ID: </translation>
-    </message>
-    <message>
-        <source>Inicio: </source>
-        <comment>IDS_90</comment>
-        <translation>Início: </translation>
-    </message>
-    <message>
-        <source>Final: </source>
-        <comment>IDS_92</comment>
-        <translation>Fim: </translation>
-    </message>
-    <message>
-        <source>Diagrama de Gantt</source>
-        <comment>IDS_60</comment>
-        <translation>Diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Proyecto:</source>
-        <translation>Projeto:</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Escala:</source>
-        <translation>Escala:</translation>
-    </message>
-    <message>
-        <source>Cambiar la fecha de inicio del proyecto</source>
-        <translation>Alterar a data de início do projeto</translation>
-    </message>
-    <message>
-        <source>Desplazar en el tiempo un capítulo completo</source>
-        <translation>Deslocar no tempo um capítulo completo</translation>
-    </message>
-    <message>
-        <source>Ver solamente el capitulo seleccionado</source>
-        <translation>Ver apenas o capítulo selecionado</translation>
-    </message>
-    <message>
-        <source>Mostrar información de recursos humanos</source>
-        <translation>Mostrar informação de recursos humanos</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Clique para selecionar um projeto concreto</translation>
-    </message>
-    <message>
-        <source>Ver detalle de los trabajos realizados</source>
-        <translation>Ver detalhe dos trabalhos realizados</translation>
-    </message>
-    <message>
-        <source>Personalizar la escala temporal de visualización del diagrama de Gantt</source>
-        <translation>Personalizar a escala temporal de visualização do diagrama de Gantt</translation>
-    </message>
-    <message>
-        <source>Definida por el usuario.</source>
-        <translation>Definida pelo utilizador.</translation>
-    </message>
-    <message>
-        <source>Proyecto: </source>
-        <comment>IDS_61</comment>
-        <translation>Projeto: </translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <comment>IDS_300</comment>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <comment>IDS_301</comment>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <comment>IDS_302</comment>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_54</comment>
-        <translation>Presença Ano %1 Horas = %2 Horas x 365 Dias Naturais</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>El nº de proyecto no puede ser cero.</source>
-        <comment>IDS_57</comment>
-        <translation>O nº de projeto não pode ser zero.</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_98</comment>
-        <translation>Duração máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_97</comment>
-        <translation>Duração prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_96</comment>
-        <translation>Duração mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Dias prev.</source>
-        <translation>Dias prev.</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <source>Dias reales</source>
-        <translation>Dias reais</translation>
-    </message>
-    <message>
-        <source>El filtrado puede hacerse sólo sobre tareas con desglose asociado.</source>
-        <comment>IDS_212</comment>
-        <translation>A filtragem só pode ser feita sobre tarefas com desagregação associada.</translation>
-    </message>
-    <message>
-        <source>Sólo puede filtrar por capítulos. </source>
-        <comment>IDS_213</comment>
-        <translation>Só pode filtrar por capítulos. </translation>
-    </message>
-    <message>
-        <source>Nº Op</source>
-        <translation>Nº Of</translation>
-    </message>
-    <message>
-        <source>Nº Ay</source>
-        <translation>Nº Aj</translation>
-    </message>
-    <message>
-        <source>Nº Pe</source>
-        <translation>Nº Se</translation>
-    </message>
-    <message>
-        <source>La tarea seleccionada puede desplazarla directamente sobre el gráfico o la lista de datos.</source>
-        <comment>IDS_176</comment>
-        <translation>A tarefa selecionada pode ser deslocada diretamente sobre o gráfico ou a lista de dados.</translation>
-    </message>
-    <message>
-        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
-        <comment>IDS_242</comment>
-        <translation>Só pode selecionar os projetos que tenham um diagrama de Gantt associado. </translation>
-    </message>
-    <message>
-        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
-        <comment>IDS_156</comment>
-        <translation>Não há tarefas das quais ver o detalhe de trabalhos realizados. </translation>
-    </message>
-    <message>
-        <source>La fecha final debe ser superior a la inicial. </source>
-        <comment>IDS_120</comment>
-        <translation>A data final deve ser posterior à inicial. </translation>
-    </message>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Unidad de obra: </source>
-        <comment>IDS_177</comment>
-        <translation>Unidade de obra: </translation>
-    </message>
-    <message>
-        <source>Capítulo: </source>
-        <comment>IDS_179</comment>
-        <translation>Capítulo: </translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial de la Unidad de Obra</source>
-        <comment>IDS_178</comment>
-        <translation>Selecione a data inicial da Unidade de Obra</translation>
-    </message>
-    <message>
-        <source>Seleccione la fecha inicial del Capítulo</source>
-        <comment>IDS_180</comment>
-        <translation>Selecione a data inicial do Capítulo</translation>
-    </message>
-    <message>
-        <source>Nueva fecha de inicio de proyecto. </source>
-        <comment>IDS_169</comment>
-        <translation>Nova data de início de projeto. </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>IDS_165</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Ver detalle de trabajos realizados...</source>
-        <translation>Ver detalhe de trabalhos realizados...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormEscalaTemporal</name>
-    <message>
-        <source>"Año" yyyy</source>
-        <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
-    </message>
-    <message>
-        <source>Escala temporal</source>
-        <translation>Escala temporal</translation>
-    </message>
-    <message>
-        <source>Seleccione la escala temporal deseada</source>
-        <translation>Selecione a escala temporal pretendida</translation>
-    </message>
-    <message>
-        <source>Mostrar por:</source>
-        <translation>Mostrar por:</translation>
-    </message>
-    <message>
-        <source>y por:</source>
-        <translation>e por:</translation>
-    </message>
-    <message>
-        <source>Anchura:</source>
-        <translation>Largura:</translation>
-    </message>
-    <message>
-        <source>Ejemplo:</source>
-        <translation>Exemplo:</translation>
-    </message>
-    <message>
-        <source>Años</source>
-        <translation>Anos</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Semanas</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Dias</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormImprimirGantt</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Impresora</source>
-        <translation>Impressora</translation>
-    </message>
-    <message>
-        <source>Copias</source>
-        <translation>Cópias</translation>
-    </message>
-    <message>
-        <source>Intervalo de páginas</source>
-        <translation>Intervalo de páginas</translation>
-    </message>
-    <message>
-        <source>Número de páginas</source>
-        <translation>Número de páginas</translation>
-    </message>
-    <message>
-        <source>&amp;Propiedades</source>
-        <translation>&amp;Propriedades</translation>
-    </message>
-    <message>
-        <source>Propiedades</source>
-        <translation>Propriedades</translation>
-    </message>
-    <message>
-        <source>Número de copias:</source>
-        <translation>Número de cópias:</translation>
-    </message>
-    <message>
-        <source>Intercalar</source>
-        <translation>Intercalar</translation>
-    </message>
-    <message>
-        <source>Todas</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Páginas:</source>
-        <translation>Páginas:</translation>
-    </message>
-    <message>
-        <source>Por ejemplo: 1-3, 5</source>
-        <translation>Por exemplo: 1-3, 5</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Gantt</source>
-        <translation>Gantt</translation>
-    </message>
-    <message>
-        <source>A lo ancho:</source>
-        <translation>Na largura:</translation>
-    </message>
-    <message>
-        <source>A lo alto:</source>
-        <translation>Na altura:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Vista previa...</source>
-        <translation>Pré-visualização...</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El intervalo de páginas no es válido: indique páginas de la 1 a la %1, como 1-3, 5.</source>
-        <translation>O intervalo de páginas não é válido: indique páginas da 1 à %1, como 1-3, 5.</translation>
-    </message>
-    <message>
-        <source>Preparando listado...</source>
-        <comment>IDS_0</comment>
-        <translation>A preparar a listagem...</translation>
-    </message>
-    <message>
-        <source>No se ha podido imprimir: %1</source>
-        <translation>Não foi possível imprimir: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormPresenciaTrabajos</name>
-    <message>
-        <source>Fichas de Presencia de los Trabajos Realizados...</source>
-        <translation>Fichas de Presença dos Trabalhos Realizados...</translation>
-    </message>
-    <message>
-        <source>Horas Empleadas</source>
-        <translation>Horas Utilizadas</translation>
-    </message>
-    <message>
-        <source>Fichas de presencia de los trabajos realizados</source>
-        <translation>Fichas de presença dos trabalhos realizados</translation>
-    </message>
-    <message>
-        <source>Comparativa de los tiempos previstos y reales</source>
-        <translation>Comparação dos tempos previstos e reais</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Desviación</source>
-        <translation>Desvio</translation>
-    </message>
-    <message>
-        <source>Fecha Inicio:</source>
-        <translation>Data Início:</translation>
-    </message>
-    <message>
-        <source>Fecha Final:</source>
-        <translation>Data Final:</translation>
-    </message>
-    <message>
-        <source>TOTAL DÍAS:</source>
-        <translation>TOTAL DIAS:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Operario:</source>
-        <translation>Horas Totais de Operário:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Ayudante:</source>
-        <translation>Horas Totais de Ajudante:</translation>
-    </message>
-    <message>
-        <source>Horas Totales de Peón:</source>
-        <translation>Horas Totais de Servente:</translation>
-    </message>
-    <message>
-        <source>TOTAL HORAS:</source>
-        <translation>TOTAL HORAS:</translation>
-    </message>
-    <message>
-        <source>Todas las fichas</source>
-        <translation>Todas as fichas</translation>
-    </message>
-    <message>
-        <source>Horas de Operario</source>
-        <translation>Horas de Operário</translation>
-    </message>
-    <message>
-        <source>Horas de Ayudante</source>
-        <translation>Horas de Ajudante</translation>
-    </message>
-    <message>
-        <source>Horas de Peón</source>
-        <translation>Horas de Servente</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Categoría</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <source>Obrero</source>
-        <translation>Trabalhador</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source> días</source>
-        <comment>IDS_1</comment>
-        <translation> dias</translation>
     </message>
 </context>
 </TS>
