@@ -5877,6 +5877,10 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
     </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>No s&apos;han pogut calcular les quadrilles; el pressupost no ha canviat.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -5877,6 +5877,10 @@ The logo must be 100x300 pixels.</translation>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation>The plan could not be generated; the previous plan is kept.</translation>
     </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>The crews could not be calculated; the budget has not changed.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

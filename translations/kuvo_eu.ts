@@ -5872,6 +5872,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -5877,6 +5877,10 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
     </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -5877,6 +5877,10 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
     </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível calcular as equipas; o orçamento não mudou.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -648,28 +648,39 @@ void TPlanificacioForm::reabrir()
     Actualizar_Totales();
 }
 
-void TPlanificacioForm::PorCategoriasClick()
+void TPlanificacioForm::planificar(const std::function<void()> &operacion)
 {
     Guardar_Posicion();
-    m_datos.Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
-                                      NumAYChk->isChecked() ? NumAYEdt->value() : 0,
-                                      NumPeChk->isChecked() ? NumPeEdt->value() : 0);
+    try {
+        operacion();
+    } catch (const std::exception &e) {
+        // The operation wrote nothing: a line held by another workstation, say.
+        core::MostrarMensajeError(tr("No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.") +
+                                  QLatin1Char('\n') + QString::fromUtf8(e.what()));
+    }
     reabrir();
+}
+
+void TPlanificacioForm::PorCategoriasClick()
+{
+    planificar([this] {
+        m_datos.Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
+                                          NumAYChk->isChecked() ? NumAYEdt->value() : 0,
+                                          NumPeChk->isChecked() ? NumPeEdt->value() : 0);
+    });
 }
 
 void TPlanificacioForm::PorObrerosClick()
 {
-    Guardar_Posicion();
-    m_datos.Planificar_Por_Obreros(NumObrersEdt->value());
-    reabrir();
+    planificar([this] { m_datos.Planificar_Por_Obreros(NumObrersEdt->value()); });
 }
 
 void TPlanificacioForm::PorDiasClick()
 {
-    Guardar_Posicion();
-    const int id = core::Campo_Proyecto_Actual(nucleo(), QStringLiteral("idProyect")).toInt();
-    m_datos.Planificar_Por_Dias_Corregido(id, TotalDiesEdt->value());
-    reabrir();
+    planificar([this] {
+        const int id = core::Campo_Proyecto_Actual(nucleo(), QStringLiteral("idProyect")).toInt();
+        m_datos.Planificar_Por_Dias_Corregido(id, TotalDiesEdt->value());
+    });
 }
 
 void TPlanificacioForm::AyudaClick()

@@ -109,6 +109,8 @@ private:
     void Guardar_Posicion();
     void Restaurar_Posicion();
     void resaltar(QSpinBox *caja);
+    // A crew operation, its failure told; the rows are read again either way.
+    void planificar(const std::function<void()> &operacion);
     void exportar(int tipo, const char *extension);
     double totalDiasTML() const;
 

@@ -261,3 +261,20 @@ TEST_F(Vista, TheGeneratedPlanOpensInTheChartAsThePlanningViewsShowIt)
     // The two chapters and the three summary rows.
     EXPECT_EQ(tareas, 5);
 }
+
+TEST_F(Vista, ACrewOperationRefusedByAnotherWorkstationIsToldAndChangesNothing)
+{
+    test::OtroPuestoMaestro otro(settings);
+    ASSERT_TRUE(otro.tomar(QStringLiteral("REN_PROY"), QStringLiteral("IDPROYECT;NUMREG"), {1, 2}));
+    form->NumObrersEdt->setValue(6);
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No se han podido calcular las cuadrillas"));
+    form->PorObrerosBtn->click();
+    dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(linea(1, "NumOp").toDouble(), 2);
+    otro.soltar();
+    // The boxes took the rounded crews again: the count is typed anew.
+    form->NumObrersEdt->setValue(6);
+    form->PorObrerosBtn->click();
+    EXPECT_DOUBLE_EQ(linea(1, "NumOp").toDouble(), 4);
+    dialogs.verifyDone();
+}
