@@ -20,6 +20,7 @@
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/herramientas/tfrm_fuentes.h"
 #include "core/menu/tfrm_menu.h"
+#include "planning/kuvo/tplanificaciodm.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -65,7 +66,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {4, "TMaterialsDm", [] { return new projects::TMaterialsDm(core::DBKUVO()->dbKuvoConst2()); }, {}},
         {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", [] { return new budgets::TPartidesDm(); }, {}},
-        {7, "TPlanificacioDm", nullptr, {"Iniciando... Base de Datos. (50%)"}},
+        {7, "TPlanificacioDm", [] { return new planning::TPlanificacioDm(); }, {"Iniciando... Base de Datos. (50%)"}},
         {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
         {9, "TOperacionsDm", [] { return new budgets::TOperacionsDm(); }, {}},
         {10, "TPresupRapidDm", [] { return new budgets_quick_fiebdc::TPresupRapidDm(); }, {}},

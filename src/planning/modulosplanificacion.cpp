@@ -1,9 +1,22 @@
 #include "planning/modulosplanificacion.h"
 
+#include "budgets/editor/planificacionkuvo.h"
 #include "core/menu/registromodulos.h"
 #include "planning/gantt/tformdiagramagantt.h"
+#include "planning/kuvo/tplanificacioform.h"
 
 namespace kuvo::planning {
+namespace {
+
+// A plan generated or found by the planning view, in the chart as the planning views show it.
+void mostrarPlan(QWidget *padre, int idProyecto, const QString &descripcion, const QDateTime &inicio,
+                 const QDateTime &fin)
+{
+    TFormDiagramaGantt::Mostrar_Diagrama(idProyecto, descripcion, inicio.date(), fin.date(),
+                                         OpcionesDiagrama{.desdePlanificacion = true}, padre);
+}
+
+} // namespace
 
 void Registrar_Modulos_Planificacion()
 {
@@ -11,6 +24,8 @@ void Registrar_Modulos_Planificacion()
                                                      const QDate &fin) {
         TFormDiagramaGantt::Mostrar_Diagrama(idProyecto, descripcion, inicio, fin);
     };
+    budgets::Fijar_Planificacion_Kuvo(&TPlanificacioForm::Mostrar_Planificacion);
+    TPlanificacioForm::Fijar_Mostrar_Plan(&mostrarPlan);
 }
 
 } // namespace kuvo::planning

@@ -16,6 +16,9 @@
 #include "budgets/vistacifras/tprestoform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
+#include "planning/kuvo/tformtipoplanificacion.h"
+#include "planning/kuvo/tplanificaciodm.h"
+#include "planning/kuvo/tplanificacioform.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -781,6 +784,51 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, PresupuestoEnIdioma, kIdiomas, nombreIdioma);
+
+// The staffing of a budget whose chapter, work unit and line hold the longest texts, at every
+// level, and the planning-type dialog over it, in every language.
+class PlanificacionEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, ZHPR_OP = 1752 WHERE IDPROYECT = 3"));
+    capituloYUnidadLargos();
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
+                       "CodPartC, MEDICION, REND_OP, REND_AY, REND_PE, RENDTML, NumOp, NumAy, NumPe, RendReqTML, UNIDAD, "
+                       "TEXTO, OPMEMO) VALUES (3, 1, 5, 'EDI', 'C01', 'O01', 1, 1, 1, 9999.99, 99.99, 99.99, 99.99, "
+                       "99.99, 99, 99, 99, 1, 'WWWWW', :t, :t)");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
+    revisor.vistos.clear();
+    planning::TPlanificacioForm::Mostrar_Planificacion(menu.get());
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("PlanificacioForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    planning::TPlanificacioDm datos(*dm);
+    planning::TPlanificacioForm form(datos, menu.get());
+    form.show();
+    QCoreApplication::processEvents();
+    for (int nivel : {0, 1, 2, 3}) {
+        SCOPED_TRACE(nivel);
+        form.Fijar_Nivel(nivel);
+        QCoreApplication::processEvents();
+        revisor.fallos.clear();
+        revisor.revisar(&form);
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
+    revisor.vistos.clear();
+    revisor.fallos.clear();
+    EXPECT_FALSE(planning::TFormTipoPlanificacion::Elegir_Tipo_Planificacion(&form).aceptado);
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("FormTipoPlanificacion"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    form.FormClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PlanificacionEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.

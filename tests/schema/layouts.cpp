@@ -251,6 +251,7 @@ const std::vector<TableLayout> &tableLayouts()
          "IncidenciaPIT UNIDAD",
          "IDTASK",
          {}},
+        {"GANTT_KUVOPRED", "CODIGO CODBAS CODCAP IdPredecesor PorcentajePred", "CODIGO", {}},
         {"CalcAvg",
          "idProyect CODBAS CodPartA CodPartB AvgPartBOp AvgPartBAy AvgPartBPe AvgPartAOp AvgPartAAy AvgPartAPe "
          "AvgBasOp AvgBasAy AvgBasPe",

@@ -1,5 +1,7 @@
 #include "budgets/editor/tfrm_rendimiento.h"
 
+#include "budgets/editor/planificacionkuvo.h"
+
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/piezaseditor.h"
@@ -137,7 +139,6 @@ void TFrm_Rendimiento::construir()
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
 
-    // The planning view is not in the program yet: its action is here, disabled.
     ChangeMedicioAct = accion("ChangeMedicioAct", &TFrm_Rendimiento::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", &TFrm_Rendimiento::PujarOperacioActExecute);
     icono(PujarOperacioAct, "go-up");
@@ -169,7 +170,7 @@ void TFrm_Rendimiento::construir()
     icono(CostesAct, "view-statistics");
     PresupuestoAct = accion("PresupuestoAct", &TFrm_Rendimiento::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoKuvo));
-    PlanningAct = accion("PlanningAct", nullptr, true);
+    PlanningAct = accion("PlanningAct", &TFrm_Rendimiento::PlanningActExecute, !Planificacion_Kuvo());
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
     GuardarOperacioAct = accion("GuardarOperacioAct", &TFrm_Rendimiento::GuardarOperacioActExecute);
     icono(GuardarOperacioAct, "document-save");
@@ -1292,6 +1293,23 @@ void TFrm_Rendimiento::PresupuestoActExecute()
     TPrestoForm::Mostrar_Presupuesto(this);
 }
 
+
+// The planning view, over the budget recalculated after the line is posted; the editor reads its
+// lines again afterwards, since the crew operations write into them.
+void TFrm_Rendimiento::PlanningActExecute()
+{
+    const AbrirPlanificacionKuvo &abrir = Planificacion_Kuvo();
+    if (!abrir || !hayLineas() || !postLinea())
+        return;
+    const int numreg = m_lineas.field("NUMREG").asInt();
+    const auto releer = qScopeGuard([this, numreg] { Releer_Lineas(numreg); });
+    {
+        core::ProgresoEnCurso progreso(0, 3, tr("Calculando Presupuesto..."), 4);
+        m_dm.Recalcular_Presupuesto();
+        progreso.avanzar();
+    }
+    abrir(this);
+}
 
 // The line's quantity from its measurement lines: the line stays in edit with the sum, posted
 // by the next post.

@@ -218,6 +218,8 @@ public:
     void DuplicarOpActExecute();
     void ChangeMedicioActExecute();
     void PresupuestoActExecute();
+    // The planning of the budget, once the program has set it (planificacionkuvo.h).
+    void PlanningActExecute();
 
     // ---- Changing the budget's structure (reestructuraeditor.cpp): deleting a line while the
     // later ones close the gap, moving a line within its group, numbering through the wizard and

@@ -360,6 +360,19 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
 }
 
 // Whether a table that flags its user rows already holds a delivered one.
+// The tables written on their own whenever they are empty (rules that hold no user rows); the
+// others go together with the price database.
+bool seCargaSola(const QString &tabla)
+{
+    return tabla == u"GANTT_KUVOPRED";
+}
+
+bool estaVacia(db::Connection &c, const QString &tabla)
+{
+    return !db::schema::tableExists(c, tabla)
+           || c.scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla))).toInt() == 0;
+}
+
 bool tieneFilasEntregadas(db::Connection &c, const QString &tabla)
 {
     const db::TableDecl *decl = db::SchemaRegistry::instance().table(tabla);
@@ -518,7 +531,7 @@ QStringList Tablas_Datos_Entregados()
             QStringLiteral("BD_MATERIALES"), QStringLiteral("BD_NTE"),         QStringLiteral("BD_UBASE"),
             QStringLiteral("BD_UCAPI"),      QStringLiteral("BD_UOBRA"),       QStringLiteral("BD_UCARA"),
             QStringLiteral("BD_UOPER"),      QStringLiteral("BD_RMOBRA"),      QStringLiteral("ROPERMATER"),
-            QStringLiteral("BD_FIEBDCBD"),   QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
+            QStringLiteral("GANTT_KUVOPRED"), QStringLiteral("BD_FIEBDCBD"),   QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
 }
 
 ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connection,
@@ -528,22 +541,31 @@ ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connect
     const QString carpeta = opciones.carpeta.isEmpty() ? carpetaPorDefecto() : opciones.carpeta;
     if (carpeta.isEmpty() || !QDir(carpeta).exists())
         return r;
-    const QStringList tablas = Tablas_Datos_Entregados();
-    const auto yaEntregadas = [&] {
-        return std::any_of(tablas.cbegin(), tablas.cend(),
-                           [&](const QString &tabla) { return tieneFilasEntregadas(connection, tabla); });
+    const QDir dir(carpeta);
+    QStringList tablas;
+    for (const QString &tabla : Tablas_Datos_Entregados())
+        if (QFileInfo::exists(dir.filePath(tabla + QStringLiteral(".tsv"))))
+            tablas << tabla;
+    // The price tables go together, while none of them holds a delivered row; the rules go
+    // whenever they are empty.
+    const auto pendientes = [&] {
+        const bool precios = std::none_of(tablas.cbegin(), tablas.cend(), [&](const QString &tabla) {
+            return !seCargaSola(tabla) && tieneFilasEntregadas(connection, tabla);
+        });
+        QStringList p;
+        for (const QString &tabla : tablas)
+            if (seCargaSola(tabla) ? estaVacia(connection, tabla) : precios)
+                p << tabla;
+        return p;
     };
     // The usual start: the rows are there and nothing needs locking.
-    if (yaEntregadas())
+    if (pendientes().isEmpty())
         return r;
-    const QDir dir(carpeta);
     // Every table stays locked until the rows are committed, so two workstations starting on one
     // database do not both fill it; one that another holds is left to it.
     std::vector<std::unique_ptr<db::TableLockGuard>> bloqueos;
     QStringList presentes;
-    for (const QString &tabla : tablas) {
-        if (!QFileInfo::exists(dir.filePath(tabla + QStringLiteral(".tsv"))))
-            continue;
+    for (const QString &tabla : pendientes()) {
         bloqueos.push_back(std::make_unique<db::TableLockGuard>(connection.locks(), tabla));
         if (bloqueos.back()->taken())
             presentes << tabla;
@@ -551,7 +573,11 @@ ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connect
             r.bloqueadas << tabla;
     }
     // Another workstation may have filled them meanwhile.
-    if (yaEntregadas())
+    const QStringList todavia = pendientes();
+    presentes.erase(std::remove_if(presentes.begin(), presentes.end(),
+                                   [&](const QString &tabla) { return !todavia.contains(tabla); }),
+                    presentes.end());
+    if (presentes.isEmpty())
         return r;
 
     const char16_t clave = opciones.clave ? opciones.clave : ClaveDescodificacion();

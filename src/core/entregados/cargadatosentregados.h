@@ -34,8 +34,11 @@
 // A file that breaks any of this is refused with its name and line, and nothing is written.
 //
 // Tables are loaded parents first: PARAMFAMILIA, PARAMDETALL, BD_FAMILIAS, BD_MATERIALES,
-// BD_NTE, BD_UBASE, BD_UCAPI, BD_UOBRA, BD_UCARA, BD_UOPER, BD_RMOBRA, ROPERMATER, BD_FIEBDCBD,
-// BD_FIEBDCNODOS, BD_FIEBDCHOJAS.
+// BD_NTE, BD_UBASE, BD_UCAPI, BD_UOBRA, BD_UCARA, BD_UOPER, BD_RMOBRA, ROPERMATER, GANTT_KUVOPRED,
+// BD_FIEBDCBD, BD_FIEBDCNODOS, BD_FIEBDCHOJAS.
+//
+// The planning rules GANTT_KUVOPRED hold no user rows: they are written whenever the table is empty,
+// also into a database whose price rows were delivered before them.
 
 #include <QHash>
 #include <QString>
@@ -79,7 +82,7 @@ struct ResultadoDatosEntregados {
 };
 
 // Writes the delivered rows, in one transaction, when no delivered price table holds a delivered
-// row; user rows (EsManual true) are never touched, and a row whose key exists is kept. Each table
+// row (and the rules whenever their table is empty); user rows (EsManual true) are never touched, and a row whose key exists is kept. Each table
 // is locked while it is written; one locked by another workstation is left. Throws
 // ErrorDatosEntregados for a file that does not read (nothing written) and db::DbError.
 ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connection,

@@ -68,6 +68,16 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"UNIDAD", "Char(5)"}},
                        "IdTask"));
 
+    // The delivered rules of the automatic own-kind planning: which chapter follows which, and
+    // when (a percentage of the predecessor's duration). Read only; its rows ship in data/.
+    registry.add(db::declareTable("GANTT_KUVOPRED",
+                       {{"CODIGO", "Integer"},
+                        {"CODBAS", "Char(3)"},
+                        {"CODCAP", "Char(3)"},
+                        {"IdPredecesor", "Integer"},
+                        {"PorcentajePred", "Double"}},
+                       "CODIGO"));
+
     // Crew averages of a project's own-kind planning, rebuilt every time that planning opens.
     registry.add(db::declareTable("CalcAvg",
                        {{"idProyect", "Integer"},

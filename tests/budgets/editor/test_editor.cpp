@@ -2,6 +2,7 @@
 // locked, the grid's rows and cells, the figures strip, the status messages, the views it
 // opens, changing project and closing.
 #include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/editor/planificacionkuvo.h"
 #include "budgets/editor/tfrm_rendimiento.h"
 
 #include "core/lib/registro.h"
@@ -534,6 +535,27 @@ TEST_F(Editor, AnnexWorkUnitsAreOfferedOnlyOnAnnexLinesOfAThreeLevelBudget)
 }
 
 // The figures view changes lines under the editor: they are read again, the cursor on its line.
+TEST_F(Editor, PlanificacionOpensThePlanningTheProgramSetsAndReadsTheLinesAgain)
+{
+    int abiertas = 0;
+    budgets::Fijar_Planificacion_Kuvo([this, &abiertas](QWidget *padre) {
+        ++abiertas;
+        EXPECT_EQ(padre, editor.get());
+        // The crews the planning writes reach the editor's lines.
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET OPMEMO = 'Planificada' WHERE IDPROYECT = 1 AND NUMREG = 2"));
+    });
+    const auto quitar = qScopeGuard([] { budgets::Fijar_Planificacion_Kuvo({}); });
+    presupuesto();
+    abrir();
+    enFila("NUMREG", {2});
+    ASSERT_TRUE(editor->PlanningAct->isEnabled());
+    editor->PlanningAct->trigger();
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
+    EXPECT_EQ(lineasTb().field("OPMEMO").asString(), QStringLiteral("Planificada"));
+    dialogs.verifyDone();
+}
+
 TEST_F(Editor, PresupuestoOpensTheFiguresViewAndReadsTheLinesAgainOnTheSameLine)
 {
     presupuesto();

@@ -125,6 +125,25 @@ TEST_F(DatosEntregados, ASecondStartAddsNothingAndAnExternalFileIsNeverOverwritt
     EXPECT_EQ(basesCalculadas.size(), 1);
 }
 
+// The planning rules reach a database whose price rows were delivered before them, and only
+// while their table is empty.
+TEST_F(DatosEntregados, ThePlanningRulesAreWrittenWheneverTheirTableIsEmpty)
+{
+    ASSERT_GT(cargar().filas, 0);
+    ficheros.insert(QStringLiteral("GANTT_KUVOPRED"),
+                    {QStringLiteral("# reglas"), QStringLiteral("CODIGO\tCODBAS\tCODCAP\tIdPredecesor\tPorcentajePred"),
+                     QStringLiteral("4\tAJ\tBC\t0\t100"), QStringLiteral("7\tAA\tBA\t4\t50")});
+    const int despues = filasEnTodas();
+    core::ResultadoDatosEntregados r = cargar();
+    EXPECT_EQ(r.filas, 2);
+    EXPECT_EQ(r.tablas, QStringList{QStringLiteral("GANTT_KUVOPRED")});
+    EXPECT_EQ(filasEnTodas(), despues + 2);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT PorcentajePred FROM GANTT_KUVOPRED WHERE CODIGO = 7")).toDouble(), 50);
+    r = cargar();
+    EXPECT_EQ(r.filas, 0);
+    EXPECT_EQ(basesCalculadas.size(), 1);
+}
+
 TEST_F(DatosEntregados, UserRowsAreKeptAndDoNotStopTheLoad)
 {
     insertRow(db(), QStringLiteral("BD_UOPER"),
