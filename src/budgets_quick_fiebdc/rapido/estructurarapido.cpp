@@ -264,10 +264,12 @@ TPresupRapidForm::FilaEstructura TPresupRapidForm::Fila(const QString &donde, co
 
 TPresupRapidForm::FilaEstructura TPresupRapidForm::Fila_Enfocada()
 {
+    // While a change runs the lines are closed: the row the grid was on.
     db::TableDataset &t = Lineas();
-    if (!t.isActive() || t.isEmpty())
+    const QVariant numreg = t.isActive() ? (t.isEmpty() ? QVariant() : t.field("NUMREG").value()) : m_numregFoco;
+    if (!numreg.isValid())
         return {};
-    const FilaEstructura f = Fila(QStringLiteral(" AND NUMREG = :a"), {t.field("NUMREG").value()}, false);
+    const FilaEstructura f = Fila(QStringLiteral(" AND NUMREG = :a"), {numreg}, false);
     // A row the grid still shows but the budget no longer has: the budget is read again.
     if (!f.hay)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("The focused row of the quick budget is gone."));
@@ -371,17 +373,23 @@ bool TPresupRapidForm::Cambio_Estructura(const std::function<void()> &cambio)
         return false;
     const QVariant antes = t.isEmpty() ? QVariant() : t.field("NUMREG").value();
     m_filaDestino = 0;
+    m_numregFoco = antes;
     t.disableControls();
-    const auto reanudar = qScopeGuard([&t] { t.enableControls(); });
+    const auto reanudar = qScopeGuard([this, &t] {
+        m_numregFoco = QVariant();
+        t.enableControls();
+    });
+    // The lines are open again by then.
     const auto volver = [&](const QVariant &numreg) {
-        t.refresh();
         if (!numreg.isValid() || !t.locate(QStringLiteral("NUMREG"), {numreg}))
             t.first();
     };
     try {
-        db::Transaction tx(m_core.dbKuvoConst2());
-        cambio();
-        tx.commit();
+        m_rapido.Con_Lineas_Cerradas([&] {
+            db::Transaction tx(m_core.dbKuvoConst2());
+            cambio();
+            tx.commit();
+        });
     } catch (...) {
         // The transaction has been rolled back: the grid shows the budget as it was.
         const std::exception_ptr error = std::current_exception();
@@ -611,14 +619,12 @@ void TPresupRapidForm::borrar(const FilaEstructura &r)
     }
     const FilaEstructura p = Leer_Posicion_Anterior(r);
 
-    if (r.tipus == kCapitulo) {
-        Borrar_Capitulo(r, p);
-        m_filaDestino = p.numreg;
-        return;
-    }
-    if (r.tipus == kUObra) {
-        Borrar_UObra(r, p);
-        m_filaDestino = p.numreg;
+    if (r.tipus == kCapitulo || r.tipus == kUObra) {
+        if (r.tipus == kCapitulo)
+            Borrar_Capitulo(r, p);
+        else
+            Borrar_UObra(r, p);
+        m_filaDestino = p.hay ? p.numreg : Fila(QString(), {}, false).numreg;
         return;
     }
     if (r.tipus != kLinea)
@@ -650,8 +656,8 @@ void TPresupRapidForm::borrar(const FilaEstructura &r)
         Borrar_Capitulo(cabeceraCapitulo, anteriorCapitulo);
         antes = anteriorCapitulo;
     }
-    // The grid goes to the row before the last one deleted.
-    m_filaDestino = antes.numreg;
+    // The grid goes to the row before the last one deleted, or to the first.
+    m_filaDestino = antes.hay ? antes.numreg : Fila(QString(), {}, false).numreg;
 }
 
 void TPresupRapidForm::Borrar_Operacion(const FilaEstructura &r)

@@ -133,6 +133,7 @@ private:
 
     std::unique_ptr<db::TableDataset> m_filasNuevas;
     int m_filaDestino = 0;
+    QVariant m_numregFoco;
 
 public:
     // ---- end of structure operations ----
