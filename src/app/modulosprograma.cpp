@@ -4,6 +4,7 @@
 #include "budgets/informes/tdadesproymaterialsrpt.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "core/menu/correo.h"
 #include "core/herramientas/herramientas.h"
 #include "core/menu/registromodulos.h"
@@ -29,6 +30,7 @@ void Registrar_Modulos_Programa()
     budgets::Registrar_Modulo_Lineas_Propias();
     budgets_quick_fiebdc::Registrar_Modulo_Lineas_Rapidas();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
+    budgets_quick_fiebdc::Registrar_Modulo_Presupuesto_Rapido();
     planning::Registrar_Modulos_Planificacion();
     projects::Establecer_Informe_Materiales(&budgets::Componer_Materiales_Presupuesto);
     core::ServiciosMenu &s = core::Servicios_Menu();

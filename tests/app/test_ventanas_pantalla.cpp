@@ -14,6 +14,8 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/tprestoform.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -165,6 +167,7 @@ protected:
         // The budget line store the program makes at start, behind the own-kind editor.
         partidas = std::make_unique<budgets::TPartidesDm>(*dm);
         operaciones = std::make_unique<budgets::TOperacionsDm>(*dm, *partidas);
+        rapido = std::make_unique<budgets_quick_fiebdc::TPresupRapidDm>(*dm, *partidas);
         app::Registrar_Modulos_Programa();
         for (int id : {3, 5})
             addProject(id);
@@ -183,6 +186,7 @@ protected:
         pricedb::LiberarArbolMateriales();
         i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
         menu.reset();
+        rapido.reset();
         operaciones.reset();
         partidas.reset();
         core::RegistroModulos::Vaciar();
@@ -243,6 +247,32 @@ protected:
         for (QWidget *w : ventanas())
             revisor.revisar(w);
     }
+    // A budget editor as large as the screen and at its least size: every caption whole, the
+    // lines' grid without a horizontal bar, every action of the bar on it or behind its extension
+    // button, the project's box in the top band beside the bar.
+    void revisarTamanos(QWidget *editor, ui::DataGrid *rejilla, QToolBar *herramientas, QWidget *banda,
+                        QLineEdit *proyectoEdt)
+    {
+        for (const QSize tamano : {editor->minimumSize(), editor->screen()->availableGeometry().size()}) {
+            SCOPED_TRACE(tamano.width());
+            editor->showNormal();
+            editor->resize(tamano);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(test::textsWhole(editor));
+            const auto *barra = rejilla->findChild<QWidget *>(QStringLiteral("gridHScroll"));
+            ASSERT_TRUE(barra);
+            EXPECT_FALSE(barra->isVisible());
+            const auto *extension = herramientas->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+            for (QAction *a : herramientas->actions()) {
+                const QWidget *b = herramientas->widgetForAction(a);
+                const bool enBarra = b && b->isVisible() && herramientas->rect().contains(b->geometry());
+                EXPECT_TRUE(enBarra || (extension && extension->isVisible())) << a->objectName().toStdString();
+            }
+            const QRect proyecto = proyectoEdt->geometry();
+            EXPECT_TRUE(banda->rect().contains(proyecto));
+            EXPECT_FALSE(proyecto.intersects(herramientas->geometry()));
+        }
+    }
     void cerrarVentanas()
     {
         if (dm)
@@ -291,6 +321,7 @@ protected:
     std::unique_ptr<core::TDBKUVO> dm;
     std::unique_ptr<budgets::TPartidesDm> partidas;
     std::unique_ptr<budgets::TOperacionsDm> operaciones;
+    std::unique_ptr<budgets_quick_fiebdc::TPresupRapidDm> rapido;
     std::unique_ptr<core::TFrm_Menu> menu;
 };
 
@@ -399,27 +430,7 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
         revisor.revisar(editor);
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
         EXPECT_TRUE(editor->MedicionCeroPnl->isVisible());
-        // As large as the screen and at its least size: every caption whole, the lines' grid
-        // without a horizontal bar, every action of the bar on it or behind its extension button.
-        for (const QSize tamano : {editor->minimumSize(), editor->screen()->availableGeometry().size()}) {
-            SCOPED_TRACE(tamano.width());
-            editor->showNormal();
-            editor->resize(tamano);
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(test::textsWhole(editor));
-            const auto *barra = editor->GridOperacions->findChild<QWidget *>(QStringLiteral("gridHScroll"));
-            ASSERT_TRUE(barra);
-            EXPECT_FALSE(barra->isVisible());
-            const auto *extension = editor->tbPrincipal->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
-            for (QAction *a : editor->tbPrincipal->actions()) {
-                const QWidget *b = editor->tbPrincipal->widgetForAction(a);
-                const bool enBarra = b && b->isVisible() && editor->tbPrincipal->rect().contains(b->geometry());
-                EXPECT_TRUE(enBarra || (extension && extension->isVisible())) << a->objectName().toStdString();
-            }
-            const QRect proyecto = editor->edProyecto->geometry();
-            EXPECT_TRUE(editor->pnlSuperior->rect().contains(proyecto));
-            EXPECT_FALSE(proyecto.intersects(editor->tbPrincipal->geometry()));
-        }
+        revisarTamanos(editor, editor->GridOperacions, editor->tbPrincipal, editor->pnlSuperior, editor->edProyecto);
         // The labour dialog and the steel table of the decomposition, over the editor.
         revisor.vistos.clear();
         editor->PtoKuvoEditMaObraAct->trigger();
@@ -427,6 +438,44 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
         editor->AceroAct->trigger();
         EXPECT_EQ(revisor.vistos.size(), 2) << informe().toStdString();
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        cerrarVentanas();
+    }
+}
+
+// The quick budget window as the menu opens it, on a quick budget whose chapter, work unit and
+// line carry the longest texts and codes a row may hold, in every language.
+TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, ModoNumeraPartida = 2, AutoNumerar = FALSE, "
+                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
+                                      "M2_CONSTR = 99999 WHERE IDPROYECT = 3"));
+    capituloYUnidadLargos();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PARTIDESGRUP SET CODPARTAUSER = 'WWWWWW' WHERE IDPROYECT = 3"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PARTIDESSUBGRUP SET CODPARTAUSER = 'WWWWWW', CODPARTBUSER = 'WWWWWW' "
+                                      "WHERE IDPROYECT = 3"));
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
+                       "T_PRECIO_UD, T_PRECIO_OPE, UNIDAD, TEXTO, OPMEMO, NIVEL, CodPartAUser, CodPartBUser, CodPartCUser, "
+                       "CodPartUser) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 0, 99999.9999, 0, 'WWWWW', :t, :t, :n, 'WWWWWW', "
+                       "'WWWWWW', 'WWWWWW', 'WWWWWW.WWWWWW.WWWWWW')");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')).bind("n", QString(15, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        menu->ejecutar(QStringLiteral("PresupRapidAct"));
+        QCoreApplication::processEvents();
+        budgets_quick_fiebdc::TPresupRapidForm *ventana = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupRapidForm *>(w); r && r->isVisible())
+                ventana = r;
+        ASSERT_TRUE(ventana) << informe().toStdString();
+        revisor.revisar(ventana);
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        revisarTamanos(ventana, ventana->GridOperacions, ventana->tbPrincipal, ventana->pnlSuperior,
+                       ventana->deDescProyecto);
         cerrarVentanas();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/editor/piezaseditor.h"
 #include "budgets/mediciones/tformmediciones.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/vistacifras/tprestoform.h"
@@ -74,20 +75,6 @@ QString mascara(double valor)
 {
     return ui::formatWithMask(valor, u"#,##0.00");
 }
-
-// The quantity typed: an emptied cell is a quantity of 0.
-class EditorMedicion : public ui::CurrencyEditor
-{
-public:
-    EditorMedicion() : ui::CurrencyEditor(QStringLiteral("#,##0.00"), 2) {}
-    std::optional<QVariant> editorValue(QWidget *editor) const override
-    {
-        std::optional<QVariant> v = ui::CurrencyEditor::editorValue(editor);
-        if (v && (v->isNull() || !v->isValid()))
-            return QVariant(0.0);
-        return v;
-    }
-};
 
 } // namespace
 
@@ -399,7 +386,7 @@ void TFrm_Rendimiento::construirRejilla()
     memo.fill = true;
     GridOperacions->addColumn(memo);
     ui::GridColumn medicion = columna("MEDICION", "MEDICION", 84);
-    medicion.editor = std::make_shared<EditorMedicion>();
+    medicion.editor = Editor_Cantidad();
     GridOperacions->addColumn(medicion);
     ui::GridColumn boton = columna("Mediciones", "", 20);
     // The quantity's button measures the line and leaves the cell without asking anything.
@@ -875,28 +862,12 @@ void TFrm_Rendimiento::Cerrar()
     pricedb::CancelarArbolMateriales();
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
-    db::TableDataset &proyecto = m_dm.perfilTb();
-    const int id = proyecto.isActive() ? proyecto.field("idProyect").asInt() : 0;
     try {
-        if (id != 0) {
-            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastKuvoId"), id);
-            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), id);
-        }
         core::EscribirRegistroLogico(core::ClaveRegistroPrograma, QStringLiteral("Rend List Visible"), m_detalleOculto);
     } catch (const std::exception &e) {
         log(QStringLiteral("registry"), e);
     }
-    core::ProcesarMensajesPendientes();
-    // Posting the project's row lets go of its lock; a row that cannot be saved is given up, so
-    // that the lock never outlives the window.
-    try {
-        if (proyecto.isActive() && proyecto.isEditing() && !proyecto.post())
-            proyecto.cancel();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("perfilTb"), e);
-        if (proyecto.isEditing())
-            proyecto.cancel();
-    }
+    Soltar_Proyecto(m_dm, QStringLiteral("LastKuvoId"), QStringLiteral("Frm_Rendimiento"));
 }
 
 void TFrm_Rendimiento::log(const QString &donde, const std::exception &e)
@@ -908,43 +879,17 @@ void TFrm_Rendimiento::log(const QString &donde, const std::exception &e)
 
 void TFrm_Rendimiento::sbProyectoClick()
 {
-    db::TableDataset &proyecto = m_dm.perfilTb();
-    const int anterior = proyecto.field("idProyect").asInt();
     // The budget being left is closed as closing does: its totals recalculated and its header
     // rows gone, before another project becomes current.
-    Cerrar_Presupuesto();
-    int id = anterior;
-    QString texto;
-    try {
-        projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 1);
-    } catch (...) {
-        Abrir_Presupuesto();
-        throw;
-    }
-    if (id != 0 && id != anterior) {
-        const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
-        Abrir_Presupuesto();
-        if (marca >= 0)
-            mostrarProyecto(texto.mid(marca + 3));
-        return;
-    }
-    Abrir_Presupuesto();
+    Cambiar_Proyecto_Editor(
+        m_dm, [this] { Cerrar_Presupuesto(); },
+        [](int &id, QString &texto) { projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 1); },
+        [this] { Abrir_Presupuesto(); }, *edProyecto);
 }
 
 void TFrm_Rendimiento::mostrarProyecto(const QString &texto)
 {
-    ui::setTextFromStart(*edProyecto, texto);
-    edProyecto->setToolTip(texto);
-    // As wide as the name, up to a width that leaves the bar its room; a longer name is read
-    // whole in the tool tip.
-    QStyleOptionFrame opcion;
-    opcion.initFrom(edProyecto);
-    const int ancho = edProyecto->fontMetrics().horizontalAdvance(texto) + 12;
-    const int tope = edProyecto->fontMetrics().averageCharWidth() * 32;
-    edProyecto->setFixedWidth(edProyecto->style()
-                                  ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
-                                                     QSize(std::clamp(ancho, 40, tope), edProyecto->height()), edProyecto)
-                                  .width());
+    Mostrar_Proyecto_Banda(*edProyecto, texto);
 }
 
 // ---------------------------------------------------------------- screen state
@@ -1155,28 +1100,9 @@ void TFrm_Rendimiento::mostrarUObraAnexa()
     InsertUObraAct->setVisible(si);
 }
 
-int TFrm_Rendimiento::Contar_Mediciones(int idProyect, int numreg)
-{
-    return m_dm
-        .Valor_SQL_Formato(QStringLiteral("SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = :1 AND NUMREG = :2"),
-                           {idProyect, numreg}, 3)
-        .toInt();
-}
-
-int TFrm_Rendimiento::Contar_Mediciones_Compuestas(int idProyect, int numreg)
-{
-    return m_dm
-        .Valor_SQL_Formato(QStringLiteral("SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = :1 AND NUMREG = :2 AND "
-                                          "(CASE WHEN PIGUAL > 0 THEN 1 ELSE 0 END + CASE WHEN LARGO > 0 THEN 1 ELSE 0 END"
-                                          " + CASE WHEN ANCHO > 0 THEN 1 ELSE 0 END + CASE WHEN ALTO > 0 THEN 1 ELSE 0 END)"
-                                          " >= 2"),
-                           {idProyect, numreg}, 3)
-        .toInt();
-}
-
 bool TFrm_Rendimiento::Medicion_Con_Detalle(int idProyect, int numreg)
 {
-    return Contar_Mediciones(idProyect, numreg) > 1 || Contar_Mediciones_Compuestas(idProyect, numreg) > 0;
+    return Medicion_Descompuesta(m_dm, idProyect, numreg);
 }
 
 // ---------------------------------------------------------------- status bar
@@ -1210,15 +1136,14 @@ void TFrm_Rendimiento::MessageTmrTimer()
 {
     if (m_contador == 0)
         Mostrar_Estado();
-    const bool hay = !m_mensajes.isEmpty();
-    if (!hay)
+    const TicAvisos tic = Tic_Avisos(m_mensajes, m_contador, MessageTmr->interval());
+    if (!tic.seguir)
         MessageTmr->stop();
-    MedicionCeroPnl->setVisible(hay);
-    BlinkPnl->setVisible(hay);
-    const int divisor = std::max(1, 3000 / std::max(1, MessageTmr->interval()));
-    if (hay && m_contador % divisor == 0)
-        MedicionCeroPnl->setText(m_mensajes.at((m_contador / divisor) % m_mensajes.size()));
-    BlinkPnl->setText(hay && (m_contador * 10) % divisor == 0 ? QStringLiteral("!") : QString());
+    MedicionCeroPnl->setVisible(tic.visible);
+    BlinkPnl->setVisible(tic.visible);
+    if (tic.texto)
+        MedicionCeroPnl->setText(*tic.texto);
+    BlinkPnl->setText(tic.marca);
     ++m_contador;
 }
 
@@ -1290,14 +1215,8 @@ void TFrm_Rendimiento::Localizar_Capitulo_UObra(int capitulo, bool conCapitulo, 
     m_conCapitulo = conCapitulo;
     m_uobra = uobra;
     m_conUObra = conUObra;
-    if (!conCapitulo && !conUObra)
-        return;
-    m_lineas.first();
-    const QVariantList clave = conCapitulo && conUObra ? QVariantList{capitulo, uobra, 0} : QVariantList{capitulo, 0, 0};
-    if (!m_lineas.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"), clave)) {
+    if ((conCapitulo || conUObra) && !budgets::Localizar_Capitulo_UObra(m_lineas, capitulo, conCapitulo, uobra, conUObra))
         core::MostrarMensajeInfo(tr("No se ha podido localizar el capítulo o unidad de obra "));
-        m_lineas.first();
-    }
 }
 
 void TFrm_Rendimiento::BuscarActExecute()

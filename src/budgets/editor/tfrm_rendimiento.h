@@ -79,8 +79,6 @@ public:
 
     // The quantity of the line is only changed through its measurement lines.
     bool Medicion_Con_Detalle(int idProyect, int numreg);
-    int Contar_Mediciones(int idProyect, int numreg);
-    int Contar_Mediciones_Compuestas(int idProyect, int numreg);
 
     // The messages of the focused line, and one tick of the message timer.
     void Preparar_Avisos();

@@ -9,7 +9,6 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/ajustes/tfprogressdialog.h"
-#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/connection.h"
@@ -50,24 +49,25 @@ void TPresupRapidForm::AppendOperacioActExecute()
 
 void TPresupRapidForm::AppendCapitolActExecute()
 {
-    Anadir_Capitulo(false);
+    if (Anadir_Capitulo(false))
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::AppendCapitulAnexoActExecute()
 {
-    Anadir_Capitulo(true);
+    if (Anadir_Capitulo(true))
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::AppendUObraActExecute()
 {
-    if (!Tres_Niveles())
-        return;
-    Cambio_Estructura([this] { anadirUObra(Fila_Enfocada()); });
+    if (Tres_Niveles() && Cambio_Estructura([this] { anadirUObra(Fila_Enfocada()); }))
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::InsertOperacioActExecute()
 {
-    Cambio_Estructura([this] {
+    const bool hecho = Cambio_Estructura([this] {
         const FilaEstructura r = Fila_Enfocada();
         const bool anexo = Anexo_Insercion(r);
         Guardas_Estructura(tr("No puede insertar una operación no anexa en un proyecto con partidas certificadas."), !anexo,
@@ -75,25 +75,26 @@ void TPresupRapidForm::InsertOperacioActExecute()
                            !anexo);
         insertarOperacion(nullptr, anexo, r);
     });
+    if (hecho)
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::InsertCapitolActExecute()
 {
-    Cambio_Estructura([this] { insertarCapitulo(Fila_Enfocada()); });
+    if (Cambio_Estructura([this] { insertarCapitulo(Fila_Enfocada()); }))
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::InsertUObraActExecute()
 {
-    if (!Tres_Niveles())
-        return;
-    Cambio_Estructura([this] { insertarUObra(Fila_Enfocada()); });
+    if (Tres_Niveles() && Cambio_Estructura([this] { insertarUObra(Fila_Enfocada()); }))
+        Editar_Unidad();
 }
 
 void TPresupRapidForm::BorrarActExecute()
 {
     db::TableDataset &t = Lineas();
-    core::GrabarSiEditando(t);
-    if (t.isEditing() || !t.isActive() || t.isEmpty())
+    if (!grabar() || !t.isActive() || t.isEmpty())
         return;
     // Certified lines stay as they were certified.
     if (t.field("EstaCertificat").asBool())
@@ -101,9 +102,13 @@ void TPresupRapidForm::BorrarActExecute()
     Cambio_Estructura([this] { borrar(Fila_Enfocada()); });
 }
 
+// The new line is ready for its unit, or for its quantity when the tree gave the rest.
 bool TPresupRapidForm::Anadir_Operacion(const OperacionArbol *arbol)
 {
-    return Cambio_Estructura([this, arbol] { anadirOperacion(arbol, Fila_Enfocada()); });
+    if (!Cambio_Estructura([this, arbol] { anadirOperacion(arbol, Fila_Enfocada()); }))
+        return false;
+    arbol ? Editar_Medicion() : Editar_Unidad();
+    return true;
 }
 
 bool TPresupRapidForm::Anadir_Capitulo(bool anexo)
@@ -113,7 +118,10 @@ bool TPresupRapidForm::Anadir_Capitulo(bool anexo)
 
 bool TPresupRapidForm::Insertar_Operacion(const OperacionArbol *arbol, bool anexo)
 {
-    return Cambio_Estructura([this, arbol, anexo] { insertarOperacion(arbol, anexo, Fila_Enfocada()); });
+    if (!Cambio_Estructura([this, arbol, anexo] { insertarOperacion(arbol, anexo, Fila_Enfocada()); }))
+        return false;
+    arbol ? Editar_Medicion() : Editar_Unidad();
+    return true;
 }
 
 // ------------------------------------------------------------------------- the new rows
@@ -330,16 +338,6 @@ void TPresupRapidForm::Guardas_Estructura(const QString &certificadas, bool conC
     throw db::Abort();
 }
 
-void TPresupRapidForm::Guardas_Comunes(bool eliminar)
-{
-    const QString motivo = budgets::GuardasEstructura::Motivo_Cambio_Estructura(
-        m_core, Proyecto(), eliminar ? budgets::CambioEstructura::Eliminar : budgets::CambioEstructura::Insertar);
-    if (motivo.isEmpty())
-        return;
-    core::MostrarMensajeInfo(motivo);
-    throw db::Abort();
-}
-
 void TPresupRapidForm::Comprobar_Numero(int nivel, int numero, int a, int b)
 {
     if (numero <= kMaximo)
@@ -368,16 +366,21 @@ void TPresupRapidForm::Desplazar(int a0, int b0, int c0, int a1, int b1, int c1,
 bool TPresupRapidForm::Cambio_Estructura(const std::function<void()> &cambio)
 {
     db::TableDataset &t = Lineas();
-    core::GrabarSiEditando(t);
-    if (!t.isActive() || t.isEditing())
+    if (!grabar() || !t.isActive())
         return false;
     const QVariant antes = t.isEmpty() ? QVariant() : t.field("NUMREG").value();
     m_filaDestino = 0;
     m_numregFoco = antes;
     t.disableControls();
+    // The grid's warnings and actions follow the row it ends on.
     const auto reanudar = qScopeGuard([this, &t] {
         m_numregFoco = QVariant();
         t.enableControls();
+        try {
+            GridOperacionsFocusedRecordChanged();
+        } catch (const std::exception &e) {
+            m_core.log(QStringLiteral("TPresupRapidForm: ") + QString::fromUtf8(e.what()));
+        }
     });
     // The lines are open again by then.
     const auto volver = [&](const QVariant &numreg) {
@@ -440,8 +443,8 @@ void TPresupRapidForm::anadirUObra(const FilaEstructura &foco)
 
 void TPresupRapidForm::anadirOperacion(const OperacionArbol *arbol, const FilaEstructura &foco)
 {
-    if (!foco.anexo)
-        Guardas_Comunes(false);
+    if (!foco.anexo && !Permitir_Cambio_Estructura(budgets::CambioEstructura::Insertar))
+        throw db::Abort();
     FilaEstructura u = Ultima_Fila();
     if (!u.hay) {
         anadirCapitulo(false);
@@ -603,8 +606,8 @@ void TPresupRapidForm::borrar(const FilaEstructura &r)
 {
     if (!r.hay)
         return;
-    if (!r.anexo)
-        Guardas_Comunes(true);
+    if (!r.anexo && !Permitir_Cambio_Estructura(budgets::CambioEstructura::Eliminar))
+        throw db::Abort();
     if (!core::PreguntarSiNo(tr("¿Confirma que desea borrar la linea seleccionada?")))
         throw db::Abort();
 

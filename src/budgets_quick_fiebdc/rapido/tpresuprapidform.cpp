@@ -1,9 +1,54 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 
+#include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/duplicar/tfrm_duplicar.h"
+#include "budgets/editor/piezaseditor.h"
+#include "budgets/mediciones/tformmediciones.h"
+#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/informes/exportarrejilla.h"
+#include "core/lib/estiloskuvo.h"
+#include "core/lib/imageneskuvo.h"
+#include "core/lib/mensajes.h"
+#include "core/lib/registro.h"
+#include "core/lineas/tdbkuvolineas.h"
+#include "core/menu/registromodulos.h"
+#include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/application.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/displaymask.h"
+#include "platform/ui/grideditors.h"
+#include "platform/ui/gridstyles.h"
+#include "projects/ficha/tformseleccionproyecto.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -11,11 +56,23 @@ namespace kuvo::budgets_quick_fiebdc {
 
 namespace {
 
+constexpr int kTipusCapitulo = 2;
+constexpr int kTipusUObra = 3;
+constexpr int kTipusLinea = 5;
+
+// One to six characters: a level's own code.
+const QString kMascaraBasica = QStringLiteral("..?.?.?.?.?");
+
 template <typename T> T &requerido(T *modulo, const char *falta)
 {
     if (!modulo)
         throw std::logic_error(falta);
     return *modulo;
+}
+
+QString escapar(const QString &codigo)
+{
+    return QRegularExpression::escape(codigo.trimmed());
 }
 
 } // namespace
@@ -29,11 +86,33 @@ TPresupRapidForm::TPresupRapidForm(QWidget *parent)
 
 TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupRapidDm &rapido,
                                    QWidget *parent)
-    : QWidget(parent), m_core(core), m_partides(partides), m_rapido(rapido)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_core(core), m_partides(partides), m_rapido(rapido)
 {
+    setObjectName(QStringLiteral("PresupRapidForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_mascara = kMascaraBasica;
+    construir();
+    setMinimumSize(800, 546);
+    resize(800, 546);
+    Lineas().addObserver(this);
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+    retraducir();
 }
 
-TPresupRapidForm::~TPresupRapidForm() = default;
+TPresupRapidForm::~TPresupRapidForm()
+{
+    if (m_lineasVivas) {
+        // Destroyed without having been closed (the program ends): the lock still goes.
+        if (m_abierto && !m_cerrado)
+            Cerrar();
+        Lineas().removeObserver(this);
+    }
+    // The grid lets go of the line module's dataset, which outlives it.
+    delete GridOperacions;
+    GridOperacions = nullptr;
+}
 
 db::TableDataset &TPresupRapidForm::Lineas()
 {
@@ -50,6 +129,937 @@ void TPresupRapidForm::Abrir_Lineas()
     db::TableDataset &l = Lineas();
     l.close();
     l.open();
+}
+
+// ---------------------------------------------------------------- building
+
+void TPresupRapidForm::construir()
+{
+    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
+    auto accion = [this](const char *nombre, void (TPresupRapidForm::*ejecutar)() = nullptr) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(nombre));
+        if (ejecutar)
+            connect(a, &QAction::triggered, this, ejecutar);
+        return a;
+    };
+    auto pendiente = [this, &accion](const char *nombre) {
+        QAction *a = accion(nombre);
+        a->setEnabled(false);
+        m_pendientes << a;
+        return a;
+    };
+    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
+
+    AppendOperacioAct = accion("AppendOperacioAct", &TPresupRapidForm::AppendOperacioActExecute);
+    AppendAct = accion("AppendAct", &TPresupRapidForm::AppendOperacioActExecute);
+    icono(AppendAct, "document-new");
+    AppendCapitolAct = accion("AppendCapitolAct", &TPresupRapidForm::AppendCapitolActExecute);
+    AppendUObraAct = accion("AppendUObraAct", &TPresupRapidForm::AppendUObraActExecute);
+    ApendSavedOperacioAct = pendiente("ApendSavedOperacioAct");
+    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupRapidForm::AppendCapitulAnexoActExecute);
+    InsertOperacioAct = accion("InsertOperacioAct", &TPresupRapidForm::InsertOperacioActExecute);
+    InsertAct = accion("InsertAct", &TPresupRapidForm::InsertOperacioActExecute);
+    icono(InsertAct, "insert-table-row");
+    InsertCapitolAct = accion("InsertCapitolAct", &TPresupRapidForm::InsertCapitolActExecute);
+    InsertUObraAct = accion("InsertUObraAct", &TPresupRapidForm::InsertUObraActExecute);
+    InsertSavedOperacioAct = pendiente("InsertSavedOperacioAct");
+    BorrarAct = accion("BorrarAct", &TPresupRapidForm::BorrarActExecute);
+    icono(BorrarAct, "edit-delete");
+    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupRapidForm::SelectNumeracioActExecute);
+    BuscarAct = accion("BuscarAct", &TPresupRapidForm::BuscarActExecute);
+    icono(BuscarAct, "edit-find");
+    // The figures and planning views of quick budgets are not in the program yet.
+    PresupuestoAct = pendiente("PresupuestoAct");
+    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
+    PlanningAct = pendiente("PlanningAct");
+    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
+    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupRapidForm::ChangeMedicioActExecute);
+    PujarOperacioAct = accion("PujarOperacioAct", &TPresupRapidForm::PujarOperacioActExecute);
+    icono(PujarOperacioAct, "go-up");
+    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupRapidForm::BaixarOperacioActExecute);
+    icono(BaixarOperacioAct, "go-down");
+    DuplicarOpAct = accion("DuplicarOpAct", &TPresupRapidForm::DuplicarOpActExecute);
+    icono(DuplicarOpAct, "edit-copy");
+    GuardarOperacioUsuariAct = pendiente("GuardarOperacioUsuariAct");
+    icono(GuardarOperacioUsuariAct, "document-save");
+    ExportarExcelAct = accion("ExportarExcelAct", &TPresupRapidForm::ExportarExcelActExecute);
+    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupRapidForm::ExportarHtmlActExecute);
+
+    // Ctrl+E and Ctrl+T name two actions each that do the same: the tool bar's have them, so
+    // that no key is ambiguous.
+    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
+    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+
+    AppendMn = new QMenu(this);
+    AppendMn->setObjectName(QStringLiteral("AppendMn"));
+    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, ApendSavedOperacioAct, AppendOperacioAct});
+    AppendMn->addSeparator();
+    AppendMn->addAction(AppendCapitulAnexoAct);
+    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupRapidForm::AppendMnPopup);
+    AppendAct->setMenu(AppendMn);
+    InsertMn = new QMenu(this);
+    InsertMn->setObjectName(QStringLiteral("InsertMn"));
+    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertSavedOperacioAct, InsertOperacioAct});
+    InsertAct->setMenu(InsertMn);
+    GridMn = new QMenu(this);
+    GridMn->setObjectName(QStringLiteral("GridMn"));
+    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
+
+    // ---- top band
+    pnlSuperior = new QWidget(this);
+    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
+    pnlSuperior->setFixedHeight(50);
+    tbPrincipal = new QToolBar(pnlSuperior);
+    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
+    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbPrincipal->setIconSize(QSize(18, 18));
+    tbPrincipal->addActions({AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, PresupuestoAct, PlanningAct});
+    for (QAction *a : {AppendAct, InsertAct})
+        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    tbPrincipal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    lbProyecto = new QLabel(pnlSuperior);
+    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
+    deDescProyecto = new QLineEdit(pnlSuperior);
+    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
+    deDescProyecto->setReadOnly(true);
+    deDescProyecto->setFocusPolicy(Qt::NoFocus);
+    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
+    sbSelProyecto = new QToolButton(pnlSuperior);
+    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
+    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
+    sbSelProyecto->setIconSize(QSize(24, 24));
+    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupRapidForm::sbSelProyectoClick);
+    auto *banda = new QHBoxLayout(pnlSuperior);
+    banda->setContentsMargins(4, 2, 4, 2);
+    banda->addWidget(tbPrincipal, 1);
+    banda->addWidget(lbProyecto);
+    banda->addWidget(deDescProyecto);
+    banda->addWidget(sbSelProyecto);
+
+    // ---- the grid with its tool bar, and under it the total and the built area
+    auto *centro = new QWidget(this);
+    centro->setObjectName(QStringLiteral("pnlCentro"));
+    construirRejilla();
+    GridOperacions->setParent(centro);
+    tbOperacion = new QToolBar(centro);
+    tbOperacion->setObjectName(QStringLiteral("tbOperacion"));
+    tbOperacion->setOrientation(Qt::Vertical);
+    tbOperacion->addActions({PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct});
+    auto *fila = new QHBoxLayout(centro);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addWidget(GridOperacions, 1);
+    fila->addWidget(tbOperacion);
+
+    pnlPie = new QWidget(this);
+    pnlPie->setObjectName(QStringLiteral("pnlPie"));
+    pnlPie->setFixedHeight(26);
+    lbTotal = new QLabel(GridOperacions);
+    lbTotal->setObjectName(QStringLiteral("lbTotal"));
+    QFont negrita = lbTotal->font();
+    negrita.setBold(true);
+    lbTotal->setFont(negrita);
+    pnlM2 = new QWidget(pnlPie);
+    pnlM2->setObjectName(QStringLiteral("pnlM2"));
+    pnlM2->setEnabled(false);
+    auto caja = [this](const char *nombre) {
+        auto *e = new QLineEdit(pnlM2);
+        e->setObjectName(QLatin1String(nombre));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setFixedWidth(100);
+        return e;
+    };
+    auto *lbM2 = new QLabel(pnlM2);
+    lbM2->setObjectName(QStringLiteral("lbM2Construidos"));
+    M2ConstrEdt = caja("M2ConstrEdt");
+    auto *lbPrecio = new QLabel(pnlM2);
+    lbPrecio->setObjectName(QStringLiteral("lbPrecioM2"));
+    PreuM2Edt = caja("PreuM2Edt");
+    auto *m2 = new QHBoxLayout(pnlM2);
+    m2->setContentsMargins(4, 0, 4, 0);
+    m2->addWidget(lbM2);
+    m2->addWidget(M2ConstrEdt);
+    m2->addSpacing(12);
+    m2->addWidget(lbPrecio);
+    m2->addWidget(PreuM2Edt);
+    pnlM2->adjustSize();
+    auto *pie = new QHBoxLayout(pnlPie);
+    pie->setContentsMargins(0, 2, 0, 2);
+    pie->addWidget(pnlM2);
+    pie->addStretch(1);
+
+    // ---- status bar: kept hidden in this window; its texts are still written
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    lbGrupo = new QLabel(StatusBar);
+    lbGrupo->setObjectName(QStringLiteral("lbGrupo"));
+    lbGrupo->setFixedWidth(350);
+    auto *pnlAvisos = new QFrame(StatusBar);
+    pnlAvisos->setObjectName(QStringLiteral("pnlAvisos"));
+    pnlAvisos->setFixedWidth(200);
+    BlinkPnl = core::NuevaMarcaAviso(pnlAvisos);
+    MedicionCeroPnl = core::NuevoTextoAviso(pnlAvisos);
+    MedicionCeroPnl->setObjectName(QStringLiteral("MedicionCeroPnl"));
+    auto *avisos = new QHBoxLayout(pnlAvisos);
+    avisos->setContentsMargins(0, 0, 0, 0);
+    avisos->setSpacing(0);
+    avisos->addWidget(BlinkPnl);
+    avisos->addWidget(MedicionCeroPnl, 1);
+    MedicionCeroPnl->hide();
+    BlinkPnl->hide();
+    lbOperaciones = new QLabel(StatusBar);
+    lbOperaciones->setObjectName(QStringLiteral("lbOperaciones"));
+    lbOperaciones->setFixedWidth(200);
+    StatusBar->addWidget(lbGrupo);
+    StatusBar->addWidget(pnlAvisos);
+    StatusBar->addWidget(lbOperaciones);
+    StatusBar->hide();
+
+    MessageTmr = new QTimer(this);
+    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
+    MessageTmr->setInterval(1000);
+    connect(MessageTmr, &QTimer::timeout, this, &TPresupRapidForm::MessageTmrTimer);
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(pnlSuperior);
+    columna->addWidget(centro, 1);
+    columna->addWidget(pnlPie);
+    columna->addWidget(StatusBar);
+}
+
+void TPresupRapidForm::construirRejilla()
+{
+    GridOperacions = new ui::DataGrid(this);
+    GridOperacions->setObjectName(QStringLiteral("GridOperacions"));
+    GridOperacions->setEditable(true);
+    GridOperacions->setSelection(ui::DataGrid::Selection::Cell);
+    GridOperacions->setBandHeadersVisible(false);
+    GridOperacions->setFitToWidth(true);
+    GridOperacions->setAutoRowHeight(true);
+    GridOperacions->setRowIndicatorVisible(true);
+    GridOperacions->setGridLinesVisible(true);
+    GridOperacions->setInsertDeleteKeysIgnored(true);
+    GridOperacions->setAllowInsert(false);
+    GridOperacions->setAllowDelete(false);
+    GridOperacions->setAllowAppend(false);
+
+    auto columna = [this](const char *nombre, const char *campo, int ancho, bool visible = true) {
+        ui::GridColumn c;
+        c.name = QLatin1String(nombre);
+        c.field = QLatin1String(campo);
+        c.width = ancho;
+        c.visible = visible;
+        return c;
+    };
+    ui::GridColumn anexo = columna("esAnexo", "esAnexo", 20, false);
+    anexo.editor = std::make_shared<ui::CheckEditor>();
+    GridOperacions->addColumn(anexo);
+    ui::GridColumn manual = columna("CodiManual", "CodPartUser", 70);
+    manual.editor = std::make_shared<ui::RegExpEditor>(std::function<QString()>([this] { return m_mascara; }));
+    GridOperacions->addColumn(manual);
+    ui::GridColumn numero = columna("NumPartida", "NumPartida", 70);
+    numero.editable = false;
+    numero.focusable = false;
+    GridOperacions->addColumn(numero);
+    GridOperacions->addColumn(columna("UNIDAD", "UNIDAD", 50));
+    ui::GridColumn memo = columna("Descr", "OPMEMO", 420);
+    memo.editor = std::make_shared<ui::MemoEditor>(QSize(420, 140));
+    memo.wordWrap = true;
+    memo.fill = true;
+    GridOperacions->addColumn(memo);
+    ui::GridColumn medicion = columna("Med", "MEDICION", 90);
+    medicion.editor = budgets::Editor_Cantidad();
+    medicion.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    GridOperacions->addColumn(medicion);
+    ui::GridColumn boton = columna("Medicion", "", 20);
+    // The button measures the line and posts it, asking nothing more.
+    boton.editor = std::make_shared<ui::ButtonEditor>(QStringLiteral("..."), [this](ui::DataGrid &, int) {
+        if (!ChangeMedicioAct->isEnabled())
+            return;
+        ChangeMedicioAct->trigger();
+        grabar();
+    });
+    GridOperacions->addColumn(boton);
+    ui::GridColumn precio = columna("T_PRECIO_UD", "T_PRECIO_UD", 100);
+    precio.editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00##"), 4);
+    GridOperacions->addColumn(precio);
+    ui::GridColumn total = columna("PreuOpe", "PreuOpe", 100);
+    total.editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.00"), 2, true);
+    total.style = QStringLiteral("InfoBlk");
+    total.editable = false;
+    total.focusable = false;
+    GridOperacions->addColumn(total);
+    GridOperacions->addColumn(columna("NIVEL", "NIVEL", 80));
+    for (const char *campo : {"Tipus", "CodPartA", "CodPartB", "CodPartC", "CodPartAUser", "CodPartBUser",
+                              "CodPartCUser", "T_COSTE_OPE"})
+        GridOperacions->addColumn(columna(campo, campo, 20, false));
+    m_pieTotal = GridOperacions->addFooterValue(QStringLiteral("PreuOpe"), QStringLiteral("#,##0.00"));
+    if (const ui::GridStyle *info = ui::StyleRepository::instance().find(QStringLiteral("InfoBlk")))
+        GridOperacions->setFooterStyle(m_pieTotal, *info, Qt::AlignRight | Qt::AlignVCenter);
+    GridOperacions->setFooterVisible(true);
+    connect(GridOperacions, &ui::DataGrid::footersComputed, this, &TPresupRapidForm::Calcular_Totales);
+
+    GridOperacions->rowStyle = [this](int fila) -> QString {
+        const QVariant tipus = GridOperacions->value(fila, QStringLiteral("Tipus"));
+        if (tipus.isNull())
+            return {};
+        return budgets::TSelectTitulsPartidesForm::Estilo_Fila(tipus,
+                                                               GridOperacions->value(fila, QStringLiteral("esAnexo")).toBool());
+    };
+    GridOperacions->cellAccess = [this](int fila, const ui::GridColumn &c) {
+        using Acceso = ui::DataGrid::CellAccess;
+        const QVariant tipus = GridOperacions->value(fila, QStringLiteral("Tipus"));
+        const bool linea = !tipus.isNull() && tipus.toInt() == kTipusLinea;
+        const bool cert = GridOperacions->value(fila, QStringLiteral("EstaCertificat")).toBool();
+        const bool libre = linea && !cert;
+        if (c.name == QLatin1String("UNIDAD") || c.name == QLatin1String("NIVEL")
+            || c.name == QLatin1String("T_PRECIO_UD"))
+            return libre ? Acceso::Edit : Acceso::NoFocus;
+        if (c.name == QLatin1String("Med")) {
+            if (!libre)
+                return Acceso::NoFocus;
+            const bool enFoco = GridOperacions->value(fila, QStringLiteral("NUMREG")).toInt() == m_fila.numreg;
+            return enFoco && m_fila.descompuesta ? Acceso::ReadOnly : Acceso::Edit;
+        }
+        if (c.name == QLatin1String("Medicion"))
+            return libre ? Acceso::Edit : Acceso::NoFocus;
+        if (c.name == QLatin1String("Descr"))
+            return cert ? Acceso::NoFocus : Acceso::Edit;
+        if (c.name == QLatin1String("NumPartida") || c.name == QLatin1String("PreuOpe"))
+            return Acceso::NoFocus;
+        return Acceso::Edit;
+    };
+    // The measurement button shows only where the line may be measured; under manual numbering
+    // the code shows as plain text over the cell's background.
+    GridOperacions->customDrawCell = [this](QPainter &pintor, ui::CellDraw &celda) {
+        if (celda.row < 0)
+            return false;
+        if (celda.column == QLatin1String("Medicion")) {
+            if (GridOperacions->cellAccess(celda.row, GridOperacions->column(celda.column))
+                == ui::DataGrid::CellAccess::Edit)
+                return false;
+            pintor.fillRect(celda.rect, celda.background);
+            return true;
+        }
+        return false;
+    };
+    GridOperacions->onKeyPress = [this](QKeyEvent *e) {
+        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        db::TableDataset &l = Lineas();
+        if (!l.isActive() || l.isEmpty() || l.canFetchMore() || l.currentRow() != l.rowCount() - 1)
+            return false;
+        const bool tab = e->key() == Qt::Key_Tab && GridOperacions->focusedColumn() == QLatin1String("NIVEL");
+        if (!tab && e->key() != Qt::Key_Down)
+            return false;
+        e->accept();
+        AppendAct->trigger();
+        return true;
+    };
+    GridOperacions->setPopupMenu(GridMn);
+    GridOperacions->setDataset(&Lineas());
+    connect(GridOperacions, &ui::DataGrid::focusedColumnChanged, this, [this] { Preparar_Avisos(); });
+    connect(GridOperacions, &ui::DataGrid::columnGeometryChanged, this, &TPresupRapidForm::Situar_Total);
+}
+
+void TPresupRapidForm::retraducir()
+{
+    setWindowTitle(tr("Presupuesto RAPIDO"));
+    auto texto = [](QAction *a, const QString &caption, const QString &hint) {
+        a->setText(caption);
+        a->setToolTip(hint.isEmpty() ? caption : hint);
+        a->setStatusTip(hint);
+    };
+    texto(AppendAct, tr("Nuevo"), tr("Añadir Operación al Final del Presupuesto"));
+    texto(AppendCapitolAct, tr("Nuevo Capítulo"), tr("Añadir Capítulo al Final del Presupuesto"));
+    texto(AppendUObraAct, tr("Nueva Unidad de Obra"), tr("Añadir Unidad de Obra al final del Presupuesto"));
+    texto(ApendSavedOperacioAct, tr("Nueva Operación (Árbol)"), tr("Nueva Operación Usuario"));
+    texto(AppendOperacioAct, tr("Nueva Operación Usuario"), tr("Añadir Operación al final del Presupuesto"));
+    texto(AppendCapitulAnexoAct, tr("Nuevo Capítulo Anexo"), tr("Añadir Capítulo Anexo"));
+    texto(InsertAct, tr("Insertar"), tr("Insertar Operación en la Posición Actual"));
+    texto(InsertCapitolAct, tr("Insertar Capítulo"), tr("Insertar Nuevo Capitulo"));
+    texto(InsertUObraAct, tr("Insertar Unidad de Obra"), tr("Insertar Nueva Unidad de Obra"));
+    texto(InsertOperacioAct, tr("Insertar Operación Usuario"), tr("Insertar Operación en la Posición Actual"));
+    texto(InsertSavedOperacioAct, tr("Insertar Operación (Árbol)"), tr("Insertar Operación Usuario"));
+    texto(BorrarAct, tr("Eliminar"), tr("Borra la línea Seleccionada"));
+    texto(SelectNumeracioAct, tr("Numerar"), tr("Establecer sistema de numeración"));
+    texto(BuscarAct, tr("Buscar"), QString());
+    texto(PresupuestoAct, tr("Presupuesto"), tr("Presupuesto del Proyecto"));
+    texto(PlanningAct, tr("Planificación"), tr("Planning del Proyecto"));
+    texto(ChangeMedicioAct, tr("Medición"), tr("Medición de la Operación"));
+    texto(PujarOperacioAct, QString(), tr("Subir Operación"));
+    texto(BaixarOperacioAct, QString(), tr("Bajar Operación"));
+    texto(DuplicarOpAct, QString(), tr("Duplicar Operación"));
+    texto(GuardarOperacioUsuariAct, QString(), tr("Guardar Operación"));
+    texto(ExportarExcelAct, tr("Exportar a Excel"), QString());
+    texto(ExportarHtmlAct, tr("Exportar a Html"), QString());
+
+    lbProyecto->setText(tr("Proyecto"));
+    sbSelProyecto->setToolTip(tr("Click para seleccionar un proyecto concreto"));
+    lbTotal->setText(tr("Total"));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lbM2Construidos")))
+        l->setText(tr("M2 Construidos"));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lbPrecioM2")))
+        l->setText(tr("Precio M2"));
+    pnlM2->adjustSize();
+
+    GridOperacions->setColumnCaption(QStringLiteral("esAnexo"), QStringLiteral("A"));
+    GridOperacions->setColumnCaption(QStringLiteral("CodiManual"), tr("Nº"));
+    GridOperacions->setColumnCaption(QStringLiteral("NumPartida"), tr("Nº"));
+    GridOperacions->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+    GridOperacions->setColumnCaption(QStringLiteral("Descr"), tr("Descripción"));
+    GridOperacions->setColumnCaption(QStringLiteral("Med"), tr("Medición"));
+    GridOperacions->setColumnCaption(QStringLiteral("Medicion"), QStringLiteral("."));
+    GridOperacions->setColumnCaption(QStringLiteral("T_PRECIO_UD"), tr("Precio Ud."));
+    GridOperacions->setColumnCaption(QStringLiteral("PreuOpe"), tr("Total"));
+    GridOperacions->setColumnCaption(QStringLiteral("NIVEL"), tr("Nivel / Cota"));
+    GridOperacions->setColumnCaption(QStringLiteral("CodPartAUser"), QStringLiteral("UserA"));
+    GridOperacions->setColumnCaption(QStringLiteral("CodPartBUser"), QStringLiteral("UserB"));
+    GridOperacions->setColumnCaption(QStringLiteral("CodPartCUser"), QStringLiteral("UserC"));
+    if (MedicionCeroPnl->text().isEmpty())
+        MedicionCeroPnl->setText(QStringLiteral("   ") + tr("Medición con valor cero"));
+    if (m_abierto) {
+        Preparar_Avisos();
+        Actualizar_Barra_Estado();
+    }
+    Situar_Total();
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TPresupRapidForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_abierto)
+        return;
+    m_abierto = true;
+    m_cerrado = false;
+    Abrir_Presupuesto();
+    m_trasMostrar = true;
+    update();
+}
+
+void TPresupRapidForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // What follows showing waits until the window is on the screen.
+    if (std::exchange(m_trasMostrar, false))
+        QMetaObject::invokeMethod(this, &TPresupRapidForm::WMTrasMostrar, Qt::QueuedConnection);
+}
+
+void TPresupRapidForm::Abrir_Presupuesto()
+{
+    db::TableDataset &proyecto = m_core.perfilTb();
+    db::TableDataset &lineas = Lineas();
+    lineas.disableControls();
+    const auto reanudar = qScopeGuard([&lineas] {
+        try {
+            lineas.enableControls();
+        } catch (...) {
+        }
+    });
+    {
+        core::EsperaEnCurso espera(core::EsperaEnCurso::Forma::Espera, tr("Cargando proyecto... "), 4);
+        budgets::Mostrar_Proyecto_Banda(*deDescProyecto, proyecto.field("CODPROY").asString() + QStringLiteral(" - ")
+                                                              + proyecto.field("DESCRIP").asString());
+        for (const char *campo : {"PC_GG", "PC_BFO"}) {
+            if (!proyecto.field(QLatin1String(campo)).isNull())
+                continue;
+            core::EditarSiNavegando(proyecto);
+            proyecto.field(QLatin1String(campo)).setValue(0.0);
+        }
+        m_fila = {};
+        lineas.close();
+        lineas.open();
+        Ir_Primera_Operacion();
+    }
+    try {
+        Configurar_Numeracion();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Configurar_Numeracion"), e);
+    }
+    M2ConstrEdt->setText(ui::formatWithMask(proyecto.field("M2_CONSTR").asDouble(), u",0.00;-,0.00"));
+}
+
+void TPresupRapidForm::WMTrasMostrar()
+{
+    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
+        SelectNumeracioAct->trigger();
+}
+
+void TPresupRapidForm::closeEvent(QCloseEvent *event)
+{
+    if (m_lineasVivas && m_abierto && !m_cerrado)
+        Cerrar();
+    QWidget::closeEvent(event);
+}
+
+void TPresupRapidForm::Cerrar_Presupuesto()
+{
+    db::TableDataset &lineas = Lineas();
+    try {
+        if (lineas.isActive() && lineas.isEditing() && !lineas.post())
+            lineas.cancel();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("PartidesProjecteTb"), e);
+        lineas.cancel();
+    }
+    try {
+        m_core.Recalcular_Presupuesto();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Recalcular_Presupuesto"), e);
+    }
+    MessageTmr->stop();
+    try {
+        lineas.close();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("PartidesProjecteTb"), e);
+    }
+}
+
+void TPresupRapidForm::Cerrar()
+{
+    m_cerrado = true;
+    m_abierto = false;
+    core::ProcesarMensajesPendientes();
+    Cerrar_Presupuesto();
+    budgets::Soltar_Proyecto(m_core, QStringLiteral("LastRapidId"), QStringLiteral("PresupRapidForm"));
+}
+
+void TPresupRapidForm::log(const QString &donde, const std::exception &e)
+{
+    m_core.log(QStringLiteral("PresupRapidForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
+}
+
+// ---------------------------------------------------------------- the project
+
+void TPresupRapidForm::sbSelProyectoClick()
+{
+    // The budget being left is closed as closing does, before another project becomes
+    // current: its totals recalculated, its chapters kept and its header rows gone.
+    budgets::Cambiar_Proyecto_Editor(
+        m_core, [this] { Cerrar_Presupuesto(); },
+        [](int &id, QString &texto) { projects::TFormSeleccionProyecto::Cambiar_Proyecto_Rapido(id, texto, 2); },
+        [this] { Abrir_Presupuesto(); }, *deDescProyecto);
+}
+
+// ---------------------------------------------------------------- numbering, find, positions
+
+void TPresupRapidForm::Configurar_Numeracion()
+{
+    m_conCapitulo = m_conUObra = false;
+    const db::TableDataset &proyecto = m_core.perfilTb();
+    const bool automatica = proyecto.field("Autonumerar").asBool();
+    const bool tres = proyecto.field("ModoNumeraPartida").asInt() == 2;
+    GridOperacions->setColumnVisible(QStringLiteral("CodiManual"), !automatica);
+    GridOperacions->setColumnVisible(QStringLiteral("NumPartida"), automatica);
+    for (QAction *a : {AppendUObraAct, InsertUObraAct}) {
+        a->setEnabled(tres);
+        a->setVisible(tres);
+    }
+    SelectNumeracioAct->setIcon(core::TDBKUVO::Imagenes().icono(tres ? core::imagen::NumeracionTresNiveles
+                                                                     : core::imagen::NumeracionDosNiveles));
+    Habilitar_Acciones();
+}
+
+void TPresupRapidForm::Ir_Primera_Operacion()
+{
+    db::TableDataset &l = Lineas();
+    l.first();
+    while (!l.eof() && !TPresupRapidDm::Es_Operacion(l))
+        l.next();
+}
+
+void TPresupRapidForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
+{
+    m_marcaCodBas = codBas;
+    m_marcaA = codPartA;
+    m_marcaB = codPartB;
+    m_marcaC = codPartC;
+}
+
+void TPresupRapidForm::GotoBookMarkRecord()
+{
+    db::TableDataset &l = Lineas();
+    const db::Bookmark antes = l.bookmark();
+    bool hallado = false;
+    if (m_marcaA != 0 || m_marcaB != 0 || m_marcaC != 0)
+        hallado = l.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"), {m_marcaA, m_marcaB, m_marcaC});
+    else
+        hallado = l.locate(QStringLiteral("CODBAS"), {m_marcaCodBas});
+    if (!hallado)
+        l.gotoBookmark(antes);
+}
+
+bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
+{
+    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
+}
+
+void TPresupRapidForm::SelectNumeracioActExecute()
+{
+    if (!grabar() || !Permitir_Cambio_Estructura(budgets::CambioEstructura::Numerar))
+        return;
+    db::TableDataset &l = Lineas();
+    const bool vacio = !l.isActive() || l.isEmpty();
+    const int numreg = vacio ? 0 : l.field("NUMREG").asInt();
+    budgets::TPresupSelecTipoNumForm::Seleccionar(true, vacio, this);
+    core::ProcesarMensajesPendientes();
+    Configurar_Numeracion();
+    // The numbering chosen changes the codes the rows show and which header rows there are.
+    Abrir_Lineas();
+    if (l.isEmpty()) {
+        AppendAct->trigger();
+        return;
+    }
+    if (numreg != 0 && !l.locate(QStringLiteral("NUMREG"), {numreg}))
+        Ir_Primera_Operacion();
+}
+
+void TPresupRapidForm::BuscarActExecute()
+{
+    if (!grabar() || !hayLineas())
+        return;
+    const int id = Proyecto();
+    m_partides.Regenerar_Capitulos_Manual(id);
+    m_partides.Regenerar_UObras_Manual(id);
+    budgets::TSelectTitulsPartidesForm buscar(this);
+    if (buscar.Mostrar_Seleccion(m_core.perfilTb().field("ModoNumeraPartida").asInt() == 2) != 1)
+        return;
+    core::ProcesarMensajesPendientes();
+    m_capitulo = buscar.FiltreCapitul.Valor;
+    m_conCapitulo = buscar.FiltreCapitul.Actiu;
+    m_uobra = buscar.FiltreUObra.Valor;
+    m_conUObra = buscar.FiltreUObra.Actiu;
+    if ((m_conCapitulo || m_conUObra)
+        && !budgets::Localizar_Capitulo_UObra(Lineas(), m_capitulo.toInt(), m_conCapitulo, m_uobra.toInt(), m_conUObra))
+        core::MostrarMensajeInfo(tr("No se ha podido localizar el capítulo o unidad de obra "));
+}
+
+void TPresupRapidForm::AppendMnPopup()
+{
+    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
+    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
+}
+
+// ---------------------------------------------------------------- the focused row
+
+bool TPresupRapidForm::esLinea() const
+{
+    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
+    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupRapidDm::Es_Operacion(l);
+}
+
+bool TPresupRapidForm::certificada() const
+{
+    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
+    return l.isActive() && !l.isEmpty() && l.field("EstaCertificat").asBool();
+}
+
+bool TPresupRapidForm::hayLineas()
+{
+    if (Lineas().isActive() && !Lineas().isEmpty())
+        return true;
+    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
+    return false;
+}
+
+bool TPresupRapidForm::grabar()
+{
+    if (GridOperacions->isEditing())
+        GridOperacions->commitEditor();
+    db::TableDataset &l = Lineas();
+    return !l.isActive() || !l.isEditing() || l.post();
+}
+
+void TPresupRapidForm::cursorMovido(db::Dataset &d)
+{
+    if (&d != &Lineas() || d.controlsDisabled() || !m_abierto)
+        return;
+    GridOperacionsFocusedRecordChanged();
+}
+
+void TPresupRapidForm::GridOperacionsFocusedRecordChanged()
+{
+    Preparar_Avisos();
+    MessageTmr->stop();
+    m_tics = 0;
+    MessageTmr->start();
+    Habilitar_Acciones();
+    GridOperacions->moveOffUnfocusableCell();
+}
+
+void TPresupRapidForm::Preparar_Avisos()
+{
+    m_avisos.clear();
+    if (esLinea()) {
+        const db::TableDataset &l = Lineas();
+        if (certificada())
+            m_avisos << tr("Partida Certificada!!!");
+        if (l.field("MEDICION").asDouble() == 0.0)
+            m_avisos << tr("Medición con valor cero");
+        if (l.field("T_PRECIO_UD").asDouble() == 0.0)
+            m_avisos << tr("Precio unitario con valor cero");
+    }
+    if (!m_avisos.isEmpty())
+        MessageTmr->start();
+}
+
+bool TPresupRapidForm::Medicion_Descompuesta(int idProyect, int numreg)
+{
+    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
+}
+
+void TPresupRapidForm::Habilitar_Acciones()
+{
+    db::TableDataset &l = Lineas();
+    const bool hay = l.isActive() && !l.isEmpty() && !l.eof();
+    const bool linea = esLinea();
+    const bool cert = certificada();
+    auto habilitar = [this](QAction *a, bool activo) { a->setEnabled(activo && !m_pendientes.contains(a)); };
+    habilitar(BorrarAct, hay && !cert && !l.field("Tipus").isNull());
+    for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
+        habilitar(a, linea);
+    habilitar(ChangeMedicioAct, linea && !cert);
+    m_fila = {};
+    if (hay) {
+        m_fila.numreg = l.field("NUMREG").asInt();
+        m_fila.linea = linea;
+        m_fila.certificada = cert;
+        m_fila.descompuesta = linea && Medicion_Descompuesta(l.field("idProyect").asInt(), m_fila.numreg);
+    }
+    // The manual code cell takes what the row's level may be coded with, the codes above it
+    // matched as typed.
+    m_mascara = kMascaraBasica;
+    const db::TableDataset &proyecto = m_core.perfilTb();
+    if (hay && !l.field("Tipus").isNull() && !proyecto.field("Autonumerar").asBool()) {
+        const int tipus = l.field("Tipus").asInt();
+        const QString a = escapar(l.field("CodPartAUser").asString());
+        const QString resto = QStringLiteral("\\.") + kMascaraBasica;
+        if (tipus == kTipusUObra)
+            m_mascara = a + resto;
+        else if (tipus == kTipusLinea)
+            m_mascara = proyecto.field("ModoNumeraPartida").asInt() != 1
+                            ? a + QStringLiteral("\\.") + escapar(l.field("CodPartBUser").asString()) + resto
+                            : a + resto;
+    }
+    GridOperacions->update();
+}
+
+void TPresupRapidForm::Actualizar_Barra_Estado()
+{
+    QString grupo;
+    db::TableDataset &l = Lineas();
+    if (l.isActive() && !l.isEmpty() && !l.eof())
+        core::Resumen_Grupo_Operaciones(m_core, l, m_core.perfilTb().field("ModoNumeraPartida").asInt(), grupo);
+    lbGrupo->setText(grupo);
+    lbOperaciones->setText(tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(m_core, Proyecto(), kTipusLinea)));
+}
+
+void TPresupRapidForm::MessageTmrTimer()
+{
+    if (m_tics == 0)
+        Actualizar_Barra_Estado();
+    const budgets::TicAvisos tic = budgets::Tic_Avisos(m_avisos, m_tics, MessageTmr->interval());
+    if (!tic.seguir)
+        MessageTmr->stop();
+    MedicionCeroPnl->setVisible(tic.visible);
+    BlinkPnl->setVisible(tic.visible);
+    if (tic.texto)
+        MedicionCeroPnl->setText(*tic.texto);
+    BlinkPnl->setText(tic.marca);
+    ++m_tics;
+}
+
+void TPresupRapidForm::Editar_Unidad()
+{
+    Editar(QStringLiteral("UNIDAD"));
+}
+
+void TPresupRapidForm::Editar_Medicion()
+{
+    Editar(QStringLiteral("Med"));
+}
+
+void TPresupRapidForm::Editar(const QString &columna)
+{
+    core::ProcesarMensajesPendientes();
+    Habilitar_Acciones();
+    GridOperacions->setFocus();
+    core::EditarSiNavegando(Lineas());
+    GridOperacions->focusColumn(columna);
+}
+
+// ---------------------------------------------------------------- totals
+
+void TPresupRapidForm::Calcular_Totales()
+{
+    // The footer adds up the shown line totals; worked out by the database so that the view
+    // reads no more rows than it shows.
+    m_total = 0;
+    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
+    if (l.isActive()) {
+        db::SqlStatement suma("SELECT SUM(ROUND_EVEN(COALESCE(T_PRECIO_UD, 0) * COALESCE(MEDICION, 0), 2)) FROM REN_PROY "
+                              "WHERE IDPROYECT = :p AND Tipus IS NOT NULL AND Tipus <> 2 AND Tipus <> 3");
+        m_total = m_core.Real_SQL(suma.bind(QStringLiteral("p"), Proyecto()));
+    }
+    GridOperacions->setFooterValue(m_pieTotal, m_total);
+    const double m2 = m_core.perfilTb().field("M2_CONSTR").asDouble();
+    PreuM2Edt->setText(ui::formatWithMask(m2 != 0.0 ? m_total / m2 : 0.0, u",0.00;-,0.00"));
+}
+
+QString TPresupRapidForm::Precio_M2() const
+{
+    return PreuM2Edt->text();
+}
+
+void TPresupRapidForm::Situar_Total()
+{
+    // "Total" on the footer, just left of the Total column.
+    if (!GridOperacions || !lbTotal)
+        return;
+    QTableView *vista = GridOperacions->view();
+    const int columna = GridOperacions->columnIndex(QStringLiteral("PreuOpe"));
+    if (!vista || columna < 0)
+        return;
+    const int x = vista->viewport()->mapTo(GridOperacions, QPoint(vista->columnViewportPosition(columna), 0)).x();
+    lbTotal->adjustSize();
+    lbTotal->move(std::max(4, x - lbTotal->width() - 5), GridOperacions->height() - 23 + (21 - lbTotal->height()) / 2);
+    lbTotal->raise();
+}
+
+void TPresupRapidForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QMetaObject::invokeMethod(this, &TPresupRapidForm::Situar_Total, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- measurement, moves, duplicate
+
+void TPresupRapidForm::ChangeMedicioActExecute()
+{
+    if (m_midiendo || !esLinea())
+        return;
+    m_midiendo = true;
+    db::TableDataset &l = Lineas();
+    l.disableControls();
+    const auto fin = qScopeGuard([this, &l] {
+        l.enableControls();
+        m_midiendo = false;
+    });
+    if (GridOperacions->isEditing())
+        GridOperacions->commitEditor();
+    double medicion = l.field("MEDICION").asDouble();
+    if (l.isEditing()) {
+        // A new line gets its measurement line when posted.
+        if (!l.post())
+            return;
+        l.edit();
+    }
+    const bool ok = budgets::TFormMediciones::Mostrar_Mediciones(l.field("idProyect").asInt(), l.field("NUMREG").asInt(),
+                                                                 medicion);
+    core::ProcesarMensajesPendientes();
+    if (!ok)
+        return;
+    core::EditarSiNavegando(l);
+    l.field("MEDICION").setValue(medicion);
+}
+
+void TPresupRapidForm::PujarOperacioActExecute()
+{
+    Mover_Linea(true);
+}
+
+void TPresupRapidForm::BaixarOperacioActExecute()
+{
+    Mover_Linea(false);
+}
+
+void TPresupRapidForm::Mover_Linea(bool subir)
+{
+    if (!esLinea() || !grabar())
+        return;
+    db::TableDataset &l = Lineas();
+    const int numreg = l.field("NUMREG").asInt();
+    const int c = l.field("CodPartC").asInt();
+    try {
+        db::Transaction tx(m_core.dbKuvoConst2());
+        m_partides.Mover_Partida(l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), subir ? c : c + 1,
+                                 l.field("idProyect").asInt());
+        tx.commit();
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+        return;
+    }
+    l.refresh();
+    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+}
+
+void TPresupRapidForm::DuplicarOpActExecute()
+{
+    if (!esLinea() || !grabar())
+        return;
+    db::TableDataset &l = Lineas();
+    const int numreg = l.field("NUMREG").asInt();
+    budgets::TFrm_Duplicar::Duplicar(Proyecto(), numreg, l.field("CodPartA").asInt(), l.field("CodPartB").asInt(),
+                                     l.field("CodPartC").asInt());
+    l.refresh();
+    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+}
+
+// ---------------------------------------------------------------- export
+
+QString TPresupRapidForm::Ruta_Exportacion()
+{
+    return QDir(QDir(requerido(core::DBKUVO(), "No core data module.").programFolder()).filePath(QStringLiteral("Exportar")))
+        .filePath(QStringLiteral("PresupuestoRapido."));
+}
+
+void TPresupRapidForm::exportar(int tipo, const char *extension)
+{
+    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    try {
+        core::ExportarRejilla(ruta, GridOperacions, false, true, true, tipo);
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
+}
+
+void TPresupRapidForm::ExportarExcelActExecute()
+{
+    exportar(3, "xls");
+}
+
+void TPresupRapidForm::ExportarHtmlActExecute()
+{
+    exportar(2, "html");
+}
+
+// ---------------------------------------------------------------- registration
+
+void Registrar_Modulo_Presupuesto_Rapido()
+{
+    core::RegistroModulos::Registrar(QStringLiteral("PresupRapidAct"),
+                                     core::Modulo{[]() -> QWidget * { return new TPresupRapidForm(); }, {}});
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

@@ -1,21 +1,38 @@
 #pragma once
 
+#include "budgets/estructura/guardasestructura.h"
+#include "platform/db/dataset.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
 namespace kuvo::core {
 class TDBKUVO;
 }
 namespace kuvo::db {
-class Dataset;
 class TableDataset;
 } // namespace kuvo::db
 namespace kuvo::budgets {
 class TPartidesDm;
+}
+namespace kuvo::ui {
+class DataGrid;
 }
 
 namespace kuvo::budgets_quick_fiebdc {
@@ -26,7 +43,7 @@ class TPresupRapidDm;
 // lines in one grid over the quick line dataset. The main menu makes the project current and
 // puts its row in edit before it shows the window: that row is the project's lock, kept while
 // the window is open and posted when it closes. Closing only hides the window.
-class TPresupRapidForm : public QWidget
+class TPresupRapidForm : public QWidget, public db::DatasetObserver
 {
     Q_OBJECT
 
@@ -119,8 +136,6 @@ private:
     // The guards of the certified lines and of the attendance cards, each when asked for.
     void Guardas_Estructura(const QString &certificadas, bool conCertificadas, const QString &presencia,
                             bool conPresencia);
-    // The guards every budget editor applies to inserting (deleting) chapters, work units and lines.
-    void Guardas_Comunes(bool eliminar);
     // A row made through the line module's rules for a new and a posted row; its NUMREG.
     int Nueva_Fila(const std::function<void(db::Dataset &)> &rellenar);
     FilaEstructura Fila(const QString &donde, const QVariantList &valores, bool descendente);
@@ -138,10 +153,170 @@ private:
 public:
     // ---- end of structure operations ----
 
+    // ---- the window
+    // The project's numbering applied: which code column shows, whether work units exist.
+    void Configurar_Numeracion();
+    // The first budget line, or past the last row when there is none.
+    void Ir_Primera_Operacion();
+    // The position a view hands back, and the move to it (by position, or by base code when the
+    // position is all zeros); the cursor stays where nothing is found.
+    void SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC);
+    void GotoBookMarkRecord();
+    // After the first paint: an empty budget starts with the numbering wizard.
+    void WMTrasMostrar();
+    // The guards of inserting, numbering and deleting in the current project: false after
+    // telling the user why the change may not be made.
+    bool Permitir_Cambio_Estructura(budgets::CambioEstructura cambio);
+    // The focused row's Ud. (Medición) cell in its editor, the row in edit: where a new row is
+    // typed in.
+    void Editar_Unidad();
+    void Editar_Medicion();
+
+    // ---- line entry
+    // The warnings of the focused row, the per-row rules of actions and cells, the status bar
+    // and one tick of its timer.
+    void Preparar_Avisos();
+    void Habilitar_Acciones();
+    bool Medicion_Descompuesta(int idProyect, int numreg);
+    void Actualizar_Barra_Estado();
+    void MessageTmrTimer();
+    const QStringList &Avisos() const { return m_avisos; }
+    int TicsAvisos() const { return m_tics; }
+    // The pattern the manual code cell accepts on the focused row.
+    QString Mascara_Codigo() const { return m_mascara; }
+    // The footer's total and the price per built square metre shown.
+    double Total() const { return m_total; }
+    QString Precio_M2() const;
+
+    void sbSelProyectoClick();
+    void AppendMnPopup();
+    void SelectNumeracioActExecute();
+    void BuscarActExecute();
+    void ChangeMedicioActExecute();
+    void PujarOperacioActExecute();
+    void BaixarOperacioActExecute();
+    void DuplicarOpActExecute();
+    void ExportarExcelActExecute();
+    void ExportarHtmlActExecute();
+    // Where the grid's export goes, without its extension.
+    static QString Ruta_Exportacion();
+
+    // The actions, by the names the other windows and the tests know them by.
+    QAction *AppendAct = nullptr;
+    QAction *AppendCapitolAct = nullptr;
+    QAction *AppendUObraAct = nullptr;
+    QAction *ApendSavedOperacioAct = nullptr;
+    QAction *AppendOperacioAct = nullptr;
+    QAction *AppendCapitulAnexoAct = nullptr;
+    QAction *InsertAct = nullptr;
+    QAction *InsertCapitolAct = nullptr;
+    QAction *InsertUObraAct = nullptr;
+    QAction *InsertOperacioAct = nullptr;
+    QAction *InsertSavedOperacioAct = nullptr;
+    QAction *BorrarAct = nullptr;
+    QAction *SelectNumeracioAct = nullptr;
+    QAction *BuscarAct = nullptr;
+    QAction *PresupuestoAct = nullptr;
+    QAction *PlanningAct = nullptr;
+    QAction *ChangeMedicioAct = nullptr;
+    QAction *PujarOperacioAct = nullptr;
+    QAction *BaixarOperacioAct = nullptr;
+    QAction *DuplicarOpAct = nullptr;
+    QAction *GuardarOperacioUsuariAct = nullptr;
+    QAction *ExportarExcelAct = nullptr;
+    QAction *ExportarHtmlAct = nullptr;
+    QMenu *AppendMn = nullptr;
+    QMenu *InsertMn = nullptr;
+    QMenu *GridMn = nullptr;
+
+    QWidget *pnlSuperior = nullptr;
+    QToolBar *tbPrincipal = nullptr;
+    QLabel *lbProyecto = nullptr;
+    QLineEdit *deDescProyecto = nullptr;
+    QToolButton *sbSelProyecto = nullptr;
+    ui::DataGrid *GridOperacions = nullptr;
+    QToolBar *tbOperacion = nullptr;
+    QWidget *pnlPie = nullptr;
+    QLabel *lbTotal = nullptr;
+    QWidget *pnlM2 = nullptr;
+    QLineEdit *M2ConstrEdt = nullptr;
+    QLineEdit *PreuM2Edt = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QLabel *lbGrupo = nullptr;
+    QLabel *MedicionCeroPnl = nullptr;
+    QLabel *BlinkPnl = nullptr;
+    QLabel *lbOperaciones = nullptr;
+    QTimer *MessageTmr = nullptr;
+
+    void datasetReset(db::Dataset &d) override { cursorMovido(d); }
+    void currentRowChanged(db::Dataset &d, int) override { cursorMovido(d); }
+    void datasetDestroyed(db::Dataset &) override { m_lineasVivas = false; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void construir();
+    void construirRejilla();
+    void retraducir();
+    // The current project's budget shown (also after changing project).
+    void Abrir_Presupuesto();
+    // Closing's work on the budget: row posted, project recalculated, lines closed; each
+    // failure logged without stopping the rest.
+    void Cerrar_Presupuesto();
+    void Cerrar();
+    void GridOperacionsFocusedRecordChanged();
+    void cursorMovido(db::Dataset &d);
+    void Calcular_Totales();
+    void Situar_Total();
+    void Mover_Linea(bool subir);
+    void Editar(const QString &columna);
+    void exportar(int tipo, const char *extension);
+    bool hayLineas();
+    bool esLinea() const;
+    bool certificada() const;
+    bool grabar();
+    void log(const QString &donde, const std::exception &e);
+
     core::TDBKUVO &m_core;
     budgets::TPartidesDm &m_partides;
     TPresupRapidDm &m_rapido;
+    bool m_lineasVivas = true;
+
+    QStringList m_avisos;
+    // Handed to the operations tree once it is in the program; lives with the window.
+    QStringList m_avisosArbol;
+    int m_tics = 0;
+    QString m_mascara;
+    double m_total = 0;
+    int m_pieTotal = -1;
+    // The find result, cleared when the numbering is applied.
+    QVariant m_capitulo;
+    bool m_conCapitulo = false;
+    QVariant m_uobra;
+    bool m_conUObra = false;
+    // The position a view handed back.
+    QString m_marcaCodBas;
+    int m_marcaA = 0, m_marcaB = 0, m_marcaC = 0;
+    // The focused row as the per-row rules found it.
+    struct Fila {
+        int numreg = 0;
+        bool linea = false;
+        bool certificada = false;
+        bool descompuesta = false;
+    } m_fila;
+    // Actions whose work is not in the program yet: disabled whatever the row.
+    QList<QAction *> m_pendientes;
+    bool m_abierto = false;
+    bool m_cerrado = false;
+    bool m_trasMostrar = false;
+    bool m_midiendo = false;
 };
+
+// The menu's "Presupuesto RÁPIDO" opens this window.
+void Registrar_Modulo_Presupuesto_Rapido();
 
 } // namespace kuvo::budgets_quick_fiebdc

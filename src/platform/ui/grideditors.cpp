@@ -572,7 +572,7 @@ std::optional<QVariant> MaskedEditor::editorValue(QWidget *editor) const
 
 bool RegExpEditor::accepts(const QString &text) const
 {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(m_pattern));
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern()));
     return re.match(text).hasMatch();
 }
 
@@ -580,7 +580,7 @@ QWidget *RegExpEditor::createEditor(QWidget *parent) const
 {
     auto *e = new QLineEdit(parent);
     e->setFrame(false);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(m_pattern), e));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern()), e));
     return e;
 }
 

@@ -232,12 +232,17 @@ class RegExpEditor : public ColumnEditor
 {
 public:
     explicit RegExpEditor(QString pattern) : m_pattern(std::move(pattern)) {}
+    // The pattern asked for each time an editor opens or a text is checked: one that follows
+    // the focused row.
+    explicit RegExpEditor(std::function<QString()> pattern) : m_provider(std::move(pattern)) {}
     QWidget *createEditor(QWidget *parent) const override;
     std::optional<QVariant> editorValue(QWidget *editor) const override;
     bool accepts(const QString &text) const;
+    QString pattern() const { return m_provider ? m_provider() : m_pattern; }
 
 private:
     QString m_pattern;
+    std::function<QString()> m_provider;
 };
 
 // A date picked from a calendar or typed "dd/mm/yyyy"; emptied with Delete.

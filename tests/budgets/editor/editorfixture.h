@@ -8,6 +8,7 @@
 #include "projects/ficha/tformseleccionproyecto.h"
 
 #include "operaciones/operacionesfixture.h"
+#include "selectorproyecto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,23 +81,7 @@ protected:
         db::SqlStatement s("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND (Tipus = 2 OR Tipus = 3)");
         return dm->Entero_SQL(s.bind("p", id));
     }
-    // The user's hands on the project picker: the project's row, Aceptar and, when asked, Cancelar.
-    void elegirProyecto(int id, bool yCancelar)
-    {
-        dialogs.answerDialog(
-            [id, yCancelar](QDialog *d) {
-                auto *f = qobject_cast<projects::TFormSeleccionProyecto *>(d);
-                EXPECT_TRUE(f);
-                if (!f)
-                    return 0;
-                EXPECT_TRUE(f->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {id}));
-                f->bbAceptarProyecto->click();
-                if (yCancelar)
-                    f->bbCancelarProyecto->click();
-                return d->result();
-            },
-            QStringLiteral("FormSeleccionProyecto"));
-    }
+    void elegirProyecto(int id, bool yCancelar) { ElegirProyecto(dialogs, id, yCancelar); }
     // The shots of the window for a look by eye, when KUVO_TEST_SHOTS names a folder.
     void foto(const QString &nombre)
     {

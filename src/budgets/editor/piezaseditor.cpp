@@ -1,0 +1,139 @@
+#include "budgets/editor/piezaseditor.h"
+
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/registro.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/dataset.h"
+#include "platform/db/sqlstatement.h"
+#include "platform/ui/grideditors.h"
+#include "platform/ui/lineedits.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace kuvo::budgets {
+namespace {
+
+class EditorCantidad : public ui::CurrencyEditor
+{
+public:
+    EditorCantidad() : ui::CurrencyEditor(QStringLiteral("#,##0.00"), 2) {}
+    std::optional<QVariant> editorValue(QWidget *editor) const override
+    {
+        std::optional<QVariant> v = ui::CurrencyEditor::editorValue(editor);
+        if (v && (v->isNull() || !v->isValid()))
+            return QVariant(0.0);
+        return v;
+    }
+};
+
+} // namespace
+
+bool Medicion_Descompuesta(core::TDBKUVO &dm, int idProyect, int numreg)
+{
+    db::SqlStatement lineas("SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = :p AND NUMREG = :n");
+    lineas.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("n"), numreg);
+    if (dm.Entero_SQL(lineas) > 1)
+        return true;
+    db::SqlStatement factores("SELECT COUNT(*) FROM REN_MEDI WHERE IDPROYECT = :p AND NUMREG = :n AND "
+                              "(CASE WHEN PIGUAL > 0 THEN 1 ELSE 0 END + CASE WHEN LARGO > 0 THEN 1 ELSE 0 END"
+                              " + CASE WHEN ANCHO > 0 THEN 1 ELSE 0 END + CASE WHEN ALTO > 0 THEN 1 ELSE 0 END) >= 2");
+    factores.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("n"), numreg);
+    return dm.Entero_SQL(factores) > 0;
+}
+
+TicAvisos Tic_Avisos(const QStringList &avisos, int contador, int intervaloMs)
+{
+    TicAvisos t;
+    t.visible = t.seguir = !avisos.isEmpty();
+    const int k = std::max(1, 3000 / std::max(1, intervaloMs));
+    if (t.visible && contador % k == 0)
+        t.texto = avisos.at((contador / k) % avisos.size());
+    if (t.visible && (contador * 10) % k == 0)
+        t.marca = QStringLiteral("!");
+    return t;
+}
+
+bool Localizar_Capitulo_UObra(db::Dataset &lineas, int capitulo, bool conCapitulo, int uobra, bool conUObra)
+{
+    if (!conCapitulo && !conUObra)
+        return false;
+    lineas.first();
+    const QVariantList clave = conCapitulo && conUObra ? QVariantList{capitulo, uobra, 0} : QVariantList{capitulo, 0, 0};
+    if (lineas.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"), clave))
+        return true;
+    lineas.first();
+    return false;
+}
+
+std::shared_ptr<const ui::ColumnEditor> Editor_Cantidad()
+{
+    return std::make_shared<EditorCantidad>();
+}
+
+void Soltar_Proyecto(core::TDBKUVO &dm, const QString &claveUltimo, const QString &origen)
+{
+    auto log = [&dm, &origen](const char *donde, const std::exception &e) {
+        dm.log(QStringLiteral("%1 %2: %3").arg(origen, QLatin1String(donde), QString::fromUtf8(e.what())));
+    };
+    db::TableDataset &proyecto = dm.perfilTb();
+    const int id = proyecto.isActive() ? proyecto.field("idProyect").asInt() : 0;
+    try {
+        if (id != 0) {
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, claveUltimo, id);
+            core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), id);
+        }
+    } catch (const std::exception &e) {
+        log("registry", e);
+    }
+    core::ProcesarMensajesPendientes();
+    try {
+        if (proyecto.isActive() && proyecto.isEditing() && !proyecto.post())
+            proyecto.cancel();
+    } catch (const std::exception &e) {
+        log("perfilTb", e);
+        if (proyecto.isEditing())
+            proyecto.cancel();
+    }
+}
+
+void Cambiar_Proyecto_Editor(core::TDBKUVO &dm, const std::function<void()> &cerrar,
+                             const std::function<void(int &, QString &)> &elegir, const std::function<void()> &abrir,
+                             QLineEdit &banda)
+{
+    const int anterior = dm.perfilTb().field("idProyect").asInt();
+    cerrar();
+    int id = anterior;
+    QString texto;
+    try {
+        elegir(id, texto);
+    } catch (...) {
+        abrir();
+        throw;
+    }
+    core::ProcesarMensajesPendientes();
+    abrir();
+    const qsizetype marca = texto.indexOf(QStringLiteral("-@+"));
+    if (id != 0 && id != anterior && marca >= 0)
+        Mostrar_Proyecto_Banda(banda, texto.mid(marca + 3));
+}
+
+void Mostrar_Proyecto_Banda(QLineEdit &edit, const QString &texto)
+{
+    ui::setTextFromStart(edit, texto);
+    edit.setToolTip(texto);
+    QStyleOptionFrame opcion;
+    opcion.initFrom(&edit);
+    const int ancho = edit.fontMetrics().horizontalAdvance(texto) + 12;
+    const int tope = edit.fontMetrics().averageCharWidth() * 32;
+    edit.setFixedWidth(
+        edit.style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &opcion, QSize(std::clamp(ancho, 40, tope), edit.height()), &edit)
+            .width());
+}
+
+} // namespace kuvo::budgets

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+
+namespace kuvo::core {
+class TDBKUVO;
+}
+namespace kuvo::db {
+class Dataset;
+}
+namespace kuvo::ui {
+class ColumnEditor;
+}
+
+// What the budget editors of every kind share: their line grids, status bars and top bands.
+namespace kuvo::budgets {
+
+// The line's measurement is broken down: more than one measurement line, or one whose factors
+// (PIGUAL, LARGO, ANCHO, ALTO) have two or more above 0. Its quantity is then only changed
+// through its measurement lines.
+bool Medicion_Descompuesta(core::TDBKUVO &dm, int idProyect, int numreg);
+
+// One tick of the warnings timer of a line: each warning shows three seconds in turn, the mark
+// blinks one second in three, and the timer stops once there is nothing to show.
+struct TicAvisos {
+    bool seguir = false;            // the timer keeps running
+    bool visible = false;           // the warning panel and its mark show
+    std::optional<QString> texto;   // the warning the panel turns to, when it turns
+    QString marca;                  // "!" or nothing
+};
+TicAvisos Tic_Avisos(const QStringList &avisos, int contador, int intervaloMs);
+
+// The find dialog's choice: the header of the work unit (chapter and work unit chosen) or of the
+// chapter. False when nothing was chosen, or when the header is not there any more: then the
+// lines stand on their first row.
+bool Localizar_Capitulo_UObra(db::Dataset &lineas, int capitulo, bool conCapitulo, int uobra, bool conUObra);
+
+// The quantity cell of a line grid: an emptied cell is a quantity of 0.
+std::shared_ptr<const ui::ColumnEditor> Editor_Cantidad();
+
+// What closing an editor does with its project, after its budget is closed: the project written
+// as the last one of its kind (`claveUltimo`) and as the last one overall, and its row posted,
+// which releases the lock the editor held; a row that cannot be saved is given up, so that the
+// lock never outlives the window. Failures are logged under `origen` and do not stop it.
+void Soltar_Proyecto(core::TDBKUVO &dm, const QString &claveUltimo, const QString &origen);
+
+// An editor's change of project: the budget being left closed as closing does (`cerrar`), before
+// the picker (`elegir`, from the current project's number) makes another project current with
+// its row in edit or keeps the current one; then the current project's budget opened again
+// (`abrir`), also when the picker failed, and the top band given the text the picker handed back
+// after its marker "-@+" when the project changed.
+void Cambiar_Proyecto_Editor(core::TDBKUVO &dm, const std::function<void()> &cerrar,
+                             const std::function<void(int &, QString &)> &elegir, const std::function<void()> &abrir,
+                             QLineEdit &banda);
+
+// The project's code and name in an editor's top band, as wide as the name up to a width that
+// leaves the tool bar its room; a longer name is read whole in the tool tip.
+void Mostrar_Proyecto_Banda(QLineEdit &edit, const QString &texto);
+
+} // namespace kuvo::budgets
