@@ -2,8 +2,12 @@
 // deleting rows, with the places after them renumbered, in both numberings; the guards, the annex
 // boundary, the numbering's limit and a failure half-way.
 #include "rapidofixture.h"
+#include "ventanafixture.h"
 
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
+#include "platform/ui/datagrid.h"
+
+#include <QAction>
 
 #include <QSqlQuery>
 
@@ -510,4 +514,41 @@ TEST_F(EstructuraRapido, AFailureHalfWayLeavesTheBudgetAsItWasAndTheGridOnItsRow
         EXPECT_EQ(db().transactionDepth(), 0);
         EXPECT_FALSE(form->Lineas().isEditing());
     }
+}
+
+// ------------------------------------------------------------------------- in the window
+
+TEST_F(VentanaRapido, TheActionsEndWithTheGridOnTheNewRowReadyForItsUnit)
+{
+    presupuestoRapido();
+    abrir();
+    const auto accion = [this](const char *nombre) {
+        QAction *a = ventana->findChild<QAction *>(QLatin1String(nombre));
+        EXPECT_TRUE(a && a->isEnabled()) << nombre;
+        if (a)
+            a->trigger();
+        QCoreApplication::processEvents();
+    };
+    // A chapter before chapter 2: its header, first work unit and first line.
+    enFila("Tipus;CodPartA", {2, 2});
+    accion("InsertCapitolAct");
+    EXPECT_EQ(lineas().field("Tipus").asInt(), 5);
+    EXPECT_EQ(QStringLiteral("%1.%2.%3")
+                  .arg(lineas().field("CodPartA").asInt())
+                  .arg(lineas().field("CodPartB").asInt())
+                  .arg(lineas().field("CodPartC").asInt()),
+              QStringLiteral("2.1.1"));
+    EXPECT_TRUE(lineas().isEditing());
+    EXPECT_EQ(ventana->GridOperacions->focusedRow(), fila());
+    EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("UNIDAD"));
+    foto(QStringLiteral("rapido_capitulo_insertado"));
+    // Deleted again: the only line of its chapter takes the chapter with it.
+    dialogs.answerMessage(Answer::Yes, QStringLiteral("¿Confirma que desea borrar la linea seleccionada?"));
+    dialogs.answerMessage(Answer::Yes, QStringLiteral("Es la única operación del capítulo."));
+    accion("BorrarAct");
+    dialogs.verifyDone();
+    EXPECT_EQ(cabeceras(1), 6);
+    EXPECT_EQ(lineas().field("NUMREG").asInt(), 2) << "the row before the deleted chapter";
+    EXPECT_EQ(ventana->GridOperacions->focusedRow(), fila());
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT MAX(CodPartA) FROM REN_PROY WHERE IDPROYECT = 1")), 3);
 }
