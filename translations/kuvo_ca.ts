@@ -1350,8 +1350,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3380,6 +3380,345 @@
     <message>
         <source>Regulando Presupuesto...</source>
         <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>Nuevo Capitulo Anexo...</source>
+        <translation>Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capitulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>El capítol %1 no admet més de %2 línies.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2 Construidos</source>
+        <translation>M2 Construïts</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Presupuesto RAPIDO</source>
+        <translation>Pressupost RÀPID</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al Final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Afegir capítol al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Afegir capítol annex</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operació a la posició actual</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir nou capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Borra la línea Seleccionada</source>
+        <translation>Esborra la línia seleccionada</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establir sistema de numeració</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Desar operació</translation>
     </message>
 </context>
 <context>
@@ -5803,8 +6142,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -5950,8 +6289,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -9809,345 +10148,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupRapidForm</name>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>Nuevo Capitulo Anexo...</source>
-        <translation>Nou Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capitulo...</source>
-        <translation>Nou Capítol...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Nou Capítol</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Nou Capítol Annex</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning del Projecte</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Amidament de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Pujar Operació</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operació</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operació</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projecte</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Feu clic per seleccionar un projecte concret</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2 Construidos</source>
-        <translation>M2 Construïts</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preu M2</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Amidament amb valor zero</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Presupuesto RAPIDO</source>
-        <translation>Pressupost RÀPID</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al Final del Presupuesto</source>
-        <translation>Afegir operació al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Afegir capítol al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Afegir operació al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Afegir capítol annex</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operació a la posició actual</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir nou capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Borra la línea Seleccionada</source>
-        <translation>Esborra la línia seleccionada</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Establir sistema de numeració</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Desar operació</translation>
     </message>
 </context>
 </TS>
