@@ -49,14 +49,12 @@ void TPresupRapidForm::AppendOperacioActExecute()
 
 void TPresupRapidForm::AppendCapitolActExecute()
 {
-    if (Anadir_Capitulo(false))
-        Editar_Unidad();
+    Anadir_Capitulo(false);
 }
 
 void TPresupRapidForm::AppendCapitulAnexoActExecute()
 {
-    if (Anadir_Capitulo(true))
-        Editar_Unidad();
+    Anadir_Capitulo(true);
 }
 
 void TPresupRapidForm::AppendUObraActExecute()
@@ -113,7 +111,10 @@ bool TPresupRapidForm::Anadir_Operacion(const OperacionArbol *arbol)
 
 bool TPresupRapidForm::Anadir_Capitulo(bool anexo)
 {
-    return Cambio_Estructura([this, anexo] { anadirCapitulo(anexo); });
+    if (!Cambio_Estructura([this, anexo] { anadirCapitulo(anexo); }))
+        return false;
+    Editar_Unidad();
+    return true;
 }
 
 bool TPresupRapidForm::Insertar_Operacion(const OperacionArbol *arbol, bool anexo)

@@ -91,8 +91,9 @@ public:
 
     // A line at the end of the budget (a blank one without `arbol`), under the guards; a chapter
     // at the end, annexed or not; a line at the focused row, the caller having applied the guards.
-    // Each is one transaction: it returns false when it was refused or failed, the budget then
-    // as it was and the grid on its row (a database error goes on to the caller).
+    // Each is one transaction and leaves the new row in edit for typing; it returns false when it
+    // was refused, the budget then as it was and the grid on its row (a database error goes on
+    // to the caller after the same).
     bool Anadir_Operacion(const OperacionArbol *arbol = nullptr);
     bool Anadir_Capitulo(bool anexo);
     bool Insertar_Operacion(const OperacionArbol *arbol, bool anexo);
