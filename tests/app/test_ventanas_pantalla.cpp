@@ -196,6 +196,23 @@ protected:
         ui::setDialogs(previous);
     }
 
+    // A quick budget of one chapter and one line, for "Presupuesto RÁPIDO".
+    void presupuestoRapido()
+    {
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, "
+                                          "ModoNumeraPartida, AutoNumerar, FmtPartA, FmtPartB, FmtPartC, "
+                                          "SeparadorPartida) VALUES (9, 'R9', 'Obra rápida', 2, 1, TRUE, '%d', '%d', "
+                                          "'%d', '.')"));
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, "
+                                          "SHORTDESCRI, CODPARTAUSER, ESANEXO) VALUES (9, 1, 'MAN', '', 'Cimentación', "
+                                          "'Cimentación', '1', FALSE)"));
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, "
+                                          "CodPartC, CODBAS, UNIDAD, OPMEMO, TEXTO, MEDICION, T_PRECIO_UD) VALUES (9, "
+                                          "1, 5, 1, 0, 1, 'MAN', 'm2', 'Solera', 'Solera', 2, 10)"));
+        // The project cursor knows it, as it knows the projects made in "Ficha de Proyecto".
+        if (dm->perfilTb().isActive())
+            dm->perfilTb().refresh();
+    }
     void addProject(int id)
     {
         db::SqlStatement s("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, PRES_FECHA, TIPUSPRESUPTO) "
@@ -364,6 +381,9 @@ TEST_P(VentanasEnIdioma, EveryWindowAndDialogOfTheMenuFitsTheScreenInTheLanguage
         revisor.vistos.clear();
         revisor.fallos.clear();
         revisor.mensajes.clear();
+        if (accion == QLatin1String("PresupRapidAct")) {
+            ASSERT_NO_FATAL_FAILURE(presupuestoRapido());
+        }
         menu->ejecutar(accion);
         QCoreApplication::processEvents();
         revisarVentanas();

@@ -5,15 +5,26 @@
 #include "selectorproyecto.h"
 #include "ventanafixture.h"
 
+#include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/mediciones/tformmediciones.h"
 #include "core/lib/registro.h"
+#include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/locks.h"
+#include "platform/db/memdataset.h"
+#include "platform/db/querydataset.h"
+#include "platform/sys/desktop.h"
 #include "platform/ui/grideditors.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -430,4 +441,96 @@ TEST_F(Ventana, TheMenusQuickBudgetActionMakesThisWindow)
     std::unique_ptr<QWidget> w(m->crear());
     EXPECT_TRUE(qobject_cast<TPresupRapidForm *>(w.get()));
     core::RegistroModulos::Quitar(QStringLiteral("PresupRapidAct"));
+}
+
+TEST_F(Ventana, FindGoesToTheChosenChapterOrWorkUnitAndCancellingLeavesTheGridWhereItWas)
+{
+    presupuestoRapido();
+    abrir();
+    struct Caso {
+        const char *nombre;
+        int tipus, a, b; // the row chosen in the dialog; tipus 0: cancelled
+        int tipusFila, aFila, bFila;
+    };
+    const std::vector<Caso> casos{{"chapter", 2, 2, 0, 2, 2, 0}, {"work unit", 3, 3, 1, 3, 3, 1}, {"cancelled", 0, 0, 0, 3, 3, 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogs.answerDialog(
+            [&c](QDialog *d) {
+                auto *f = qobject_cast<budgets::TSelectTitulsPartidesForm *>(d);
+                EXPECT_TRUE(f);
+                if (!f || c.tipus == 0)
+                    return int(QDialog::Rejected);
+                f->AgrupaUObraBtn->trigger();
+                EXPECT_TRUE(f->CapitulQu->locate(QStringLiteral("tipus;CodPartA;CodPartB"), {c.tipus, c.a, c.b}));
+                f->Btn_Aceptar->click();
+                return d->result();
+            },
+            QStringLiteral("SelectTitulsPartidesForm"));
+        ventana->BuscarAct->trigger();
+        dialogs.verifyDone();
+        EXPECT_EQ(lineas().field("Tipus").asInt(), c.tipusFila);
+        EXPECT_EQ(lineas().field("CodPartA").asInt(), c.aFila);
+        EXPECT_EQ(lineas().field("CodPartB").asInt(), c.bFila);
+    }
+}
+
+TEST_F(Ventana, TheGridsMenuExportsItUnderTheProgramsExportFolder)
+{
+    presupuestoRapido();
+    abrir();
+    QStringList abiertos;
+    sys::setDesktopOpener([&](const QString &ruta) {
+        abiertos << ruta;
+        return true;
+    });
+    const auto fin = qScopeGuard([] { sys::setDesktopOpener({}); });
+    const QString html = TPresupRapidForm::Ruta_Exportacion() + QStringLiteral("html");
+    QFile::remove(html);
+    EXPECT_TRUE(ventana->GridMn->actions().contains(ventana->ExportarHtmlAct));
+    ventana->ExportarHtmlAct->trigger();
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Partida 3 de la obra")));
+    EXPECT_EQ(abiertos, QStringList{html});
+    QFile::remove(TPresupRapidForm::Ruta_Exportacion() + QStringLiteral("xlsx"));
+    ventana->ExportarExcelAct->trigger();
+    ASSERT_EQ(abiertos.size(), 2);
+    EXPECT_EQ(QFileInfo(abiertos.last()).fileName(), QStringLiteral("PresupuestoRapido.xlsx"));
+    EXPECT_EQ(QFileInfo(abiertos.last()).dir().dirName(), QStringLiteral("Exportar"));
+}
+
+TEST_F(Ventana, TheMeasurementButtonTakesTheTotalOfTheLinesMeasurementAndPostsIt)
+{
+    core::TDatabaseDm tablas;
+    presupuestoRapido();
+    abrir();
+    enFila("NUMREG", {1});
+    ASSERT_TRUE(ventana->ChangeMedicioAct->isEnabled());
+    // The line has no measurement line yet: a quantity typed and not posted gets one first.
+    lineas().edit();
+    lineas().field("MEDICION").setValue(3.0);
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *v = qobject_cast<budgets::TFormMediciones *>(d);
+            EXPECT_TRUE(v);
+            if (!v)
+                return 0;
+            db::MemDataset &t = v->taMediciones();
+            EXPECT_EQ(t.rowCount(), 1);
+            EXPECT_TRUE(t.moveTo(0));
+            EXPECT_DOUBLE_EQ(t.field("TOTAL").asDouble(), 3.0);
+            t.edit();
+            t.field("PIGUAL").setValue(5.125);
+            EXPECT_TRUE(t.post());
+            v->sbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormMediciones"));
+    const auto &boton = dynamic_cast<const ui::ButtonEditor &>(*ventana->GridOperacions->column(QStringLiteral("Medicion")).editor);
+    boton.run(*ventana->GridOperacions, fila());
+    dialogs.verifyDone();
+    EXPECT_FALSE(lineas().isEditing()) << "the button posts the line";
+    EXPECT_DOUBLE_EQ(guardado(1, "MEDICION"), 5.12) << "rounded half to even";
+    EXPECT_EQ(lineas().field("NUMREG").asInt(), 1);
 }

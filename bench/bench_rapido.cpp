@@ -1,0 +1,255 @@
+// "Presupuesto RAPIDO" on a quick budget of 10,000 lines under 300 chapters and 1,500 work units,
+// against the least the same work needs:
+// - opening the window until its grid has painted the first screen (the window made once,
+//   unmeasured) against a bare transaction deleting and inserting the same 1,800 header rows and
+//   a bare SELECT of the first 100 rows in budget order shown in a bare QTableView grabbed once;
+// - a new quantity typed on a line in the middle and posted (the check of its measurement, the
+//   rounding and the refreshes, the cursor staying on the line) against a bare UPDATE of the row
+//   and bare SELECTs of its measurement lines and of the 100 rows around it.
+#include "benchcore.h"
+#include "pair.h"
+#include "presupuestogenerado.h"
+#include "ratioreporter.h"
+
+#include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/datagrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace kuvo;
+
+constexpr int kLines = 10000;
+constexpr int kChapters = 300;
+constexpr int kWorkUnits = 1500;
+constexpr int kShown = 100;
+constexpr int kMiddleLine = 5000;
+
+struct Fixture : bench::BenchCore {
+    std::unique_ptr<budgets::TPartidesDm> partides;
+    std::unique_ptr<budgets_quick_fiebdc::TPresupRapidDm> rapido;
+    std::unique_ptr<budgets_quick_fiebdc::TPresupRapidForm> ventana;
+    // The header rows as the window's opening writes them, for the bare side to write again.
+    std::vector<QVariantList> cabeceras;
+
+    Fixture()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        bench::generarPresupuesto(c, {kLines, kChapters, kWorkUnits, false, true, false});
+        c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                   "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150 "
+                                   "WHERE IDPROYECT = 1"));
+        c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'MAN' WHERE IDPROYECT = 1"));
+        dm->perfilTb().open();
+        if (!dm->perfilTb().locate("idProyect", {1}))
+            std::abort();
+        partides = std::make_unique<budgets::TPartidesDm>(*dm);
+        rapido = std::make_unique<budgets_quick_fiebdc::TPresupRapidDm>(*dm, *partides);
+        ventana = std::make_unique<budgets_quick_fiebdc::TPresupRapidForm>(*dm, *partides, *rapido);
+        ventana->resize(1366, 768);
+        abrir();
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, "
+                                              "TEXTO, OPMEMO, CodPartAUser, CodPartBUser, CodPartUser, esAnexo "
+                                              "FROM REN_PROY WHERE IDPROYECT = 1 AND (Tipus = 2 OR Tipus = 3)"));
+        while (q.next()) {
+            QVariantList fila;
+            for (int i = 0; i < q.record().count(); ++i)
+                fila << q.value(i);
+            cabeceras.push_back(fila);
+        }
+        if (cabeceras.size() != std::size_t(kChapters + kWorkUnits))
+            std::abort();
+        cerrar();
+    }
+    ~Fixture()
+    {
+        ventana.reset();
+        rapido.reset();
+        partides.reset();
+    }
+
+    // As the menu opens it: the project's row in edit, the window shown and painted.
+    void abrir()
+    {
+        if (!dm->perfilTb().isEditing())
+            dm->perfilTb().edit();
+        ventana->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ventana->grab());
+    }
+    void cerrar()
+    {
+        ventana->close();
+        QCoreApplication::processEvents();
+    }
+    int contar(const char *sql)
+    {
+        return dm->Entero_SQL(db::SqlStatement(sql));
+    }
+};
+
+bench::Shared<Fixture> fixture;
+
+void BM_RapidoAbrir(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    QSqlQuery borrar(c.database());
+    QSqlQuery insertar(c.database());
+    if (!borrar.prepare(QStringLiteral("DELETE FROM REN_PROY WHERE IDPROYECT = 1 AND (Tipus = 2 OR Tipus = 3)"))
+        || !insertar.prepare(QStringLiteral("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, "
+                                            "CODBAS, TEXTO, OPMEMO, CodPartAUser, CodPartBUser, CodPartUser, esAnexo) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        state.SkipWithError("the bare statements cannot be prepared");
+        return;
+    }
+    const auto resultado = [&f](int mostradas) {
+        bench::Outcome o;
+        return o.add("headers", f.contar("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = 1 AND (Tipus = 2 OR Tipus = 3)"))
+            .add("shown", mostradas);
+    };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            QTableView vista;
+            QStandardItemModel modelo;
+            vista.resize(1366, 768);
+            lap.start();
+            {
+                db::Transaction tx(c);
+                if (!borrar.exec())
+                    throw std::runtime_error("the bare delete failed");
+                for (const QVariantList &fila : f.cabeceras) {
+                    for (int i = 0; i < fila.size(); ++i)
+                        insertar.bindValue(i, fila[i]);
+                    if (!insertar.exec())
+                        throw std::runtime_error("the bare insert failed");
+                }
+                tx.commit();
+            }
+            QSqlQuery q = c.exec(db::SqlStatement("SELECT * FROM REN_PROY WHERE IDPROYECT = 1 "
+                                                  "ORDER BY CodPartA, CodPartB, CodPartC, Tipus LIMIT 100"));
+            const int columnas = q.record().count();
+            modelo.setColumnCount(columnas);
+            int filas = 0;
+            while (q.next()) {
+                QList<QStandardItem *> items;
+                for (int i = 0; i < columnas; ++i)
+                    items << new QStandardItem(q.value(i).toString());
+                modelo.appendRow(items);
+                ++filas;
+            }
+            vista.setModel(&modelo);
+            benchmark::DoNotOptimize(vista.grab());
+            lap.stop();
+            return resultado(filas);
+        },
+        [&](bench::Lap &lap) {
+            lap.start();
+            f.abrir();
+            lap.stop();
+            const int mostradas = std::min(kShown, f.rapido->PartidesProjecteTb().rowCount());
+            bench::Outcome o = resultado(mostradas);
+            f.cerrar();
+            return o;
+        });
+}
+BENCHMARK(BM_RapidoAbrir)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+void BM_RapidoCantidad(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    f.abrir();
+    db::TableDataset &lineas = f.rapido->PartidesProjecteTb();
+    if (!lineas.locate(QStringLiteral("NUMREG"), {kMiddleLine})) {
+        state.SkipWithError("the middle line is not there");
+        return;
+    }
+    const int a = lineas.field("CodPartA").asInt();
+    // The line gets its measurement line once, unmeasured.
+    lineas.edit();
+    lineas.field("MEDICION").setValue(1.0);
+    lineas.post();
+    QSqlQuery actualizar(c.database());
+    QSqlQuery mediciones(c.database());
+    QSqlQuery alrededor(c.database());
+    if (!actualizar.prepare(QStringLiteral("UPDATE REN_PROY SET MEDICION = ?, T_PRECIO_OPE = T_PRECIO_UD * ? "
+                                           "WHERE IDPROYECT = 1 AND NUMREG = ?"))
+        || !mediciones.prepare(QStringLiteral("SELECT * FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = ?"))
+        || !alrededor.prepare(QStringLiteral("SELECT * FROM REN_PROY WHERE IDPROYECT = 1 AND CodPartA BETWEEN ? AND ? "
+                                             "ORDER BY CodPartA, CodPartB, CodPartC, Tipus LIMIT 100"))) {
+        state.SkipWithError("the bare statements cannot be prepared");
+        return;
+    }
+    int rondaBare = 0, rondaKuvo = 0;
+    const auto cantidad = [](int ronda) { return 2.0 + ronda * 0.25; };
+    const auto resultado = [&f, &lineas](bool enLinea) {
+        bench::Outcome o;
+        db::SqlStatement s("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n");
+        return o.add("quantity", f.dm->Real_SQL(s.bind(QStringLiteral("n"), kMiddleLine))).add("on the line", enLinea);
+    };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            const double q = cantidad(rondaBare++);
+            lap.start();
+            actualizar.bindValue(0, q);
+            actualizar.bindValue(1, q);
+            actualizar.bindValue(2, kMiddleLine);
+            if (!actualizar.exec())
+                throw std::runtime_error("the bare update failed");
+            mediciones.bindValue(0, kMiddleLine);
+            if (!mediciones.exec())
+                throw std::runtime_error("the bare select failed");
+            while (mediciones.next())
+                benchmark::DoNotOptimize(mediciones.value(0));
+            alrededor.bindValue(0, a - 1);
+            alrededor.bindValue(1, a + 1);
+            if (!alrededor.exec())
+                throw std::runtime_error("the bare select failed");
+            const int columnas = alrededor.record().count();
+            while (alrededor.next())
+                for (int i = 0; i < columnas; ++i)
+                    benchmark::DoNotOptimize(alrededor.value(i));
+            lap.stop();
+            return resultado(true);
+        },
+        [&](bench::Lap &lap) {
+            const double q = cantidad(rondaKuvo++);
+            lap.start();
+            lineas.edit();
+            lineas.field("MEDICION").setValue(q);
+            if (!lineas.post())
+                throw std::runtime_error("the quantity was refused");
+            lap.stop();
+            return resultado(lineas.field("NUMREG").asInt() == kMiddleLine);
+        });
+    f.cerrar();
+}
+BENCHMARK(BM_RapidoCantidad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runInApplication(argc, argv, [] { fixture.reset(); },
+                                   {{"BM_RapidoAbrir", 2.5}, {"BM_RapidoCantidad", 3}});
+}
