@@ -3615,6 +3615,126 @@
         <source>Guardar Operación</source>
         <translation>Guardar operação</translation>
     </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>Nuevo Capitulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capitulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrição da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operação do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operação da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>A eliminar a Operação...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::core::DatosEntregados</name>

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace kuvo::budgets_quick_fiebdc {
@@ -289,6 +290,36 @@ void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
         l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
         m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,
         m_numeracion.SeparadorPartida));
+}
+
+void TPresupRapidDm::Con_Lineas_Cerradas(const std::function<void()> &cambio)
+{
+    db::TableDataset &t = *m_lineas;
+    if (!t.isActive()) {
+        cambio();
+        return;
+    }
+    // Closed and opened without the events that keep the structure: the working copy stays.
+    const db::Dataset::Event antesDeCerrar = std::exchange(t.beforeClose, {});
+    const db::Dataset::Event trasCerrar = std::exchange(t.afterClose, {});
+    const db::Dataset::Event antesDeAbrir = std::exchange(t.beforeOpen, {});
+    const auto eventos = qScopeGuard([&] {
+        t.beforeClose = antesDeCerrar;
+        t.afterClose = trasCerrar;
+        t.beforeOpen = antesDeAbrir;
+    });
+    t.close();
+    try {
+        cambio();
+    } catch (...) {
+        try {
+            t.open();
+        } catch (const std::exception &e) {
+            m_core.log(QStringLiteral("TPresupRapidDm: ") + QString::fromUtf8(e.what()));
+        }
+        throw;
+    }
+    t.open();
 }
 
 // ------------------------------------------------------------------------- manual codes

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace kuvo::core {
@@ -68,6 +69,11 @@ public:
     // transaction. Unequal lists or an unknown column are refused before anything is written.
     void Modificar_Operaciones(const QStringList &campos, const QVariantList &valores, const db::SqlStatement &donde,
                                bool progreso);
+
+    // Runs `cambio` with the line dataset closed and opens it again afterwards (also when
+    // `cambio` throws), its header rows and certified lines kept as they stand: on SQLite a
+    // result still being read would otherwise be read to its end before the first write.
+    void Con_Lineas_Cerradas(const std::function<void()> &cambio);
 
     // The line dataset's events.
     void PartidesProjecteTbBeforeOpen(db::Dataset &lineas);
