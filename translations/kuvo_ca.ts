@@ -1361,8 +1361,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5349,6 +5349,33 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::GenerarPlanning</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_597</comment>
+        <translation>Durada mínima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_621</comment>
+        <translation>Durada prevista de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_642</comment>
+        <translation>Durada màxima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <comment>IDS_531</comment>
+        <translation>Aquest capítol no està contemplat. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TFormDesplazarCapUObra</name>
     <message>
         <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
@@ -5586,9 +5613,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5628,9 +5655,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -5879,6 +5906,330 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source> días</source>
         <comment>IDS_1</comment>
         <translation> dies</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacion</name>
+    <message>
+        <source>Planificar</source>
+        <translation>Planificar</translation>
+    </message>
+    <message>
+        <source>Fecha de Inicio de Proyecto:</source>
+        <translation>Data d&apos;Inici del Projecte:</translation>
+    </message>
+    <message>
+        <source>Planificación Automática</source>
+        <translation>Planificació Automàtica</translation>
+    </message>
+    <message>
+        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
+        <translation>Cada capítol comença quan ha transcorregut la part indicada del seu capítol predecessor, segons l&apos;ordre habitual d&apos;execució de l&apos;obra.</translation>
+    </message>
+    <message>
+        <source>Planificación Lineal</source>
+        <translation>Planificació Lineal</translation>
+    </message>
+    <message>
+        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
+        <translation>Els capítols s&apos;executen l&apos;un darrere l&apos;altre, en l&apos;ordre del pressupost.</translation>
+    </message>
+    <message>
+        <source>Planificación Manual</source>
+        <translation>Planificació Manual</translation>
+    </message>
+    <message>
+        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
+        <translation>Tots els capítols comencen el dia d&apos;inici del projecte; després s&apos;ajusten al diagrama de Gantt.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TPlanificacioForm</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation>Planificació, Recursos Humans i Contractació</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation>Generar Planning</translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation>Genera i mostra en pantalla el gràfic de planificació associat</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation>Temps en </translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation>Dies Corregits a Velocitat 75 i 100</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation>Nº Obrers Velocitat 75</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation>Nº Obrers Velocitat 100</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation>T.M.L.</translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation>TML 75</translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation>TML 100</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation>Planificar per Categories</translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation>Planificar per nº Obrers:</translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation>Planificar per Dies:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation>Calcular per Categoria</translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation>Calcular per Nº d&apos;Obrers</translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation>Calcular per Total Dies</translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation>Contractació d&apos;Obrers segons la Velocitat de Treball</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation>Nº d&apos;obrers Vel. 75</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation>Nº d&apos;obrers Vel. 100</translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation>Dies V75 / V100</translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation>Mostrant Planificació...</translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation>Dies projecte: %1</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation>Presència Any %1 Hores = %2 Hores x 365 Dies Naturals</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation>Els temps concedits (T.M.L.) a velocitat 75 i òptims a velocitat </translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation>100 s&apos;han establert segons el mètode BEDAUX (Hores centesimals).</translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation>Imprimir Planificació</translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation>Imprimir Recursos Humans</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation>Text Abreujat</translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation>Recursos Humans</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation>       Dies Corregits a Velocitat 75 i 100</translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation>TML75</translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation>TML100</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation>          Nº Obrers Velocitat 75</translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation>         Nº Obrers Velocitat 100</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>Generant diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
+    </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>No s&apos;han pogut calcular les quadrilles; el pressupost no ha canviat.</translation>
     </message>
 </context>
 <context>
@@ -6875,8 +7226,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7149,8 +7500,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11138,357 +11489,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GenerarPlanning</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation>Durada mínima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation>Durada prevista de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation>Durada màxima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation>Aquest capítol no està contemplat. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacion</name>
-    <message>
-        <source>Planificar</source>
-        <translation>Planificar</translation>
-    </message>
-    <message>
-        <source>Fecha de Inicio de Proyecto:</source>
-        <translation>Data d&apos;Inici del Projecte:</translation>
-    </message>
-    <message>
-        <source>Planificación Automática</source>
-        <translation>Planificació Automàtica</translation>
-    </message>
-    <message>
-        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
-        <translation>Cada capítol comença quan ha transcorregut la part indicada del seu capítol predecessor, segons l&apos;ordre habitual d&apos;execució de l&apos;obra.</translation>
-    </message>
-    <message>
-        <source>Planificación Lineal</source>
-        <translation>Planificació Lineal</translation>
-    </message>
-    <message>
-        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
-        <translation>Els capítols s&apos;executen l&apos;un darrere l&apos;altre, en l&apos;ordre del pressupost.</translation>
-    </message>
-    <message>
-        <source>Planificación Manual</source>
-        <translation>Planificació Manual</translation>
-    </message>
-    <message>
-        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
-        <translation>Tots els capítols comencen el dia d&apos;inici del projecte; després s&apos;ajusten al diagrama de Gantt.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TPlanificacioForm</name>
-    <message>
-        <source>Planificación, Recursos Humanos y Contratación</source>
-        <translation>Planificació, Recursos Humans i Contractació</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unitats Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtre</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Ayuda</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Generar Planning</source>
-        <translation>Generar Planning</translation>
-    </message>
-    <message>
-        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
-        <translation>Genera i mostra en pantalla el gràfic de planificació associat</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Tiempo en </source>
-        <comment>IDS_97</comment>
-        <translation>Temps en </translation>
-    </message>
-    <message>
-        <source>Días Corregidos a Velocidad 75 y 100</source>
-        <translation>Dies Corregits a Velocitat 75 i 100</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 75</source>
-        <translation>Nº Obrers Velocitat 75</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 100</source>
-        <translation>Nº Obrers Velocitat 100</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>T.M.L.</source>
-        <translation>T.M.L.</translation>
-    </message>
-    <message>
-        <source>TML 75</source>
-        <translation>TML 75</translation>
-    </message>
-    <message>
-        <source>TML 100</source>
-        <translation>TML 100</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>Planificar por Categorías</source>
-        <translation>Planificar per Categories</translation>
-    </message>
-    <message>
-        <source>Planificar por nº Obreros:</source>
-        <translation>Planificar per nº Obrers:</translation>
-    </message>
-    <message>
-        <source>Planificar por Días:</source>
-        <translation>Planificar per Dies:</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Calcular por Categoria</source>
-        <translation>Calcular per Categoria</translation>
-    </message>
-    <message>
-        <source>Calcular por Nº de Obreros</source>
-        <translation>Calcular per Nº d&apos;Obrers</translation>
-    </message>
-    <message>
-        <source>Calcular por Total Días</source>
-        <translation>Calcular per Total Dies</translation>
-    </message>
-    <message>
-        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
-        <translation>Contractació d&apos;Obrers segons la Velocitat de Treball</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 75</source>
-        <translation>Nº d&apos;obrers Vel. 75</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 100</source>
-        <translation>Nº d&apos;obrers Vel. 100</translation>
-    </message>
-    <message>
-        <source>Días V75 / V100</source>
-        <translation>Dies V75 / V100</translation>
-    </message>
-    <message>
-        <source>Mostrando Planificación...</source>
-        <comment>IDS_98</comment>
-        <translation>Mostrant Planificació...</translation>
-    </message>
-    <message>
-        <source>Días proyecto: %1</source>
-        <translation>Dies projecte: %1</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_0</comment>
-        <translation>Presència Any %1 Hores = %2 Hores x 365 Dies Naturals</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
-        <comment>IDS_456</comment>
-        <translation>Els temps concedits (T.M.L.) a velocitat 75 i òptims a velocitat </translation>
-    </message>
-    <message>
-        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
-        <comment>IDS_457</comment>
-        <translation>100 s&apos;han establert segons el mètode BEDAUX (Hores centesimals).</translation>
-    </message>
-    <message>
-        <source>Imprimir Planificación</source>
-        <comment>IDS_445</comment>
-        <translation>Imprimir Planificació</translation>
-    </message>
-    <message>
-        <source>Imprimir Recursos Humanos</source>
-        <comment>IDS_446</comment>
-        <translation>Imprimir Recursos Humans</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <comment>IDS_447</comment>
-        <translation>Text Abreujat</translation>
-    </message>
-    <message>
-        <source>Recursos Humanos</source>
-        <comment>IDS_449</comment>
-        <translation>Recursos Humans</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <comment>IDS_448</comment>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>       Días Corregidos a Velocidad 75 y 100</source>
-        <comment>IDS_413</comment>
-        <translation>       Dies Corregits a Velocitat 75 i 100</translation>
-    </message>
-    <message>
-        <source>TML75</source>
-        <comment>IDS_429</comment>
-        <translation>TML75</translation>
-    </message>
-    <message>
-        <source>TML100</source>
-        <comment>IDS_434</comment>
-        <translation>TML100</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <comment>IDS_439</comment>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>          Nº Obreros Velocidad 75</source>
-        <comment>IDS_334</comment>
-        <translation>          Nº Obrers Velocitat 75</translation>
-    </message>
-    <message>
-        <source>         Nº Obreros Velocidad 100</source>
-        <comment>IDS_366</comment>
-        <translation>         Nº Obrers Velocitat 100</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <comment>IDS_359</comment>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>Generant diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
-    </message>
-    <message>
-        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
-        <translation>No s&apos;han pogut calcular les quadrilles; el pressupost no ha canviat.</translation>
     </message>
 </context>
 </TS>

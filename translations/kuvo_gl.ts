@@ -1361,8 +1361,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5349,6 +5349,33 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::GenerarPlanning</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_597</comment>
+        <translation>Duración mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_621</comment>
+        <translation>Duración prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_642</comment>
+        <translation>Duración máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <comment>IDS_531</comment>
+        <translation>Este capítulo non está contemplado. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TFormDesplazarCapUObra</name>
     <message>
         <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
@@ -5586,9 +5613,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5628,9 +5655,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -5879,6 +5906,330 @@ O logo debe medir 100x300 píxeles.</translation>
         <source> días</source>
         <comment>IDS_1</comment>
         <translation> días</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacion</name>
+    <message>
+        <source>Planificar</source>
+        <translation>Planificar</translation>
+    </message>
+    <message>
+        <source>Fecha de Inicio de Proyecto:</source>
+        <translation>Data de Inicio do Proxecto:</translation>
+    </message>
+    <message>
+        <source>Planificación Automática</source>
+        <translation>Planificación Automática</translation>
+    </message>
+    <message>
+        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
+        <translation>Cada capítulo comeza cando transcorreu a parte indicada do seu capítulo predecesor, segundo a orde habitual de execución da obra.</translation>
+    </message>
+    <message>
+        <source>Planificación Lineal</source>
+        <translation>Planificación Lineal</translation>
+    </message>
+    <message>
+        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
+        <translation>Os capítulos execútanse un detrás doutro, na orde do orzamento.</translation>
+    </message>
+    <message>
+        <source>Planificación Manual</source>
+        <translation>Planificación Manual</translation>
+    </message>
+    <message>
+        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
+        <translation>Todos os capítulos comezan o día de inicio do proxecto; despois axústanse no diagrama de Gantt.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TPlanificacioForm</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation>Planificación, Recursos Humanos e Contratación</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Axuda</translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation>Xerar Planning</translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation>Xera e amosa en pantalla o gráfico de planificación asociado</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation>Tempo en </translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation>Días Corrixidos a Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation>Nº Obreiros Velocidade 75</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation>Nº Obreiros Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation>T.M.L.</translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation>TML 75</translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation>TML 100</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation>Planificar por Categorías</translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation>Planificar por nº Obreiros:</translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation>Planificar por Días:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation>Calcular por Categoría</translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation>Calcular por Nº de Obreiros</translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation>Calcular por Total Días</translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation>Contratación de Obreiros segundo a Velocidade de Traballo</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation>Nº de obreiros Vel. 75</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation>Nº de obreiros Vel. 100</translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation>Días V75 / V100</translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation>Amosando Planificación...</translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation>Días proxecto: %1</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation>Os tempos concedidos (T.M.L.) a velocidade 75 e óptimos a velocidade </translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation>100 establecéronse segundo o método BEDAUX (Horas centesimais).</translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation>Imprimir Planificación</translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation>Imprimir Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation>Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation>       Días Corrixidos a Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation>TML75</translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation>TML100</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation>          Nº Obreiros Velocidade 75</translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation>         Nº Obreiros Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>Xerando diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
+    </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
     </message>
 </context>
 <context>
@@ -6875,8 +7226,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7149,8 +7500,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11138,357 +11489,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GenerarPlanning</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation>Duración mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation>Duración prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation>Duración máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation>Este capítulo non está contemplado. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacion</name>
-    <message>
-        <source>Planificar</source>
-        <translation>Planificar</translation>
-    </message>
-    <message>
-        <source>Fecha de Inicio de Proyecto:</source>
-        <translation>Data de Inicio do Proxecto:</translation>
-    </message>
-    <message>
-        <source>Planificación Automática</source>
-        <translation>Planificación Automática</translation>
-    </message>
-    <message>
-        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
-        <translation>Cada capítulo comeza cando transcorreu a parte indicada do seu capítulo predecesor, segundo a orde habitual de execución da obra.</translation>
-    </message>
-    <message>
-        <source>Planificación Lineal</source>
-        <translation>Planificación Lineal</translation>
-    </message>
-    <message>
-        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
-        <translation>Os capítulos execútanse un detrás doutro, na orde do orzamento.</translation>
-    </message>
-    <message>
-        <source>Planificación Manual</source>
-        <translation>Planificación Manual</translation>
-    </message>
-    <message>
-        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
-        <translation>Todos os capítulos comezan o día de inicio do proxecto; despois axústanse no diagrama de Gantt.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TPlanificacioForm</name>
-    <message>
-        <source>Planificación, Recursos Humanos y Contratación</source>
-        <translation>Planificación, Recursos Humanos e Contratación</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Ayuda</source>
-        <translation>Axuda</translation>
-    </message>
-    <message>
-        <source>Generar Planning</source>
-        <translation>Xerar Planning</translation>
-    </message>
-    <message>
-        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
-        <translation>Xera e amosa en pantalla o gráfico de planificación asociado</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Tiempo en </source>
-        <comment>IDS_97</comment>
-        <translation>Tempo en </translation>
-    </message>
-    <message>
-        <source>Días Corregidos a Velocidad 75 y 100</source>
-        <translation>Días Corrixidos a Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 75</source>
-        <translation>Nº Obreiros Velocidade 75</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 100</source>
-        <translation>Nº Obreiros Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>T.M.L.</source>
-        <translation>T.M.L.</translation>
-    </message>
-    <message>
-        <source>TML 75</source>
-        <translation>TML 75</translation>
-    </message>
-    <message>
-        <source>TML 100</source>
-        <translation>TML 100</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Planificar por Categorías</source>
-        <translation>Planificar por Categorías</translation>
-    </message>
-    <message>
-        <source>Planificar por nº Obreros:</source>
-        <translation>Planificar por nº Obreiros:</translation>
-    </message>
-    <message>
-        <source>Planificar por Días:</source>
-        <translation>Planificar por Días:</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Calcular por Categoria</source>
-        <translation>Calcular por Categoría</translation>
-    </message>
-    <message>
-        <source>Calcular por Nº de Obreros</source>
-        <translation>Calcular por Nº de Obreiros</translation>
-    </message>
-    <message>
-        <source>Calcular por Total Días</source>
-        <translation>Calcular por Total Días</translation>
-    </message>
-    <message>
-        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
-        <translation>Contratación de Obreiros segundo a Velocidade de Traballo</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 75</source>
-        <translation>Nº de obreiros Vel. 75</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 100</source>
-        <translation>Nº de obreiros Vel. 100</translation>
-    </message>
-    <message>
-        <source>Días V75 / V100</source>
-        <translation>Días V75 / V100</translation>
-    </message>
-    <message>
-        <source>Mostrando Planificación...</source>
-        <comment>IDS_98</comment>
-        <translation>Amosando Planificación...</translation>
-    </message>
-    <message>
-        <source>Días proyecto: %1</source>
-        <translation>Días proxecto: %1</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_0</comment>
-        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
-        <comment>IDS_456</comment>
-        <translation>Os tempos concedidos (T.M.L.) a velocidade 75 e óptimos a velocidade </translation>
-    </message>
-    <message>
-        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
-        <comment>IDS_457</comment>
-        <translation>100 establecéronse segundo o método BEDAUX (Horas centesimais).</translation>
-    </message>
-    <message>
-        <source>Imprimir Planificación</source>
-        <comment>IDS_445</comment>
-        <translation>Imprimir Planificación</translation>
-    </message>
-    <message>
-        <source>Imprimir Recursos Humanos</source>
-        <comment>IDS_446</comment>
-        <translation>Imprimir Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <comment>IDS_447</comment>
-        <translation>Texto Abreviado</translation>
-    </message>
-    <message>
-        <source>Recursos Humanos</source>
-        <comment>IDS_449</comment>
-        <translation>Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <comment>IDS_448</comment>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>       Días Corregidos a Velocidad 75 y 100</source>
-        <comment>IDS_413</comment>
-        <translation>       Días Corrixidos a Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>TML75</source>
-        <comment>IDS_429</comment>
-        <translation>TML75</translation>
-    </message>
-    <message>
-        <source>TML100</source>
-        <comment>IDS_434</comment>
-        <translation>TML100</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <comment>IDS_439</comment>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>          Nº Obreros Velocidad 75</source>
-        <comment>IDS_334</comment>
-        <translation>          Nº Obreiros Velocidade 75</translation>
-    </message>
-    <message>
-        <source>         Nº Obreros Velocidad 100</source>
-        <comment>IDS_366</comment>
-        <translation>         Nº Obreiros Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <comment>IDS_359</comment>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>Xerando diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
-    </message>
-    <message>
-        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
-        <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
     </message>
 </context>
 </TS>

@@ -1361,8 +1361,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5349,6 +5349,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::GenerarPlanning</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <comment>IDS_597</comment>
+        <translation>Duração mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <comment>IDS_621</comment>
+        <translation>Duração prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <comment>IDS_642</comment>
+        <translation>Duração máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <comment>IDS_531</comment>
+        <translation>Este capítulo não está contemplado. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TFormDesplazarCapUObra</name>
     <message>
         <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
@@ -5586,9 +5613,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5628,9 +5655,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -5879,6 +5906,330 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source> días</source>
         <comment>IDS_1</comment>
         <translation> dias</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacion</name>
+    <message>
+        <source>Planificar</source>
+        <translation>Planear</translation>
+    </message>
+    <message>
+        <source>Fecha de Inicio de Proyecto:</source>
+        <translation>Data de Início do Projeto:</translation>
+    </message>
+    <message>
+        <source>Planificación Automática</source>
+        <translation>Planeamento Automático</translation>
+    </message>
+    <message>
+        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
+        <translation>Cada capítulo começa quando decorreu a parte indicada do seu capítulo predecessor, segundo a ordem habitual de execução da obra.</translation>
+    </message>
+    <message>
+        <source>Planificación Lineal</source>
+        <translation>Planeamento Linear</translation>
+    </message>
+    <message>
+        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
+        <translation>Os capítulos executam-se um após outro, pela ordem do orçamento.</translation>
+    </message>
+    <message>
+        <source>Planificación Manual</source>
+        <translation>Planeamento Manual</translation>
+    </message>
+    <message>
+        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
+        <translation>Todos os capítulos começam no dia de início do projeto; depois ajustam-se no diagrama de Gantt.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TPlanificacioForm</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation>Planeamento, Recursos Humanos e Contratação</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation>Gerar Planeamento</translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation>Gera e mostra no ecrã o gráfico de planeamento associado</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation>Tempo em </translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation>Dias Corrigidos à Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation>Nº Operários Velocidade 75</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation>Nº Operários Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation>T.M.L.</translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation>TML 75</translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation>TML 100</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation>Planear por Categorias</translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation>Planear por nº Operários:</translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation>Planear por Dias:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation>Calcular por Categoria</translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation>Calcular por Nº de Operários</translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation>Calcular por Total de Dias</translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation>Contratação de Operários segundo a Velocidade de Trabalho</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation>Nº de operários Vel. 75</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation>Nº de operários Vel. 100</translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation>Dias V75 / V100</translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation>A mostrar Planeamento...</translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation>Dias do projeto: %1</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation>Presença Ano %1 Horas = %2 Horas x 365 Dias Corridos</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation>Os tempos concedidos (T.M.L.) à velocidade 75 e ótimos à velocidade </translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation>100 foram estabelecidos segundo o método BEDAUX (Horas centesimais).</translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation>Imprimir Planeamento</translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation>Imprimir Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation>Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation>       Dias Corrigidos à Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation>TML75</translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation>TML100</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation>          Nº Operários Velocidade 75</translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation>         Nº Operários Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>A gerar diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+    </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível calcular as equipas; o orçamento não mudou.</translation>
     </message>
 </context>
 <context>
@@ -6875,8 +7226,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7149,8 +7500,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11138,357 +11489,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GenerarPlanning</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation>Duração mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation>Duração prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation>Duração máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation>Este capítulo não está contemplado. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacion</name>
-    <message>
-        <source>Planificar</source>
-        <translation>Planear</translation>
-    </message>
-    <message>
-        <source>Fecha de Inicio de Proyecto:</source>
-        <translation>Data de Início do Projeto:</translation>
-    </message>
-    <message>
-        <source>Planificación Automática</source>
-        <translation>Planeamento Automático</translation>
-    </message>
-    <message>
-        <source>Cada capítulo empieza cuando ha transcurrido la parte indicada de su capítulo predecesor, según el orden habitual de ejecución de la obra.</source>
-        <translation>Cada capítulo começa quando decorreu a parte indicada do seu capítulo predecessor, segundo a ordem habitual de execução da obra.</translation>
-    </message>
-    <message>
-        <source>Planificación Lineal</source>
-        <translation>Planeamento Linear</translation>
-    </message>
-    <message>
-        <source>Los capítulos se ejecutan uno detrás de otro, en el orden del presupuesto.</source>
-        <translation>Os capítulos executam-se um após outro, pela ordem do orçamento.</translation>
-    </message>
-    <message>
-        <source>Planificación Manual</source>
-        <translation>Planeamento Manual</translation>
-    </message>
-    <message>
-        <source>Todos los capítulos empiezan el día de inicio del proyecto; después se ajustan en el diagrama de Gantt.</source>
-        <translation>Todos os capítulos começam no dia de início do projeto; depois ajustam-se no diagrama de Gantt.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TPlanificacioForm</name>
-    <message>
-        <source>Planificación, Recursos Humanos y Contratación</source>
-        <translation>Planeamento, Recursos Humanos e Contratação</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Ayuda</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Generar Planning</source>
-        <translation>Gerar Planeamento</translation>
-    </message>
-    <message>
-        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
-        <translation>Gera e mostra no ecrã o gráfico de planeamento associado</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Tiempo en </source>
-        <comment>IDS_97</comment>
-        <translation>Tempo em </translation>
-    </message>
-    <message>
-        <source>Días Corregidos a Velocidad 75 y 100</source>
-        <translation>Dias Corrigidos à Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 75</source>
-        <translation>Nº Operários Velocidade 75</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 100</source>
-        <translation>Nº Operários Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>T.M.L.</source>
-        <translation>T.M.L.</translation>
-    </message>
-    <message>
-        <source>TML 75</source>
-        <translation>TML 75</translation>
-    </message>
-    <message>
-        <source>TML 100</source>
-        <translation>TML 100</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planeamento</translation>
-    </message>
-    <message>
-        <source>Planificar por Categorías</source>
-        <translation>Planear por Categorias</translation>
-    </message>
-    <message>
-        <source>Planificar por nº Obreros:</source>
-        <translation>Planear por nº Operários:</translation>
-    </message>
-    <message>
-        <source>Planificar por Días:</source>
-        <translation>Planear por Dias:</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Calcular por Categoria</source>
-        <translation>Calcular por Categoria</translation>
-    </message>
-    <message>
-        <source>Calcular por Nº de Obreros</source>
-        <translation>Calcular por Nº de Operários</translation>
-    </message>
-    <message>
-        <source>Calcular por Total Días</source>
-        <translation>Calcular por Total de Dias</translation>
-    </message>
-    <message>
-        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
-        <translation>Contratação de Operários segundo a Velocidade de Trabalho</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 75</source>
-        <translation>Nº de operários Vel. 75</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 100</source>
-        <translation>Nº de operários Vel. 100</translation>
-    </message>
-    <message>
-        <source>Días V75 / V100</source>
-        <translation>Dias V75 / V100</translation>
-    </message>
-    <message>
-        <source>Mostrando Planificación...</source>
-        <comment>IDS_98</comment>
-        <translation>A mostrar Planeamento...</translation>
-    </message>
-    <message>
-        <source>Días proyecto: %1</source>
-        <translation>Dias do projeto: %1</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_0</comment>
-        <translation>Presença Ano %1 Horas = %2 Horas x 365 Dias Corridos</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
-        <comment>IDS_456</comment>
-        <translation>Os tempos concedidos (T.M.L.) à velocidade 75 e ótimos à velocidade </translation>
-    </message>
-    <message>
-        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
-        <comment>IDS_457</comment>
-        <translation>100 foram estabelecidos segundo o método BEDAUX (Horas centesimais).</translation>
-    </message>
-    <message>
-        <source>Imprimir Planificación</source>
-        <comment>IDS_445</comment>
-        <translation>Imprimir Planeamento</translation>
-    </message>
-    <message>
-        <source>Imprimir Recursos Humanos</source>
-        <comment>IDS_446</comment>
-        <translation>Imprimir Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <comment>IDS_447</comment>
-        <translation>Texto Abreviado</translation>
-    </message>
-    <message>
-        <source>Recursos Humanos</source>
-        <comment>IDS_449</comment>
-        <translation>Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <comment>IDS_448</comment>
-        <translation>Planeamento</translation>
-    </message>
-    <message>
-        <source>       Días Corregidos a Velocidad 75 y 100</source>
-        <comment>IDS_413</comment>
-        <translation>       Dias Corrigidos à Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>TML75</source>
-        <comment>IDS_429</comment>
-        <translation>TML75</translation>
-    </message>
-    <message>
-        <source>TML100</source>
-        <comment>IDS_434</comment>
-        <translation>TML100</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <comment>IDS_439</comment>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>          Nº Obreros Velocidad 75</source>
-        <comment>IDS_334</comment>
-        <translation>          Nº Operários Velocidade 75</translation>
-    </message>
-    <message>
-        <source>         Nº Obreros Velocidad 100</source>
-        <comment>IDS_366</comment>
-        <translation>         Nº Operários Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <comment>IDS_359</comment>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>A gerar diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
-    </message>
-    <message>
-        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
-        <translation>Não foi possível calcular as equipas; o orçamento não mudou.</translation>
     </message>
 </context>
 </TS>
