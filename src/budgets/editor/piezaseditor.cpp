@@ -2,6 +2,7 @@
 
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/estiloskuvo.h"
 #include "core/lib/registro.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/dataset.h"
@@ -9,7 +10,11 @@
 #include "platform/ui/grideditors.h"
 #include "platform/ui/lineedits.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -134,6 +139,37 @@ void Mostrar_Proyecto_Banda(QLineEdit &edit, const QString &texto)
         edit.style()
             ->sizeFromContents(QStyle::CT_LineEdit, &opcion, QSize(std::clamp(ancho, 40, tope), edit.height()), &edit)
             .width());
+}
+
+BarraEstadoEditor Construir_Barra_Estado(QWidget *ventana, const QString &nombrePanelAvisos)
+{
+    BarraEstadoEditor b;
+    b.barra = new QStatusBar(ventana);
+    b.barra->setObjectName(QStringLiteral("StatusBar"));
+    b.barra->setSizeGripEnabled(false);
+    b.grupo = new QLabel(b.barra);
+    b.grupo->setObjectName(QStringLiteral("lbGrupo"));
+    b.grupo->setFixedWidth(350);
+    b.avisos = new QFrame(b.barra);
+    b.avisos->setObjectName(nombrePanelAvisos);
+    b.avisos->setFixedWidth(200);
+    b.marca = core::NuevaMarcaAviso(b.avisos);
+    b.texto = core::NuevoTextoAviso(b.avisos);
+    b.texto->setObjectName(QStringLiteral("MedicionCeroPnl"));
+    auto *avisos = new QHBoxLayout(b.avisos);
+    avisos->setContentsMargins(0, 0, 0, 0);
+    avisos->setSpacing(0);
+    avisos->addWidget(b.marca);
+    avisos->addWidget(b.texto, 1);
+    b.texto->hide();
+    b.marca->hide();
+    b.operaciones = new QLabel(b.barra);
+    b.operaciones->setObjectName(QStringLiteral("lbOperaciones"));
+    b.operaciones->setFixedWidth(200);
+    b.barra->addWidget(b.grupo);
+    b.barra->addWidget(b.avisos);
+    b.barra->addWidget(b.operaciones);
+    return b;
 }
 
 } // namespace kuvo::budgets

@@ -7,7 +7,11 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
+class QLabel;
 class QLineEdit;
+class QStatusBar;
+class QWidget;
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -59,6 +63,18 @@ void Soltar_Proyecto(core::TDBKUVO &dm, const QString &claveUltimo, const QStrin
 void Cambiar_Proyecto_Editor(core::TDBKUVO &dm, const std::function<void()> &cerrar,
                              const std::function<void(int &, QString &)> &elegir, const std::function<void()> &abrir,
                              QLineEdit &banda);
+
+// An editor's status bar: the group (350 pixels), the warnings panel with its blinking mark and
+// its text (200, both hidden until a warning shows) and the count of operations (200).
+struct BarraEstadoEditor {
+    QStatusBar *barra = nullptr;
+    QLabel *grupo = nullptr;
+    QFrame *avisos = nullptr;
+    QLabel *marca = nullptr;
+    QLabel *texto = nullptr;
+    QLabel *operaciones = nullptr;
+};
+BarraEstadoEditor Construir_Barra_Estado(QWidget *ventana, const QString &nombrePanelAvisos);
 
 // The project's code and name in an editor's top band, as wide as the name up to a width that
 // leaves the tool bar its room; a longer name is read whole in the tool tip.

@@ -311,31 +311,15 @@ void TFrm_Rendimiento::construir()
     detalle->addWidget(pnlDescompuesto, 1);
 
     // ---- status bar: the group, the messages, the count of operations
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    lbGrupo = new QLabel(StatusBar);
-    lbGrupo->setObjectName(QStringLiteral("lbGrupo"));
-    lbGrupo->setFixedWidth(350);
-    pnlMensajes = new QFrame(StatusBar);
-    pnlMensajes->setObjectName(QStringLiteral("pnlMensajes"));
-    pnlMensajes->setFixedWidth(200);
-    BlinkPnl = core::NuevaMarcaAviso(pnlMensajes);
-    MedicionCeroPnl = core::NuevoTextoAviso(pnlMensajes);
-    MedicionCeroPnl->setObjectName(QStringLiteral("MedicionCeroPnl"));
-    auto *mensajes = new QHBoxLayout(pnlMensajes);
-    mensajes->setContentsMargins(0, 0, 0, 0);
-    mensajes->setSpacing(0);
-    mensajes->addWidget(BlinkPnl);
-    mensajes->addWidget(MedicionCeroPnl, 1);
-    MedicionCeroPnl->hide();
-    BlinkPnl->hide();
-    lbOperaciones = new QLabel(StatusBar);
-    lbOperaciones->setObjectName(QStringLiteral("lbOperaciones"));
-    lbOperaciones->setFixedWidth(200);
-    StatusBar->addWidget(lbGrupo);
-    StatusBar->addWidget(pnlMensajes);
-    StatusBar->addWidget(lbOperaciones);
+    {
+        const BarraEstadoEditor b = Construir_Barra_Estado(this, QStringLiteral("pnlMensajes"));
+        StatusBar = b.barra;
+        lbGrupo = b.grupo;
+        pnlMensajes = b.avisos;
+        BlinkPnl = b.marca;
+        MedicionCeroPnl = b.texto;
+        lbOperaciones = b.operaciones;
+    }
 
     MessageTmr = new QTimer(this);
     MessageTmr->setObjectName(QStringLiteral("MessageTmr"));

@@ -304,31 +304,14 @@ void TPresupRapidForm::construir()
     pie->addStretch(1);
 
     // ---- status bar: kept hidden in this window; its texts are still written
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    lbGrupo = new QLabel(StatusBar);
-    lbGrupo->setObjectName(QStringLiteral("lbGrupo"));
-    lbGrupo->setFixedWidth(350);
-    auto *pnlAvisos = new QFrame(StatusBar);
-    pnlAvisos->setObjectName(QStringLiteral("pnlAvisos"));
-    pnlAvisos->setFixedWidth(200);
-    BlinkPnl = core::NuevaMarcaAviso(pnlAvisos);
-    MedicionCeroPnl = core::NuevoTextoAviso(pnlAvisos);
-    MedicionCeroPnl->setObjectName(QStringLiteral("MedicionCeroPnl"));
-    auto *avisos = new QHBoxLayout(pnlAvisos);
-    avisos->setContentsMargins(0, 0, 0, 0);
-    avisos->setSpacing(0);
-    avisos->addWidget(BlinkPnl);
-    avisos->addWidget(MedicionCeroPnl, 1);
-    MedicionCeroPnl->hide();
-    BlinkPnl->hide();
-    lbOperaciones = new QLabel(StatusBar);
-    lbOperaciones->setObjectName(QStringLiteral("lbOperaciones"));
-    lbOperaciones->setFixedWidth(200);
-    StatusBar->addWidget(lbGrupo);
-    StatusBar->addWidget(pnlAvisos);
-    StatusBar->addWidget(lbOperaciones);
+    {
+        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
+        StatusBar = b.barra;
+        lbGrupo = b.grupo;
+        BlinkPnl = b.marca;
+        MedicionCeroPnl = b.texto;
+        lbOperaciones = b.operaciones;
+    }
     StatusBar->hide();
 
     MessageTmr = new QTimer(this);
