@@ -6231,6 +6231,11 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>No s&apos;han pogut calcular les quadrilles; el pressupost no ha canviat.</translation>
     </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Plantilla </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -6231,6 +6231,11 @@ The logo must be 100x300 pixels.</translation>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>The crews could not be calculated; the budget has not changed.</translation>
     </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Workforce </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -6226,6 +6226,11 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

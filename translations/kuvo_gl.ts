@@ -6231,6 +6231,11 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
     </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Persoal </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

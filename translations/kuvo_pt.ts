@@ -6231,6 +6231,11 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>Não foi possível calcular as equipas; o orçamento não mudou.</translation>
     </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Pessoal </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::DesgloseKuvo</name>

@@ -534,17 +534,17 @@ void pieGrupo(report::Band &banda, const QString &prefijo, const QString &descri
 
 void TDadesProyMedicioBaseRpt::UBaseFooterBndBeforePrint(report::Band &banda, bool &)
 {
-    pieGrupo(banda, QStringLiteral("UBase"), descripcionGrupo(0), tr("Total "), m_desactivarTotales);
+    pieGrupo(banda, QStringLiteral("UBase"), descripcionGrupo(0), m_rotuloPies.isEmpty() ? tr("Total ") : m_rotuloPies, m_desactivarTotales);
 }
 
 void TDadesProyMedicioBaseRpt::CapituloFooterBndBeforePrint(report::Band &banda, bool &)
 {
-    pieGrupo(banda, QStringLiteral("Capitulo"), descripcionGrupo(1), tr("Total "), m_desactivarTotales);
+    pieGrupo(banda, QStringLiteral("Capitulo"), descripcionGrupo(1), m_rotuloPies.isEmpty() ? tr("Total ") : m_rotuloPies, m_desactivarTotales);
 }
 
 void TDadesProyMedicioBaseRpt::UObraFooterBndBeforePrint(report::Band &banda, bool &)
 {
-    pieGrupo(banda, QStringLiteral("UObra"), descripcionGrupo(2), tr("Total "), m_desactivarTotales);
+    pieGrupo(banda, QStringLiteral("UObra"), descripcionGrupo(2), m_rotuloPies.isEmpty() ? tr("Total ") : m_rotuloPies, m_desactivarTotales);
 }
 
 void TDadesProyMedicioBaseRpt::SubDetailBndBeforePrint(report::Band &banda, bool &imprimir)

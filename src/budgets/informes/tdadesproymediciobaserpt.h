@@ -38,6 +38,8 @@ public:
     void Mostrar_Totales(bool mostrar);
     // No totals block, no project footer, empty "Total ..." captions and no footer values.
     void Desactivar_Totales(bool desactivar);
+    // The word before the base unit's, chapter's and work unit's name in their footers ("Total ").
+    void Rotulo_Pies_Grupo(const QString &rotulo) { m_rotuloPies = rotulo; }
     // The works and owner values (and the payment values) are left out; their captions stay.
     void Ocultar_Datos_Propiedad(bool ocultar);
     // The customer budget without measurements (nothing in the report depends on it).
@@ -141,6 +143,7 @@ private:
     bool m_mostrarMediciones = false;
     bool m_pieMedicion = false;
     bool m_desactivarTotales = false;
+    QString m_rotuloPies; // empty: "Total "
     bool m_totalesLetras = false;
     bool m_totalesCapituloLetras = false;
     bool m_imprimirLey = false;

@@ -741,6 +741,8 @@ void TPlanificacioForm::Imprimir(int listado, bool abreviado)
     const auto cerrar = qScopeGuard([this] { m_datos.RenProyBaseRptQu().close(); });
     const bool rrhh = listado == 2;
     rpt->Lbl_Titulo(rrhh ? tr("Recursos Humanos", "IDS_449") : tr("Planificación", "IDS_448"));
+    if (rrhh)
+        rpt->Rotulo_Pies_Grupo(tr("Plantilla ", "IDS_451"));
     rpt->Establecer_Columnas(17, 320, 337, 393);
     rpt->Establecer_Fuente_Titulo(8);
     rpt->Establecer_Fuente_Detalle(7);

@@ -226,9 +226,14 @@ TEST_F(Vista, BothPrintoutsPreviewTheLinesWithTheirHoursOrTheirCrews)
         EXPECT_TRUE(todo.contains(QStringLiteral("Excavación"))) << todo.toStdString();
         EXPECT_TRUE(todo.contains(listado == 1 ? QStringLiteral("2,08") : QStringLiteral("Nº Obreros Velocidad 75")))
             << todo.toStdString();
-        // The crews of a work unit add up as numbers (3 + 1 skilled workers and helpers).
+        // The crews of a work unit add up as numbers (3 + 1 skilled workers and helpers); the
+        // group footers name the staff, not a total.
         if (listado == 2) {
             EXPECT_TRUE(todo.contains(QStringLiteral("4,00"))) << todo.toStdString();
+            EXPECT_TRUE(todo.contains(QStringLiteral("Plantilla "))) << todo.toStdString();
+            EXPECT_FALSE(todo.contains(QStringLiteral("Total Cap"))) << todo.toStdString();
+        } else {
+            EXPECT_FALSE(todo.contains(QStringLiteral("Plantilla "))) << todo.toStdString();
         }
     }
     EXPECT_FALSE(plan->RenProyBaseRptQu().isActive());
