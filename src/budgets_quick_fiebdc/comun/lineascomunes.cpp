@@ -1,6 +1,9 @@
 #include "budgets_quick_fiebdc/comun/lineascomunes.h"
 
+#include "budgets/operaciones/lineascertificadas.h"
+#include "budgets/partidas/tpartidesdm.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/funciones.h"
 #include "platform/db/dataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
@@ -70,6 +73,56 @@ void rehacerCodigos(core::TDBKUVO &core, int idProyect, const QString &condicion
 }
 
 } // namespace
+
+int Abrir_Presupuesto(core::TDBKUVO &core, budgets::TPartidesDm &partides, budgets::LineasCertificadas &certificadas,
+                      core::NumeracionProyecto &numeracion, db::TableDataset &lineas)
+{
+    db::TableDataset &p = core.perfilTb();
+    const int id = p.field("idProyect").asInt();
+    numeracion = core::NumeracionDeProyecto(p);
+    certificadas.abrir(id);
+    partides.Crear_Cabeceras(id, numeracion.ModoNumeraPartida);
+    lineas.setRange({id});
+    return id;
+}
+
+void Guardar_Estructura(core::TDBKUVO &core, budgets::TPartidesDm &partides, int idProyect)
+{
+    db::Transaction tx(core.dbKuvoConst2());
+    partides.Regenerar_Capitulos_Manual(idProyect);
+    partides.Regenerar_UObras_Manual(idProyect);
+    tx.commit();
+}
+
+void Cerrar_Presupuesto(budgets::TPartidesDm &partides, budgets::LineasCertificadas &certificadas, int idProyect)
+{
+    certificadas.cerrar();
+    partides.Borrar_Cabeceras(idProyect);
+}
+
+void Propagar_Codigo_Cabecera(core::TDBKUVO &core, const db::Dataset &l)
+{
+    const int tipus = l.field("Tipus").asInt();
+    const int id = l.field("idProyect").asInt();
+    if (tipus == kTipusCapitulo)
+        Propagar_Codigo_Capitulo(core, id, l.field("CodPartA").asInt(), l.field("CodPartAUser").asString());
+    else if (tipus == kTipusUnidadObra)
+        Propagar_Codigo_UObra(core, id, l.field("CodPartA").asInt(), l.field("CodPartB").asInt(),
+                              l.field("CodPartBUser").asString());
+}
+
+void Texto_De_Memo(db::Dataset &linea)
+{
+    const db::Field memo = linea.field("OPMEMO");
+    linea.field("TEXTO").setValue(memo.isNull() ? QVariant() : QVariant(memo.asString().left(100)));
+}
+
+QString Codigo_Automatico(const db::Dataset &l, const core::NumeracionProyecto &n)
+{
+    return core::FormatearCodigoLinea(l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(),
+                                      core::NombreNivel(l.field("Tipus").asInt()), n.ModoNumeraPartida, n.FmtPartA,
+                                      n.FmtPartB, n.FmtPartC, n.SeparadorPartida);
+}
 
 void Valores_Linea_Nueva(core::TDBKUVO &core, db::Dataset &linea, int idProyect)
 {

@@ -9,10 +9,32 @@ class TDBKUVO;
 }
 namespace kuvo::db {
 class Dataset;
-}
+class TableDataset;
+} // namespace kuvo::db
+namespace kuvo::budgets {
+class LineasCertificadas;
+class TPartidesDm;
+} // namespace kuvo::budgets
 
 // What the quick and the FIEBDC line modules do alike to the rows of an open budget.
 namespace kuvo::budgets_quick_fiebdc {
+
+// The lines of the core's current project opening: its number and numbering, its certified lines,
+// its header rows made from the chapter tables and the lines restricted to it. Its number.
+int Abrir_Presupuesto(core::TDBKUVO &core, budgets::TPartidesDm &partides, budgets::LineasCertificadas &certificadas,
+                      core::NumeracionProyecto &numeracion, db::TableDataset &lineas);
+// Before the lines close: the header rows, the working copy of the structure, kept in the chapter
+// and work-unit tables, in one transaction.
+void Guardar_Estructura(core::TDBKUVO &core, budgets::TPartidesDm &partides, int idProyect);
+// After they close: the certified lines and the header rows go.
+void Cerrar_Presupuesto(budgets::TPartidesDm &partides, budgets::LineasCertificadas &certificadas, int idProyect);
+
+// A header just posted carries its manual code on through what follows it.
+void Propagar_Codigo_Cabecera(core::TDBKUVO &core, const db::Dataset &cabecera);
+// TEXTO, the first 100 characters of the row's memo.
+void Texto_De_Memo(db::Dataset &linea);
+// The row's automatic code from the project's numbering.
+QString Codigo_Automatico(const db::Dataset &linea, const core::NumeracionProyecto &numeracion);
 
 // The values a new row of the open budget starts with: its project, the hand-made base, the next
 // line number, zero quantity and prices, and the project's coefficients, hourly prices and

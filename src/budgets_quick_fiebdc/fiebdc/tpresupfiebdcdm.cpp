@@ -384,27 +384,18 @@ int TPresupFIEBDCDm::Siguiente_Capitulo(int idProyect)
 
 void TPresupFIEBDCDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
 {
-    db::TableDataset &p = m_core.perfilTb();
-    Fijar_Proyecto(p.field("idProyect").asInt());
-    m_numeracion = core::NumeracionDeProyecto(p);
     m_codigoCabecera = false;
-    m_certificadas.abrir(m_proyectoAbierto);
-    m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
-    m_lineas->setRange({m_proyectoAbierto});
+    Fijar_Proyecto(Abrir_Presupuesto(m_core, m_partides, m_certificadas, m_numeracion, *m_lineas));
 }
 
 void TPresupFIEBDCDm::PartidesProjecteTbBeforeClose(db::Dataset &)
 {
-    db::Transaction tx(m_core.dbKuvoConst2());
-    m_partides.Regenerar_Capitulos_Manual(m_proyectoAbierto);
-    m_partides.Regenerar_UObras_Manual(m_proyectoAbierto);
-    tx.commit();
+    Guardar_Estructura(m_core, m_partides, m_proyectoAbierto);
 }
 
 void TPresupFIEBDCDm::PartidesProjecteTbAfterClose(db::Dataset &)
 {
-    m_certificadas.cerrar();
-    m_partides.Borrar_Cabeceras(m_proyectoAbierto);
+    Cerrar_Presupuesto(m_partides, m_certificadas, m_proyectoAbierto);
 }
 
 void TPresupFIEBDCDm::PartidesProjecteTbNewRecord(db::Dataset &linea)
@@ -436,8 +427,7 @@ void TPresupFIEBDCDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
         for (const char *n : {"MEDICION", "T_PRECIO_UD", "TpcCRMO", "TpcCRMAT", "TpcCRMAQ", "TpcCRBfo"})
             linea.field(QLatin1String(n)).clear();
     Calcular_Linea(linea);
-    const db::Field memo = linea.field("OPMEMO");
-    linea.field("TEXTO").setValue(memo.isNull() ? QVariant() : QVariant(memo.asString().left(100)));
+    Texto_De_Memo(linea);
     if (!m_numeracion.AutoNumerar && Partir_Codigo_Usuario(linea, m_numeracion))
         m_codigoCabecera = true;
     tx.commit();
@@ -448,13 +438,8 @@ void TPresupFIEBDCDm::PartidesProjecteTbAfterPost(db::Dataset &linea)
     if (!m_codigoCabecera)
         return;
     m_codigoCabecera = false;
-    const int tipus = linea.field("Tipus").asInt();
-    const int id = linea.field("idProyect").asInt();
-    if (tipus == kTipusCapitulo)
-        Propagar_Codigo_Capitulo(id, linea.field("CodPartA").asInt(), linea.field("CodPartAUser").asString());
-    else if (tipus == kTipusUnidadObra)
-        Propagar_Codigo_UObra(id, linea.field("CodPartA").asInt(), linea.field("CodPartB").asInt(),
-                              linea.field("CodPartBUser").asString());
+    // The rows that show the header's code are read again.
+    Propagar_Codigo_Cabecera(m_core, linea);
     m_lineas->refresh();
 }
 
@@ -483,10 +468,7 @@ void TPresupFIEBDCDm::PartidesProjecteTbCalcFields(db::Dataset &l)
         l.field("PresptoOperacio").setValue(r2(coste + bfo + gg));
     }
     l.field("estaCertificat").setValue(m_certificadas.contiene(l.field("NUMREG").asInt()));
-    l.field("NumPartida").setValue(core::FormatearCodigoLinea(
-        l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
-        m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,
-        m_numeracion.SeparadorPartida));
+    l.field("NumPartida").setValue(Codigo_Automatico(l, m_numeracion));
 }
 
 void TPresupFIEBDCDm::Propagar_Codigo_Capitulo(int idProyect, int codPartA, const QString &codigo)

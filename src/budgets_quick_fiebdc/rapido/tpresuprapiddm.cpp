@@ -14,7 +14,6 @@
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
@@ -144,28 +143,18 @@ bool TPresupRapidDm::Numeracion_Manual() const
 
 void TPresupRapidDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
 {
-    db::TableDataset &p = m_core.perfilTb();
-    m_proyectoAbierto = p.field("idProyect").asInt();
-    m_numeracion = core::NumeracionDeProyecto(p);
     m_codigoCabecera = false;
-    m_certificadas.abrir(m_proyectoAbierto);
-    m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
-    m_lineas->setRange({m_proyectoAbierto});
+    m_proyectoAbierto = Abrir_Presupuesto(m_core, m_partides, m_certificadas, m_numeracion, *m_lineas);
 }
 
 void TPresupRapidDm::PartidesProjecteTbBeforeClose(db::Dataset &)
 {
-    // The header rows are the working copy of the structure; the two tables keep it.
-    db::Transaction tx(m_core.dbKuvoConst2());
-    m_partides.Regenerar_Capitulos_Manual(m_proyectoAbierto);
-    m_partides.Regenerar_UObras_Manual(m_proyectoAbierto);
-    tx.commit();
+    Guardar_Estructura(m_core, m_partides, m_proyectoAbierto);
 }
 
 void TPresupRapidDm::PartidesProjecteTbAfterClose(db::Dataset &)
 {
-    m_certificadas.cerrar();
-    m_partides.Borrar_Cabeceras(m_proyectoAbierto);
+    Cerrar_Presupuesto(m_partides, m_certificadas, m_proyectoAbierto);
 }
 
 void TPresupRapidDm::PartidesProjecteTbNewRecord(db::Dataset &linea)
@@ -198,8 +187,7 @@ void TPresupRapidDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
         linea.field("T_PRECIO_UD").clear();
     }
     Calcular_Precio_Operacion(linea);
-    const db::Field memo = linea.field("OPMEMO");
-    linea.field("TEXTO").setValue(memo.isNull() ? QVariant() : QVariant(memo.asString().left(100)));
+    Texto_De_Memo(linea);
 
     if (Numeracion_Manual() && Partir_Codigo_Usuario(linea, m_numeracion))
         m_codigoCabecera = true;
@@ -211,15 +199,8 @@ void TPresupRapidDm::PartidesProjecteTbAfterPost(db::Dataset &linea)
     if (!m_codigoCabecera)
         return;
     m_codigoCabecera = false;
-    // The header's code runs on through the chapters (work units) after it; the rows that show
-    // it are read again.
-    const int tipus = linea.field("Tipus").asInt();
-    const int id = linea.field("idProyect").asInt();
-    if (tipus == kTipusCapitulo)
-        Propagar_Codigo_Capitulo(id, linea.field("CodPartA").asInt(), linea.field("CodPartAUser").asString());
-    else if (tipus == kTipusUnidadObra)
-        Propagar_Codigo_UObra(id, linea.field("CodPartA").asInt(), linea.field("CodPartB").asInt(),
-                              linea.field("CodPartBUser").asString());
+    // The rows that show the header's code are read again.
+    Propagar_Codigo_Cabecera(m_core, linea);
     m_lineas->refresh();
 }
 
@@ -231,10 +212,7 @@ void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
     else
         l.field("PreuOpe").setValue(r2(l.field("T_PRECIO_UD").asDouble() * l.field("MEDICION").asDouble()));
     l.field("EstaCertificat").setValue(m_certificadas.contiene(l.field("NUMREG").asInt()));
-    l.field("NumPartida").setValue(core::FormatearCodigoLinea(
-        l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
-        m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,
-        m_numeracion.SeparadorPartida));
+    l.field("NumPartida").setValue(Codigo_Automatico(l, m_numeracion));
 }
 
 // ------------------------------------------------------------------------- manual codes
