@@ -3379,6 +3379,25 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
+    <message>
+        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los datos de precio/unidad no pueden ser negativos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>

@@ -3379,6 +3379,25 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de precio/unidad no pueden ser negativos. </source>
+        <translation>Os dados de preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+    <message>
+        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
+        <translation>Não foi possível recalcular o preço da partida com a sua decomposição: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -11014,25 +11033,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de precio/unidad no pueden ser negativos. </source>
-        <translation>Os dados de preço/unidade não podem ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-    <message>
-        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
-        <translation>Não foi possível recalcular o preço da partida com a sua decomposição: %1</translation>
     </message>
 </context>
 </TS>
