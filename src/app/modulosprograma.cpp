@@ -3,6 +3,7 @@
 #include "budgets/editor/tfrm_rendimiento.h"
 #include "budgets/informes/tdadesproymaterialsrpt.h"
 #include "budgets/operaciones/toperacionsdm.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "core/menu/correo.h"
@@ -29,6 +30,7 @@ void Registrar_Modulos_Programa()
     pricedb::Registrar_Modulos_Bases_Precios();
     budgets::Registrar_Modulo_Lineas_Propias();
     budgets_quick_fiebdc::Registrar_Modulo_Lineas_Rapidas();
+    budgets_quick_fiebdc::Registrar_Modulo_Lineas_FIEBDC();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
     budgets_quick_fiebdc::Registrar_Modulo_Presupuesto_Rapido();
     planning::Registrar_Modulos_Planificacion();

@@ -10,6 +10,7 @@
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/copias/datosprograma.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -70,7 +71,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
         {9, "TOperacionsDm", [] { return new budgets::TOperacionsDm(); }, {}},
         {10, "TPresupRapidDm", [] { return new budgets_quick_fiebdc::TPresupRapidDm(); }, {}},
-        {11, "TPresupFIEBDCDm", nullptr, {"Iniciando... Base de Datos. (75%)"}},
+        {11, "TPresupFIEBDCDm", [] { return new budgets_quick_fiebdc::TPresupFIEBDCDm(); }, {"Iniciando... Base de Datos. (75%)"}},
         {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
         {13, "TVistaPresupRapidDm", nullptr, {}},
         {14, "TVistaPlanigRapidDm", nullptr, {}},

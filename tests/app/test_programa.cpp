@@ -6,6 +6,7 @@
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <stdexcept>
@@ -69,7 +71,8 @@ void informarVidas()
                                                           {"TPresupAjustForm", budgets::PresupAjustForm()},
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
-                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()}};
+                                                          {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
+                                                          {"TPresupFIEBDCDm", budgets_quick_fiebdc::PresupFIEBDCDm()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -259,6 +262,22 @@ TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)
     EXPECT_GE(cifras, 0) << r.out.toStdString();
     // Made after the chapters module (row 8), it goes before it.
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), cifras) << r.out.toStdString();
+}
+
+TEST(Programa, TheFiebdcLineDataLivesFromStartAndGoesBeforeTheChaptersModule)
+{
+    const auto rows = app::Programa::creationOrder();
+    const auto fila = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r.number == 11; });
+    ASSERT_NE(fila, rows.end());
+    EXPECT_EQ(QString::fromLatin1(fila->className), QStringLiteral("TPresupFIEBDCDm"));
+    EXPECT_TRUE(fila->create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPresupFIEBDCDm:1"))) << r.out.toStdString();
+    const qsizetype fiebdc = r.out.indexOf(QLatin1String("GONE:TPresupFIEBDCDm"));
+    EXPECT_GE(fiebdc, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), fiebdc) << r.out.toStdString();
 }
 
 TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)

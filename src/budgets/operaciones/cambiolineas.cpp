@@ -14,7 +14,7 @@
 namespace kuvo::budgets {
 
 void Modificar_Lineas(core::TDBKUVO &core, db::QueryDataset &q, const QStringList &campos, const QVariantList &valores,
-                      const db::SqlStatement &donde, bool progreso, const QString &texto, const CambioLineas &cambio)
+                      const db::SqlStatement &donde, bool progreso, const QString &texto, const CambioLineas &cambio, bool recalcular)
 {
     constexpr int kTipusLinea = 5;
     core::TDBKUVO::Comprobar_Cambio_Lineas(campos, valores);
@@ -40,7 +40,7 @@ void Modificar_Lineas(core::TDBKUVO &core, db::QueryDataset &q, const QStringLis
         claves.setText(QStringLiteral(" SELECT IDPROYECT, NUMREG, Tipus FROM REN_PROY ") + donde.text());
         QSqlQuery k = c.exec(claves);
         while (k.next()) {
-            if (k.value(0).toInt() == id && k.value(2).toInt() == kTipusLinea)
+            if (recalcular && k.value(0).toInt() == id && k.value(2).toInt() == kTipusLinea)
                 recalculo.lineas.insert(k.value(1).toInt());
             else
                 ++otras;
@@ -53,13 +53,17 @@ void Modificar_Lineas(core::TDBKUVO &core, db::QueryDataset &q, const QStringLis
     if (otras > 0) {
         q.open();
         for (bool hay = q.first(); hay; hay = q.next()) {
-            if (q.field("IDPROYECT").asInt() == id && q.field("Tipus").asInt() == kTipusLinea)
+            if (recalcular && q.field("IDPROYECT").asInt() == id && q.field("Tipus").asInt() == kTipusLinea)
                 continue;
             avance.avanzar();
             q.edit();
             cambio.cambiar(q);
             q.post();
         }
+    }
+    if (!recalcular) {
+        tx.commit();
+        return;
     }
     recalculo.aplicar = [&](db::Dataset &linea) {
         avance.avanzar();

@@ -34,9 +34,10 @@ struct CambioLineas {
 // values) selects is changed, the current project's lines within its recalculation (each written
 // once), any other row first through `consulta`; all in one transaction. Unequal lists or an
 // unknown column are refused before anything is written. With `progreso` the shared progress
-// window counts the rows under `texto`.
+// window counts the rows under `texto`. Without `recalcular` every row is changed through
+// `consulta` and the project's totals are left for its next recalculation.
 void Modificar_Lineas(core::TDBKUVO &core, db::QueryDataset &consulta, const QStringList &campos,
                       const QVariantList &valores, const db::SqlStatement &donde, bool progreso, const QString &texto,
-                      const CambioLineas &cambio);
+                      const CambioLineas &cambio, bool recalcular = true);
 
 } // namespace kuvo::budgets

@@ -147,6 +147,8 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"RENDTONIVEL1", "Double"}},
                        "",
                        {{"IDPNR2NUMREG2DETALLE", "idProyect;NUMREG2;NUMREG2DETALLE;TIPO;CODIGOFIEBDC"},
+                        // A decomposition row is written by its number within its line.
+                        {"IDPNR2NUMREG2MAESTRO", "idProyect;NUMREG2;NUMREG2MAESTRO"},
                         {"IDPNUMREGTIPO", "idProyect;NUMREG;TIPO;CODIGOFIEBDC"},
                         {"NUMREG2DETALLETIPO", "NUMREG2DETALLE;TIPO;CODIGOFIEBDC"}}));
 

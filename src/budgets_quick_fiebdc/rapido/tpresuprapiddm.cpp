@@ -1,5 +1,7 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 
+#include "budgets_quick_fiebdc/comun/lineascomunes.h"
+
 #include "budgets/operaciones/cambiolineas.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -12,7 +14,6 @@
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
@@ -71,31 +72,6 @@ budgets::TPartidesDm &partidesCreado()
         throw std::logic_error("The quick line module needs the chapter and work-unit module.");
     return *p;
 }
-
-// The text without the first occurrence of `parte`, compared as typed.
-QString sinPrimera(QString texto, const QString &parte)
-{
-    const qsizetype i = texto.indexOf(parte, 0, Qt::CaseSensitive);
-    if (i >= 0 && !parte.isEmpty())
-        texto.remove(i, parte.size());
-    return texto;
-}
-
-// A code that carries on to the next chapter or work unit: a whole number of digits only.
-std::optional<qlonglong> numeroDeCodigo(const QString &codigo)
-{
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-    const QString t = codigo.trimmed();
-    if (!digitos.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(n) : std::nullopt;
-}
-
-const QString kA = QStringLiteral("COALESCE(TRIM(CodPartAUser), '')");
-const QString kB = QStringLiteral("COALESCE(TRIM(CodPartBUser), '')");
-const QString kC = QStringLiteral("COALESCE(TRIM(CodPartCUser), '')");
 
 } // namespace
 
@@ -168,50 +144,23 @@ bool TPresupRapidDm::Numeracion_Manual() const
 
 void TPresupRapidDm::PartidesProjecteTbBeforeOpen(db::Dataset &)
 {
-    db::TableDataset &p = m_core.perfilTb();
-    m_proyectoAbierto = p.field("idProyect").asInt();
-    m_numeracion = core::NumeracionDeProyecto(p);
     m_codigoCabecera = false;
-    m_certificadas.abrir(m_proyectoAbierto);
-    m_partides.Crear_Cabeceras(m_proyectoAbierto, m_numeracion.ModoNumeraPartida);
-    m_lineas->setRange({m_proyectoAbierto});
+    m_proyectoAbierto = Abrir_Presupuesto(m_core, m_partides, m_certificadas, m_numeracion, *m_lineas);
 }
 
 void TPresupRapidDm::PartidesProjecteTbBeforeClose(db::Dataset &)
 {
-    // The header rows are the working copy of the structure; the two tables keep it.
-    db::Transaction tx(m_core.dbKuvoConst2());
-    m_partides.Regenerar_Capitulos_Manual(m_proyectoAbierto);
-    m_partides.Regenerar_UObras_Manual(m_proyectoAbierto);
-    tx.commit();
+    Guardar_Estructura(m_core, m_partides, m_proyectoAbierto);
 }
 
 void TPresupRapidDm::PartidesProjecteTbAfterClose(db::Dataset &)
 {
-    m_certificadas.cerrar();
-    m_partides.Borrar_Cabeceras(m_proyectoAbierto);
+    Cerrar_Presupuesto(m_partides, m_certificadas, m_proyectoAbierto);
 }
 
 void TPresupRapidDm::PartidesProjecteTbNewRecord(db::Dataset &linea)
 {
-    const db::TableDataset &p = m_core.perfilTb();
-    linea.field("idProyect").setValue(m_proyectoAbierto);
-    linea.field("CODBAS").setValue(QStringLiteral("MAN"));
-    db::SqlStatement lineas(" idProyect = :p and tipus = 5");
-    lineas.bind(QStringLiteral("p"), m_proyectoAbierto);
-    linea.field("NUMREG").setValue(m_core.Siguiente_Valor_Donde(QStringLiteral("REN_PROY"), QStringLiteral("NUMREG"), lineas));
-    linea.field("MEDICION").setValue(0.0);
-    linea.field("CoefMatEstimat").setValue(p.field("CoefMatEstimat").value());
-    linea.field("CoefMOEstimat").setValue(p.field("CoefMoEstimat").value());
-    linea.field("CoefGastosGenEstimat").setValue(p.field("CoefGastosGenEstimat").value());
-    linea.field("PHORA_OP").setValue(p.field("THORA_OP").value());
-    linea.field("PHORA_AY").setValue(p.field("THORA_AY").value());
-    linea.field("PHORA_PE").setValue(p.field("THORA_PE").value());
-    linea.field("TpcCRBfo").setValue(p.field("PC_REG").value());
-    linea.field("T_PRECIO_UD").setValue(0.0);
-    linea.field("T_PRECIO_OPE").setValue(0.0);
-    linea.field("esAnexo").setValue(false);
-    linea.field("Tipus").setValue(kTipusLinea);
+    Valores_Linea_Nueva(m_core, linea, m_proyectoAbierto);
 }
 
 void TPresupRapidDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
@@ -239,25 +188,10 @@ void TPresupRapidDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
         linea.field("T_PRECIO_UD").clear();
     }
     Calcular_Precio_Operacion(linea);
-    const db::Field memo = linea.field("OPMEMO");
-    linea.field("TEXTO").setValue(memo.isNull() ? QVariant() : QVariant(memo.asString().left(100)));
+    Texto_De_Memo(linea);
 
-    if (Numeracion_Manual()) {
-        const QString codigo = linea.field("CodPartUser").asString().trimmed();
-        const QString a = linea.field("CodPartAUser").asString().trimmed() + u'.';
-        if (tipus == kTipusCapitulo) {
-            linea.field("CodPartAUser").setValue(codigo);
-            m_codigoCabecera = true;
-        } else if (tipus == kTipusUnidadObra) {
-            linea.field("CodPartBUser").setValue(sinPrimera(codigo, a));
-            m_codigoCabecera = true;
-        } else if (tipus == kTipusLinea) {
-            QString c = sinPrimera(codigo, a);
-            if (m_numeracion.ModoNumeraPartida == 2)
-                c = sinPrimera(c, linea.field("CodPartBUser").asString().trimmed() + u'.');
-            linea.field("CodPartCUser").setValue(c);
-        }
-    }
+    if (Numeracion_Manual() && Partir_Codigo_Usuario(linea, m_numeracion))
+        m_codigoCabecera = true;
     tx.commit();
 }
 
@@ -266,15 +200,8 @@ void TPresupRapidDm::PartidesProjecteTbAfterPost(db::Dataset &linea)
     if (!m_codigoCabecera)
         return;
     m_codigoCabecera = false;
-    // The header's code runs on through the chapters (work units) after it; the rows that show
-    // it are read again.
-    const int tipus = linea.field("Tipus").asInt();
-    const int id = linea.field("idProyect").asInt();
-    if (tipus == kTipusCapitulo)
-        Propagar_Codigo_Capitulo(id, linea.field("CodPartA").asInt(), linea.field("CodPartAUser").asString());
-    else if (tipus == kTipusUnidadObra)
-        Propagar_Codigo_UObra(id, linea.field("CodPartA").asInt(), linea.field("CodPartB").asInt(),
-                              linea.field("CodPartBUser").asString());
+    // The rows that show the header's code are read again.
+    Propagar_Codigo_Cabecera(m_core, linea);
     m_lineas->refresh();
 }
 
@@ -286,10 +213,7 @@ void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
     else
         l.field("PreuOpe").setValue(r2(l.field("T_PRECIO_UD").asDouble() * l.field("MEDICION").asDouble()));
     l.field("EstaCertificat").setValue(m_certificadas.contiene(l.field("NUMREG").asInt()));
-    l.field("NumPartida").setValue(core::FormatearCodigoLinea(
-        l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), l.field("CodPartC").asInt(), core::NombreNivel(tipus),
-        m_numeracion.ModoNumeraPartida, m_numeracion.FmtPartA, m_numeracion.FmtPartB, m_numeracion.FmtPartC,
-        m_numeracion.SeparadorPartida));
+    l.field("NumPartida").setValue(Codigo_Automatico(l, m_numeracion));
 }
 
 void TPresupRapidDm::Con_Lineas_Cerradas(const std::function<void()> &cambio)
@@ -324,73 +248,14 @@ void TPresupRapidDm::Con_Lineas_Cerradas(const std::function<void()> &cambio)
 
 // ------------------------------------------------------------------------- manual codes
 
-void TPresupRapidDm::Rehacer_Codigos(int idProyect, const QString &condicion, const db::SqlStatement &valores,
-                                     bool porUObra)
-{
-    db::Connection &c = m_core.dbKuvoConst2();
-    const int modo = m_core.perfilTb().field("ModoNumeraPartida").asInt();
-    struct Regla {
-        QString donde, codigo;
-    };
-    QList<Regla> reglas;
-    if (modo == 1 && !porUObra) {
-        reglas = {{QStringLiteral("CodPartC <> 0"), kA + QStringLiteral(" || '.' || ") + kC},
-                  {QStringLiteral("CodPartC = 0"), kA}};
-    } else {
-        reglas = {{QStringLiteral("Tipus = 5"), kA + QStringLiteral(" || '.' || ") + kB + QStringLiteral(" || '.' || ") + kC},
-                  {QStringLiteral("Tipus = 3"), kA + QStringLiteral(" || '.' || ") + kB}};
-        if (!porUObra)
-            reglas.append({QStringLiteral("Tipus = 2"), kA});
-    }
-    for (const Regla &r : std::as_const(reglas)) {
-        db::SqlStatement s = valores;
-        s.setText(QStringLiteral("UPDATE REN_PROY SET CodPartUser = %1 WHERE idProyect = :p AND %2 AND %3")
-                      .arg(r.codigo, condicion, r.donde));
-        c.execute(s.bind(QStringLiteral("p"), idProyect));
-    }
-}
-
 void TPresupRapidDm::Propagar_Codigo_Capitulo(int idProyect, int codPartA, const QString &codigo)
 {
-    db::Connection &c = m_core.dbKuvoConst2();
-    db::Transaction tx(c);
-    QString k = codigo;
-    for (int a = codPartA;; ++a) {
-        db::SqlStatement s("UPDATE REN_PROY SET CodPartAUser = :k WHERE idProyect = :p AND CodPartA = :a");
-        c.execute(s.bind(QStringLiteral("k"), k).bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), a));
-        db::SqlStatement capitulo;
-        capitulo.bind(QStringLiteral("a"), a);
-        Rehacer_Codigos(idProyect, QStringLiteral("CodPartA = :a"), capitulo, false);
-        const std::optional<qlonglong> n = numeroDeCodigo(k);
-        db::SqlStatement siguiente("SELECT COUNT(*) FROM REN_PROY WHERE idProyect = :p AND CodPartA = :a");
-        siguiente.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), a + 1);
-        if (!n || m_core.Entero_SQL(siguiente) == 0)
-            break;
-        k = QString::number(*n + 1);
-    }
-    tx.commit();
+    budgets_quick_fiebdc::Propagar_Codigo_Capitulo(m_core, idProyect, codPartA, codigo);
 }
 
 void TPresupRapidDm::Propagar_Codigo_UObra(int idProyect, int codPartA, int codPartB, const QString &codigo)
 {
-    db::Connection &c = m_core.dbKuvoConst2();
-    db::Transaction tx(c);
-    QString k = codigo;
-    for (int b = codPartB;; ++b) {
-        db::SqlStatement s("UPDATE REN_PROY SET CodPartBUser = :k WHERE idProyect = :p AND CodPartA = :a AND CodPartB = :b");
-        s.bind(QStringLiteral("k"), k).bind(QStringLiteral("p"), idProyect);
-        c.execute(s.bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b));
-        db::SqlStatement uobra;
-        uobra.bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b);
-        Rehacer_Codigos(idProyect, QStringLiteral("CodPartA = :a AND CodPartB = :b"), uobra, true);
-        const std::optional<qlonglong> n = numeroDeCodigo(k);
-        db::SqlStatement siguiente("SELECT COUNT(*) FROM REN_PROY WHERE idProyect = :p AND CodPartA = :a AND CodPartB = :b");
-        siguiente.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("a"), codPartA).bind(QStringLiteral("b"), b + 1);
-        if (!n || m_core.Entero_SQL(siguiente) == 0)
-            break;
-        k = QString::number(*n + 1);
-    }
-    tx.commit();
+    budgets_quick_fiebdc::Propagar_Codigo_UObra(m_core, idProyect, codPartA, codPartB, codigo);
 }
 
 // ------------------------------------------------------------------------- bulk change

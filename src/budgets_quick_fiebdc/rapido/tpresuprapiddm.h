@@ -85,8 +85,6 @@ public:
     void PartidesProjecteTbCalcFields(db::Dataset &linea);
 
 private:
-    // The shown codes of the rows the condition selects, from their trimmed level codes.
-    void Rehacer_Codigos(int idProyect, const QString &condicion, const db::SqlStatement &valores, bool porUObra);
     bool Numeracion_Manual() const;
 
     static TPresupRapidDm *s_instance;
