@@ -11496,4 +11496,11 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>No es pot regular un pressupost d'import zero.</translation>
+    </message>
+</context>
 </TS>

@@ -11496,4 +11496,11 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>A budget amounting to zero cannot be regulated.</translation>
+    </message>
+</context>
 </TS>

@@ -11496,4 +11496,11 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Não é possível regular um orçamento de valor zero.</translation>
+    </message>
+</context>
 </TS>

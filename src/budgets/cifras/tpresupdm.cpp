@@ -30,12 +30,6 @@ core::TDBKUVO &coreConectado()
     return *core;
 }
 
-// a / b, and 0 where b is 0.
-double cociente(double a, double b)
-{
-    return b == 0.0 ? 0.0 : a / b;
-}
-
 // (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
 double regulador(double a, double b)
 {
@@ -222,13 +216,7 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     m_renProyMatRpt->setMaster(m_renProyBaseRpt.get(), QStringLiteral("IDPROYECT;NUMREG"),
                                QStringLiteral("idProyect;NumReg"));
 
-    m_contradic = std::make_unique<db::MemDataset>();
-    m_contradic->setObjectName(QStringLiteral("ContradicTb"));
-    for (const char *n : {"TpcDto", "TCosteMo", "TCosteMat", "TVbles", "TDias"})
-        m_contradic->addField(QLatin1String(n), db::FieldType::Float);
-    for (const char *n : {"TotalCosteAmbVbles", "Compensacion", "CosteAmbVblesComp", "CosteMoComp", "CosteMatComp",
-                          "VblesComp", "PreuM2", "DiasComp", "dtoMo", "dtoMat", "dtoVbles"})
-        m_contradic->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    m_contradic = Nueva_Tabla_Descuentos();
     m_contradic->onCalcFields = [this](db::Dataset &d) { ContradicTbCalcFields(d); };
 
     s_instance = this;
@@ -611,7 +599,7 @@ void TPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double
     }
     if (m_proyecto.costeMo != 0.0)
         f.field("RepMO").setValue(costMo * 100.0 / m_proyecto.costeMo);
-    f.field("TpcM2").setValue(cociente(presupto, m_proyecto.totalPresupto) * 100.0);
+    f.field("TpcM2").setValue(core::Cociente(presupto, m_proyecto.totalPresupto) * 100.0);
 }
 
 void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
@@ -627,9 +615,9 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     const double tCosteMo = f.field("SumT_COSTE_MO").asDouble();
     const double tCosteMat = f.field("SumT_COSTE_MAT").asDouble();
     const double costMo = f.field("CostMO").asDouble();
-    f.field("PreuM2").setValue(cociente(presupto, m_proyecto.m2));
-    f.field("CostMoM2").setValue(cociente(tCosteMo, m_proyecto.m2));
-    f.field("CRBfo").setValue(cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
+    f.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
+    f.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
+    f.field("CRBfo").setValue(core::Cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
                               100.0);
     f.field("CRMO").setValue(regulador(tCosteMo, costMo));
     f.field("CRMAT").setValue(regulador(tCosteMat, f.field("CostMAT").asDouble()));
@@ -647,7 +635,7 @@ void TPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
 {
     t.field("avgCRMO").setValue(regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
     t.field("avgCRMAT").setValue(regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
-    t.field("avgCRBfo").setValue(cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
+    t.field("avgCRBfo").setValue(core::Cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
 }
 
 void TPresupDm::MaterialQuCalcFields(db::Dataset &m)
@@ -684,9 +672,9 @@ void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double tCosteMo = l.field("T_COSTE_MO").asDouble();
     const double costeMo = l.field("CosteMO").asDouble();
-    l.field("PreuM2").setValue(cociente(presupto, m_proyecto.m2));
-    l.field("CostMoM2").setValue(cociente(tCosteMo, m_proyecto.m2));
-    l.field("CRBfo").setValue(cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
+    l.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
+    l.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
+    l.field("CRBfo").setValue(core::Cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
     l.field("CRMO").setValue(regulador(tCosteMo, costeMo));
     l.field("CRMAT").setValue(regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
     // A printed line's cost is its direct cost.
@@ -732,21 +720,44 @@ void TPresupDm::Generar_Tabla_Descuentos(int primero, int ultimo, double paso, d
                                          double vbles, double dias)
 {
     leerProyecto();
-    m_contradic->close();
-    m_contradic->open();
-    for (int i = primero; i <= ultimo; ++i) {
-        m_contradic->append();
-        m_contradic->field("TpcDto").setValue(i * paso);
-        m_contradic->field("TCosteMo").setValue(costeMo);
-        m_contradic->field("TCosteMat").setValue(costeMat);
-        m_contradic->field("TVbles").setValue(vbles);
-        m_contradic->field("TDias").setValue(dias);
-        m_contradic->post();
-    }
-    m_contradic->first();
+    Llenar_Tabla_Descuentos(*m_contradic, primero, ultimo, paso, costeMo, costeMat, vbles, dias);
 }
 
 void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
+{
+    Calcular_Fila_Descuentos(t, m_proyecto.m2);
+}
+
+std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos()
+{
+    auto t = std::make_unique<db::MemDataset>();
+    t->setObjectName(QStringLiteral("ContradicTb"));
+    for (const char *n : {"TpcDto", "TCosteMo", "TCosteMat", "TVbles", "TDias"})
+        t->addField(QLatin1String(n), db::FieldType::Float);
+    for (const char *n : {"TotalCosteAmbVbles", "Compensacion", "CosteAmbVblesComp", "CosteMoComp", "CosteMatComp",
+                          "VblesComp", "PreuM2", "DiasComp", "dtoMo", "dtoMat", "dtoVbles"})
+        t->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    return t;
+}
+
+void Llenar_Tabla_Descuentos(db::MemDataset &t, int primero, int ultimo, double paso, double costeMo, double costeMat,
+                             double vbles, double dias)
+{
+    t.close();
+    t.open();
+    for (int i = primero; i <= ultimo; ++i) {
+        t.append();
+        t.field("TpcDto").setValue(i * paso);
+        t.field("TCosteMo").setValue(costeMo);
+        t.field("TCosteMat").setValue(costeMat);
+        t.field("TVbles").setValue(vbles);
+        t.field("TDias").setValue(dias);
+        t.post();
+    }
+    t.first();
+}
+
+void Calcular_Fila_Descuentos(db::Dataset &t, double m2)
 {
     const double d = t.field("TpcDto").asDouble();
     const double mo = t.field("TCosteMo").asDouble();
@@ -764,7 +775,7 @@ void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
     t.field("CosteMoComp").setValue(moComp);
     t.field("CosteMatComp").setValue(matComp);
     t.field("VblesComp").setValue(vblesComp);
-    t.field("PreuM2").setValue(cociente(comp, m_proyecto.m2));
+    t.field("PreuM2").setValue(core::Cociente(comp, m2));
     if (total == 0.0)
         return;
     const double dtoMo = core::RedondearValor(moComp * 100.0 / total, 100);

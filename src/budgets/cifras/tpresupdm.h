@@ -157,6 +157,16 @@ private:
     std::unique_ptr<db::MemDataset> m_pliego;
 };
 
+// The discount and compensation table of the figures of every budget kind, empty and closed:
+// per row the discount TpcDto of the labour, materials, general expenses and days given.
+std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos();
+// Refills it: one row per i from `primero` to `ultimo` with discount i × paso; nothing when
+// ultimo < primero.
+void Llenar_Tabla_Descuentos(db::MemDataset &tabla, int primero, int ultimo, double paso, double costeMo,
+                             double costeMat, double vbles, double dias);
+// Its calculated fields, the price per m² over the built surface given (0 without one).
+void Calcular_Fila_Descuentos(db::Dataset &fila, double m2);
+
 // The one instance, named after its class as every module reaches it.
 inline TPresupDm *PresupDm() { return TPresupDm::instance(); }
 
