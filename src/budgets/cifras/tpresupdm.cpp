@@ -54,38 +54,36 @@ const QString kSumas =
                    "SUM(REN_PROY.CosteMO) AS CostMO, SUM(REN_PROY.CosteMAT) AS CostMAT, "
                    "SUM(REN_PROY.T_COSTE_MO) AS SumT_COSTE_MO, SUM(REN_PROY.T_COSTE_MAT) AS SumT_COSTE_MAT");
 
-// The figures' copies: the value of a field, on rows of the level in view only.
-struct Copia {
-    const char *copia;
-    const char *origen;
-};
-constexpr Copia kCopias[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
-                             {"clcCRBfo", "CRBfo"},
-                             {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
-                             {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
-                             {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
-                             {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
-                             {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
-                             {"clcTpcM2", "TpcM2"},
-                             {"clcPreuM2", "PreuM2"},
-                             {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
-                             {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
-                             {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
-                             {"clcCostOP", "CostOP"},
-                             {"clcCostAY", "CostAY"},
-                             {"clcCostPE", "CostPE"},
-                             {"clcCostMO", "CostMO"},
-                             {"clcCRMO", "CRMO"},
-                             {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
-                             {"clcCostMAT", "CostMAT"},
-                             {"clcCRMAT", "CRMAT"},
-                             {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},
-                             {"clcTotalCoste", "TotalCoste"},
-                             {"clcRepVbles", "RepVbles"},
-                             {"clcPPVbles", "PPVbles"},
-                             {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"},
-                             {"clcCostMoM2", "CostMoM2"},
-                             {"clcRepMO", "RepMO"}};
+// The copies of the own-kind figures besides those every kind carries.
+constexpr CopiaNivel kCopias[] = {{"clcCRMO", "CRMO"},
+                                  {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
+                                  {"clcCRMAT", "CRMAT"},
+                                  {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},
+                                  {"clcTotalCoste", "TotalCoste"},
+                                  {"clcRepVbles", "RepVbles"},
+                                  {"clcPPVbles", "PPVbles"},
+                                  {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"}};
+
+// The copies of every budget kind's figures.
+constexpr CopiaNivel kCopiasComunes[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
+                                         {"clcCRBfo", "CRBfo"},
+                                         {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
+                                         {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
+                                         {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
+                                         {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
+                                         {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
+                                         {"clcTpcM2", "TpcM2"},
+                                         {"clcPreuM2", "PreuM2"},
+                                         {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
+                                         {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
+                                         {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
+                                         {"clcCostOP", "CostOP"},
+                                         {"clcCostAY", "CostAY"},
+                                         {"clcCostPE", "CostPE"},
+                                         {"clcCostMO", "CostMO"},
+                                         {"clcCostMAT", "CostMAT"},
+                                         {"clcCostMoM2", "CostMoM2"},
+                                         {"clcRepMO", "RepMO"}};
 
 // The figures of a row and of a report line that share their names.
 constexpr const char *kFigurasFila[] = {
@@ -160,8 +158,7 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
     m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
     anadirFiguras(*m_presupData);
-    for (const Copia &k : kCopias)
-        m_presupData->addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+    Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &d) { PresupDataQuBeforeOpen(d); };
     m_presupData->afterOpen = [this](db::Dataset &d) { PresupDataQuAfterOpen(d); };
     m_presupData->afterClose = [this](db::Dataset &d) { PresupDataQuAfterClose(d); };
@@ -625,10 +622,8 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     f.field("TotalCoste").setValue(totalCoste);
     reparto(f, totalCoste, costMo, presupto);
 
-    if (tipus != NivelVista)
-        return;
-    for (const Copia &k : kCopias)
-        f.field(QLatin1String(k.copia)).setValue(f.field(QLatin1String(k.origen)).rawValue());
+    if (tipus == NivelVista)
+        Copiar_Nivel(f, kCopias);
 }
 
 void TPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
@@ -726,6 +721,20 @@ void TPresupDm::Generar_Tabla_Descuentos(int primero, int ultimo, double paso, d
 void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
 {
     Calcular_Fila_Descuentos(t, m_proyecto.m2);
+}
+
+void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias)
+{
+    for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
+        for (const CopiaNivel &k : copias)
+            figuras.addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+}
+
+void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias)
+{
+    for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
+        for (const CopiaNivel &k : copias)
+            fila.field(QLatin1String(k.copia)).setValue(fila.field(QLatin1String(k.origen)).rawValue());
 }
 
 std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos()

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -156,6 +157,17 @@ private:
     std::unique_ptr<db::MemDataset> m_contradic;
     std::unique_ptr<db::MemDataset> m_pliego;
 };
+
+// A figures row's copy field and the field whose value it takes on rows of the level shown: the
+// footers sum the copies, so that a header shown among its lines is not counted twice.
+struct CopiaNivel {
+    const char *copia;
+    const char *origen;
+};
+// Adds the copy fields every budget kind's figures carry and the kind's own.
+void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias);
+// Fills them on a row of the level shown.
+void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
 
 // The discount and compensation table of the figures of every budget kind, empty and closed:
 // per row the discount TpcDto of the labour, materials, general expenses and days given.

@@ -52,32 +52,10 @@ const QString kSumas = QStringLiteral(
     "SUM(REN_PROY.T_COSTE_REG * REN_PROY.CoefMatEstimat) AS CostMAT, "
     "SUM(REN_PROY.T_COSTE_MO) AS SumT_COSTE_MO, SUM(REN_PROY.T_COSTE_MAT) AS SumT_COSTE_MAT");
 
-struct Copia {
-    const char *copia;
-    const char *origen;
-};
-constexpr Copia kCopias[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
-                             {"clcCRBfo", "CRBfo"},
-                             {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
-                             {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
-                             {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
-                             {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
-                             {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
-                             {"clcTpcM2", "TpcM2"},
-                             {"clcPreuM2", "PreuM2"},
-                             {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
-                             {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
-                             {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
-                             {"clcCostOP", "CostOP"},
-                             {"clcCostAY", "CostAY"},
-                             {"clcCostPE", "CostPE"},
-                             {"clcCostMO", "CostMO"},
-                             {"clcCoefMoEstimat", "CoefMoEstimat"},
-                             {"clcCostMAT", "CostMAT"},
-                             {"clcCoefGenEstimat", "CoefGenEstimat"},
-                             {"clcCostGastosGeneral", "CostGastosGeneral"},
-                             {"clcCostMoM2", "CostMoM2"},
-                             {"clcRepMO", "RepMO"}};
+// The copies of the quick figures besides those every kind carries.
+constexpr budgets::CopiaNivel kCopias[] = {{"clcCoefMoEstimat", "CoefMoEstimat"},
+                                           {"clcCoefGenEstimat", "CoefGenEstimat"},
+                                           {"clcCostGastosGeneral", "CostGastosGeneral"}};
 
 // The labour of the three categories out of a labour amount, the labourer's the remainder.
 void categorias(db::Dataset &f, double costMo)
@@ -108,8 +86,7 @@ TVistaPresupRapidDm::TVistaPresupRapidDm(core::TDBKUVO &core, QObject *parent) :
     for (const char *n : {"PreuM2", "CostMoM2", "CRBfo", "TpcM2", "RepMO", "CostGastosGeneral", "CoefMoEstimat",
                           "CoefMatEstimat", "CoefGenEstimat", "CostOP", "CostAY", "CostPE"})
         m_presupData->addCalculatedField(QLatin1String(n), db::FieldType::Float);
-    for (const Copia &k : kCopias)
-        m_presupData->addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+    budgets::Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &) {
         leerProyecto();
         abrirTotales();
@@ -450,10 +427,8 @@ void TVistaPresupRapidDm::PresupDataQuCalcFields(db::Dataset &f)
     f.field("CoefGenEstimat").setValue(costeReg != 0.0 ? 100.0 - mo - mat : 0.0);
     categorias(f, costMo);
 
-    if (tipus != Nivel_Actual)
-        return;
-    for (const Copia &k : kCopias)
-        f.field(QLatin1String(k.copia)).setValue(f.field(QLatin1String(k.origen)).rawValue());
+    if (tipus == Nivel_Actual)
+        budgets::Copiar_Nivel(f, kCopias);
 }
 
 void TVistaPresupRapidDm::OperacionsQuCalcFields(db::Dataset &o)

@@ -53,9 +53,10 @@ protected:
         for (const auto &l : lineas) {
             db::SqlStatement s("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, "
                                "CODCAP, CODOBR, CODOPE, TEXTO, MEDICION, T_PRECIO_UD, T_PRECIO_OPE, CoefMOEstimat, CoefMatEstimat, "
-                               "TpcCRBfo, esAnexo) VALUES (1, :n, 5, :a, :b, :c, 'MAN', 'C01', 'O01', :ope, :t, :m, :p, :m * :p, "
+                               "TpcCRBfo, esAnexo) VALUES (1, :n, 5, :a, :b, :c, 'MAN', 'C01', 'O01', :ope, :t, :m, :p, :po, "
                                "0.4, 0.5, 0, FALSE)");
             s.bind("n", l.n).bind("a", l.a).bind("b", l.b).bind("c", l.c).bind("m", l.medicion).bind("p", l.precio);
+            s.bind("po", l.medicion * l.precio);
             dm->Ejecutar_SQL(s.bind("ope", QStringLiteral("OP%1").arg(l.n)).bind("t", QStringLiteral("Línea %1").arg(l.n)));
         }
         dm->perfilTb().refresh();
