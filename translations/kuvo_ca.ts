@@ -3737,6 +3737,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>No es pot regular un pressupost d&apos;import zero.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -11494,13 +11501,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>No es pot regular un pressupost d'import zero.</translation>
     </message>
 </context>
 </TS>

@@ -3737,6 +3737,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>A budget amounting to zero cannot be regulated.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -11494,13 +11501,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>A budget amounting to zero cannot be regulated.</translation>
     </message>
 </context>
 </TS>

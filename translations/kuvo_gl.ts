@@ -3737,6 +3737,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Non se pode regular un orzamento de importe cero.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -11494,13 +11501,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>Non se pode regular un orzamento de importe cero.</translation>
     </message>
 </context>
 </TS>

@@ -3737,6 +3737,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Não é possível regular um orçamento de valor zero.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -11494,13 +11501,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>Não é possível regular um orçamento de valor zero.</translation>
     </message>
 </context>
 </TS>
