@@ -11515,4 +11515,11 @@ Contrasenya de la còpia:</translation>
         <translation>No s&apos;ha pogut recalcular el preu de la partida amb el seu descompost: %1</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>No es pot regular un pressupost d&apos;import zero.</translation>
+    </message>
+</context>
 </TS>

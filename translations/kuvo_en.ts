@@ -11515,4 +11515,11 @@ Copy password:</translation>
         <translation>The item&apos;s price could not be recalculated from its breakdown: %1</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>A budget amounting to zero cannot be regulated.</translation>
+    </message>
+</context>
 </TS>

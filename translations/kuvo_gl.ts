@@ -11515,4 +11515,11 @@ Contrasinal da copia:</translation>
         <translation>Non se puido recalcular o prezo da partida co seu descomposto: %1</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Non se pode regular un orzamento de importe cero.</translation>
+    </message>
+</context>
 </TS>

@@ -11515,4 +11515,11 @@ Palavra-passe da cópia:</translation>
         <translation>Não foi possível recalcular o preço da partida com a sua decomposição: %1</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Não é possível regular um orçamento de valor zero.</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "core/copias/datosprograma.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
@@ -73,7 +74,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {10, "TPresupRapidDm", [] { return new budgets_quick_fiebdc::TPresupRapidDm(); }, {}},
         {11, "TPresupFIEBDCDm", [] { return new budgets_quick_fiebdc::TPresupFIEBDCDm(); }, {"Iniciando... Base de Datos. (75%)"}},
         {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
-        {13, "TVistaPresupRapidDm", nullptr, {}},
+        {13, "TVistaPresupRapidDm", [] { return new budgets_quick_fiebdc::TVistaPresupRapidDm(); }, {}},
         {14, "TVistaPlanigRapidDm", nullptr, {}},
         {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},

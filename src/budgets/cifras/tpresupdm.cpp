@@ -30,12 +30,6 @@ core::TDBKUVO &coreConectado()
     return *core;
 }
 
-// a / b, and 0 where b is 0.
-double cociente(double a, double b)
-{
-    return b == 0.0 ? 0.0 : a / b;
-}
-
 // (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
 double regulador(double a, double b)
 {
@@ -60,38 +54,36 @@ const QString kSumas =
                    "SUM(REN_PROY.CosteMO) AS CostMO, SUM(REN_PROY.CosteMAT) AS CostMAT, "
                    "SUM(REN_PROY.T_COSTE_MO) AS SumT_COSTE_MO, SUM(REN_PROY.T_COSTE_MAT) AS SumT_COSTE_MAT");
 
-// The figures' copies: the value of a field, on rows of the level in view only.
-struct Copia {
-    const char *copia;
-    const char *origen;
-};
-constexpr Copia kCopias[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
-                             {"clcCRBfo", "CRBfo"},
-                             {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
-                             {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
-                             {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
-                             {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
-                             {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
-                             {"clcTpcM2", "TpcM2"},
-                             {"clcPreuM2", "PreuM2"},
-                             {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
-                             {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
-                             {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
-                             {"clcCostOP", "CostOP"},
-                             {"clcCostAY", "CostAY"},
-                             {"clcCostPE", "CostPE"},
-                             {"clcCostMO", "CostMO"},
-                             {"clcCRMO", "CRMO"},
-                             {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
-                             {"clcCostMAT", "CostMAT"},
-                             {"clcCRMAT", "CRMAT"},
-                             {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},
-                             {"clcTotalCoste", "TotalCoste"},
-                             {"clcRepVbles", "RepVbles"},
-                             {"clcPPVbles", "PPVbles"},
-                             {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"},
-                             {"clcCostMoM2", "CostMoM2"},
-                             {"clcRepMO", "RepMO"}};
+// The copies of the own-kind figures besides those every kind carries.
+constexpr CopiaNivel kCopias[] = {{"clcCRMO", "CRMO"},
+                                  {"clcSUMOFT_COSTE_MO", "SumT_COSTE_MO"},
+                                  {"clcCRMAT", "CRMAT"},
+                                  {"clcSUMOFT_COSTE_MAT", "SumT_COSTE_MAT"},
+                                  {"clcTotalCoste", "TotalCoste"},
+                                  {"clcRepVbles", "RepVbles"},
+                                  {"clcPPVbles", "PPVbles"},
+                                  {"clcTotalCosteAmbVbles", "TotalCosteAmbVbles"}};
+
+// The copies of every budget kind's figures.
+constexpr CopiaNivel kCopiasComunes[] = {{"clcSUMOFT_COSTE_OPE", "SumT_COSTE_OPE"},
+                                         {"clcCRBfo", "CRBfo"},
+                                         {"clcSUMOFT_VALOR_REG", "SumT_VALOR_REG"},
+                                         {"clcSUMOFT_COSTE_REG", "SumT_COSTE_REG"},
+                                         {"clcSUMOFT_VALOR_BFO", "SumT_VALOR_BFO"},
+                                         {"clcSUMOFT_VALOR_GG", "SumT_VALOR_GG"},
+                                         {"clcSUMOFT_PRESUPTO", "SumT_PRESUPTO"},
+                                         {"clcTpcM2", "TpcM2"},
+                                         {"clcPreuM2", "PreuM2"},
+                                         {"clcSUMOFREND_OPMEDICIO", "SumREND_OPMEDICION"},
+                                         {"clcSUMOFREND_AYMEDICIO", "SumREND_AYMEDICION"},
+                                         {"clcSUMOFREND_PEMEDICIO", "SumREND_PEMEDICION"},
+                                         {"clcCostOP", "CostOP"},
+                                         {"clcCostAY", "CostAY"},
+                                         {"clcCostPE", "CostPE"},
+                                         {"clcCostMO", "CostMO"},
+                                         {"clcCostMAT", "CostMAT"},
+                                         {"clcCostMoM2", "CostMoM2"},
+                                         {"clcRepMO", "RepMO"}};
 
 // The figures of a row and of a report line that share their names.
 constexpr const char *kFigurasFila[] = {
@@ -166,8 +158,7 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
     m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
     anadirFiguras(*m_presupData);
-    for (const Copia &k : kCopias)
-        m_presupData->addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+    Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &d) { PresupDataQuBeforeOpen(d); };
     m_presupData->afterOpen = [this](db::Dataset &d) { PresupDataQuAfterOpen(d); };
     m_presupData->afterClose = [this](db::Dataset &d) { PresupDataQuAfterClose(d); };
@@ -222,13 +213,7 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     m_renProyMatRpt->setMaster(m_renProyBaseRpt.get(), QStringLiteral("IDPROYECT;NUMREG"),
                                QStringLiteral("idProyect;NumReg"));
 
-    m_contradic = std::make_unique<db::MemDataset>();
-    m_contradic->setObjectName(QStringLiteral("ContradicTb"));
-    for (const char *n : {"TpcDto", "TCosteMo", "TCosteMat", "TVbles", "TDias"})
-        m_contradic->addField(QLatin1String(n), db::FieldType::Float);
-    for (const char *n : {"TotalCosteAmbVbles", "Compensacion", "CosteAmbVblesComp", "CosteMoComp", "CosteMatComp",
-                          "VblesComp", "PreuM2", "DiasComp", "dtoMo", "dtoMat", "dtoVbles"})
-        m_contradic->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    m_contradic = Nueva_Tabla_Descuentos();
     m_contradic->onCalcFields = [this](db::Dataset &d) { ContradicTbCalcFields(d); };
 
     s_instance = this;
@@ -611,7 +596,7 @@ void TPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double
     }
     if (m_proyecto.costeMo != 0.0)
         f.field("RepMO").setValue(costMo * 100.0 / m_proyecto.costeMo);
-    f.field("TpcM2").setValue(cociente(presupto, m_proyecto.totalPresupto) * 100.0);
+    f.field("TpcM2").setValue(core::Cociente(presupto, m_proyecto.totalPresupto) * 100.0);
 }
 
 void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
@@ -627,9 +612,9 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     const double tCosteMo = f.field("SumT_COSTE_MO").asDouble();
     const double tCosteMat = f.field("SumT_COSTE_MAT").asDouble();
     const double costMo = f.field("CostMO").asDouble();
-    f.field("PreuM2").setValue(cociente(presupto, m_proyecto.m2));
-    f.field("CostMoM2").setValue(cociente(tCosteMo, m_proyecto.m2));
-    f.field("CRBfo").setValue(cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
+    f.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
+    f.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
+    f.field("CRBfo").setValue(core::Cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
                               100.0);
     f.field("CRMO").setValue(regulador(tCosteMo, costMo));
     f.field("CRMAT").setValue(regulador(tCosteMat, f.field("CostMAT").asDouble()));
@@ -637,17 +622,15 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     f.field("TotalCoste").setValue(totalCoste);
     reparto(f, totalCoste, costMo, presupto);
 
-    if (tipus != NivelVista)
-        return;
-    for (const Copia &k : kCopias)
-        f.field(QLatin1String(k.copia)).setValue(f.field(QLatin1String(k.origen)).rawValue());
+    if (tipus == NivelVista)
+        Copiar_Nivel(f, kCopias);
 }
 
 void TPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
 {
     t.field("avgCRMO").setValue(regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
     t.field("avgCRMAT").setValue(regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
-    t.field("avgCRBfo").setValue(cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
+    t.field("avgCRBfo").setValue(core::Cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
 }
 
 void TPresupDm::MaterialQuCalcFields(db::Dataset &m)
@@ -684,9 +667,9 @@ void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double tCosteMo = l.field("T_COSTE_MO").asDouble();
     const double costeMo = l.field("CosteMO").asDouble();
-    l.field("PreuM2").setValue(cociente(presupto, m_proyecto.m2));
-    l.field("CostMoM2").setValue(cociente(tCosteMo, m_proyecto.m2));
-    l.field("CRBfo").setValue(cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
+    l.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
+    l.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
+    l.field("CRBfo").setValue(core::Cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
     l.field("CRMO").setValue(regulador(tCosteMo, costeMo));
     l.field("CRMAT").setValue(regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
     // A printed line's cost is its direct cost.
@@ -732,21 +715,58 @@ void TPresupDm::Generar_Tabla_Descuentos(int primero, int ultimo, double paso, d
                                          double vbles, double dias)
 {
     leerProyecto();
-    m_contradic->close();
-    m_contradic->open();
-    for (int i = primero; i <= ultimo; ++i) {
-        m_contradic->append();
-        m_contradic->field("TpcDto").setValue(i * paso);
-        m_contradic->field("TCosteMo").setValue(costeMo);
-        m_contradic->field("TCosteMat").setValue(costeMat);
-        m_contradic->field("TVbles").setValue(vbles);
-        m_contradic->field("TDias").setValue(dias);
-        m_contradic->post();
-    }
-    m_contradic->first();
+    Llenar_Tabla_Descuentos(*m_contradic, primero, ultimo, paso, costeMo, costeMat, vbles, dias);
 }
 
 void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
+{
+    Calcular_Fila_Descuentos(t, m_proyecto.m2);
+}
+
+void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias)
+{
+    for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
+        for (const CopiaNivel &k : copias)
+            figuras.addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+}
+
+void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias)
+{
+    for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
+        for (const CopiaNivel &k : copias)
+            fila.field(QLatin1String(k.copia)).setValue(fila.field(QLatin1String(k.origen)).rawValue());
+}
+
+std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos()
+{
+    auto t = std::make_unique<db::MemDataset>();
+    t->setObjectName(QStringLiteral("ContradicTb"));
+    for (const char *n : {"TpcDto", "TCosteMo", "TCosteMat", "TVbles", "TDias"})
+        t->addField(QLatin1String(n), db::FieldType::Float);
+    for (const char *n : {"TotalCosteAmbVbles", "Compensacion", "CosteAmbVblesComp", "CosteMoComp", "CosteMatComp",
+                          "VblesComp", "PreuM2", "DiasComp", "dtoMo", "dtoMat", "dtoVbles"})
+        t->addCalculatedField(QLatin1String(n), db::FieldType::Float);
+    return t;
+}
+
+void Llenar_Tabla_Descuentos(db::MemDataset &t, int primero, int ultimo, double paso, double costeMo, double costeMat,
+                             double vbles, double dias)
+{
+    t.close();
+    t.open();
+    for (int i = primero; i <= ultimo; ++i) {
+        t.append();
+        t.field("TpcDto").setValue(i * paso);
+        t.field("TCosteMo").setValue(costeMo);
+        t.field("TCosteMat").setValue(costeMat);
+        t.field("TVbles").setValue(vbles);
+        t.field("TDias").setValue(dias);
+        t.post();
+    }
+    t.first();
+}
+
+void Calcular_Fila_Descuentos(db::Dataset &t, double m2)
 {
     const double d = t.field("TpcDto").asDouble();
     const double mo = t.field("TCosteMo").asDouble();
@@ -764,7 +784,7 @@ void TPresupDm::ContradicTbCalcFields(db::Dataset &t)
     t.field("CosteMoComp").setValue(moComp);
     t.field("CosteMatComp").setValue(matComp);
     t.field("VblesComp").setValue(vblesComp);
-    t.field("PreuM2").setValue(cociente(comp, m_proyecto.m2));
+    t.field("PreuM2").setValue(core::Cociente(comp, m2));
     if (total == 0.0)
         return;
     const double dtoMo = core::RedondearValor(moComp * 100.0 / total, 100);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -156,6 +157,27 @@ private:
     std::unique_ptr<db::MemDataset> m_contradic;
     std::unique_ptr<db::MemDataset> m_pliego;
 };
+
+// A figures row's copy field and the field whose value it takes on rows of the level shown: the
+// footers sum the copies, so that a header shown among its lines is not counted twice.
+struct CopiaNivel {
+    const char *copia;
+    const char *origen;
+};
+// Adds the copy fields every budget kind's figures carry and the kind's own.
+void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias);
+// Fills them on a row of the level shown.
+void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
+
+// The discount and compensation table of the figures of every budget kind, empty and closed:
+// per row the discount TpcDto of the labour, materials, general expenses and days given.
+std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos();
+// Refills it: one row per i from `primero` to `ultimo` with discount i × paso; nothing when
+// ultimo < primero.
+void Llenar_Tabla_Descuentos(db::MemDataset &tabla, int primero, int ultimo, double paso, double costeMo,
+                             double costeMat, double vbles, double dias);
+// Its calculated fields, the price per m² over the built surface given (0 without one).
+void Calcular_Fila_Descuentos(db::Dataset &fila, double m2);
 
 // The one instance, named after its class as every module reaches it.
 inline TPresupDm *PresupDm() { return TPresupDm::instance(); }

@@ -25,6 +25,12 @@ public:
 // tie is taken on the double product, so 2.675 gives 2.68 and 1.005 gives 1.00. Null gives 0;
 // a text is read as a number ("2,675"); anything else that is no number throws ErrorConversion.
 double RedondearValor(const QVariant &valor, int escala);
+// a / b, and 0 where b is 0: the guard of every share and average of the figures.
+inline double Cociente(double a, double b)
+{
+    return b == 0.0 ? 0.0 : a / b;
+}
+
 // The value as a real: null 0, Money its amount, a text read with ',' for decimals (no
 // thousands separator). Throws ErrorConversion for what is no number.
 double VarianteAReal(const QVariant &valor);
