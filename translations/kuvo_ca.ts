@@ -1361,8 +1361,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3383,25 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>No es poden modificar directament els amidaments descompostos.</translation>
+    </message>
+    <message>
+        <source>Los datos de precio/unidad no pueden ser negativos. </source>
+        <translation>Les dades de preu/unitat no poden ser negatives. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+    <message>
+        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
+        <translation>No s&apos;ha pogut recalcular el preu de la partida amb el seu descompost: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3734,6 +3753,13 @@
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
         <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>No es pot regular un pressupost d&apos;import zero.</translation>
     </message>
 </context>
 <context>
@@ -5613,9 +5639,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5655,9 +5681,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7231,8 +7257,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7505,8 +7531,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11494,32 +11520,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>No es poden modificar directament els amidaments descompostos.</translation>
-    </message>
-    <message>
-        <source>Los datos de precio/unidad no pueden ser negativos. </source>
-        <translation>Les dades de preu/unitat no poden ser negatives. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-    <message>
-        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
-        <translation>No s&apos;ha pogut recalcular el preu de la partida amb el seu descompost: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>No es pot regular un pressupost d&apos;import zero.</translation>
     </message>
 </context>
 </TS>

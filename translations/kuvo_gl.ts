@@ -1361,8 +1361,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3383,25 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de precio/unidad no pueden ser negativos. </source>
+        <translation>Os datos de prezo/unidade non poden ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+    <message>
+        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
+        <translation>Non se puido recalcular o prezo da partida co seu descomposto: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3734,6 +3753,13 @@
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
         <translation>Non se pode borrar o capítulo se contén datos.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Non se pode regular un orzamento de importe cero.</translation>
     </message>
 </context>
 <context>
@@ -5613,9 +5639,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5655,9 +5681,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7231,8 +7257,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7505,8 +7531,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11494,32 +11520,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Non se poden modificar directamente as medicións descompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de precio/unidad no pueden ser negativos. </source>
-        <translation>Os datos de prezo/unidade non poden ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-    <message>
-        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
-        <translation>Non se puido recalcular o prezo da partida co seu descomposto: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>Non se pode regular un orzamento de importe cero.</translation>
     </message>
 </context>
 </TS>

@@ -1361,8 +1361,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3383,25 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
+    <message>
+        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
+        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
+    </message>
+    <message>
+        <source>Los datos de precio/unidad no pueden ser negativos. </source>
+        <translation>Os dados de preço/unidade não podem ser negativos. </translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+    <message>
+        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
+        <translation>Não foi possível recalcular o preço da partida com a sua decomposição: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3734,6 +3753,13 @@
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
         <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
+    <message>
+        <source>No se puede regular un presupuesto de importe cero.</source>
+        <translation>Não é possível regular um orçamento de valor zero.</translation>
     </message>
 </context>
 <context>
@@ -5613,9 +5639,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5655,9 +5681,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7231,8 +7257,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7505,8 +7531,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11494,32 +11520,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
-    <message>
-        <source>No se pueden modificar directamente las mediciones descompuestas.</source>
-        <translation>Não se podem modificar diretamente as medições decompostas.</translation>
-    </message>
-    <message>
-        <source>Los datos de precio/unidad no pueden ser negativos. </source>
-        <translation>Os dados de preço/unidade não podem ser negativos. </translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-    <message>
-        <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
-        <translation>Não foi possível recalcular o preço da partida com a sua decomposição: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
-    <message>
-        <source>No se puede regular un presupuesto de importe cero.</source>
-        <translation>Não é possível regular um orçamento de valor zero.</translation>
     </message>
 </context>
 </TS>
