@@ -94,4 +94,28 @@ void Montar_Ventana_Arbol(QDialog &v, const BarraArbol &b, const QList<QWidget *
     divisor->setSizes({400, 700});
 }
 
+bool Seleccionar_Nodo(ui::TreeView &arbol, const QString &clave, const QStringList &cadena,
+                      const std::function<void()> &anadirSinPadre, const std::function<void()> &mostrar)
+{
+    ui::TreeView::NodeId nodo = arbol.find(clave);
+    if (!nodo) {
+        if (!cadena.isEmpty() && !arbol.find(cadena.first()))
+            anadirSinPadre();
+        for (const QString &k : cadena) {
+            nodo = arbol.find(k);
+            if (!nodo)
+                break;
+            if (k != clave)
+                arbol.ensureChildren(nodo);
+        }
+    }
+    if (!nodo || arbol.key(nodo) != clave)
+        return false;
+    if (arbol.selected() == nodo) {
+        mostrar();
+        return true;
+    }
+    return arbol.select(nodo);
+}
+
 } // namespace kuvo::pricedb

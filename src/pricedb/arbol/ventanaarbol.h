@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QDialog;
@@ -38,5 +41,12 @@ BarraArbol Crear_Barra_Arbol(QDialog &ventana);
 // in a splitter, the status bar at the foot; at its usual size on a 1366 x 768 screen.
 void Montar_Ventana_Arbol(QDialog &ventana, const BarraArbol &barra, const QList<QWidget *> &extras,
                           ui::TreeView &arbol, QWidget &derecha, QStatusBar &estado);
+
+// Selects the node of `clave`, first opening its ancestors (`cadena`, from the top down, the node
+// last) level by level when it is not loaded yet; a chain whose top is not in the tree starts at a
+// chapter without parent, which `anadirSinPadre` adds. False when the node is not there or cannot
+// be selected. A node already selected is shown again through `mostrar`.
+bool Seleccionar_Nodo(ui::TreeView &arbol, const QString &clave, const QStringList &cadena,
+                      const std::function<void()> &anadirSinPadre, const std::function<void()> &mostrar);
 
 } // namespace kuvo::pricedb

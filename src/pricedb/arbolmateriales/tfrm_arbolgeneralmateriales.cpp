@@ -596,25 +596,11 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Nodo(const QString &clave)
 {
     if (!m_carga)
         return false;
-    ui::TreeView::NodeId nodo = TreeView1->find(clave);
-    if (!nodo) {
-        const QStringList cadena = m_carga->Cadena(clave);
-        // A chain that starts at the top without a root starts at a chapter without parent.
-        if (!cadena.isEmpty() && !TreeView1->find(cadena.first()))
-            anadirSinPadre();
-        for (const QString &k : cadena) {
-            nodo = TreeView1->find(k);
-            if (!nodo)
-                break;
-            if (k != clave)
-                TreeView1->ensureChildren(nodo);
-        }
-    }
-    if (!nodo || TreeView1->key(nodo) != clave)
-        return false;
-    if (TreeView1->selected() == nodo)
-        TreeView1Change(nodo);
-    else if (!TreeView1->select(nodo))
+    // Lazily: the chain is read only when the node is not loaded yet.
+    const bool cargado = TreeView1->find(clave) != nullptr;
+    const QStringList cadena = cargado ? QStringList{} : m_carga->Cadena(clave);
+    if (!Seleccionar_Nodo(*TreeView1, clave, cadena, [this] { anadirSinPadre(); },
+                          [this] { TreeView1Change(TreeView1->selected()); }))
         return false;
     return m_claveActual == clave;
 }
