@@ -614,4 +614,42 @@ TEST_F(PanelFiebdc, SavingTheLineAsAUserItemAsksForTheChapterSaysItIsStoredAndRe
     EXPECT_EQ(avisos, 1);
 }
 
+TEST_F(PanelFiebdc, ARegulatorTypedBesideTheGridMovesTheLinesUnitPriceAtOnce)
+{
+    lineaFiebdc(1, 1, 2);
+    desc(1, 1, 0, kManoObra, 2, 15, "MO");
+    desc(1, 2, 0, kMaterial, 1, 10, "MT");
+    ASSERT_TRUE(fiebdc->Recalcular_Linea_Descompuesto(1, 1, 0, 1));
+    abrir(1);
+    const auto figura = [this](const char *campo) {
+        return panel->PanelCifras->findChild<QLabel *>(QStringLiteral("lb") + QLatin1String(campo))->text();
+    };
+    EXPECT_EQ(figura("PreuOpeUd"), QStringLiteral("40,0000"));
+    EXPECT_EQ(figura("PC_GG"), QStringLiteral("13,00"));
+    struct Caso {
+        const char *caja, *texto;
+        double precio;
+        const char *cifra, *valor;
+    };
+    const Caso casos[] = {
+        {"edTpcCRMO", "10", 43, "CostUdMoReg", "33,0000"},
+        {"edTpcCRMAT", "50", 48, "CostUdMatReg", "15,0000"},
+        {"edTpcCRMAT", "no", 48, "CostUdMatReg", "15,0000"}, // what is no number changes nothing
+        {"edTpcCRBfo", "5", 48, "BfoReg", "4,80"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja);
+        auto *e = panel->PanelCifras->findChild<QLineEdit *>(QLatin1String(c.caja));
+        ASSERT_NE(e, nullptr);
+        e->setText(QString::fromLatin1(c.texto));
+        e->setModified(true);
+        emit e->editingFinished();
+        EXPECT_NEAR(lineas().field("T_PRECIO_UD").asDouble(), c.precio, 1e-9);
+        EXPECT_EQ(figura(c.cifra), QString::fromLatin1(c.valor));
+    }
+    ASSERT_TRUE(lineas().post());
+    EXPECT_NEAR(enLinea(1, "T_PRECIO_UD"), 48, 1e-9);
+    EXPECT_DOUBLE_EQ(enLinea(1, "TpcCRBfo"), 5);
+}
+
 } // namespace
