@@ -3383,6 +3383,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%B.Reg.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Dtes. Gen.</translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation>%Mit.Auxi.</translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation>Auxiliar d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation>Afegir auxiliar d&apos;obra a l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation>Descripció de mà d&apos;obra, maquinària i materials</translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation>Eliminar la línia de descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Amagar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation>Maq.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation>Material de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation>Mitjans Auxiliars</translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation>Mitjans auxiliars de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation>No s&apos;ha pogut afegir la línia al descompost: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation>No s&apos;ha pogut esborrar la línia del descompost: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation>No s&apos;ha pogut desar l&apos;operació a la base d&apos;usuari: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operació emmagatzemada.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation>Primer s&apos;han d&apos;eliminar les línies que componen aquest auxiliar d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation>Total Pressupost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation>Confirmeu que voleu esborrar l&apos;auxiliar d&apos;obra seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation>Confirmeu que voleu esborrar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation>Confirmeu que voleu esborrar la maquinària seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation>Confirmeu que voleu esborrar els mitjans auxiliars seleccionats?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -11520,171 +11685,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%B.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%B.Reg.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
-    </message>
-    <message>
-        <source>%Med.Auxi.</source>
-        <translation>%Mit.Auxi.</translation>
-    </message>
-    <message>
-        <source>Auxiliar de Obra</source>
-        <translation>Auxiliar d'Obra</translation>
-    </message>
-    <message>
-        <source>Añadir auxiliar de obra a la operación</source>
-        <translation>Afegir auxiliar d'obra a l'operació</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <comment>IDS_2001</comment>
-        <translation>Descompost de l'operació (Auxiliar d'Obra)</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <comment>IDS_2000</comment>
-        <translation>Descompost de l'operació</translation>
-    </message>
-    <message>
-        <source>Descripción de mano de obra, maquinaria y materiales</source>
-        <translation>Descripció de mà d'obra, maquinària i materials</translation>
-    </message>
-    <message>
-        <source>Eliminar línea de descompuesto de la operación</source>
-        <translation>Eliminar la línia de descompost de l'operació</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Amagar el detall de l'operació</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Mà d'obra de l'operació</translation>
-    </message>
-    <message>
-        <source>Maq.+ %CR</source>
-        <translation>Maq.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Material de la operación</source>
-        <translation>Material de l'operació</translation>
-    </message>
-    <message>
-        <source>Medios Auxiliares</source>
-        <translation>Mitjans Auxiliars</translation>
-    </message>
-    <message>
-        <source>Medios auxiliares de la operación</source>
-        <translation>Mitjans auxiliars de l'operació</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar el detall de l'operació</translation>
-    </message>
-    <message>
-        <source>No se ha podido añadir la línea al descompuesto: %1</source>
-        <translation>No s'ha pogut afegir la línia al descompost: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la línea del descompuesto: %1</source>
-        <translation>No s'ha pogut esborrar la línia del descompost: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
-        <translation>No s'ha pogut desar l'operació a la base d'usuari: %1</translation>
-    </message>
-    <message>
-        <source>Operación almacenada.</source>
-        <comment>IDS_445</comment>
-        <translation>Operació emmagatzemada.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
-        <comment>IDS_799</comment>
-        <translation>Primer s'han d'eliminar les línies que componen aquest auxiliar d'obra.</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Presupto</source>
-        <translation>Total Pressupost</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
-        <comment>IDS_735</comment>
-        <translation>Confirmeu que voleu esborrar l'auxiliar d'obra seleccionat?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el material seleccionado?</source>
-        <comment>IDS_730</comment>
-        <translation>Confirmeu que voleu esborrar el material seleccionat?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la línea seleccionada?</source>
-        <comment>IDS_700</comment>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <comment>IDS_710</comment>
-        <translation>Confirmeu que voleu esborrar la mà d'obra seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la maquinaria seleccionada?</source>
-        <comment>IDS_720</comment>
-        <translation>Confirmeu que voleu esborrar la maquinària seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
-        <comment>IDS_740</comment>
-        <translation>Confirmeu que voleu esborrar els mitjans auxiliars seleccionats?</translation>
     </message>
 </context>
 </TS>

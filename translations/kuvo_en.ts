@@ -3383,6 +3383,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%Ind.Prof.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%Reg.Prof.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation>%Aux.Means</translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation>Auxiliary Item</translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation>Add an auxiliary item to the operation</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation>Breakdown of the operation (Auxiliary Item)</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation>Description of labour, machinery and materials</translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation>Delete the breakdown line of the operation</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Hide the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>Lab.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Labour of the operation</translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation>Mach.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %RC</translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation>Material of the operation</translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation>Auxiliary Means</translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation>Auxiliary means of the operation</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Show the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation>The line could not be added to the breakdown: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation>The breakdown line could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation>The operation could not be saved in the user base: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operation stored.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation>The lines that make up this auxiliary item must be deleted first.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation>Total Budget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation>Delete the selected auxiliary item?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation>Delete the selected material?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation>Delete the selected line?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation>Delete the selected labour?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation>Delete the selected machinery?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation>Delete the selected auxiliary means?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -11520,171 +11685,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%Ind.Prof.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%Reg.Prof.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Med.Auxi.</source>
-        <translation>%Aux.Means</translation>
-    </message>
-    <message>
-        <source>Auxiliar de Obra</source>
-        <translation>Auxiliary Item</translation>
-    </message>
-    <message>
-        <source>Añadir auxiliar de obra a la operación</source>
-        <translation>Add an auxiliary item to the operation</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <comment>IDS_2001</comment>
-        <translation>Breakdown of the operation (Auxiliary Item)</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <comment>IDS_2000</comment>
-        <translation>Breakdown of the operation</translation>
-    </message>
-    <message>
-        <source>Descripción de mano de obra, maquinaria y materiales</source>
-        <translation>Description of labour, machinery and materials</translation>
-    </message>
-    <message>
-        <source>Eliminar línea de descompuesto de la operación</source>
-        <translation>Delete the breakdown line of the operation</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Hide the operation's detail</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>Lab.+ %RC</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Labour of the operation</translation>
-    </message>
-    <message>
-        <source>Maq.+ %CR</source>
-        <translation>Mach.+ %RC</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %RC</translation>
-    </message>
-    <message>
-        <source>Material de la operación</source>
-        <translation>Material of the operation</translation>
-    </message>
-    <message>
-        <source>Medios Auxiliares</source>
-        <translation>Auxiliary Means</translation>
-    </message>
-    <message>
-        <source>Medios auxiliares de la operación</source>
-        <translation>Auxiliary means of the operation</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Show the operation's detail</translation>
-    </message>
-    <message>
-        <source>No se ha podido añadir la línea al descompuesto: %1</source>
-        <translation>The line could not be added to the breakdown: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la línea del descompuesto: %1</source>
-        <translation>The breakdown line could not be deleted: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
-        <translation>The operation could not be saved in the user base: %1</translation>
-    </message>
-    <message>
-        <source>Operación almacenada.</source>
-        <comment>IDS_445</comment>
-        <translation>Operation stored.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
-        <comment>IDS_799</comment>
-        <translation>The lines that make up this auxiliary item must be deleted first.</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Presupto</source>
-        <translation>Total Budget</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
-        <comment>IDS_735</comment>
-        <translation>Delete the selected auxiliary item?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el material seleccionado?</source>
-        <comment>IDS_730</comment>
-        <translation>Delete the selected material?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la línea seleccionada?</source>
-        <comment>IDS_700</comment>
-        <translation>Delete the selected line?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <comment>IDS_710</comment>
-        <translation>Delete the selected labour?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la maquinaria seleccionada?</source>
-        <comment>IDS_720</comment>
-        <translation>Delete the selected machinery?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
-        <comment>IDS_740</comment>
-        <translation>Delete the selected auxiliary means?</translation>
     </message>
 </context>
 </TS>

@@ -3383,6 +3383,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>

@@ -3383,6 +3383,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%L.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%L.Reg.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Gerais</translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation>%Meios Aux.</translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation>Auxiliar de Obra</translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation>Acrescentar auxiliar de obra à operação</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation>Decomposição da operação (Auxiliar de Obra)</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation>Decomposição da operação</translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation>Descrição de mão de obra, maquinaria e materiais</translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation>Eliminar a linha de decomposição da operação</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Esconder o detalhe da operação</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mão de obra da operação</translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation>Maq.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation>Material da operação</translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation>Meios Auxiliares</translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation>Meios auxiliares da operação</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar o detalhe da operação</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation>Não foi possível acrescentar a linha à decomposição: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation>Não foi possível apagar a linha da decomposição: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation>Não foi possível guardar a operação na base do utilizador: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operação armazenada.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation>Primeiro devem eliminar-se as linhas que compõem este auxiliar de obra.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Custo</translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation>Total Orçamento</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation>Confirma apagar o auxiliar de obra selecionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation>Confirma apagar o material selecionado?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation>Confirma apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation>Confirma apagar a mão de obra selecionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation>Confirma apagar a maquinaria selecionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation>Confirma apagar os meios auxiliares selecionados?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -11520,171 +11685,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%L.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%L.Reg.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Desp. Gerais</translation>
-    </message>
-    <message>
-        <source>%Med.Auxi.</source>
-        <translation>%Meios Aux.</translation>
-    </message>
-    <message>
-        <source>Auxiliar de Obra</source>
-        <translation>Auxiliar de Obra</translation>
-    </message>
-    <message>
-        <source>Añadir auxiliar de obra a la operación</source>
-        <translation>Acrescentar auxiliar de obra à operação</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <comment>IDS_2001</comment>
-        <translation>Decomposição da operação (Auxiliar de Obra)</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <comment>IDS_2000</comment>
-        <translation>Decomposição da operação</translation>
-    </message>
-    <message>
-        <source>Descripción de mano de obra, maquinaria y materiales</source>
-        <translation>Descrição de mão de obra, maquinaria e materiais</translation>
-    </message>
-    <message>
-        <source>Eliminar línea de descompuesto de la operación</source>
-        <translation>Eliminar a linha de decomposição da operação</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Esconder o detalhe da operação</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Mão de obra da operação</translation>
-    </message>
-    <message>
-        <source>Maq.+ %CR</source>
-        <translation>Maq.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Material de la operación</source>
-        <translation>Material da operação</translation>
-    </message>
-    <message>
-        <source>Medios Auxiliares</source>
-        <translation>Meios Auxiliares</translation>
-    </message>
-    <message>
-        <source>Medios auxiliares de la operación</source>
-        <translation>Meios auxiliares da operação</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar o detalhe da operação</translation>
-    </message>
-    <message>
-        <source>No se ha podido añadir la línea al descompuesto: %1</source>
-        <translation>Não foi possível acrescentar a linha à decomposição: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la línea del descompuesto: %1</source>
-        <translation>Não foi possível apagar a linha da decomposição: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
-        <translation>Não foi possível guardar a operação na base do utilizador: %1</translation>
-    </message>
-    <message>
-        <source>Operación almacenada.</source>
-        <comment>IDS_445</comment>
-        <translation>Operação armazenada.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
-        <comment>IDS_799</comment>
-        <translation>Primeiro devem eliminar-se as linhas que compõem este auxiliar de obra.</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Custo</translation>
-    </message>
-    <message>
-        <source>Total Presupto</source>
-        <translation>Total Orçamento</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
-        <comment>IDS_735</comment>
-        <translation>Confirma apagar o auxiliar de obra selecionado?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el material seleccionado?</source>
-        <comment>IDS_730</comment>
-        <translation>Confirma apagar o material selecionado?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la línea seleccionada?</source>
-        <comment>IDS_700</comment>
-        <translation>Confirma apagar a linha selecionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <comment>IDS_710</comment>
-        <translation>Confirma apagar a mão de obra selecionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la maquinaria seleccionada?</source>
-        <comment>IDS_720</comment>
-        <translation>Confirma apagar a maquinaria selecionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
-        <comment>IDS_740</comment>
-        <translation>Confirma apagar os meios auxiliares selecionados?</translation>
     </message>
 </context>
 </TS>
