@@ -136,6 +136,11 @@ TEST_F(PanelFiebdc, LevelOneFollowsTheCurrentLineAndTheStripAppearsFromLevelTwo)
     EXPECT_EQ(panel->Nivel(), 2);
     QTest::mouseDClick(panel->cajasNivel[2], Qt::LeftButton);
     EXPECT_EQ(panel->Nivel(), 1);
+    // The expand button of an auxiliary item goes down too; a row of another kind has none.
+    EXPECT_TRUE(panel->DescompuestoGrid->hasExpandButton(0));
+    panel->DescompuestoGrid->expandRow(0);
+    EXPECT_EQ(panel->Nivel(), 2);
+    EXPECT_FALSE(panel->DescompuestoGrid->hasExpandButton(0));
 
     // Another line: back to level 1, with that line's rows.
     panel->Cambiar_Nivel(2);
