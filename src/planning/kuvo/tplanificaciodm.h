@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "core/lib/formatoscodigo.h"
+#include "planning/comun/cuadrillas.h"
 #include "platform/db/sqlstatement.h"
 
 #include <QCoreApplication>
@@ -21,27 +22,6 @@ class QueryDataset;
 } // namespace kuvo::db
 
 namespace kuvo::planning {
-
-// The crews of the project (or of the selection) and their rounded counts at both speeds.
-struct TotalPersonal {
-    double AvgOP = 0, AvgAY = 0, AvgPE = 0;
-    double AvgOP80 = 0, AvgAY80 = 0, AvgPE80 = 0;
-    double AvgTotal() const { return AvgOP + AvgAY + AvgPE; }
-    double AvgTotal80() const { return AvgOP80 + AvgAY80 + AvgPE80; }
-    int AvgOPAmort = 0, AvgAyAmort = 0, AvgPeAmort = 0;
-    int AvgOp80Amort = 0, AvgAy80Amort = 0, AvgPe80Amort = 0;
-    int AvgTotalAmort() const { return AvgOPAmort + AvgAyAmort + AvgPeAmort; }
-    int AvgTotal80Amort() const { return AvgOp80Amort + AvgAy80Amort + AvgPe80Amort; }
-};
-
-// The hours of the project's (or the selection's) priced lines and the days they need.
-struct TotalHores {
-    int RecCount = 0;
-    double HoresOP = 0, HoresAY = 0, HoresPE = 0, HoresTML = 0;
-    double HoresTeorOP = 0, HoresTeorAY = 0, HoresTeorPE = 0, HoresTeorTML = 0;
-    double DiesMinim60 = 0, DiesMinim80 = 0, DiesMinim100 = 0;
-    double DiesNormal60 = 0, DiesNormal80 = 0;
-};
 
 // The staffing of the current project's own-kind budget: the planning rows by base unit,
 // chapter, work unit and line with their hours, crews and days, the project's totals, the lines
@@ -117,22 +97,14 @@ public:
     void RenProyBaseRptQuCalcFields(db::Dataset &fila);
 
 private:
-    // One budget line of the crew operations.
-    struct Linea {
-        int numreg = 0;
-        double rendOp = 0, rendAy = 0, rendPe = 0, rendTml = 0, medicion = 0;
-        double numOp = 0, numAy = 0, numPe = 0;
-    };
-    QList<Linea> lineasSeleccion(int idProyecto);
-    void escribirCuadrillas(int idProyecto, const Linea &l, const QVariant &op, const QVariant &ay,
-                            const QVariant &pe, const QVariant &rendReq);
     int proyectoActual() const;
     void leerProyecto();
-    void calcularComunes(db::Dataset &fila, int tipus);
+    Cuadrillas::Vista vista() const;
     QString descripcionBase(const QString &codbas);
 
     static TPlanificacioDm *s_instance;
     core::TDBKUVO &m_core;
+    Cuadrillas m_cuadrillas;
     budgets::SeleccionEstructurada m_seleccion;
     core::NumeracionProyecto m_numeracion;
     QHash<QString, QString> m_bases;
