@@ -18,14 +18,6 @@
 namespace kuvo::planning {
 namespace {
 
-core::TDBKUVO &coreConectado()
-{
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The planning needs the connected core data module.");
-    return *core;
-}
-
 const QString kNoAnexo = QStringLiteral(" AND COALESCE(REN_PROY.esAnexo, FALSE) = FALSE");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
@@ -48,10 +40,10 @@ db::SqlStatement sentencia(const QString &texto, const db::SqlStatement &selecci
 
 TPlanificacioDm *TPlanificacioDm::s_instance = nullptr;
 
-TPlanificacioDm::TPlanificacioDm(QObject *parent) : TPlanificacioDm(coreConectado(), parent) {}
+TPlanificacioDm::TPlanificacioDm(QObject *parent) : TPlanificacioDm(Core_Conectado(), parent) {}
 
 TPlanificacioDm::TPlanificacioDm(core::TDBKUVO &core, QObject *parent)
-    : QObject(parent), m_core(core), m_cuadrillas(core, Cuadrillas::Presupuesto::Propio)
+    : DatosPlanificacion(core, Cuadrillas::Presupuesto::Propio, false, parent)
 {
     setObjectName(QStringLiteral("PlanificacioDm"));
     db::Connection &c = core.dbKuvoConst2();
@@ -75,15 +67,13 @@ TPlanificacioDm::~TPlanificacioDm()
         s_instance = nullptr;
 }
 
-void TPlanificacioDm::Fijar_Horas_Anuales(double zhprOp)
-{
-    HorasAnuales = zhprOp == 0.0 ? 1752.0 : zhprOp;
-    HorasDia = HorasAnuales / 365.0;
-}
-
 void TPlanificacioDm::Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion)
 {
     m_seleccion = seleccion;
+    m_lineas = seleccion;
+    // The averages keep no line number: a selection compares at most the work unit.
+    m_medias = seleccion;
+    m_medias.Fijar_Claves(seleccion.Claves() & ~unsigned(budgets::SeleccionEstructurada::ClaveCodPartC));
     PorLineas = seleccion.Activa() && (seleccion.Claves() & budgets::SeleccionEstructurada::ClaveCodPartC);
 }
 
@@ -156,19 +146,6 @@ db::SqlStatement TPlanificacioDm::Consulta_Informe(db::Connection &c, int idProy
 
 // ------------------------------------------------------------------------- opening
 
-int TPlanificacioDm::proyectoActual() const
-{
-    return core::Campo_Proyecto_Actual(m_core, QStringLiteral("IDPROYECT")).toInt();
-}
-
-void TPlanificacioDm::leerProyecto()
-{
-    db::TableDataset &p = m_core.perfilTb();
-    m_numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
-    m_bases.clear();
-    m_horasTMLProyecto = m_cuadrillas.Horas_TML_Proyecto(proyectoActual());
-}
-
 void TPlanificacioDm::Abrir_Planificacion()
 {
     const int id = proyectoActual();
@@ -199,113 +176,16 @@ void TPlanificacioDm::Abrir_Informe()
     m_renProyBaseRpt->open();
 }
 
-void TPlanificacioDm::Leer_Totales()
-{
-    const int id = proyectoActual();
-    // The averages keep no line number: a selection compares at most the work unit.
-    budgets::SeleccionEstructurada medias = m_seleccion;
-    medias.Fijar_Claves(medias.Claves() & ~unsigned(budgets::SeleccionEstructurada::ClaveCodPartC));
-    m_personal = m_cuadrillas.Leer_Personal(id, m_seleccion, medias, PorLineas);
-    m_horas = m_cuadrillas.Leer_Horas(id, m_seleccion, HorasDia, m_personal, false);
-}
-
 // ------------------------------------------------------------------------- calculated fields
-
-QString TPlanificacioDm::descripcionBase(const QString &codbas)
-{
-    auto it = m_bases.constFind(codbas);
-    if (it == m_bases.constEnd())
-        it = m_bases.insert(codbas, core::DesBas(m_core, codbas));
-    return *it;
-}
-
-double TPlanificacioDm::Convertir_Unidad_Tiempo(const QVariant &horas, int unidad) const
-{
-    return Cuadrillas::Convertir_Unidad_Tiempo(horas, unidad, HorasAnuales);
-}
-
-Cuadrillas::Vista TPlanificacioDm::vista() const
-{
-    return {HorasDia, HorasAnuales, UnidadTiempo, NivelVista, m_horasTMLProyecto};
-}
 
 void TPlanificacioDm::PlanDataCalcFields(db::Dataset &f)
 {
-    const int tipus = f.field("Tipus").asInt();
-    f.field("ShortDesc").setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").asString()) : f.field("TEXTO").asString());
-    QString codigo;
-    core::CodigoLineaPorTipo(core::LineaDeFila(f, tipus), m_numeracion, codigo);
-    f.field("NumPartida").setValue(codigo);
-    Cuadrillas::Calcular_Campos_Comunes(f, tipus, vista());
+    calcularFila(f, f.field("Tipus").asInt(), f.field("TEXTO").asString());
 }
 
 void TPlanificacioDm::RenProyBaseRptQuCalcFields(db::Dataset &f)
 {
-    f.field("ShortDesc").setValue(f.field("TEXTO").asString());
-    QString codigo;
-    const core::LineaPresupuesto linea = core::LineaDeFila(f, 5);
-    core::CodigoLineaPorTipo(linea, m_numeracion, codigo);
-    f.field("NumPartida").setValue(codigo);
-    QString grupo, subgrupo;
-    core::CodigoLineaPresupuesto(linea, m_numeracion, 2, grupo);
-    core::CodigoLineaPresupuesto(linea, m_numeracion, 3, subgrupo);
-    f.field("GrupNumPartida").setValue(grupo);
-    f.field("SubGrupNumPartida").setValue(subgrupo);
-    f.field("Bd_ubaseDESCRI").setValue(descripcionBase(f.field("CODBAS").asString()));
-    Cuadrillas::Calcular_Campos_Comunes(f, 5, vista());
-    Cuadrillas::Calcular_Campos_Informe(f, m_personal);
-}
-
-// ------------------------------------------------------------------------- crews
-
-int TPlanificacioDm::Redondear_Obreros(double valor)
-{
-    return Cuadrillas::Redondear_Obreros(valor);
-}
-
-double TPlanificacioDm::Rendimiento_Requerido(double rendOp, double rendAy, double rendPe, double numOp, double numAy,
-                                              double numPe)
-{
-    return Cuadrillas::Rendimiento_Requerido(rendOp, rendAy, rendPe, numOp, numAy, numPe);
-}
-
-void TPlanificacioDm::Planificar_Por_Categorias(double op, double ay, double pe)
-{
-    m_cuadrillas.Planificar_Por_Categorias(proyectoActual(), m_seleccion, op, ay, pe);
-}
-
-void TPlanificacioDm::Planificar_Por_Obreros(double obreros)
-{
-    m_cuadrillas.Planificar_Por_Obreros(proyectoActual(), m_seleccion, obreros);
-}
-
-double TPlanificacioDm::Horas_TML_Seleccion(int idProyecto)
-{
-    return m_cuadrillas.Horas_TML_Seleccion(idProyecto, m_seleccion);
-}
-
-void TPlanificacioDm::Planificar_Por_Dias(int idProyecto, double dias)
-{
-    m_cuadrillas.Planificar_Por_Dias(idProyecto, m_seleccion, dias, HorasDia);
-}
-
-QList<double> TPlanificacioDm::Planificar_Por_Dias_Corregido(int idProyecto, double dias)
-{
-    QList<double> pasadas{dias};
-    Planificar_Por_Dias(idProyecto, dias);
-    Leer_Totales();
-    const double diferencia = HorasDia == 0.0 ? 0.0 : m_horas.HoresTeorTML / HorasDia - dias;
-    if (std::abs(diferencia) >= 1.0) {
-        pasadas << dias - diferencia;
-        Planificar_Por_Dias(idProyecto, dias - diferencia);
-        Leer_Totales();
-    }
-    return pasadas;
-}
-
-void TPlanificacioDm::Calcular_Medias_Cuadrillas(int idProyecto)
-{
-    Cuadrillas::Calcular_Medias_Cuadrillas(m_core.dbKuvoConst2(), idProyecto);
+    calcularInforme(f, f.field("TEXTO").asString());
 }
 
 } // namespace kuvo::planning

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/tpresupdm.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/funciones.h"
 #include "core/lineas/tdbkuvolineas.h"
 #include "platform/db/connection.h"
 #include "platform/db/querydataset.h"
@@ -17,14 +18,6 @@ namespace {
 
 using budgets::SeleccionEstructurada;
 constexpr auto kRapido = Cuadrillas::Presupuesto::Rapido;
-
-core::TDBKUVO &coreConectado()
-{
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The quick planning needs the connected core data module.");
-    return *core;
-}
 
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 const QString kNoAnexo = QStringLiteral(" AND COALESCE(REN_PROY.esAnexo, FALSE) = FALSE");
@@ -55,10 +48,10 @@ QString primeraLinea(const QString &texto)
 
 TVistaPlanigRapidDm *TVistaPlanigRapidDm::s_instance = nullptr;
 
-TVistaPlanigRapidDm::TVistaPlanigRapidDm(QObject *parent) : TVistaPlanigRapidDm(coreConectado(), parent) {}
+TVistaPlanigRapidDm::TVistaPlanigRapidDm(QObject *parent) : TVistaPlanigRapidDm(Core_Conectado(), parent) {}
 
 TVistaPlanigRapidDm::TVistaPlanigRapidDm(core::TDBKUVO &core, QObject *parent)
-    : QObject(parent), m_core(core), m_cuadrillas(core, kRapido)
+    : DatosPlanificacion(core, kRapido, true, parent)
 {
     setObjectName(QStringLiteral("VistaPlanigRapidDm"));
     db::Connection &c = core.dbKuvoConst2();
@@ -84,13 +77,7 @@ TVistaPlanigRapidDm::TVistaPlanigRapidDm(core::TDBKUVO &core, QObject *parent)
     Cuadrillas::Anadir_Campos_Informe(*m_renProyBaseRpt);
     m_renProyBaseRpt->onCalcFields = [this](db::Dataset &d) { RenProyBaseRptQuCalcFields(d); };
 
-    m_renProyMediRpt = std::make_unique<db::QueryDataset>(c, budgets::TPresupDm::Consulta_Mediciones_Informe());
-    m_renProyMediRpt->setObjectName(QStringLiteral("RenProyMediRptQu"));
-    m_renProyMediRpt->setReadOnly(true);
-    m_renProyMediRpt->addCalculatedField(QStringLiteral("TotalClc"), db::FieldType::Float);
-    m_renProyMediRpt->onCalcFields = &budgets::TPresupDm::RenProyMediRptQuCalcFields;
-    m_renProyMediRpt->setMaster(m_renProyBaseRpt.get(), QStringLiteral("IDPROYECT;NUMREG"),
-                                QStringLiteral("idProyect;NumReg"));
+    m_renProyMediRpt = budgets::TPresupDm::Nueva_Mediciones_Informe(c, *m_renProyBaseRpt);
     s_instance = this;
 }
 
@@ -100,21 +87,15 @@ TVistaPlanigRapidDm::~TVistaPlanigRapidDm()
         s_instance = nullptr;
 }
 
-void TVistaPlanigRapidDm::Fijar_Horas_Anuales(double zhprOp)
-{
-    HorasAnuales = zhprOp == 0.0 ? 1752.0 : zhprOp;
-    HorasDia = HorasAnuales / 365.0;
-}
-
 void TVistaPlanigRapidDm::Fijar_Filtro_Lineas(const SeleccionEstructurada &seleccion)
 {
-    m_filtroLineas = seleccion;
+    m_lineas = seleccion;
 }
 
 void TVistaPlanigRapidDm::Fijar_Filtro_Medias(const SeleccionEstructurada &seleccion)
 {
     // The averages keep no line number: they compare at most the work unit.
-    m_filtroMedias = hasta(seleccion, 3);
+    m_medias = hasta(seleccion, 3);
 }
 
 // ------------------------------------------------------------------------- statements
@@ -201,19 +182,6 @@ void TVistaPlanigRapidDm::Aplicar_Consulta_Planificacion(const db::SqlStatement 
 
 // ------------------------------------------------------------------------- opening
 
-int TVistaPlanigRapidDm::proyectoActual() const
-{
-    return core::Campo_Proyecto_Actual(m_core, QStringLiteral("IDPROYECT")).toInt();
-}
-
-void TVistaPlanigRapidDm::leerProyecto()
-{
-    db::TableDataset &p = m_core.perfilTb();
-    m_numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
-    m_bases.clear();
-    m_horasTMLProyecto = m_cuadrillas.Horas_TML_Proyecto(proyectoActual());
-}
-
 void TVistaPlanigRapidDm::Abrir_Planificacion()
 {
     if (m_planData->isActive())
@@ -240,7 +208,7 @@ void TVistaPlanigRapidDm::Abrir_Informe()
     leerProyecto();
     Leer_Totales();
     m_renProyBaseRpt->close();
-    m_renProyBaseRpt->setSql(Consulta_Informe(m_core.dbKuvoConst2(), proyectoActual(), m_filtroLineas));
+    m_renProyBaseRpt->setSql(Consulta_Informe(m_core.dbKuvoConst2(), proyectoActual(), m_lineas));
     m_renProyBaseRpt->open();
     m_renProyMediRpt->open();
 }
@@ -251,114 +219,24 @@ void TVistaPlanigRapidDm::Cerrar_Informe()
     m_renProyBaseRpt->close();
 }
 
-void TVistaPlanigRapidDm::Leer_Totales()
-{
-    const int id = proyectoActual();
-    m_personal = m_cuadrillas.Leer_Personal(id, m_filtroLineas, m_filtroMedias, PorLineas);
-    m_horas = m_cuadrillas.Leer_Horas(id, m_filtroLineas, HorasDia, m_personal, true);
-}
-
 bool TVistaPlanigRapidDm::Precios_Hora_Completos() const
 {
     for (const char *campo : {"THORA_OP", "THORA_AY", "THORA_PE"})
-        if (core::Campo_Proyecto_Actual(m_core, QLatin1String(campo)).toDouble() == 0.0)
+        if (core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QLatin1String(campo))) == 0.0)
             return false;
     return true;
 }
 
 // ------------------------------------------------------------------------- calculated fields
 
-QString TVistaPlanigRapidDm::descripcionBase(const QString &codbas)
-{
-    auto it = m_bases.constFind(codbas);
-    if (it == m_bases.constEnd())
-        it = m_bases.insert(codbas, core::DesBas(m_core, codbas));
-    return *it;
-}
-
-double TVistaPlanigRapidDm::Convertir_Unidad_Tiempo(const QVariant &horas, int unidad) const
-{
-    return Cuadrillas::Convertir_Unidad_Tiempo(horas, unidad, HorasAnuales);
-}
-
 void TVistaPlanigRapidDm::PlanDataCalcFields(db::Dataset &f)
 {
-    const int tipus = f.field("Tipus").asInt();
-    f.field("ShortDesc").setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").asString())
-                                             : primeraLinea(f.field("TEXTO").asString()));
-    QString codigo;
-    core::CodigoLineaPorTipo(core::LineaDeFila(f, tipus), m_numeracion, codigo);
-    f.field("NumPartida").setValue(codigo);
-    Cuadrillas::Calcular_Campos_Comunes(f, tipus, {HorasDia, HorasAnuales, UnidadTiempo, NivelVista, m_horasTMLProyecto});
+    calcularFila(f, f.field("Tipus").asInt(), primeraLinea(f.field("TEXTO").asString()));
 }
 
 void TVistaPlanigRapidDm::RenProyBaseRptQuCalcFields(db::Dataset &f)
 {
-    f.field("ShortDesc").setValue(primeraLinea(f.field("TEXTO").asString()));
-    QString codigo;
-    const core::LineaPresupuesto linea = core::LineaDeFila(f, 5);
-    core::CodigoLineaPorTipo(linea, m_numeracion, codigo);
-    f.field("NumPartida").setValue(codigo);
-    QString grupo, subgrupo;
-    core::CodigoLineaPresupuesto(linea, m_numeracion, 2, grupo);
-    core::CodigoLineaPresupuesto(linea, m_numeracion, 3, subgrupo);
-    f.field("GrupNumPartida").setValue(grupo);
-    f.field("SubGrupNumPartida").setValue(subgrupo);
-    f.field("Bd_ubaseDESCRI").setValue(descripcionBase(f.field("CODBAS").asString()));
-    Cuadrillas::Calcular_Campos_Comunes(f, 5, {HorasDia, HorasAnuales, UnidadTiempo, NivelVista, m_horasTMLProyecto});
-    Cuadrillas::Calcular_Campos_Informe(f, m_personal);
-}
-
-// ------------------------------------------------------------------------- crews
-
-int TVistaPlanigRapidDm::Redondear_Obreros(double valor)
-{
-    return Cuadrillas::Redondear_Obreros(valor);
-}
-
-double TVistaPlanigRapidDm::Rendimiento_Requerido(double rendOp, double rendAy, double rendPe, double numOp,
-                                                  double numAy, double numPe)
-{
-    return Cuadrillas::Rendimiento_Requerido(rendOp, rendAy, rendPe, numOp, numAy, numPe);
-}
-
-void TVistaPlanigRapidDm::Calcular_Medias_Cuadrillas(int idProyecto)
-{
-    Cuadrillas::Calcular_Medias_Cuadrillas(m_core.dbKuvoConst2(), idProyecto);
-}
-
-double TVistaPlanigRapidDm::Horas_TML_Seleccion(int idProyecto)
-{
-    return m_cuadrillas.Horas_TML_Seleccion(idProyecto, m_filtroLineas);
-}
-
-void TVistaPlanigRapidDm::Planificar_Por_Categorias(double op, double ay, double pe)
-{
-    m_cuadrillas.Planificar_Por_Categorias(proyectoActual(), m_filtroLineas, op, ay, pe);
-}
-
-void TVistaPlanigRapidDm::Planificar_Por_Obreros(double obreros)
-{
-    m_cuadrillas.Planificar_Por_Obreros(proyectoActual(), m_filtroLineas, obreros);
-}
-
-void TVistaPlanigRapidDm::Planificar_Por_Dias(int idProyecto, double dias)
-{
-    m_cuadrillas.Planificar_Por_Dias(idProyecto, m_filtroLineas, dias, HorasDia);
-}
-
-QList<double> TVistaPlanigRapidDm::Planificar_Por_Dias_Corregido(int idProyecto, double dias)
-{
-    QList<double> pasadas{dias};
-    Planificar_Por_Dias(idProyecto, dias);
-    Leer_Totales();
-    const double diferencia = HorasDia == 0.0 ? 0.0 : m_horas.HoresTeorTML / HorasDia - dias;
-    if (std::abs(diferencia) >= 1.0) {
-        pasadas << dias - diferencia;
-        Planificar_Por_Dias(idProyecto, dias - diferencia);
-        Leer_Totales();
-    }
-    return pasadas;
+    calcularInforme(f, primeraLinea(f.field("TEXTO").asString()));
 }
 
 } // namespace kuvo::planning

@@ -2,7 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "core/lib/formatoscodigo.h"
-#include "planning/comun/cuadrillas.h"
+#include "planning/comun/datosplanificacion.h"
 #include "platform/db/sqlstatement.h"
 
 #include <QHash>
@@ -39,7 +39,7 @@ namespace kuvo::planning {
 // and their copies for the footers (clcTempsOp, clcTempsAY, clcTempsPe, clcTempsTML, clcReqDiesOp,
 // clcReqDiesAy, clcReqDiesPe, clcReqDiesTML, clcRepHores, clcReqDiesTML80), set only on rows of
 // NivelVista's level.
-class TVistaPlanigRapidDm : public QObject {
+class TVistaPlanigRapidDm : public DatosPlanificacion {
     Q_OBJECT
 public:
     // On the one connected core data module; throws std::logic_error without it.
@@ -49,26 +49,22 @@ public:
 
     static TVistaPlanigRapidDm *instance() { return s_instance; }
 
-    // Working hours a year and per day of the project (1752 and 4.8 when ZHPR_OP is 0).
-    double HorasAnuales = 1752;
-    double HorasDia = 4.8;
-    // Unit of the time columns: 0 hours, 1 days, 2 weeks, 3 months.
-    int UnidadTiempo = 0;
-    // Tipus of the rows whose copies feed the grid's footers: 2, 3 or 5.
-    int NivelVista = 2;
-    // The selection reaches single lines: the staffing totals are the first selected line's crews.
-    bool PorLineas = false;
-
-    // Both hour figures from the project's ZHPR_OP.
-    void Fijar_Horas_Anuales(double zhprOp);
+    // From DatosPlanificacion: HorasAnuales, HorasDia, UnidadTiempo, NivelVista (2, 3 or 5
+    // here), PorLineas (set by the view with the selection), Fijar_Horas_Anuales, Personal(),
+    // Horas(), HorasTMLProyecto(), Calcular_Medias_Cuadrillas, Convertir_Unidad_Tiempo,
+    // Redondear_Obreros, Rendimiento_Requerido, Horas_TML_Seleccion (over FiltroLineas), the crew
+    // operations Planificar_Por_Categorias, Planificar_Por_Obreros, Planificar_Por_Dias and
+    // Planificar_Por_Dias_Corregido ("Calcular por Total Días"), and Leer_Totales. Here the days
+    // of the hour totals are whole numbers, halves to the even one, and the longest time's yield
+    // is RendTMLRapid.
 
     // The selection of the lines (every statement over budget lines) and of the crew averages
     // (the staffing totals; never compares the line number). Not active: the whole budget. They
     // take effect at the next opening of PlanData.
     void Fijar_Filtro_Lineas(const budgets::SeleccionEstructurada &seleccion);
     void Fijar_Filtro_Medias(const budgets::SeleccionEstructurada &seleccion);
-    const budgets::SeleccionEstructurada &FiltroLineas() const { return m_filtroLineas; }
-    const budgets::SeleccionEstructurada &FiltroMedias() const { return m_filtroMedias; }
+    const budgets::SeleccionEstructurada &FiltroLineas() const { return m_lineas; }
+    const budgets::SeleccionEstructurada &FiltroMedias() const { return m_medias; }
 
     // The planning rows. Opening it (however it is opened) rebuilds the project's crew averages
     // and reads the project's TML hours and both totals; closing it leaves the totals as read.
@@ -77,13 +73,6 @@ public:
     // measurement lines, which follow the current line.
     db::QueryDataset &RenProyBaseRptQu() { return *m_renProyBaseRpt; }
     db::QueryDataset &RenProyMediRptQu() { return *m_renProyMediRpt; }
-
-    // The staffing totals (TotalPersonal) and hour totals (TotalHores) last read.
-    const TotalPersonal &Personal() const { return m_personal; }
-    const TotalHores &Horas() const { return m_horas; }
-    // Σ RendTMLRapid × MEDICION over the project's priced, not annexed lines (never narrowed):
-    // what RepHores is a share of.
-    double HorasTMLProyecto() const { return m_horasTMLProyecto; }
 
     // The planning statement of a project: chapter rows narrowed by the selection's base and
     // chapter, work-unit rows by those and the work unit, line rows by the whole selection. With
@@ -110,55 +99,15 @@ public:
     void Abrir_Informe();
     void Cerrar_Informe();
 
-    // Rebuilds the project's CalcAvg rows in one transaction.
-    void Calcular_Medias_Cuadrillas(int idProyecto);
-    // Hours in the unit: 0 hours, 1 days, 2 weeks, 3 months (others as hours); empty gives 0.
-    double Convertir_Unidad_Tiempo(const QVariant &horas, int unidad) const;
-    // 1 strictly between 0 and 1; otherwise the nearest whole number, halves to the even one.
-    static int Redondear_Obreros(double valor);
-    // The largest of each yield over its crew (a term counts 0 where its crew is 0).
-    static double Rendimiento_Requerido(double rendOp, double rendAy, double rendPe, double numOp, double numAy,
-                                        double numPe);
-    // Σ RendTMLRapid × MEDICION over the project's priced lines in FiltroLineas, annexes
-    // included; 0 when there is none.
-    double Horas_TML_Seleccion(int idProyecto);
-
-    // The crew operations over the project's priced, not annexed lines in FiltroLineas. Each
-    // writes all its lines in one transaction: a line another workstation holds (5035) or any
-    // database error leaves every crew as it was and reaches the caller.
-    void Planificar_Por_Categorias(double op, double ay, double pe);
-    void Planificar_Por_Obreros(double obreros);
-    void Planificar_Por_Dias(int idProyecto, double dias);
-    // "Calcular por Total Días": Planificar_Por_Dias, the totals read, and once more with the
-    // days corrected by the difference when the days obtained miss them by 1 or more (one
-    // correction at most). The days requested by each pass.
-    QList<double> Planificar_Por_Dias_Corregido(int idProyecto, double dias);
-
     // The current project's three hour prices are all non-zero.
     bool Precios_Hora_Completos() const;
-    // Reads the project's TML hours and the staffing and hour totals of the current selection.
-    void Leer_Totales();
 
     void PlanDataCalcFields(db::Dataset &fila);
     void RenProyBaseRptQuCalcFields(db::Dataset &fila);
 
 private:
-    int proyectoActual() const;
-    void leerProyecto();
-    QString descripcionBase(const QString &codbas);
-
     static TVistaPlanigRapidDm *s_instance;
-    core::TDBKUVO &m_core;
-    Cuadrillas m_cuadrillas;
-    budgets::SeleccionEstructurada m_filtroLineas;
-    budgets::SeleccionEstructurada m_filtroMedias;
     db::SqlStatement m_consultaActual;
-    bool m_consultaAplicada = false;
-    core::NumeracionProyecto m_numeracion;
-    QHash<QString, QString> m_bases;
-    TotalPersonal m_personal;
-    TotalHores m_horas;
-    double m_horasTMLProyecto = 0;
     std::unique_ptr<db::QueryDataset> m_planData;
     std::unique_ptr<db::QueryDataset> m_renProyBaseRpt;
     std::unique_ptr<db::QueryDataset> m_renProyMediRpt;
