@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proyectofixture.h"
+#include "filasplanificacion.h"
 
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/db/querydataset.h"
@@ -95,15 +96,7 @@ protected:
         dm->Ejecutar_SQL(s.bind("n", numreg));
     }
     // The planning row of a kind at a place; false when there is none.
-    bool fila(int tipus, int a = 0, int b = 0, int c = 0)
-    {
-        db::QueryDataset &q = plan->PlanData();
-        for (q.first(); !q.eof(); q.next())
-            if (q.field("Tipus").asInt() == tipus && q.field("CodPartA").asInt() == a &&
-                q.field("CodPartB").asInt() == b && q.field("CodPartC").asInt() == c)
-                return true;
-        return false;
-    }
+    bool fila(int tipus, int a = 0, int b = 0, int c = 0) { return IrAFilaPlanificacion(plan->PlanData(), tipus, a, b, c); }
     int filas(int tipus)
     {
         int n = 0;
@@ -114,12 +107,7 @@ protected:
     }
     double f(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).asDouble(); }
     bool nulo(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).isNull(); }
-    QVariant lineaValor(int numreg, const char *campo)
-    {
-        db::SqlStatement s(QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n")
-                               .arg(QLatin1String(campo)));
-        return db().scalar(s.bind("n", numreg));
-    }
+    QVariant lineaValor(int numreg, const char *campo) { return ValorLineaProyecto(db(), numreg, campo); }
     double l(int numreg, const char *campo) { return lineaValor(numreg, campo).toDouble(); }
 
     std::unique_ptr<planning::TVistaPlanigRapidDm> plan;
