@@ -6264,6 +6264,57 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preus de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduïu aquí la informació per al càlcul del preu hora cost del projecte.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preu Hora Operari</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preu Hora Ajudant</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preu Hora Peó</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>El preu per hora no pot ser negatiu.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Si no introduïu preus per a cada tipus d&apos;obrer, Kuvo NO podrà </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valors estimatius de la planificació.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Voleu utilitzar aquests preus?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>No s&apos;han pogut passar els preus a les línies del pressupost; el pressupost no ha canviat.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -11520,57 +11571,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Preus de Mà d'Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduïu aquí la informació per al càlcul del preu hora cost del projecte.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Preu Hora Operari</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Preu Hora Ajudant</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Preu Hora Peó</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>El preu per hora no pot ser negatiu.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Si no introduïu preus per a cada tipus d'obrer, Kuvo NO podrà </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valors estimatius de la planificació.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Voleu utilitzar aquests preus?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>No s'han pogut passar els preus a les línies del pressupost; el pressupost no ha canviat.</translation>
     </message>
 </context>
 </TS>

@@ -6264,6 +6264,57 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Labour Prices</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Enter here the information for calculating the project&apos;s cost price per hour.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Skilled Worker Hour Price</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Helper Hour Price</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Labourer Hour Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>The hour price cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Unless you enter prices for every kind of worker, Kuvo will NOT be able to </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calculate estimated planning figures.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Do you want to use these prices?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>The prices could not be passed to the budget lines; the budget has not changed.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -11520,57 +11571,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Labour Prices</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Enter here the information for calculating the project's cost price per hour.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Skilled Worker Hour Price</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Helper Hour Price</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Labourer Hour Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>The hour price cannot be negative.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Unless you enter prices for every kind of worker, Kuvo will NOT be able to </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calculate estimated planning figures.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Do you want to use these prices?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>The prices could not be passed to the budget lines; the budget has not changed.</translation>
     </message>
 </context>
 </TS>

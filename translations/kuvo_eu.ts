@@ -6259,6 +6259,57 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>

@@ -6264,6 +6264,57 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Prezos de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aquí a información para o cálculo do prezo hora custo do proxecto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Prezo Hora Operario</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Prezo Hora Axudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Prezo Hora Peón</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O prezo por hora non pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se non introduce prezos para cada tipo de obreiro, Kuvo NON poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos da planificación.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quere utilizar estes prezos?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -11520,57 +11571,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Prezos de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduza aquí a información para o cálculo do prezo hora custo do proxecto.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Prezo Hora Operario</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Prezo Hora Axudante</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Prezo Hora Peón</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>O prezo por hora non pode ser negativo.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Se non introduce prezos para cada tipo de obreiro, Kuvo NON poderá </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valores estimativos da planificación.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Quere utilizar estes prezos?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
     </message>
 </context>
 </TS>

@@ -6264,6 +6264,57 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preços de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preço Hora Operário</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preço Hora Ajudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preço Hora Servente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O preço por hora não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos do planeamento.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quer utilizar estes preços?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -11520,57 +11571,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Preços de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Preço Hora Operário</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Preço Hora Ajudante</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Preço Hora Servente</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>O preço por hora não pode ser negativo.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valores estimativos do planeamento.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Quer utilizar estes preços?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
     </message>
 </context>
 </TS>
