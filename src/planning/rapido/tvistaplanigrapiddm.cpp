@@ -8,10 +8,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 
-#include <QStringList>
-
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 namespace kuvo::planning {
 namespace {
@@ -34,11 +31,11 @@ SeleccionEstructurada hasta(const SeleccionEstructurada &s, int tipus)
     return r;
 }
 
-// The first line of a text.
+// The first line of a text, whichever line ends it holds.
 QString primeraLinea(const QString &texto)
 {
-    const qsizetype fin = texto.indexOf(QLatin1Char('\r'));
-    return fin < 0 ? texto : texto.left(fin);
+    const auto fin = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return texto.left(fin - texto.cbegin());
 }
 
 } // namespace

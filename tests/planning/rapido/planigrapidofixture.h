@@ -62,7 +62,7 @@ protected:
         }
         linea(1, "EDI", 1, 1, 10, "Excavación\r\nen zanja", {2, 0, 1, 2, 2, 0, 1, 1});
         linea(2, "EDI", 2, 1, 4, "Pilar", {3, 1, 0, 3, 3, 1, 0, 1});
-        linea(3, "EDI", 2, 2, 5, "Forjado", {1, 1, 1, 1, 1, 1, 1, 1});
+        linea(3, "EDI", 2, 2, 5, "Forjado\nreticular", {1, 1, 1, 1, 1, 1, 1, 1});
         linea(4, "URB", 3, 1, 20, "Firme", {0, 0.5, 0, 0.5, 0, 1, 0, 0.5}, true);
         // A chapter's own row in the line table takes no part.
         dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CODBAS, MEDICION) "
