@@ -44,7 +44,7 @@ struct Fixture : bench::BenchCore {
         bench::generarPresupuesto(c, {kLines, 30, 150, false, true, false});
         c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
                                    "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150, "
-                                   "PC_IVA = 21, HoresConvDia = 8 WHERE IDPROYECT = 1"));
+                                   "PC_IVA = 21, ZHPR_OP = 2920 WHERE IDPROYECT = 1"));
         c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'MAN', CoefMatEstimat = 0.5, T_PRECIO_OPE = "
                                    "MEDICION * T_PRECIO_UD WHERE IDPROYECT = 1"));
         {

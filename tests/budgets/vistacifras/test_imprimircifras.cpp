@@ -39,16 +39,6 @@ using budgets::TPrestoForm;
 
 namespace {
 
-QRadioButton *opcion(QDialog *d, int n)
-{
-    return hijo<QRadioButton>(d, QStringLiteral("OpcionRb%1").arg(n));
-}
-
-QCheckBox *casilla(QDialog *d, int n)
-{
-    return hijo<QCheckBox>(d, QStringLiteral("CasillaCb%1").arg(n));
-}
-
 class ImprimirCifrasTest : public PrestoTest {
 protected:
     void elegirFilas(const QList<int> &capitulos)
@@ -69,35 +59,8 @@ protected:
     {
         QStringList textos;
         DialogScript dialogs;
-        dialogs.answerDialog(
-            [&](QDialog *d) {
-                capturar(d, QStringLiteral("elegir_listado"));
-                pulsar(opcion(d, listado));
-                for (int c : marcadas)
-                    pulsar(casilla(d, c));
-                pulsar(hijo<QPushButton>(d, QStringLiteral("OkBtn")));
-                return d->result();
-            },
-            QStringLiteral("EscollirForm"));
-        dialogs.answerDialog(
-            [&](QDialog *d) {
-                auto *p = qobject_cast<core::TFrm_Preview *>(d);
-                EXPECT_TRUE(p && p->Vista()->documento());
-                if (p) {
-                    p->setWindowState(Qt::WindowNoState);
-                    p->resize(1366, 768);
-                    QCoreApplication::processEvents();
-                    const QString nombre = QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista);
-                    capturar(p, nombre);
-                    if (const report::Document *doc = p->Vista()->documento())
-                        capturarPagina(*doc, nombre + QStringLiteral("_pagina"));
-                }
-                if (p && p->Vista()->documento())
-                    for (int i = 0; i < p->Vista()->documento()->pageCount(); ++i)
-                        textos << p->Vista()->documento()->pageTexts(i);
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("TFrm_Preview"));
+        responderEleccion(dialogs, listado, marcadas, QStringLiteral("elegir_listado"));
+        responderVista(dialogs, QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista), textos);
         form->PrintBtn->click();
         return textos;
     }
@@ -127,8 +90,6 @@ TEST_F(ImprimirCifrasTest, TheChooserFollowsTheLevelAndThePage)
                                   "Imprimir Tabla de Descuentos",
                                   "Imprimir Coste M.Obra / Mat.",
                                   "Imprimir Coste Mano de Obra"};
-    const QStringList casillas = {"Medición Descompuesta", "Texto Abreviado",    "Desactivar Totales",
-                                  "Capítulos por Página",  "Totales con Letras", "Imprimir Ley LOPD"};
     abrir();
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("level %1 page %2").arg(c.nivel).arg(c.pagina).toStdString());
@@ -137,30 +98,7 @@ TEST_F(ImprimirCifrasTest, TheChooserFollowsTheLevelAndThePage)
         DialogScript dialogs;
         dialogs.answerDialog(
             [&](QDialog *d) {
-                EXPECT_TRUE(fitsWithButtonsInView(d));
-                EXPECT_TRUE(textsWhole(d));
-                for (int i = 0; i < opciones.size(); ++i) {
-                    QRadioButton *o = opcion(d, i + 1);
-                    EXPECT_TRUE(o) << i;
-                    if (!o)
-                        continue;
-                    EXPECT_EQ(o->text(), opciones[i]);
-                    EXPECT_EQ(o->isEnabled(), (i != 1 && i != 3) || c.enLineas) << i;
-                    EXPECT_EQ(o->isChecked(), i + 1 == c.preseleccion) << i;
-                }
-                for (int i = 0; i < casillas.size(); ++i) {
-                    QCheckBox *k = casilla(d, i + 1);
-                    EXPECT_TRUE(k) << i;
-                    if (!k)
-                        continue;
-                    EXPECT_EQ(k->text(), casillas[i]);
-                    EXPECT_EQ(k->isEnabled(), i >= 4 || c.enLineas) << i;
-                    EXPECT_FALSE(k->isChecked()) << i;
-                    // Ticked here, it must not survive into the next print.
-                    if (k->isEnabled())
-                        pulsar(k);
-                }
-                pulsar(hijo<QPushButton>(d, QStringLiteral("CancelBtn")));
+                comprobarEleccion(d, opciones, {2, 4}, c.enLineas, c.preseleccion);
                 return d->result();
             },
             QStringLiteral("EscollirForm"));

@@ -34,16 +34,6 @@ using budgets_quick_fiebdc::TVistaPresupRapidDm;
 
 namespace {
 
-QRadioButton *opcion(QDialog *d, int n)
-{
-    return hijo<QRadioButton>(d, QStringLiteral("OpcionRb%1").arg(n));
-}
-
-QCheckBox *casilla(QDialog *d, int n)
-{
-    return hijo<QCheckBox>(d, QStringLiteral("CasillaCb%1").arg(n));
-}
-
 // "1.234,50" as a number; false when the text is none.
 bool cifra(const QString &t, double *v = nullptr)
 {
@@ -116,7 +106,7 @@ protected:
     }
     void nivel(int n) { vista->Fijar_Nivel(n); }
     // Narrowed to chapters.
-    void narrar(std::initializer_list<int> capitulos)
+    void acotar(std::initializer_list<int> capitulos)
     {
         SeleccionEstructurada s;
         s.Fijar_Tipo_Fila(2);
@@ -131,35 +121,13 @@ protected:
     {
         QStringList textos;
         DialogScript guion;
-        guion.answerDialog(
-            [&](QDialog *d) {
-                capturar(d, QStringLiteral("rapido_elegir_listado"));
-                pulsar(opcion(d, listado));
-                for (int c : marcadas)
-                    pulsar(casilla(d, c));
-                pulsar(hijo<QPushButton>(d, QStringLiteral("OkBtn")));
-                return d->result();
-            },
-            QStringLiteral("EscollirForm"));
-        guion.answerDialog(
-            [&](QDialog *d) {
-                auto *p = qobject_cast<core::TFrm_Preview *>(d);
-                EXPECT_TRUE(p && p->Vista()->documento());
-                // The listing is open while it is previewed, closed once the preview is.
-                EXPECT_EQ(vista->RenProyBaseRptQu().isActive(), listado != ImprimirPresupRapido::TablaDescuentos);
-                if (p && p->Vista()->documento()) {
-                    p->setWindowState(Qt::WindowNoState);
-                    p->resize(1366, 768);
-                    QCoreApplication::processEvents();
-                    const QString nombre =
-                        QStringLiteral("rapido_listado_%1_nivel_%2").arg(listado).arg(vista->Nivel_Actual);
-                    capturar(p, nombre);
-                    capturarPagina(*p->Vista()->documento(), nombre + QStringLiteral("_pagina"));
-                    textos = textosDocumento(*p->Vista()->documento());
-                }
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("TFrm_Preview"));
+        responderEleccion(guion, listado, marcadas, QStringLiteral("rapido_elegir_listado"));
+        // The listing is open while it is previewed, closed once the preview is.
+        responderVista(guion, QStringLiteral("rapido_listado_%1_nivel_%2").arg(listado).arg(vista->Nivel_Actual), textos,
+                       [this, listado] {
+                           EXPECT_EQ(vista->RenProyBaseRptQu().isActive(),
+                                     listado != ImprimirPresupRapido::TablaDescuentos);
+                       });
         ImprimirPresupRapido(*vista, nullptr, pagina).PrintBtnClick();
         EXPECT_FALSE(vista->RenProyBaseRptQu().isActive());
         EXPECT_FALSE(vista->ContradicTb().isActive());
@@ -199,8 +167,6 @@ TEST_F(ImprimirRapido, TheChooserFollowsTheLevelAndThePage)
                                   "Imprimir Presupuesto Interno",   "Imprimir Presupuesto Ciego",
                                   "Imprimir Tabla de Descuentos",   "Imprimir Coste M.Obra / Mat.",
                                   "Imprimir Coste Mano de Obra"};
-    const QStringList casillas = {"Medición Descompuesta", "Texto Abreviado",    "Desactivar Totales",
-                                  "Capítulos por Página",  "Totales con Letras", "Imprimir Ley LOPD"};
     ASSERT_NO_FATAL_FAILURE(presupuesto());
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("level %1 page %2").arg(c.nivel).arg(c.pagina).toStdString());
@@ -209,30 +175,7 @@ TEST_F(ImprimirRapido, TheChooserFollowsTheLevelAndThePage)
         DialogScript guion;
         guion.answerDialog(
             [&](QDialog *d) {
-                EXPECT_TRUE(fitsWithButtonsInView(d));
-                EXPECT_TRUE(textsWhole(d));
-                for (int i = 0; i < opciones.size(); ++i) {
-                    QRadioButton *o = opcion(d, i + 1);
-                    EXPECT_TRUE(o) << i;
-                    if (!o)
-                        continue;
-                    EXPECT_EQ(o->text(), opciones[i]);
-                    EXPECT_EQ(o->isEnabled(), (i != 1 && i != 3) || enLineas) << i;
-                    EXPECT_EQ(o->isChecked(), i + 1 == c.preseleccion) << i;
-                }
-                EXPECT_FALSE(opcion(d, int(opciones.size()) + 2));
-                for (int i = 0; i < casillas.size(); ++i) {
-                    QCheckBox *k = casilla(d, i + 1);
-                    EXPECT_TRUE(k) << i;
-                    if (!k)
-                        continue;
-                    EXPECT_EQ(k->text(), casillas[i]);
-                    EXPECT_EQ(k->isEnabled(), i >= 4 || enLineas) << i;
-                    EXPECT_FALSE(k->isChecked()) << i;
-                    if (k->isEnabled())
-                        pulsar(k);
-                }
-                pulsar(hijo<QPushButton>(d, QStringLiteral("CancelBtn")));
+                comprobarEleccion(d, opciones, {2, 4}, enLineas, c.preseleccion);
                 return d->result();
             },
             QStringLiteral("EscollirForm"));
@@ -507,7 +450,7 @@ TEST_F(ImprimirRapido, TheCustomerTotalsPrintTheRowsOfThePercentagesSetAndTheirW
 TEST_F(ImprimirRapido, ANarrowedViewPrintsOnlyItsLinesAndCountsOnlyTheirDays)
 {
     ASSERT_NO_FATAL_FAILURE(presupuesto());
-    narrar({2});
+    acotar({2});
     nivel(5);
     for (int listado : {1, 3, 6, 7}) {
         SCOPED_TRACE(listado);
@@ -526,7 +469,7 @@ TEST_F(ImprimirRapido, ANarrowedViewPrintsOnlyItsLinesAndCountsOnlyTheirDays)
     EXPECT_DOUBLE_EQ(b.costeMat, 500);
     EXPECT_DOUBLE_EQ(b.vbles, 100);
     // The whole budget again: 24 hours, 3 days.
-    narrar({});
+    acotar({});
     const ImprimirPresupRapido::BasesDescuentos todo = imprimir.Bases_Descuentos();
     EXPECT_NEAR(todo.dias(), 3, 1e-9);
     EXPECT_DOUBLE_EQ(todo.costeMo, 640);
