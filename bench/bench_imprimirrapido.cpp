@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,10 +86,16 @@ struct Fixture : bench::BenchCore {
         return ImprimirPresupRapido(*cifras, nullptr, 0).Documento_Presupuesto(ImprimirPresupRapido::Cliente, c);
     }
 
+    // The layout's part of each round, apart from the writing.
+    std::vector<double> maquetacionMs;
+
     int imprimir(bench::Lap &lap)
     {
         lap.start();
         const std::shared_ptr<report::Document> doc = documento();
+        lap.stop();
+        maquetacionMs.push_back(lap.ms());
+        lap.start();
         bench::listado::writePdf(*doc, dir.filePath(QStringLiteral("presupuesto.pdf")));
         lap.stop();
         return doc->pageCount();
@@ -129,6 +136,10 @@ void BM_PresupuestoRapidoClienteConMediciones(benchmark::State &state)
     bench::alternate(
         state, [&](bench::Lap &lap) { return bench::Outcome().add("pages", f.aMano(lap)); },
         [&](bench::Lap &lap) { return bench::Outcome().add("pages", f.imprimir(lap)); });
+    if (f.maquetacionMs.size() > 1) { // the first is the unmeasured round's
+        f.maquetacionMs.erase(f.maquetacionMs.begin());
+        state.counters["layout_only_ms"] = bench::median(f.maquetacionMs);
+    }
 }
 BENCHMARK(BM_PresupuestoRapidoClienteConMediciones)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
