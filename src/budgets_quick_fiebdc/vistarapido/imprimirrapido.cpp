@@ -226,10 +226,15 @@ ImprimirPresupRapido::BasesDescuentos ImprimirPresupRapido::Bases_Descuentos()
 {
     BasesDescuentos b = ImprimirCifras::Horas_Descuentos(m_datos.Filtro_Actual);
     // The footers of the costs page sum the level copies of the figures; without the view the
-    // figures are opened as it would.
+    // figures are opened as it would, and closed again.
     db::QueryDataset &d = m_datos.PresupDataQu();
-    if (!d.isActive())
+    const bool abiertas = d.isActive();
+    if (!abiertas)
         m_datos.Filtrar_Presupuesto(m_datos.Filtro_Actual);
+    const auto cerrar = qScopeGuard([&] {
+        if (!abiertas)
+            d.close();
+    });
     d.fetchAll();
     const auto pie = [&d](const char *copia) {
         const int campo = d.fieldIndex(QLatin1String(copia));

@@ -475,6 +475,12 @@ TEST_F(ImprimirRapido, ANarrowedViewPrintsOnlyItsLinesAndCountsOnlyTheirDays)
     EXPECT_DOUBLE_EQ(todo.costeMo, 640);
     EXPECT_DOUBLE_EQ(todo.costeMat, 800);
     EXPECT_DOUBLE_EQ(todo.vbles, 160);
+    // Without the view the figures are read for the bases and closed again.
+    vista->PresupDataQu().close();
+    const ImprimirPresupRapido::BasesDescuentos sinVista = imprimir.Bases_Descuentos();
+    EXPECT_DOUBLE_EQ(sinVista.costeMo, 640);
+    EXPECT_DOUBLE_EQ(sinVista.vbles, 160);
+    EXPECT_FALSE(vista->PresupDataQu().isActive());
 }
 
 TEST_F(ImprimirRapido, TheDiscountTableDaysAndNoneWithoutAgreedHours)
