@@ -11730,4 +11730,167 @@ Contraseña de la copia:</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%R</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Gtos.Gral.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

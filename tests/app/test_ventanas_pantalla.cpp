@@ -16,6 +16,7 @@
 #include "budgets/vistacifras/tprestoform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
+#include "budgets_quick_fiebdc/vistarapido/imprimirrapido.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
 #include "planning/kuvo/tplanificaciodm.h"
 #include "planning/rapido/tselectpreumobraform.h"
@@ -785,6 +786,24 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, PresupuestoEnIdioma, kIdiomas, nombreIdioma);
+
+// The quick figures' print chooser at the line level, where every entry is enabled, in every
+// language.
+class ImprimirRapidoEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ImprimirRapidoEnIdioma, TheQuickFiguresPrintChooserFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    revisor.vistos.clear();
+    revisor.fallos.clear();
+    budgets_quick_fiebdc::ImprimirPresupRapido::Casillas casillas;
+    budgets_quick_fiebdc::ImprimirPresupRapido::Elegir_Tipo_Listado(5, 0, casillas);
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("EscollirForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ImprimirRapidoEnIdioma, kIdiomas, nombreIdioma);
 
 // The staffing of a budget whose chapter, work unit and line hold the longest texts, at every
 // level, and the planning-type dialog over it, in every language.

@@ -33,39 +33,9 @@ const char *const kDosDecimales = "#,##0.00";
 const char *const kCuatroDecimales = "#,##0.0000";
 const char *const kSuperficie = "#,##0.##";
 
-// When a column or a totals row is printed.
-enum class Cuando { Siempre, ConSuperficie, ConBfoOGg, ConGg, ConBfo };
-
-// One value column as data: its group caption (with the blanks it is centred by), caption,
-// line expression, the expression of the four group footers and its mask and width. Captions
-// that are blanks only are printed as they stand.
-struct Columna {
-    int sangria;
-    const char *superior;
-    const char *titulo;
-    const char *detalle;
-    const char *pie;
-    const char *mascara;
-    int ancho;
-    Cuando cuando = Cuando::Siempre;
-};
-
-// One row of a totals block: its caption and the value under it.
-struct Total {
-    enum class Rotulo {
-        Constante,   // the caption as it stands
-        TasaGg,  // the general-expenses share of the printed sums, then the caption
-        TasaBfo, // the same for the industrial profit
-        Iva          // the project's VAT rate, then the caption
-    };
-    Cuando cuando;
-    Rotulo rotulo;
-    const char *texto;
-    const char *textoSinValores;
-    const char *valor;
-    const char *mascara;
-    int ancho;
-};
+using Columna = ImprimirCifras::Columna;
+using Total = ImprimirCifras::Total;
+using Cuando = ImprimirCifras::Cuando;
 
 bool seCumple(Cuando c, const ImprimirCifras::Proyecto &p)
 {
@@ -94,26 +64,17 @@ QString mascara(const char *m)
     return m ? QString::fromLatin1(m) : QString();
 }
 
+const char *const kContexto = "kuvo::budgets::ImprimirCifras";
+
 // A caption of the tables in the user's language; blanks stay blanks.
-QString rotulo(const char *texto)
+QString rotulo(const char *texto, const char *contexto = kContexto)
 {
     if (!texto)
         return QString();
     const QString fuente = QString::fromUtf8(texto);
     if (fuente.trimmed().isEmpty())
         return fuente;
-    return QCoreApplication::translate("kuvo::budgets::ImprimirCifras", texto);
-}
-
-void anadirColumnas(std::span<const Columna> tabla, const ImprimirCifras::Proyecto &p, core::TRptFieldList &lista)
-{
-    for (const Columna &c : tabla) {
-        if (!seCumple(c.cuando, p))
-            continue;
-        const QString superior = c.superior ? QString(c.sangria, u' ') + rotulo(c.superior) : QString();
-        core::AnadirCampoInformeSuma(lista, superior, rotulo(c.titulo), codigo(c.detalle), codigo(c.pie),
-                                     mascara(c.mascara), c.ancho);
-    }
+    return QCoreApplication::translate(contexto, texto);
 }
 
 double tasa(double parte, double total)
@@ -121,20 +82,36 @@ double tasa(double parte, double total)
     return total != 0.0 ? parte * 100.0 / total : 0.0;
 }
 
-void anadirTotales(std::span<const Total> tabla, bool sinValores, const ImprimirCifras::Proyecto &p,
-                   const ImprimirCifras::Sumas &s, core::TRptFieldList &lista)
+} // namespace
+
+void ImprimirCifras::Anadir_Columnas(std::span<const Columna> tabla, const char *contexto, const Proyecto &p,
+                                     core::TRptFieldList &lista)
+{
+    for (const Columna &c : tabla) {
+        if (!seCumple(c.cuando, p))
+            continue;
+        const QString superior = c.superior ? QString(c.sangria, u' ') + rotulo(c.superior, contexto) : QString();
+        core::AnadirCampoInformeSuma(lista, superior, rotulo(c.titulo, contexto), codigo(c.detalle), codigo(c.pie),
+                                     mascara(c.mascara), c.ancho);
+    }
+}
+
+void ImprimirCifras::Anadir_Totales(std::span<const Total> tabla, const char *contexto, bool sinValores,
+                                    const Proyecto &p, const Sumas &s, core::TRptFieldList &lista)
 {
     const auto porcentaje = [](double v) { return ui::formatWithMask(v, u"#,##0.##"); };
+    // The project's percentages print as the report prints numbers.
+    const auto numero = [](double v) { return report::Value::ofNumber(v).toText(); };
     for (const Total &t : tabla) {
         if (!seCumple(t.cuando, p))
             continue;
         // Captions from translations and project figures go in as values, never as expressions.
         if (sinValores) {
-            core::AnadirCampoResumen(lista, QString(), ExpressionText::literal(rotulo(t.textoSinValores)), {},
-                                     mascara(t.mascara), t.ancho);
+            core::AnadirCampoResumen(lista, QString(), ExpressionText::literal(rotulo(t.textoSinValores, contexto)),
+                                     {}, mascara(t.mascara), t.ancho);
             continue;
         }
-        QString texto = rotulo(t.texto);
+        QString texto = rotulo(t.texto, contexto);
         switch (t.rotulo) {
         case Total::Rotulo::Constante:
             break;
@@ -144,16 +121,20 @@ void anadirTotales(std::span<const Total> tabla, bool sinValores, const Imprimir
         case Total::Rotulo::TasaBfo:
             texto.prepend(porcentaje(tasa(s.valorBfo, s.costeReg)));
             break;
+        case Total::Rotulo::PcGg:
+            texto.prepend(numero(p.pcGg));
+            break;
+        case Total::Rotulo::PcBfo:
+            texto.prepend(numero(p.pcBfo));
+            break;
         case Total::Rotulo::Iva:
-            texto.prepend(report::Value::ofNumber(p.pcIva).toText());
+            texto.prepend(numero(p.pcIva));
             break;
         }
         core::AnadirCampoResumen(lista, QString(), ExpressionText::literal(texto), codigo(t.valor), mascara(t.mascara),
                                  t.ancho);
     }
 }
-
-} // namespace
 
 bool ImprimirCifras::Proyecto::conBfo() const
 {
@@ -174,21 +155,13 @@ ImprimirCifras::ImprimirCifras(TPrestoForm &vista, TPresupDm &datos) : m_vista(v
 
 // ------------------------------------------------------------------------- chooser
 
-int ImprimirCifras::Elegir_Listado(int nivelVista, int paginaInfo, Casillas &casillas)
+int ImprimirCifras::Elegir_Listado(const QStringList &opciones, const QList<int> &soloEnLineas, bool enLineas,
+                                   int inicial, Casillas &casillas)
 {
-    const bool enLineas = nivelVista == 5;
-    const QStringList opciones = {tr("Imprimir Presupuesto Cliente"),
-                                  tr("Imprimir Presupuesto Cliente sin Medición"),
-                                  tr("Imprimir Presupuesto Interno"),
-                                  tr("Imprimir Presupuesto Ciego"),
-                                  tr("Imprimir Presupuesto Descompuesto"),
-                                  tr("Imprimir Pliego de Condiciones Técnicas"),
-                                  tr("Imprimir Tabla de Descuentos"),
-                                  tr("Imprimir Coste M.Obra / Mat."),
-                                  tr("Imprimir Coste Mano de Obra"),
-                                  QStringLiteral("-")};
-    const QList<bool> activas = {true, enLineas, true, enLineas, true, true, true, true, true, true};
-    const int inicial = paginaInfo == 1 ? CosteMOMat - 1 : paginaInfo == 2 ? CosteMO - 1 : 0;
+    QList<bool> activas(opciones.size(), true);
+    for (int n : soloEnLineas)
+        if (n >= 1 && n <= activas.size())
+            activas[n - 1] = enLineas;
     const QStringList rotulos = {tr("Medición Descompuesta"), tr("Texto Abreviado"), tr("Desactivar Totales"),
                                  tr("Capítulos por Página"),  tr("Totales con Letras"), tr("Imprimir Ley LOPD")};
     const QList<bool> casillasActivas = {enLineas, enLineas, enLineas, enLineas, true, true};
@@ -200,8 +173,24 @@ int ImprimirCifras::Elegir_Listado(int nivelVista, int paginaInfo, Casillas &cas
                        &casillas.CapitulosPorPagina,   &casillas.TotalesConLetras, &casillas.LeyLOPD};
     for (int i = 0; i < 6; ++i)
         *destino[i] = estados.value(i);
-    // The separator line is no printout.
-    return elegido >= Cliente && elegido <= CosteMO ? elegido : Ninguno;
+    // A separator line is no printout.
+    return elegido >= 1 && elegido <= opciones.size() && opciones[elegido - 1] != QLatin1String("-") ? elegido : 0;
+}
+
+int ImprimirCifras::Elegir_Listado(int nivelVista, int paginaInfo, Casillas &casillas)
+{
+    const QStringList opciones = {tr("Imprimir Presupuesto Cliente"),
+                                  tr("Imprimir Presupuesto Cliente sin Medición"),
+                                  tr("Imprimir Presupuesto Interno"),
+                                  tr("Imprimir Presupuesto Ciego"),
+                                  tr("Imprimir Presupuesto Descompuesto"),
+                                  tr("Imprimir Pliego de Condiciones Técnicas"),
+                                  tr("Imprimir Tabla de Descuentos"),
+                                  tr("Imprimir Coste M.Obra / Mat."),
+                                  tr("Imprimir Coste Mano de Obra"),
+                                  QStringLiteral("-")};
+    const int inicial = paginaInfo == 1 ? CosteMOMat - 1 : paginaInfo == 2 ? CosteMO - 1 : 0;
+    return Elegir_Listado(opciones, {SinMedicion, Ciego}, nivelVista == 5, inicial, casillas);
 }
 
 void ImprimirCifras::PrintBtnClick()
@@ -325,7 +314,7 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
     default:
         return;
     }
-    anadirColumnas(tabla, p, campos);
+    Anadir_Columnas(tabla, kContexto, p, campos);
 }
 
 void ImprimirCifras::Totales_Presupuesto(int tipo, const Proyecto &p, const Sumas &s, core::TRptFieldList &totales)
@@ -350,15 +339,15 @@ void ImprimirCifras::Totales_Presupuesto(int tipo, const Proyecto &p, const Suma
          "Sum(T_PRESUPTO) / M2_CONSTR", kDosDecimales, 8},
     };
     if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego)
-        anadirTotales(tabla, tipo == Ciego, p, s, totales);
+        Anadir_Totales(tabla, kContexto, tipo == Ciego, p, s, totales);
 }
 
-void ImprimirCifras::Campos_Tabla_Descuentos(core::TRptFieldList &campos)
+void ImprimirCifras::Campos_Tabla_Descuentos(core::TRptFieldList &campos, int anchoDescuento)
 {
     static const char *const kDtos = QT_TR_NOOP("Descuentos y Precios");
     static const char *const kComp = QT_TR_NOOP("Tabla de Compensaciones");
     static const Columna tabla[] = {
-        {9, kDtos, QT_TR_NOOP("%"), "TpcDto", nullptr, kDosDecimales, 4},
+        {9, kDtos, QT_TR_NOOP("%"), "TpcDto", nullptr, kDosDecimales, 0},
         {9, kDtos, QT_TR_NOOP("Descuento"), "Compensacion", nullptr, kDosDecimales, 10},
         {9, kDtos, QT_TR_NOOP("Presupuesto"), "CosteAmbVblesComp", nullptr, kDosDecimales, 11},
         {9, kDtos, QT_TR_NOOP("Precio/M2"), "PreuM2", nullptr, kDosDecimales, 10},
@@ -371,12 +360,14 @@ void ImprimirCifras::Campos_Tabla_Descuentos(core::TRptFieldList &campos)
         {2, kComp, QT_TR_NOOP("Gtos.Vbles."), "VblesComp", nullptr, kDosDecimales, 10},
         {2, kComp, QT_TR_NOOP("Compensación"), "Compensacion", nullptr, kDosDecimales, 12},
     };
-    anadirColumnas(tabla, Proyecto{}, campos);
+    const qsizetype primera = campos.size();
+    Anadir_Columnas(tabla, kContexto, Proyecto{}, campos);
+    campos[primera].Ancho = anchoDescuento;
 }
 
 // ------------------------------------------------------------------------- what the view holds
 
-ImprimirCifras::Proyecto ImprimirCifras::proyecto() const
+ImprimirCifras::Proyecto ImprimirCifras::Proyecto_Actual()
 {
     core::TDBKUVO &dm = *core::DBKUVO();
     const auto campo = [&dm](const char *nombre) {
@@ -416,86 +407,84 @@ bool ImprimirCifras::totalesCapituloEnLetras() const
 
 // ------------------------------------------------------------------------- printouts
 
-void ImprimirCifras::Imprimir_Presupuesto(int tipo, const Casillas &c)
+const ImprimirCifras::Forma *ImprimirCifras::Forma_De(std::span<const Forma> formas, int tipo)
 {
-    struct Forma {
-        int tipo;
-        const char *titulo;
-        int fijaIzq, fijaAncho, valoresIzq, valoresAncho;
-    };
-    static const Forma formas[] = {
-        {Cliente, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260},
-        {SinMedicion, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260},
-        {Ciego, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260},
-        {Interno, QT_TR_NOOP("Presupuesto Interno"), 17, 320, 337, 393},
-        {CosteMOMat, QT_TR_NOOP("Costes M.Obra/Mat."), 17, 280, 297, 433},
-        {CosteMO, QT_TR_NOOP("Costes Mano de Obra"), 17, 300, 317, 413},
-    };
-    const Forma *forma = nullptr;
     for (const Forma &f : formas)
         if (f.tipo == tipo)
-            forma = &f;
+            return &f;
+    return nullptr;
+}
+
+bool ImprimirCifras::Configurar_Informe(TDadesProyMedicioBaseRpt &rpt, const Forma &f, const char *contexto,
+                                        const Casillas &c, int nivel, bool totalesCapituloEnLetras)
+{
+    const bool enLineas = nivel == 5;
+    rpt.Lbl_Titulo(rotulo(f.titulo, contexto));
+    rpt.Establecer_Columnas(f.fijaIzq, f.fijaAncho, f.valoresIzq, f.valoresAncho);
+    if (!f.interno) {
+        rpt.Mostrar_Pie_Medicion(c.MedicionDescompuesta);
+    } else {
+        rpt.Mostrar_Pie_Medicion(enLineas);
+        rpt.Expresion_Pie_Medicion(ExpressionText::code(QStringLiteral("FORMATNUMERIC('#,##0.00',Sum(MEDICION))")),
+                                   tr("Medición: "));
+    }
+    rpt.Establecer_Fuente_Titulo(f.fuente + 1);
+    rpt.Establecer_Fuente_Detalle(f.fuente);
+    rpt.Establecer_Fuente_Totales(f.fuente);
+    rpt.Establecer_Fuente_Cabeceras(f.fuente + 1);
+    rpt.Establecer_Fuente_Pies(f.fuente);
+    rpt.Establecer_Interno(f.interno);
+    rpt.Mostrar_Totales(!f.interno);
+    rpt.Ocultar_Datos_Propiedad(f.ciego);
+    rpt.Establecer_Sin_Medicion(f.sinMedicion);
+    rpt.ModoNumeracion = core::Campo_Proyecto_Actual(*core::DBKUVO(), QStringLiteral("ModoNumeraPartida")).toInt();
+    rpt.Mostrar_Mediciones(c.MedicionDescompuesta);
+    if (enLineas)
+        rpt.Desactivar_Totales(c.DesactivarTotales);
+    rpt.Texto_Abreviado(c.TextoAbreviado);
+    rpt.Establecer_Nivel(nivel);
+    if (enLineas)
+        rpt.Capitulos_Por_Pagina(c.CapitulosPorPagina);
+    rpt.Totales_Con_Letras(c.TotalesConLetras);
+    rpt.Imprimir_Ley_LOPD(c.LeyLOPD);
+    rpt.Totales_Capitulo_Con_Letras(totalesCapituloEnLetras);
+    // The blind budget, or no company decoration, signs with the captions instead of the names.
+    rpt.Firmas(!(f.ciego || core::SinLogos));
+    // The internal printouts' measurement footer needs the measurement lines at the lines level.
+    return f.interno && enLineas ? true : c.MedicionDescompuesta;
+}
+
+void ImprimirCifras::Imprimir_Presupuesto(int tipo, const Casillas &c)
+{
+    static const Forma formas[] = {
+        {Cliente, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260, 9},
+        {SinMedicion, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260, 9, false, false, true},
+        {Ciego, QT_TR_NOOP("Presupuesto"), 17, 445, 470, 260, 9, false, true},
+        {Interno, QT_TR_NOOP("Presupuesto Interno"), 17, 320, 337, 393, 7, true},
+        {CosteMOMat, QT_TR_NOOP("Costes M.Obra/Mat."), 17, 280, 297, 433, 6, true},
+        {CosteMO, QT_TR_NOOP("Costes Mano de Obra"), 17, 300, 317, 413, 7, true},
+    };
+    const Forma *forma = Forma_De(formas, tipo);
     if (!forma)
         return;
 
-    const bool enLineas = lineas();
-    const bool interno = tipo == Interno || tipo == CosteMOMat || tipo == CosteMO;
-    const Proyecto p = proyecto();
+    const Proyecto p = Proyecto_Actual();
     auto rpt = std::make_unique<TDadesProyMedicioBaseRpt>();
     const auto cerrar = qScopeGuard([this] {
         m_datos.RenProyBaseRptQu().close();
         m_datos.AbrirMediciones = false;
     });
-
-    rpt->Lbl_Titulo(rotulo(forma->titulo));
-    rpt->Establecer_Columnas(forma->fijaIzq, forma->fijaAncho, forma->valoresIzq, forma->valoresAncho);
-    int s = 9;
-    if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego) {
-        rpt->Mostrar_Pie_Medicion(c.MedicionDescompuesta);
-    } else {
-        rpt->Mostrar_Pie_Medicion(enLineas);
-        rpt->Expresion_Pie_Medicion(ExpressionText::code(QStringLiteral("FORMATNUMERIC('#,##0.00',Sum(MEDICION))")),
-                                    tr("Medición: "));
-        s = tipo == CosteMOMat ? 6 : 7;
-    }
-    rpt->Establecer_Fuente_Titulo(s + 1);
-    rpt->Establecer_Fuente_Detalle(s);
-    rpt->Establecer_Fuente_Totales(s);
-    rpt->Establecer_Fuente_Cabeceras(s + 1);
-    rpt->Establecer_Fuente_Pies(s);
-    rpt->Establecer_Interno(interno);
-    rpt->Mostrar_Totales(!interno);
-    rpt->Ocultar_Datos_Propiedad(tipo == Ciego);
-    rpt->Establecer_Sin_Medicion(tipo == SinMedicion);
-    rpt->ModoNumeracion = core::Campo_Proyecto_Actual(*core::DBKUVO(), QStringLiteral("ModoNumeraPartida")).toInt();
-    rpt->Mostrar_Mediciones(c.MedicionDescompuesta);
-    m_datos.AbrirMediciones = interno && enLineas ? true : c.MedicionDescompuesta;
-    if (enLineas)
-        rpt->Desactivar_Totales(c.DesactivarTotales);
-    rpt->Texto_Abreviado(c.TextoAbreviado);
-    rpt->Establecer_Nivel(m_datos.NivelVista);
-    if (enLineas)
-        rpt->Capitulos_Por_Pagina(c.CapitulosPorPagina);
-    rpt->Totales_Con_Letras(c.TotalesConLetras);
-    rpt->Imprimir_Ley_LOPD(c.LeyLOPD);
-    rpt->Totales_Capitulo_Con_Letras(totalesCapituloEnLetras());
+    m_datos.AbrirMediciones =
+        Configurar_Informe(*rpt, *forma, kContexto, c, m_datos.NivelVista, totalesCapituloEnLetras());
 
     // The lines first: the profit and expenses captions quote their sums.
     m_datos.Abrir_Informe(filtro());
-    {
-        core::TRptFieldList campos, totales;
-        Campos_Presupuesto(tipo, m_datos.NivelVista, p, campos);
-        Totales_Presupuesto(tipo, p, sumas(), totales);
-        rpt->CamposDetalle = campos;
-        rpt->CamposTotales = totales;
-        rpt->Ajustar_Columnas_Totales();
-        rpt->CamposDetalle.clear();
-        rpt->CamposTotales.clear();
-    }
+    core::TRptFieldList campos, totales;
+    Campos_Presupuesto(tipo, m_datos.NivelVista, p, campos);
+    Totales_Presupuesto(tipo, p, sumas(), totales);
+    Cargar_Columnas(*rpt, campos, totales);
     rpt->setDataset(&m_datos.RenProyBaseRptQu());
     rpt->setSubDetalle(&m_datos.RenProyMediRptQu());
-    // The blind budget, or no company decoration, signs with the captions instead of the names.
-    rpt->Firmas(!(tipo == Ciego || core::SinLogos));
     rpt->Preview();
 }
 
@@ -509,16 +498,22 @@ void ImprimirCifras::Imprimir_Descompuesto(const Casillas &c)
                                        .totalesCapituloConLetras = totalesCapituloEnLetras()});
 }
 
-ImprimirCifras::BasesDescuentos ImprimirCifras::Bases_Descuentos() const
+ImprimirCifras::BasesDescuentos ImprimirCifras::Horas_Descuentos(const SeleccionEstructurada &filtro)
 {
     core::TDBKUVO &dm = *core::DBKUVO();
     BasesDescuentos b;
     db::SqlStatement horas(QStringLiteral("SELECT SUM(REN_PROY.RendReqTML * REN_PROY.MEDICION) AS HoresTeorTML FROM "
                                           "REN_PROY WHERE REN_PROY.IDPROYECT = :idProyect"));
-    horas.append(filtro().Condicion(dm.dbKuvoConst2()));
+    horas.append(filtro.Condicion(dm.dbKuvoConst2()));
     horas.bind(QStringLiteral("idProyect"), core::Campo_Proyecto_Actual(dm, QStringLiteral("idProyect")));
     b.horasTeoricas = dm.Real_SQL(horas);
     b.horasDia = core::Campo_Proyecto_Actual(dm, QStringLiteral("HoresConvDia")).toDouble();
+    return b;
+}
+
+ImprimirCifras::BasesDescuentos ImprimirCifras::Bases_Descuentos() const
+{
+    BasesDescuentos b = Horas_Descuentos(filtro());
     // The figures the view's footers show, as shown (two decimals).
     ui::DataGrid &grid = *m_vista.PresuptoGd;
     const auto pie = [&grid](const char *columna) {
@@ -533,32 +528,37 @@ ImprimirCifras::BasesDescuentos ImprimirCifras::Bases_Descuentos() const
     return b;
 }
 
-std::shared_ptr<report::Document> ImprimirCifras::tablaDescuentos(const BasesDescuentos &b, bool mostrar)
+std::shared_ptr<report::Document> ImprimirCifras::Tabla_Descuentos(db::MemDataset &tabla,
+                                                                  const std::function<void()> &llenar,
+                                                                  int anchoValores, int anchoDescuento, bool mostrar)
 {
     auto rpt = std::make_unique<TKuvoSimpleRpt>();
-    const auto cerrar = qScopeGuard([this] { m_datos.ContradicTb().close(); });
+    const auto cerrar = qScopeGuard([&tabla] { tabla.close(); });
     rpt->Lbl_Titulo(tr("Tabla de Descuentos"));
-    rpt->Establecer_Columnas(17, 0, 17, 719);
+    rpt->Establecer_Columnas(17, 0, 17, anchoValores);
     rpt->Establecer_Interno(true);
     rpt->Establecer_Totales(false);
     rpt->Establecer_Fuente_Titulo(8);
     rpt->Establecer_Fuente_Detalle(7);
     rpt->Establecer_Fuente_Totales(7);
-    m_datos.Generar_Tabla_Descuentos(0, 40, 1.0, b.costeMo, b.costeMat, b.vbles, b.dias());
-    rpt->setDataset(&m_datos.ContradicTb());
-    {
-        core::TRptFieldList campos;
-        Campos_Tabla_Descuentos(campos);
-        rpt->CamposDetalle = campos;
-        rpt->CamposTotales.clear();
-        rpt->Ajustar_Columnas_Totales();
-        rpt->CamposDetalle.clear();
-    }
+    llenar();
+    rpt->setDataset(&tabla);
+    core::TRptFieldList campos;
+    Campos_Tabla_Descuentos(campos, anchoDescuento);
+    Cargar_Columnas(*rpt, campos, {});
     rpt->Firmas(!core::SinLogos);
     if (!mostrar)
         return rpt->Generar();
     rpt->Preview();
     return nullptr;
+}
+
+std::shared_ptr<report::Document> ImprimirCifras::tablaDescuentos(const BasesDescuentos &b, bool mostrar)
+{
+    return Tabla_Descuentos(
+        m_datos.ContradicTb(),
+        [&] { m_datos.Generar_Tabla_Descuentos(0, 40, 1.0, b.costeMo, b.costeMat, b.vbles, b.dias()); }, 719, 4,
+        mostrar);
 }
 
 std::shared_ptr<report::Document> ImprimirCifras::Documento_Tabla_Descuentos(const BasesDescuentos &b)

@@ -5,8 +5,13 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <span>
 
+namespace kuvo::db {
+class MemDataset;
+}
 namespace kuvo::report {
 class Document;
 }
@@ -14,6 +19,7 @@ class Document;
 namespace kuvo::budgets {
 
 class SeleccionEstructurada;
+class TDadesProyMedicioBaseRpt;
 class TPresupDm;
 class TPrestoForm;
 
@@ -70,6 +76,91 @@ public:
         double dias() const;
     };
 
+    // The pieces the figures printouts of every budget kind are made of.
+
+    // When a column or a totals row is printed.
+    enum class Cuando { Siempre, ConSuperficie, ConBfoOGg, ConGg, ConBfo };
+    // One value column as data: its group caption (with the blanks it is centred by), caption,
+    // line expression, the expression of the four group footers and its mask and width. Captions
+    // that are blanks only are printed as they stand.
+    struct Columna {
+        int sangria;
+        const char *superior;
+        const char *titulo;
+        const char *detalle;
+        const char *pie;
+        const char *mascara;
+        int ancho;
+        Cuando cuando = Cuando::Siempre;
+    };
+    // One row of a totals block: its caption and the value under it.
+    struct Total {
+        enum class Rotulo {
+            Constante, // the caption as it stands
+            TasaGg,    // the general-expenses share of the printed sums, then the caption
+            TasaBfo,   // the same for the industrial profit
+            PcGg,      // the project's general-expenses percentage, then the caption
+            PcBfo,     // the project's industrial-profit percentage, then the caption
+            Iva        // the project's VAT rate, then the caption
+        };
+        Cuando cuando;
+        Rotulo rotulo;
+        const char *texto;
+        const char *textoSinValores;
+        const char *valor;
+        const char *mascara;
+        int ancho;
+    };
+    // The columns of a table whose condition the project meets, captions translated in `contexto`.
+    static void Anadir_Columnas(std::span<const Columna> tabla, const char *contexto, const Proyecto &p,
+                                core::TRptFieldList &lista);
+    // The same for a totals block; `sinValores` keeps the captions without figures only.
+    static void Anadir_Totales(std::span<const Total> tabla, const char *contexto, bool sinValores, const Proyecto &p,
+                               const Sumas &s, core::TRptFieldList &lista);
+
+    // A chooser of printouts: `opciones` in order (separators count), the 1-based ones in
+    // `soloEnLineas` enabled only at the lines level, the first enabled from the 0-based
+    // `inicial` selected. The option chosen (0 when cancelled or a separator); the check states
+    // go into `casillas`.
+    static int Elegir_Listado(const QStringList &opciones, const QList<int> &soloEnLineas, bool enLineas, int inicial,
+                              Casillas &casillas);
+
+    // How a budget printout of a kind is laid out: its title, the left and width of the text and
+    // figure blocks, its detail font and whether it is internal, blind or without measurements.
+    struct Forma {
+        int tipo;
+        const char *titulo;
+        int fijaIzq, fijaAncho, valoresIzq, valoresAncho;
+        int fuente;
+        bool interno = false, ciego = false, sinMedicion = false;
+    };
+    // The form of a kind in a table; nullptr when the table has none.
+    static const Forma *Forma_De(std::span<const Forma> formas, int tipo);
+    // Configures a budget printout at a level (5 lines) with the chooser's check boxes and its
+    // signatures, its title translated in `contexto`; true when its lines open with their
+    // measurement lines.
+    static bool Configurar_Informe(TDadesProyMedicioBaseRpt &rpt, const Forma &f, const char *contexto,
+                                   const Casillas &c, int nivel, bool totalesCapituloEnLetras);
+    // Lays the listing's columns and totals out from the two lists, which it then lets go.
+    template <class Informe>
+    static void Cargar_Columnas(Informe &rpt, const core::TRptFieldList &campos, const core::TRptFieldList &totales)
+    {
+        rpt.CamposDetalle = campos;
+        rpt.CamposTotales = totales;
+        rpt.Ajustar_Columnas_Totales();
+        rpt.CamposDetalle.clear();
+        rpt.CamposTotales.clear();
+    }
+    // The current project's rates and built area.
+    static Proyecto Proyecto_Actual();
+    // The theoretical and agreed hours of the discount table's days over the selected lines.
+    static BasesDescuentos Horas_Descuentos(const SeleccionEstructurada &filtro);
+    // The discount table over `tabla`, which `llenar` fills, with the figure block `anchoValores`
+    // wide and the discount column `anchoDescuento`: previewed until it closes (nothing handed
+    // back) or, without `mostrar`, laid out and handed back. The table is closed afterwards.
+    static std::shared_ptr<report::Document> Tabla_Descuentos(db::MemDataset &tabla, const std::function<void()> &llenar,
+                                                              int anchoValores, int anchoDescuento, bool mostrar);
+
     ImprimirCifras(TPrestoForm &vista, TPresupDm &datos);
 
     // The chooser, the dispatch and the printout chosen (nothing when cancelled).
@@ -84,8 +175,8 @@ public:
     static void Campos_Presupuesto(int tipo, int nivelVista, const Proyecto &p, core::TRptFieldList &campos);
     // Its totals block (kinds 1, 2 and 4; the others have none).
     static void Totales_Presupuesto(int tipo, const Proyecto &p, const Sumas &s, core::TRptFieldList &totales);
-    // The columns of the discount table.
-    static void Campos_Tabla_Descuentos(core::TRptFieldList &campos);
+    // The columns of the discount table; the discount's own column `anchoDescuento` wide.
+    static void Campos_Tabla_Descuentos(core::TRptFieldList &campos, int anchoDescuento = 4);
 
     // The printouts, on the view's level and selection.
     void Imprimir_Presupuesto(int tipo, const Casillas &c);
@@ -100,7 +191,6 @@ public:
 
 private:
     std::shared_ptr<report::Document> tablaDescuentos(const BasesDescuentos &b, bool mostrar);
-    Proyecto proyecto() const;
     Sumas sumas() const;
     const SeleccionEstructurada &filtro() const;
     bool lineas() const;

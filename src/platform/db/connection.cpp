@@ -332,6 +332,7 @@ void Connection::close()
         m_locks.reset();
     }
     m_cache.clear();
+    ++m_planGeneration;
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -481,6 +482,7 @@ void Connection::execRaw(const QString &sql)
     if (!isOpen())
         throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
     m_cache.clear(); // plans may no longer fit the changed tables
+    ++m_planGeneration;
     beforeWrite();
     control(sql);
 }

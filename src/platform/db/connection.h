@@ -59,6 +59,9 @@ public:
     void open(const ConnectionSettings &settings);
     void close();
     bool isOpen() const;
+    // Changes whenever prepared statements may no longer hold (the connection closed, tables
+    // changed): a statement prepared at another value is prepared again.
+    quint64 planGeneration() const { return m_planGeneration; }
 
     Engine engine() const { return m_settings.engine; }
     const ConnectionSettings &settings() const { return m_settings; }
@@ -125,6 +128,7 @@ private:
     int m_txDepth = 0;
     std::unique_ptr<LockService> m_locks;
     QHash<QString, QSqlQuery> m_cache;
+    quint64 m_planGeneration = 0;
 };
 
 // Valid names for identifiers that vary (tables, columns, views): letters, digits, "_".

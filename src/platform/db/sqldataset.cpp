@@ -96,7 +96,8 @@ void SqlDataset::openSource(std::vector<FieldDef> &dataFields)
         throw DbError(ErrorKind::ServerUnreachable, QStringLiteral("The database is not connected."));
     m_running = selectStatement();
     const SqlStatement::Compiled c = m_running.compile();
-    if (m_preparedSql != c.sql || !m_query.isValid()) {
+    // A statement read to its end is no longer "valid" but stays prepared for the next open.
+    if (m_preparedSql != c.sql || m_preparedGeneration != m_connection.planGeneration()) {
         m_query = QSqlQuery(m_connection.database());
         // PostgreSQL would drop a result read row by row as soon as another statement
         // runs on the connection: there the whole result comes at once and rows are
@@ -109,6 +110,7 @@ void SqlDataset::openSource(std::vector<FieldDef> &dataFields)
         if (!m_query.prepare(c.sql))
             throw DbError::fromSql(m_connection.engine(), m_query.lastError());
         m_preparedSql = c.sql;
+        m_preparedGeneration = m_connection.planGeneration();
     }
     for (qsizetype i = 0; i < c.values.size(); ++i)
         m_query.bindValue(static_cast<int>(i), m_connection.toBindValue(c.values[i]));

@@ -66,6 +66,7 @@ private:
 
     QSqlQuery m_query;
     QString m_preparedSql;
+    quint64 m_preparedGeneration = 0; // the connection's plan generation it was prepared at
     SqlStatement m_running;
     bool m_reading = false;
 

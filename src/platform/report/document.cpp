@@ -119,14 +119,12 @@ void drawText(QPainter &painter, const PageItem &item)
         top = item.rect.bottom() - laid.height;
     else if (item.alignment & Qt::AlignVCenter)
         top = item.rect.top() + (item.rect.height() - laid.height) / 2;
-    painter.save();
-    painter.setClipRect(item.rect.adjusted(-0.5, -0.5, 0.5, 0.5), Qt::IntersectClip);
-    painter.setPen(item.color);
     const Qt::Alignment h = item.alignment & Qt::AlignHorizontal_Mask;
     // A single unwrapped line aligns against the rectangle itself.
     double left = item.rect.left();
+    double w = item.rect.width();
     if (!item.wordWrap && laid.layout->lineCount() > 0) {
-        double w = 0;
+        w = 0;
         for (int i = 0; i < laid.layout->lineCount(); ++i)
             w = std::max(w, laid.layout->lineAt(i).naturalTextWidth());
         if (h & Qt::AlignRight)
@@ -137,8 +135,18 @@ void drawText(QPainter &painter, const PageItem &item)
         option.setAlignment(Qt::AlignLeft);
         laid.layout->setTextOption(option);
     }
+    // Only a text that overflows its rectangle needs clipping; a clip costs every device,
+    // a PDF most of all.
+    const bool cabe = w <= item.rect.width() + 0.5 && top >= item.rect.top() - 0.5 &&
+                      top + laid.height <= item.rect.bottom() + 0.5;
+    if (!cabe) {
+        painter.save();
+        painter.setClipRect(item.rect.adjusted(-0.5, -0.5, 0.5, 0.5), Qt::IntersectClip);
+    }
+    painter.setPen(item.color);
     laid.layout->draw(&painter, QPointF(left, top));
-    painter.restore();
+    if (!cabe)
+        painter.restore();
 }
 
 void Document::paintPage(QPainter &painter, int index, const QRectF &target) const

@@ -10,6 +10,7 @@
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
 
+#include "vistacifras/listadosfixture.h"
 #include "vistacifras/prestofixture.h"
 #include "dialogscript.h"
 #include "clics.h"
@@ -38,52 +39,6 @@ using budgets::TPrestoForm;
 
 namespace {
 
-QRadioButton *opcion(QDialog *d, int n)
-{
-    return hijo<QRadioButton>(d, QStringLiteral("OpcionRb%1").arg(n));
-}
-
-QCheckBox *casilla(QDialog *d, int n)
-{
-    return hijo<QCheckBox>(d, QStringLiteral("CasillaCb%1").arg(n));
-}
-
-// With KUVO_TEST_SHOTS set, the window as shown, into that folder.
-void capturar(QWidget *w, const QString &nombre)
-{
-    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-    if (carpeta.isEmpty())
-        return;
-    QDir().mkpath(carpeta);
-    w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-}
-
-// The same for a document's first page, at screen resolution.
-void capturarPagina(const report::Document &doc, const QString &nombre)
-{
-    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-    if (carpeta.isEmpty() || doc.pageCount() == 0)
-        return;
-    QImage imagen(doc.pageSize.toSize(), QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    QPainter pintor(&imagen);
-    doc.paintPage(pintor, 0, QRectF(QPointF(0, 0), doc.pageSize));
-    pintor.end();
-    imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-}
-
-// The captions, line expressions and widths of a column list, one text per entry.
-QStringList describir(const core::TRptFieldList &l)
-{
-    QStringList r;
-    for (const core::TRptField &f : l)
-        r << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                 .arg(f.TituloSuperior.trimmed(), f.Titulo.trimmed(), f.ExprDetalle.text(), f.ExprProyecto.text(),
-                      f.Mascara)
-                 .arg(f.Ancho);
-    return r;
-}
-
 class ImprimirCifrasTest : public PrestoTest {
 protected:
     void elegirFilas(const QList<int> &capitulos)
@@ -104,35 +59,8 @@ protected:
     {
         QStringList textos;
         DialogScript dialogs;
-        dialogs.answerDialog(
-            [&](QDialog *d) {
-                capturar(d, QStringLiteral("elegir_listado"));
-                pulsar(opcion(d, listado));
-                for (int c : marcadas)
-                    pulsar(casilla(d, c));
-                pulsar(hijo<QPushButton>(d, QStringLiteral("OkBtn")));
-                return d->result();
-            },
-            QStringLiteral("EscollirForm"));
-        dialogs.answerDialog(
-            [&](QDialog *d) {
-                auto *p = qobject_cast<core::TFrm_Preview *>(d);
-                EXPECT_TRUE(p && p->Vista()->documento());
-                if (p) {
-                    p->setWindowState(Qt::WindowNoState);
-                    p->resize(1366, 768);
-                    QCoreApplication::processEvents();
-                    const QString nombre = QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista);
-                    capturar(p, nombre);
-                    if (const report::Document *doc = p->Vista()->documento())
-                        capturarPagina(*doc, nombre + QStringLiteral("_pagina"));
-                }
-                if (p && p->Vista()->documento())
-                    for (int i = 0; i < p->Vista()->documento()->pageCount(); ++i)
-                        textos << p->Vista()->documento()->pageTexts(i);
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("TFrm_Preview"));
+        responderEleccion(dialogs, listado, marcadas, QStringLiteral("elegir_listado"));
+        responderVista(dialogs, QStringLiteral("listado_%1_nivel_%2").arg(listado).arg(cifras->NivelVista), textos);
         form->PrintBtn->click();
         return textos;
     }
@@ -162,8 +90,6 @@ TEST_F(ImprimirCifrasTest, TheChooserFollowsTheLevelAndThePage)
                                   "Imprimir Tabla de Descuentos",
                                   "Imprimir Coste M.Obra / Mat.",
                                   "Imprimir Coste Mano de Obra"};
-    const QStringList casillas = {"Medición Descompuesta", "Texto Abreviado",    "Desactivar Totales",
-                                  "Capítulos por Página",  "Totales con Letras", "Imprimir Ley LOPD"};
     abrir();
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("level %1 page %2").arg(c.nivel).arg(c.pagina).toStdString());
@@ -172,30 +98,7 @@ TEST_F(ImprimirCifrasTest, TheChooserFollowsTheLevelAndThePage)
         DialogScript dialogs;
         dialogs.answerDialog(
             [&](QDialog *d) {
-                EXPECT_TRUE(fitsWithButtonsInView(d));
-                EXPECT_TRUE(textsWhole(d));
-                for (int i = 0; i < opciones.size(); ++i) {
-                    QRadioButton *o = opcion(d, i + 1);
-                    EXPECT_TRUE(o) << i;
-                    if (!o)
-                        continue;
-                    EXPECT_EQ(o->text(), opciones[i]);
-                    EXPECT_EQ(o->isEnabled(), (i != 1 && i != 3) || c.enLineas) << i;
-                    EXPECT_EQ(o->isChecked(), i + 1 == c.preseleccion) << i;
-                }
-                for (int i = 0; i < casillas.size(); ++i) {
-                    QCheckBox *k = casilla(d, i + 1);
-                    EXPECT_TRUE(k) << i;
-                    if (!k)
-                        continue;
-                    EXPECT_EQ(k->text(), casillas[i]);
-                    EXPECT_EQ(k->isEnabled(), i >= 4 || c.enLineas) << i;
-                    EXPECT_FALSE(k->isChecked()) << i;
-                    // Ticked here, it must not survive into the next print.
-                    if (k->isEnabled())
-                        pulsar(k);
-                }
-                pulsar(hijo<QPushButton>(d, QStringLiteral("CancelBtn")));
+                comprobarEleccion(d, opciones, {2, 4}, c.enLineas, c.preseleccion);
                 return d->result();
             },
             QStringLiteral("EscollirForm"));

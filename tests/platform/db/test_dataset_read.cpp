@@ -447,6 +447,30 @@ TEST(DatasetStatements, ParametersKeepValuesAndTravel)
     EXPECT_EQ(other.field("CODIGO").asString(), codigo(21));
 }
 
+TEST(DatasetStatements, AStatementReadToItsEndIsRunAgainOnTheDataOfNowAndAfterTheTablesChange)
+{
+    auto c = partidaDatabase(3);
+    QueryDataset q(*c, SqlStatement("SELECT * FROM DSX_PARTIDA WHERE IDPRESUP = :p ORDER BY CODIGO"));
+    q.setParam("p", 1);
+    ASSERT_TRUE(q.open());
+    q.fetchAll();
+    EXPECT_EQ(q.recordCount(), 3);
+    ASSERT_TRUE(q.close());
+    // Rows written meanwhile are read by the statement kept prepared.
+    fillPartidas(*c, 2, 2);
+    q.setParam("p", 2);
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.recordCount(), 2);
+    ASSERT_TRUE(q.close());
+    // A changed table is read with its new column.
+    c->execRaw(QStringLiteral("ALTER TABLE DSX_PARTIDA ADD COLUMN NOTA VARCHAR(10)"));
+    c->execute(SqlStatement("UPDATE DSX_PARTIDA SET NOTA = 'nueva'"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.recordCount(), 2);
+    ASSERT_TRUE(q.hasField("NOTA"));
+    EXPECT_EQ(q.field("NOTA").asString(), QStringLiteral("nueva"));
+}
+
 TEST(DatasetMasterDetail, DetailsFollowTheMastersRow)
 {
     auto c = partidaDatabase(3, 1);
