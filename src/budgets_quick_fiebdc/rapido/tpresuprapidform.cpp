@@ -6,11 +6,11 @@
 #include "budgets/mediciones/tformmediciones.h"
 #include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/comun/ventanaeditor.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
-#include "core/informes/exportarrejilla.h"
 #include "core/lib/estiloskuvo.h"
 #include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
@@ -30,8 +30,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,7 +38,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -57,7 +54,6 @@ namespace kuvo::budgets_quick_fiebdc {
 namespace {
 
 constexpr int kTipusCapitulo = 2;
-constexpr int kTipusUObra = 3;
 constexpr int kTipusLinea = 5;
 
 // One to six characters: a level's own code.
@@ -68,11 +64,6 @@ template <typename T> T &requerido(T *modulo, const char *falta)
     if (!modulo)
         throw std::logic_error(falta);
     return *modulo;
-}
-
-QString escapar(const QString &codigo)
-{
-    return QRegularExpression::escape(codigo.trimmed());
 }
 
 } // namespace
@@ -93,6 +84,18 @@ TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &pa
     setObjectName(QStringLiteral("PresupRapidForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mascara = kMascaraBasica;
+    EstructuraLineas::Editor editor;
+    editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
+    editor.grabar = [this] { return grabar(); };
+    editor.trasCambio = [this] { GridOperacionsFocusedRecordChanged(); };
+    editor.nuevaFila = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbNewRecord(d); };
+    editor.antesDeGrabar = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbBeforePost(d); };
+    editor.trasGrabar = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbAfterPost(d); };
+    editor.siguienteCapitulo = [this](int id) { return m_rapido.Siguiente_Capitulo(id); };
+    editor.propagarCapitulo = [this](int id, int a, const QString &c) { m_rapido.Propagar_Codigo_Capitulo(id, a, c); };
+    editor.propagarUObra = [this](int id, int a, int b, const QString &c) { m_rapido.Propagar_Codigo_UObra(id, a, b, c); };
+    editor.nombreFilasNuevas = QStringLiteral("FilasNuevasRapido");
+    m_estructura = std::make_unique<EstructuraLineas>(m_core, m_partides, std::move(editor), Textos_Estructura());
     construir();
     setMinimumSize(800, 546);
     resize(800, 546);
@@ -172,7 +175,7 @@ void TPresupRapidForm::construir()
     // The figures and planning views of quick budgets are not in the program yet.
     PresupuestoAct = pendiente("PresupuestoAct");
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
-    PlanningAct = pendiente("PlanningAct");
+    PlanningAct = accion("PlanningAct", &TPresupRapidForm::PlanningActExecute);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
     ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupRapidForm::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", &TPresupRapidForm::PujarOperacioActExecute);
@@ -681,15 +684,7 @@ void TPresupRapidForm::SetBookMarkRecord(const QString &codBas, int codPartA, in
 
 void TPresupRapidForm::GotoBookMarkRecord()
 {
-    db::TableDataset &l = Lineas();
-    const db::Bookmark antes = l.bookmark();
-    bool hallado = false;
-    if (m_marcaA != 0 || m_marcaB != 0 || m_marcaC != 0)
-        hallado = l.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"), {m_marcaA, m_marcaB, m_marcaC});
-    else
-        hallado = l.locate(QStringLiteral("CODBAS"), {m_marcaCodBas});
-    if (!hallado)
-        l.gotoBookmark(antes);
+    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
 }
 
 bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
@@ -822,6 +817,7 @@ void TPresupRapidForm::Habilitar_Acciones()
     for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
         habilitar(a, linea);
     habilitar(ChangeMedicioAct, linea && !cert);
+    habilitar(PlanningAct, PlanificacionEditor::Disponible(l));
     m_fila = {};
     if (hay) {
         m_fila.numreg = l.field("NUMREG").asInt();
@@ -831,19 +827,7 @@ void TPresupRapidForm::Habilitar_Acciones()
     }
     // The manual code cell takes what the row's level may be coded with, the codes above it
     // matched as typed.
-    m_mascara = kMascaraBasica;
-    const db::TableDataset &proyecto = m_core.perfilTb();
-    if (hay && !l.field("Tipus").isNull() && !proyecto.field("Autonumerar").asBool()) {
-        const int tipus = l.field("Tipus").asInt();
-        const QString a = escapar(l.field("CodPartAUser").asString());
-        const QString resto = QStringLiteral("\\.") + kMascaraBasica;
-        if (tipus == kTipusUObra)
-            m_mascara = a + resto;
-        else if (tipus == kTipusLinea)
-            m_mascara = proyecto.field("ModoNumeraPartida").asInt() != 1
-                            ? a + QStringLiteral("\\.") + escapar(l.field("CodPartBUser").asString()) + resto
-                            : a + resto;
-    }
+    m_mascara = Mascara_Codigo_Usuario(l, m_core.perfilTb());
     GridOperacions->update();
 }
 
@@ -978,63 +962,36 @@ void TPresupRapidForm::BaixarOperacioActExecute()
 
 void TPresupRapidForm::Mover_Linea(bool subir)
 {
-    if (!esLinea() || !grabar())
-        return;
-    db::TableDataset &l = Lineas();
-    const int numreg = l.field("NUMREG").asInt();
-    const int c = l.field("CodPartC").asInt();
-    try {
-        db::Transaction tx(m_core.dbKuvoConst2());
-        m_partides.Mover_Partida(l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), subir ? c : c + 1,
-                                 l.field("idProyect").asInt());
-        tx.commit();
-    } catch (...) {
-        ui::Application::handleException(this, std::current_exception());
-        return;
-    }
-    l.refresh();
-    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+    if (esLinea() && grabar())
+        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
 }
 
 void TPresupRapidForm::DuplicarOpActExecute()
 {
-    if (!esLinea() || !grabar())
-        return;
-    db::TableDataset &l = Lineas();
-    const int numreg = l.field("NUMREG").asInt();
-    budgets::TFrm_Duplicar::Duplicar(Proyecto(), numreg, l.field("CodPartA").asInt(), l.field("CodPartB").asInt(),
-                                     l.field("CodPartC").asInt());
-    l.refresh();
-    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+    if (esLinea() && grabar())
+        Duplicar_Linea_Editor(Lineas(), Proyecto());
+}
+
+void TPresupRapidForm::PlanningActExecute()
+{
+    PlanificacionEditor::Abrir(m_core, m_partides, Lineas(), [this] { return grabar(); }, this);
 }
 
 // ---------------------------------------------------------------- export
 
 QString TPresupRapidForm::Ruta_Exportacion()
 {
-    return QDir(QDir(requerido(core::DBKUVO(), "No core data module.").programFolder()).filePath(QStringLiteral("Exportar")))
-        .filePath(QStringLiteral("PresupuestoRapido."));
-}
-
-void TPresupRapidForm::exportar(int tipo, const char *extension)
-{
-    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    try {
-        core::ExportarRejilla(ruta, GridOperacions, false, true, true, tipo);
-    } catch (...) {
-        ui::Application::handleException(this, std::current_exception());
-    }
+    return Ruta_Exportacion_Editor(QStringLiteral("PresupuestoRapido"));
 }
 
 void TPresupRapidForm::ExportarExcelActExecute()
 {
-    exportar(3, "xls");
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoRapido"), 3, "xls", this);
 }
 
 void TPresupRapidForm::ExportarHtmlActExecute()
 {
-    exportar(2, "html");
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoRapido"), 2, "html", this);
 }
 
 // ---------------------------------------------------------------- registration
