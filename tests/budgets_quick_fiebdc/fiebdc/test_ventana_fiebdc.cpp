@@ -8,6 +8,8 @@
 #include "core/lib/registro.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/locks.h"
+#include "platform/db/money.h"
+#include "projects/ficha/tfrm_perfil_precios.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAction>
@@ -187,4 +189,20 @@ TEST_F(VentanaFiebdc, TheMenusFiebdcBudgetActionMakesThisWindowAndItsExportGoesT
     const core::Modulo *m = core::RegistroModulos::Buscar(QStringLiteral("PresupFIEBDCAct"));
     ASSERT_TRUE(m && m->crear);
     EXPECT_TRUE(TPresupFIEBDCForm::Ruta_Exportacion().endsWith(QStringLiteral("Exportar/PresupuestoFIEBDC.")));
+}
+
+TEST_F(VentanaFiebdc, ANewHourlyPriceOfTheProjectReachesTheFiebdcLinesThatHadTheOldOne)
+{
+    presupuesto();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET PHORA_OP = 21 WHERE IDPROYECT = 1"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET PHORA_OP = 30 WHERE IDPROYECT = 1 AND NUMREG = 2"));
+    const projects::PreciosHora antes{Money::fromDouble(21), Money::fromDouble(18), Money::fromDouble(16)};
+    const projects::PreciosHora ahora{Money::fromDouble(23.5), Money::fromDouble(18), Money::fromDouble(16)};
+    dialogs.answerMessage(ui::Answer::Yes, QStringLiteral("Ha modificado los precios de Mano de Obra."));
+    EXPECT_EQ(projects::TraspasoPreciosHora::Aplicar(*dm, 1, 3, antes, ahora),
+              projects::TraspasoPreciosHora::Resultado::Hecho);
+    dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(enLinea(1, "PHORA_OP"), 23.5);
+    EXPECT_DOUBLE_EQ(enLinea(3, "PHORA_OP"), 23.5);
+    EXPECT_DOUBLE_EQ(enLinea(2, "PHORA_OP"), 30) << "a price of its own stays";
 }
