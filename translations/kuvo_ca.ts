@@ -11880,4 +11880,31 @@ Contrasenya de la còpia:</translation>
         <translation>Generant la planificació...</translation>
     </message>
 </context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s'ha pogut localitzar el capítol o unitat d'obra </translation>
+    </message>
+</context>
 </TS>

@@ -11880,4 +11880,31 @@ Copy password:</translation>
         <translation>Generating the planning...</translation>
     </message>
 </context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+</context>
 </TS>

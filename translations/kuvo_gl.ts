@@ -11880,4 +11880,31 @@ Contrasinal da copia:</translation>
         <translation>Xerando a planificación...</translation>
     </message>
 </context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medición con valor cero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Prezo unitario con valor cero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
 </TS>

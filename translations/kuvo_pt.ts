@@ -11880,4 +11880,31 @@ Palavra-passe da cópia:</translation>
         <translation>A gerar o planeamento...</translation>
     </message>
 </context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>A carregar projeto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Artigo com Auto de Medição!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medição com valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preço unitário com valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
 </TS>

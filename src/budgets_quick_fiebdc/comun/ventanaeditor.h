@@ -7,6 +7,11 @@
 
 #include <functional>
 
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTimer;
 class QWidget;
 
 namespace kuvo::core {
@@ -60,6 +65,47 @@ public:
                       const std::function<bool()> &grabar, QWidget *ventana);
     // The action's state: the hook is set and the budget has rows.
     static bool Disponible(const db::TableDataset &lineas);
+};
+
+// The steps of the two editor windows that only their data and widgets tell apart.
+class PiezasEditorRapido
+{
+    Q_DECLARE_TR_FUNCTIONS(PiezasEditorRapido)
+
+public:
+    // The current project's budget shown: its code and name in the band, its empty percentages
+    // made 0 (the row being in edit), the lines read again with the cursor on the first line
+    // (`primera`), the grid's updates held meanwhile.
+    static void Abrir_Lineas_Proyecto(core::TDBKUVO &core, db::TableDataset &lineas, QLineEdit &banda,
+                                      const std::function<void()> &primera);
+    // Closing's work on the budget: the row posted, the project recalculated, the lines closed; each
+    // failure logged under `origen` without stopping the rest.
+    static void Cerrar_Lineas_Proyecto(core::TDBKUVO &core, db::TableDataset &lineas, const QString &origen);
+
+    // The warnings of the focused row: certified, no quantity, no unit price.
+    static QStringList Avisos_Linea(const db::Dataset &linea, bool esLinea, bool certificada);
+    // The status bar's group of the focused row and its count of lines.
+    static void Textos_Barra_Estado(core::TDBKUVO &core, db::TableDataset &lineas, QLabel &grupo, QLabel &operaciones);
+    // One tick of the warnings timer: the texts at the first tick, the warning and its mark.
+    static void Tic_Barra_Estado(core::TDBKUVO &core, db::TableDataset &lineas, const QStringList &avisos, int &tics,
+                                 QTimer &reloj, QLabel &grupo, QLabel &operaciones, QLabel &texto, QLabel &marca);
+
+    // The project's numbering applied: which code column shows, whether work units exist, the
+    // numbering action's picture.
+    static void Aplicar_Numeracion(core::TDBKUVO &core, ui::DataGrid &rejilla, QAction *anadirUObra, QAction *insertarUObra,
+                                   QAction *numerar);
+    // The numbering wizard, under the guards: the numbering applied (`configurar`), the lines read
+    // again and the row kept (`primera` when it is gone); an empty budget goes on with `anadir`.
+    static void Numerar(core::TDBKUVO &core, db::TableDataset &lineas, QWidget *ventana, const std::function<void()> &configurar,
+                        const std::function<void()> &primera, QAction *anadir);
+    // The find dialog over the chapter tables rebuilt from the header rows; the lines go to the
+    // chapter or work unit chosen.
+    static void Buscar(core::TDBKUVO &core, budgets::TPartidesDm &partides, db::TableDataset &lineas, QWidget *ventana);
+    // The measurement lines of the focused line edited; its quantity takes their total, the line
+    // left in edit. `midiendo` keeps a second run out.
+    static void Medir(db::TableDataset &lineas, ui::DataGrid &rejilla, bool &midiendo);
+    // Tab on the last column or Down on the last row (no modifier) runs `anadir`; true when taken.
+    static bool Tecla_Anade(QKeyEvent *e, db::TableDataset &lineas, ui::DataGrid &rejilla, QAction *anadir);
 };
 
 } // namespace kuvo::budgets_quick_fiebdc

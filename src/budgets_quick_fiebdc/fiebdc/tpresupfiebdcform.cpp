@@ -2,8 +2,6 @@
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/editor/piezaseditor.h"
-#include "budgets/mediciones/tformmediciones.h"
-#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets_quick_fiebdc/comun/ventanaeditor.h"
 #include "budgets_quick_fiebdc/fiebdc/tpaneldescompuesto.h"
@@ -13,7 +11,6 @@
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
-#include "core/lineas/tdbkuvolineas.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
@@ -31,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -400,17 +396,7 @@ void TPresupFIEBDCForm::construirRejilla()
         return true;
     };
     GridOperacions->onKeyPress = [this](QKeyEvent *e) {
-        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        db::TableDataset &l = Lineas();
-        if (!l.isActive() || l.isEmpty() || l.canFetchMore() || l.currentRow() != l.rowCount() - 1)
-            return false;
-        const bool tab = e->key() == Qt::Key_Tab && GridOperacions->focusedColumn() == QLatin1String("NIVEL");
-        if (!tab && e->key() != Qt::Key_Down)
-            return false;
-        e->accept();
-        AppendAct->trigger();
-        return true;
+        return PiezasEditorRapido::Tecla_Anade(e, Lineas(), *GridOperacions, AppendAct);
     };
     GridOperacions->setPopupMenu(GridMn);
     GridOperacions->setDataset(&Lineas());
@@ -491,34 +477,11 @@ void TPresupFIEBDCForm::paintEvent(QPaintEvent *event)
 
 void TPresupFIEBDCForm::Abrir_Presupuesto()
 {
-    db::TableDataset &proyecto = m_core.perfilTb();
-    db::TableDataset &lineas = Lineas();
-    lineas.disableControls();
-    const auto reanudar = qScopeGuard([this, &lineas] {
-        try {
-            lineas.enableControls();
-            GridOperacionsFocusedRecordChanged();
-        } catch (const std::exception &e) {
-            log(QStringLiteral("Abrir_Presupuesto"), e);
-        }
-    });
-    {
-        core::EsperaEnCurso espera(core::EsperaEnCurso::Forma::Espera, tr("Cargando proyecto... "), 4);
-        budgets::Mostrar_Proyecto_Banda(*deDescProyecto, proyecto.field("CODPROY").asString() + QStringLiteral(" - ")
-                                                              + proyecto.field("DESCRIP").asString());
-        for (const char *campo : {"PC_GG", "PC_BFO"}) {
-            if (!proyecto.field(QLatin1String(campo)).isNull())
-                continue;
-            core::EditarSiNavegando(proyecto);
-            proyecto.field(QLatin1String(campo)).setValue(0.0);
-        }
-        m_fila = {};
-        lineas.close();
-        lineas.open();
-        Ir_Primera_Operacion();
-    }
+    m_fila = {};
+    PiezasEditorRapido::Abrir_Lineas_Proyecto(m_core, Lineas(), *deDescProyecto, [this] { Ir_Primera_Operacion(); });
     try {
         Configurar_Numeracion();
+        GridOperacionsFocusedRecordChanged();
     } catch (const std::exception &e) {
         log(QStringLiteral("Configurar_Numeracion"), e);
     }
@@ -539,31 +502,13 @@ void TPresupFIEBDCForm::closeEvent(QCloseEvent *event)
 
 void TPresupFIEBDCForm::Cerrar_Presupuesto()
 {
-    db::TableDataset &lineas = Lineas();
     try {
         m_panel->Post_Pendientes();
     } catch (const std::exception &e) {
         log(QStringLiteral("Post_Pendientes"), e);
     }
-    try {
-        if (lineas.isActive() && lineas.isEditing() && !lineas.post())
-            lineas.cancel();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("PartidesProjecteTb"), e);
-        lineas.cancel();
-    }
-    try {
-        core::EditarSiNavegando(m_core.perfilTb());
-        m_core.Recalcular_Presupuesto();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("Recalcular_Presupuesto"), e);
-    }
     MessageTmr->stop();
-    try {
-        lineas.close();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("PartidesProjecteTb"), e);
-    }
+    PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
 }
 
 void TPresupFIEBDCForm::Cerrar()
@@ -595,17 +540,7 @@ void TPresupFIEBDCForm::sbSelProyectoClick()
 
 void TPresupFIEBDCForm::Configurar_Numeracion()
 {
-    const db::TableDataset &proyecto = m_core.perfilTb();
-    const bool automatica = proyecto.field("Autonumerar").asBool();
-    const bool tres = proyecto.field("ModoNumeraPartida").asInt() == 2;
-    GridOperacions->setColumnVisible(QStringLiteral("CodiManual"), !automatica);
-    GridOperacions->setColumnVisible(QStringLiteral("NumPartida"), automatica);
-    for (QAction *a : {AppendUObraAct, InsertUObraAct}) {
-        a->setEnabled(tres);
-        a->setVisible(tres);
-    }
-    SelectNumeracioAct->setIcon(core::TDBKUVO::Imagenes().icono(tres ? core::imagen::NumeracionTresNiveles
-                                                                     : core::imagen::NumeracionDosNiveles));
+    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
     Habilitar_Acciones();
 }
 
@@ -637,40 +572,15 @@ bool TPresupFIEBDCForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cam
 
 void TPresupFIEBDCForm::SelectNumeracioActExecute()
 {
-    if (!grabar() || !Permitir_Cambio_Estructura(budgets::CambioEstructura::Numerar))
-        return;
-    db::TableDataset &l = Lineas();
-    const bool vacio = !l.isActive() || l.isEmpty();
-    const int numreg = vacio ? 0 : l.field("NUMREG").asInt();
-    budgets::TPresupSelecTipoNumForm::Seleccionar(true, vacio, this);
-    core::ProcesarMensajesPendientes();
-    Configurar_Numeracion();
-    Abrir_Lineas();
-    if (l.isEmpty()) {
-        AppendAct->trigger();
-        return;
-    }
-    if (numreg != 0 && !l.locate(QStringLiteral("NUMREG"), {numreg}))
-        Ir_Primera_Operacion();
+    if (grabar())
+        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
+                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
 }
 
 void TPresupFIEBDCForm::BuscarActExecute()
 {
-    if (!grabar() || !hayLineas())
-        return;
-    const int id = Proyecto();
-    m_partides.Regenerar_Capitulos_Manual(id);
-    m_partides.Regenerar_UObras_Manual(id);
-    budgets::TSelectTitulsPartidesForm buscar(this);
-    if (buscar.Mostrar_Seleccion(m_core.perfilTb().field("ModoNumeraPartida").asInt() == 2) != 1)
-        return;
-    core::ProcesarMensajesPendientes();
-    const bool capitulo = buscar.FiltreCapitul.Actiu;
-    const bool uobra = buscar.FiltreUObra.Actiu;
-    if ((capitulo || uobra)
-        && !budgets::Localizar_Capitulo_UObra(Lineas(), buscar.FiltreCapitul.Valor.toInt(), capitulo,
-                                              buscar.FiltreUObra.Valor.toInt(), uobra))
-        core::MostrarMensajeInfo(tr("No se ha podido localizar el capítulo o unidad de obra "));
+    if (grabar() && hayLineas())
+        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
 }
 
 void TPresupFIEBDCForm::AppendMnPopup()
@@ -730,16 +640,7 @@ void TPresupFIEBDCForm::GridOperacionsFocusedRecordChanged()
 
 void TPresupFIEBDCForm::Preparar_Avisos()
 {
-    m_avisos.clear();
-    if (esLinea()) {
-        const db::TableDataset &l = Lineas();
-        if (certificada())
-            m_avisos << tr("Partida Certificada!!!");
-        if (l.field("MEDICION").asDouble() == 0.0)
-            m_avisos << tr("Medición con valor cero");
-        if (l.field("T_PRECIO_UD").asDouble() == 0.0)
-            m_avisos << tr("Precio unitario con valor cero");
-    }
+    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
     if (!m_avisos.isEmpty())
         MessageTmr->start();
 }
@@ -779,27 +680,13 @@ void TPresupFIEBDCForm::Habilitar_Acciones()
 
 void TPresupFIEBDCForm::Actualizar_Barra_Estado()
 {
-    QString grupo;
-    db::TableDataset &l = Lineas();
-    if (l.isActive() && !l.isEmpty() && !l.eof())
-        core::Resumen_Grupo_Operaciones(m_core, l, m_core.perfilTb().field("ModoNumeraPartida").asInt(), grupo);
-    lbGrupo->setText(grupo);
-    lbOperaciones->setText(tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(m_core, Proyecto(), kTipusLinea)));
+    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
 }
 
 void TPresupFIEBDCForm::MessageTmrTimer()
 {
-    if (m_tics == 0)
-        Actualizar_Barra_Estado();
-    const budgets::TicAvisos tic = budgets::Tic_Avisos(m_avisos, m_tics, MessageTmr->interval());
-    if (!tic.seguir)
-        MessageTmr->stop();
-    MedicionCeroPnl->setVisible(tic.visible);
-    BlinkPnl->setVisible(tic.visible);
-    if (tic.texto)
-        MedicionCeroPnl->setText(*tic.texto);
-    BlinkPnl->setText(tic.marca);
-    ++m_tics;
+    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
+                                         *MedicionCeroPnl, *BlinkPnl);
 }
 
 void TPresupFIEBDCForm::Editar_Unidad()
@@ -825,30 +712,8 @@ void TPresupFIEBDCForm::Editar(const QString &columna)
 
 void TPresupFIEBDCForm::ChangeMedicioActExecute()
 {
-    if (m_midiendo || !esLinea())
-        return;
-    m_midiendo = true;
-    db::TableDataset &l = Lineas();
-    l.disableControls();
-    const auto fin = qScopeGuard([this, &l] {
-        l.enableControls();
-        m_midiendo = false;
-    });
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    double medicion = l.field("MEDICION").asDouble();
-    if (l.isEditing()) {
-        if (!l.post())
-            return;
-        l.edit();
-    }
-    const bool ok = budgets::TFormMediciones::Mostrar_Mediciones(l.field("idProyect").asInt(), l.field("NUMREG").asInt(),
-                                                                 medicion);
-    core::ProcesarMensajesPendientes();
-    if (!ok)
-        return;
-    core::EditarSiNavegando(l);
-    l.field("MEDICION").setValue(medicion);
+    if (esLinea())
+        PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
 }
 
 void TPresupFIEBDCForm::PujarOperacioActExecute()

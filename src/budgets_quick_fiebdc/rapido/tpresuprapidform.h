@@ -263,11 +263,6 @@ private:
     QString m_mascara;
     double m_total = 0;
     int m_pieTotal = -1;
-    // The find result, cleared when the numbering is applied.
-    QVariant m_capitulo;
-    bool m_conCapitulo = false;
-    QVariant m_uobra;
-    bool m_conUObra = false;
     // The position a view handed back.
     QString m_marcaCodBas;
     int m_marcaA = 0, m_marcaB = 0, m_marcaC = 0;
