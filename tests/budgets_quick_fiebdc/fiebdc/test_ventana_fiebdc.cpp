@@ -2,7 +2,9 @@
 // warnings of a line in turn, the cells a line with a decomposition or measurement lines allows,
 // closing with the recalculation, the last projects and the lock released, and the menu's action.
 #include "fiebdcfixture.h"
+#include "selectorproyecto.h"
 
+#include "budgets_quick_fiebdc/comun/planificacionrapida.h"
 #include "budgets_quick_fiebdc/fiebdc/tpaneldescompuesto.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "core/lib/registro.h"
@@ -14,7 +16,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -56,11 +61,11 @@ protected:
             dm->Ejecutar_SQL(s.bind("m", m));
         }
     }
-    void abrir()
+    void abrir(int id = 1)
     {
         db::TableDataset &p = dm->perfilTb();
         p.refresh();
-        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {1}));
+        ASSERT_TRUE(p.locate(QStringLiteral("idProyect"), {id}));
         dm->Configurar_Proyecto_Actual();
         ASSERT_TRUE(p.edit());
         ventana = std::make_unique<TPresupFIEBDCForm>(*dm, *partidas, *fiebdc);
@@ -205,4 +210,80 @@ TEST_F(VentanaFiebdc, ANewHourlyPriceOfTheProjectReachesTheFiebdcLinesThatHadThe
     EXPECT_DOUBLE_EQ(enLinea(1, "PHORA_OP"), 23.5);
     EXPECT_DOUBLE_EQ(enLinea(3, "PHORA_OP"), 23.5);
     EXPECT_DOUBLE_EQ(enLinea(2, "PHORA_OP"), 30) << "a price of its own stays";
+}
+
+TEST_F(VentanaFiebdc, AnEmptyBudgetStartsTheNumberingWizardAndThenThePriceBasePicker)
+{
+    obraFiebdc(1, 2, true);
+    dialogs.answerDialog([](QDialog *) { return int(QDialog::Accepted); }, QStringLiteral("PresupSelecTipoNumForm"));
+    int elegidos = 0;
+    ventana = std::make_unique<TPresupFIEBDCForm>(*dm, *partidas, *fiebdc);
+    ventana->elegirItem = [&elegidos] {
+        ++elegidos;
+        return TPresupFIEBDCForm::ItemBase{};
+    };
+    dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(dm->perfilTb().edit());
+    ventana->show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    dialogs.verifyDone();
+    EXPECT_EQ(elegidos, 1);
+    EXPECT_TRUE(lineas().isEmpty()) << "nothing chosen, nothing added";
+}
+
+TEST_F(VentanaFiebdc, SwitchingToAProjectHeldElsewhereLeavesTheEditorOnItsProject)
+{
+    presupuesto();
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, ModoNumeraPartida, "
+                                      "AutoNumerar) VALUES (2, 'F2', 'Otra obra FIEBDC', 3, 2, TRUE)"));
+    abrir();
+    OtroPuestoMaestro otro(settings);
+    ASSERT_TRUE(otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {2}));
+    ElegirProyecto(dialogs, 2, true);
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Este proyecto esta siendo utilizado por otro usuario."));
+    ventana->sbSelProyectoClick();
+    dialogs.verifyDone();
+    otro.soltar();
+    EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), 1);
+    EXPECT_TRUE(dm->perfilTb().isEditing());
+    EXPECT_EQ(lineas().field("idProyect").asInt(), 1);
+    EXPECT_TRUE(ventana->deDescProyecto->text().startsWith(QStringLiteral("F1")));
+    // The other one, free now, is taken and the first released.
+    ElegirProyecto(dialogs, 2, false);
+    ventana->sbSelProyectoClick();
+    dialogs.verifyDone();
+    EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), 2);
+    EXPECT_TRUE(otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {1}));
+    otro.soltar();
+}
+
+TEST_F(VentanaFiebdc, PlanningIsRefusedWithoutLinesOrOnAnnexesOnlyAndComesBackToThePlaceItHandsBack)
+{
+    presupuesto();
+    budgets_quick_fiebdc::PosicionLinea recibida;
+    budgets_quick_fiebdc::Fijar_Planificacion_Rapida([&recibida](QWidget *, budgets_quick_fiebdc::PosicionLinea &p) {
+        recibida = p;
+        p = {QString(), 1, 0, 0};
+    });
+    const auto soltar = qScopeGuard([] { budgets_quick_fiebdc::Fijar_Planificacion_Rapida({}); });
+    abrir();
+    EXPECT_TRUE(ventana->PlanningAct->isEnabled());
+    enFila(3);
+    ventana->PlanningActExecute();
+    EXPECT_EQ(recibida.codPartC, 3) << "the focused line's place";
+    EXPECT_EQ(lineas().field("Tipus").asInt(), 2) << "on the chapter's header";
+    EXPECT_EQ(lineas().field("CodPartA").asInt(), 1);
+
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET esAnexo = TRUE WHERE IDPROYECT = 1"));
+    ventana->Abrir_Lineas();
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Esta opción está disponible solamente para capítulos no anexos."));
+    ventana->PlanningActExecute();
+    dialogs.verifyDone();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET Tipus = 4 WHERE IDPROYECT = 1 AND Tipus = 5"));
+    ventana->Abrir_Lineas();
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Debe definir líneas de operación antes de realizar el planning."));
+    ventana->PlanningActExecute();
+    dialogs.verifyDone();
 }
