@@ -7,7 +7,9 @@
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
+#include "platform/db/batchinsert.h"
 #include "platform/db/keylessdataset.h"
+#include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
@@ -16,6 +18,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <array>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -85,6 +89,65 @@ bool distinto(const QVariant &guardado, double valor)
     const double g = guardado.toDouble();
     return std::abs(g - valor) > 1e-12 * std::max(1.0, std::abs(valor));
 }
+
+struct FilaDescompuesto {
+    int numreg, maestro, detalle, tipo;
+    double rendto, precio;
+    QVariant rendNivel1, nivel;
+    QString unidad, descrip;
+};
+
+// A line's decomposition read once, in the order of its rows (kind, then code), with each row's
+// children found by the number of their parent.
+class ArbolDescompuesto {
+public:
+    ArbolDescompuesto(db::Connection &c, int idProyect, int numreg)
+    {
+        db::SqlStatement s("SELECT NUMREG, NUMREG2MAESTRO, NUMREG2DETALLE, TIPO, RENDTO, PRECIO, RENDTONIVEL1, NIVEL, "
+                           "UNIDAD, DESCRIP FROM REN_MATER WHERE IDPROYECT = :p AND NUMREG2 = :l ORDER BY TIPO, CODIGOFIEBDC");
+        QSqlQuery q = c.exec(s.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("l"), numreg));
+        while (q.next())
+            m_filas.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).isNull() ? -1 : q.value(2).toInt(),
+                               q.value(3).toInt(), q.value(4).toDouble(), q.value(5).toDouble(),
+                               q.value(6), q.value(7), q.value(8).toString(), q.value(9).toString()});
+        for (int i = 0; i < static_cast<int>(m_filas.size()); ++i) {
+            if (m_filas[i].numreg == numreg)
+                m_raices.push_back(i);
+            else
+                m_hijos[m_filas[i].detalle].push_back(i);
+        }
+    }
+
+    // Depth first down to level 5: each row with its level, the product of its ancestors'
+    // yields and whether rows hang below it (not looked at past level 5).
+    template <class F>
+    void recorrer(F &&visitar) const
+    {
+        struct Paso {
+            int fila, nivel;
+            double factor;
+        };
+        std::vector<Paso> pila;
+        for (auto r = m_raices.rbegin(); r != m_raices.rend(); ++r)
+            pila.push_back({*r, 1, 1.0});
+        while (!pila.empty()) {
+            const Paso p = pila.back();
+            pila.pop_back();
+            const FilaDescompuesto &f = m_filas[p.fila];
+            const auto h = m_hijos.constFind(f.maestro);
+            const bool conHijos = p.nivel < kNivelesDescompuesto && h != m_hijos.cend() && !h->empty();
+            visitar(f, p.nivel, p.factor, conHijos);
+            if (conHijos)
+                for (auto i = h->rbegin(); i != h->rend(); ++i)
+                    pila.push_back({*i, p.nivel + 1, p.factor * f.rendto});
+        }
+    }
+
+private:
+    std::vector<FilaDescompuesto> m_filas;
+    std::vector<int> m_raices;
+    QHash<int, std::vector<int>> m_hijos;
+};
 
 } // namespace
 
@@ -225,59 +288,23 @@ double TPresupFIEBDCDm::Sumar_Nivel(int nivel, int idProyect, int numreg, int pa
 
 SumasDescompuesto TPresupFIEBDCDm::Sumar_Descompuesto(int idProyect, int numreg)
 {
-    struct Fila {
-        int numreg, maestro, detalle, tipo;
-        double rendto, precio;
-        QVariant rendNivel1, nivel;
-    };
     db::Connection &c = m_core.dbKuvoConst2();
-    std::vector<Fila> filas;
-    {
-        db::SqlStatement s("SELECT NUMREG, NUMREG2MAESTRO, NUMREG2DETALLE, TIPO, RENDTO, PRECIO, RENDTONIVEL1, NIVEL "
-                           "FROM REN_MATER WHERE IDPROYECT = :p AND NUMREG2 = :l ORDER BY TIPO, CODIGOFIEBDC");
-        QSqlQuery q = c.exec(s.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("l"), numreg));
-        while (q.next())
-            filas.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).isNull() ? -1 : q.value(2).toInt(),
-                             q.value(3).toInt(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6), q.value(7)});
-    }
-    std::vector<int> raices;
-    QHash<int, std::vector<int>> hijos;
-    for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-        if (filas[i].numreg == numreg)
-            raices.push_back(i);
-        else
-            hijos[filas[i].detalle].push_back(i);
-    }
-
+    const ArbolDescompuesto arbol(c, idProyect, numreg);
     SumasDescompuesto sumas;
     db::Transaction tx(c);
-    struct Paso {
-        int fila, nivel;
-        double factor;
-    };
-    std::vector<Paso> pila;
-    for (auto r = raices.rbegin(); r != raices.rend(); ++r)
-        pila.push_back({*r, 1, 1.0});
-    while (!pila.empty()) {
-        const Paso p = pila.back();
-        pila.pop_back();
-        const Fila &f = filas[p.fila];
-        if (distinto(f.rendNivel1, p.factor) || f.nivel.isNull() || f.nivel.toInt() != p.nivel) {
+    arbol.recorrer([&](const FilaDescompuesto &f, int nivel, double factor, bool conHijos) {
+        if (distinto(f.rendNivel1, factor) || f.nivel.isNull() || f.nivel.toInt() != nivel) {
             db::SqlStatement s = filaDeLinea(QStringLiteral("UPDATE REN_MATER SET RENDTONIVEL1 = :r, NIVEL = :n"), idProyect,
                                              numreg, f.maestro);
-            c.execute(s.bind(QStringLiteral("r"), p.factor).bind(QStringLiteral("n"), p.nivel));
+            c.execute(s.bind(QStringLiteral("r"), factor).bind(QStringLiteral("n"), nivel));
         }
-        const auto h = hijos.constFind(f.maestro);
-        if (p.nivel < kNivelesDescompuesto && h != hijos.cend() && !h->empty()) {
-            // A row with rows below it is priced by them, whatever its kind.
-            for (auto i = h->rbegin(); i != h->rend(); ++i)
-                pila.push_back({*i, p.nivel + 1, p.factor * f.rendto});
-            continue;
-        }
-        const double aporte = p.factor * f.rendto * f.precio;
+        // A row with rows below it is priced by them, whatever its kind.
+        if (conHijos)
+            return;
+        const double aporte = factor * f.rendto * f.precio;
         switch (f.tipo) {
         case kTipoManoObra:
-            sumas.horasMO += p.factor * f.rendto;
+            sumas.horasMO += factor * f.rendto;
             sumas.manoObra += aporte;
             break;
         case kTipoSinClase: sumas.manoObra += aporte; break;
@@ -286,7 +313,7 @@ SumasDescompuesto TPresupFIEBDCDm::Sumar_Descompuesto(int idProyect, int numreg)
         case kTipoMediosAuxiliares: sumas.mediosAuxiliares += aporte; break;
         default: break;
         }
-    }
+    });
     tx.commit();
     return sumas;
 }
@@ -372,6 +399,90 @@ int TPresupFIEBDCDm::Siguiente_Numero_Descompuesto(int idProyect, int numreg)
     db::SqlStatement s("idProyect = :p AND NUMREG2 = :l");
     s.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("l"), numreg);
     return m_core.Siguiente_Valor_Donde(QStringLiteral("REN_MATER"), QStringLiteral("NUMREG2MAESTRO"), s);
+}
+
+// ------------------------------------------------------------------------- the user's base
+
+namespace {
+
+constexpr int kBaseUsuario = 1;
+
+// The user's base held: the codes of its items and leaves are handed out under this lock.
+db::RowLockGuard baseUsuarioRetenida(db::Connection &c)
+{
+    return db::RowLockGuard(c.locks(), QStringLiteral("BD_FIEBDCBD"), db::LockService::rowKey({kBaseUsuario}));
+}
+
+} // namespace
+
+void TPresupFIEBDCDm::Nuevo_Codigo_Base(const QString &letra, int &numero, QString &codigo)
+{
+    numero = 1;
+    codigo = letra + core::RellenarConCeros(numero, 7);
+    const bool hoja = letra == QLatin1String("D");
+    db::SqlStatement s(hoja ? QStringLiteral("SELECT MAX(CODIGOVAL) FROM BD_FIEBDCHOJAS WHERE IDBD = :b")
+                            : QStringLiteral("SELECT MAX(CODIGOVAL) FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1"));
+    numero = m_core.Entero_SQL(s.bind(QStringLiteral("b"), kBaseUsuario)) + 1;
+    codigo = letra + core::RellenarConCeros(numero, 7);
+}
+
+void TPresupFIEBDCDm::Copiar_Descompuesto_Base(int idProyect, int numreg, const QString &nodo)
+{
+    db::Connection &c = m_core.dbKuvoConst2();
+    const db::RowLockGuard base = baseUsuarioRetenida(c);
+    db::Transaction tx(c);
+    const ArbolDescompuesto arbol(c, idProyect, numreg);
+    int numero = 0;
+    QString codigo;
+    Nuevo_Codigo_Base(QStringLiteral("D"), numero, codigo);
+    db::BatchInsert hojas(c, QStringLiteral("BD_FIEBDCHOJAS"),
+                          {QStringLiteral("IDBD"), QStringLiteral("CODIGO"), QStringLiteral("CODIGOVAL"),
+                           QStringLiteral("CODIGOPADRE"), QStringLiteral("CODIGOOPUSU"), QStringLiteral("TIPO"),
+                           QStringLiteral("UNIDAD"), QStringLiteral("RESUMEN"), QStringLiteral("RENDIMIENTO"),
+                           QStringLiteral("PRECIO")});
+    // The leaf of the last row met on each level is the parent of the rows of the next.
+    std::array<QString, kNivelesDescompuesto + 1> padres;
+    padres[0] = nodo;
+    arbol.recorrer([&](const FilaDescompuesto &f, int nivel, double, bool) {
+        const QString hoja = QStringLiteral("D") + core::RellenarConCeros(numero, 7);
+        hojas.add({kBaseUsuario, hoja, numero, padres[static_cast<std::size_t>(nivel - 1)], nodo, f.tipo, f.unidad,
+                   f.descrip, f.rendto, f.precio});
+        padres[static_cast<std::size_t>(nivel)] = hoja;
+        if (numero == INT_MAX)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No leaf number is left in the user's FIEBDC base."));
+        ++numero;
+    });
+    hojas.flush();
+    tx.commit();
+}
+
+QString TPresupFIEBDCDm::Guardar_Partida_Usuario(int idProyect, int numreg, const QString &capitulo)
+{
+    db::Connection &c = m_core.dbKuvoConst2();
+    const db::RowLockGuard base = baseUsuarioRetenida(c);
+    db::Transaction tx(c);
+    db::SqlStatement l("SELECT OPMEMO, UNIDAD, T_PRECIO_UD, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, "
+                       "TpcCRMO, TpcCRMAT, TpcCRMAQ FROM REN_PROY WHERE IDPROYECT = :p AND NUMREG = :l");
+    QSqlQuery q = c.exec(l.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("l"), numreg));
+    if (!q.next())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Budget line %1 was not found.").arg(numreg));
+    int numero = 0;
+    QString codigo;
+    Nuevo_Codigo_Base(QStringLiteral("U"), numero, codigo);
+    db::SqlStatement n("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOVAL, CODIGOPADRE, DESCRIPCION, TIPONODO, UNIDAD, "
+                       "PRECIO, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, CRMO, CRMAT, CRMAQ) VALUES (:b, :c, "
+                       ":v, :padre, :d, 1, :u, :precio, :rmo, :aux, :mo, :mat, :maq, :crmo, :crmat, :crmaq)");
+    n.bind(QStringLiteral("b"), kBaseUsuario).bind(QStringLiteral("c"), codigo).bind(QStringLiteral("v"), numero);
+    n.bind(QStringLiteral("padre"), capitulo).bind(QStringLiteral("d"), q.value(0).toString());
+    n.bind(QStringLiteral("u"), q.value(1).toString()).bind(QStringLiteral("precio"), q.value(2).toDouble());
+    const char *const costes[] = {"rmo", "aux", "mo", "mat", "maq", "crmo", "crmat", "crmaq"};
+    for (int i = 0; i < 8; ++i)
+        n.bind(QLatin1String(costes[i]), q.value(3 + i).toDouble());
+    q.finish();
+    c.execute(n);
+    Copiar_Descompuesto_Base(idProyect, numreg, codigo);
+    tx.commit();
+    return codigo;
 }
 
 // ------------------------------------------------------------------------- the line dataset

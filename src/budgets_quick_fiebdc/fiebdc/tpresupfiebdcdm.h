@@ -88,6 +88,19 @@ public:
     // transaction.
     int Siguiente_Numero_Descompuesto(int idProyect, int numreg);
 
+    // The next code of the user's FIEBDC base: the letter ("U" an item, "D" a leaf) and seven
+    // digits, one above the highest number given so far.
+    void Nuevo_Codigo_Base(const QString &letra, int &numero, QString &codigo);
+    // The leaves of a line's decomposition under the user's item `nodo`, depth first, each under
+    // its parent's leaf, their codes counting up from the next free one. One transaction, with
+    // the user base held.
+    void Copiar_Descompuesto_Base(int idProyect, int numreg, const QString &nodo);
+    // The line and its decomposition as a new item of the user's base under the chapter whose
+    // number is `capitulo`: node and leaves in one transaction, their codes taken while the
+    // base's row is held, so two workstations never hand out one code. Gives the item's code.
+    // Errors reach the caller with nothing written (a base another workstation holds: locked).
+    QString Guardar_Partida_Usuario(int idProyect, int numreg, const QString &capitulo);
+
     int Siguiente_Capitulo(int idProyect);
     void Fijar_Proyecto(int idProyect) { m_proyectoAbierto = idProyect; }
     void Propagar_Codigo_Capitulo(int idProyect, int codPartA, const QString &codigo);

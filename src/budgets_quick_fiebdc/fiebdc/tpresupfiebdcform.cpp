@@ -84,7 +84,7 @@ TPresupFIEBDCForm::TPresupFIEBDCForm(core::TDBKUVO &core, budgets::TPartidesDm &
     elegirItem = [this] { return Elegir_Item(); };
     construir();
     setMinimumSize(800, 546);
-    resize(1000, 680);
+    resize(1000, 640);
     Lineas().addObserver(this);
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();

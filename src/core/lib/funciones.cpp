@@ -127,6 +127,15 @@ double VarianteAReal(const QVariant &valor)
     noEsNumero(valor);
 }
 
+double TextoARealOCero(const QString &texto)
+{
+    try {
+        return VarianteAReal(texto.trimmed());
+    } catch (const ErrorConversion &) {
+        return 0;
+    }
+}
+
 QVariant NuloSiCero(const QVariant &valor)
 {
     if (valor.isNull() || VarianteAReal(valor) == 0)

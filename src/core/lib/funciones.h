@@ -34,6 +34,8 @@ inline double Cociente(double a, double b)
 // The value as a real: null 0, Money its amount, a text read with ',' for decimals (no
 // thousands separator). Throws ErrorConversion for what is no number.
 double VarianteAReal(const QVariant &valor);
+// The same for a text a picker or a field hands over, trimmed: what is no number gives 0.
+double TextoARealOCero(const QString &texto);
 // Null when the value is null or equals 0, else the value.
 QVariant NuloSiCero(const QVariant &valor);
 QVariant NuloSiCeroReal(double valor);

@@ -83,4 +83,23 @@ private:
     bool m_taken;
 };
 
+// A row lock taken on construction (DbError(RecordLocked) when another connection holds it)
+// and released on destruction: numbers handed out under a shared row stay one writer's until
+// its transaction ends (declare the guard before the transaction).
+class RowLockGuard {
+public:
+    RowLockGuard(LockService &locks, const QString &table, const QString &key) : m_locks(locks), m_table(table), m_key(key)
+    {
+        m_locks.lockRow(m_table, m_key);
+    }
+    ~RowLockGuard() { m_locks.releaseRow(m_table, m_key); }
+    RowLockGuard(const RowLockGuard &) = delete;
+    RowLockGuard &operator=(const RowLockGuard &) = delete;
+
+private:
+    LockService &m_locks;
+    QString m_table;
+    QString m_key;
+};
+
 } // namespace kuvo::db

@@ -118,38 +118,7 @@ void TVistaDescompuesto::crearControles()
     TitleDetailPnl->setAlignment(Qt::AlignCenter);
     TitleDetailPnl->setAutoFillBackground(true);
     TitleDetailPnl->setBackgroundRole(QPalette::Mid);
-    PanelLevel = new QWidget(this);
-    PanelLevel->setObjectName(QStringLiteral("PanelLevel"));
-    auto *botones = new QHBoxLayout;
-    botones->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QStringLiteral("-"), PanelLevel);
-        b->setObjectName(QStringLiteral("ButtonLevel%1").arg(i + 2));
-        b->setFixedWidth(28);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { Ir_Nivel_Descompuesto(i + 1); });
-        botones->addWidget(b);
-        botonesNivel[static_cast<std::size_t>(i)] = b;
-    }
-    botones->addStretch(1);
-    auto *filaCajas = new QWidget(PanelLevel);
-    filaCajas->setObjectName(QStringLiteral("filaCajas"));
-    const char *nombresCajas[6] = {"cxDBCODIGO", "cxDBUNIDAD", "cxDBDESC", "cxDBRENDTO", "cxDBPRECIO", "cxDBTOTAL"};
-    for (int i = 0; i < 6; ++i) {
-        auto *e = new QLineEdit(filaCajas);
-        e->setObjectName(QString::fromLatin1(nombresCajas[i]));
-        e->setReadOnly(true);
-        e->installEventFilter(this);
-        cajasNivel[static_cast<std::size_t>(i)] = e;
-    }
-    filaCajas->setFixedHeight(cajasNivel[0]->sizeHint().height());
-    auto *panel = new QVBoxLayout(PanelLevel);
-    panel->setContentsMargins(0, 2, 0, 2);
-    panel->setSpacing(2);
-    panel->addLayout(botones);
-    panel->addWidget(filaCajas);
-    PanelLevel->installEventFilter(this);
-    PanelLevel->setVisible(false);
+    PanelLevel = Construir_Tira_Nivel(*this, botonesNivel, cajasNivel, [this](int nivel) { Ir_Nivel_Descompuesto(nivel); });
 
     DescompuestoGrid = new ui::DataGrid(this);
     DescompuestoGrid->setObjectName(QStringLiteral("DescompuestoGrid"));
@@ -429,16 +398,65 @@ void TVistaDescompuesto::alinearCajasNivel()
 {
     if (!PanelLevel->isVisible())
         return;
-    QWidget *fila = cajasNivel[0]->parentWidget();
+    QStringList columnas;
+    for (const char *c : ColumnasCajas)
+        columnas << QString::fromLatin1(c);
+    Alinear_Cajas_Nivel(*DescompuestoGrid, {cajasNivel.begin(), cajasNivel.end()}, columnas);
+}
+
+QWidget *Construir_Tira_Nivel(QWidget &vista, std::array<QPushButton *, 4> &botones, std::array<QLineEdit *, 6> &cajas,
+                              const std::function<void(int)> &irNivel)
+{
+    auto *tira = new QWidget(&vista);
+    tira->setObjectName(QStringLiteral("PanelLevel"));
+    auto *fila = new QHBoxLayout;
+    fila->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QStringLiteral("-"), tira);
+        b->setObjectName(QStringLiteral("ButtonLevel%1").arg(i + 2));
+        b->setFixedWidth(28);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, &vista, [irNivel, i] { irNivel(i + 1); });
+        fila->addWidget(b);
+        botones[static_cast<std::size_t>(i)] = b;
+    }
+    fila->addStretch(1);
+    auto *filaCajas = new QWidget(tira);
+    filaCajas->setObjectName(QStringLiteral("filaCajas"));
+    const char *nombresCajas[6] = {"cxDBCODIGO", "cxDBUNIDAD", "cxDBDESC", "cxDBRENDTO", "cxDBPRECIO", "cxDBTOTAL"};
     for (int i = 0; i < 6; ++i) {
-        const QRect r = DescompuestoGrid->columnHeaderRect(QString::fromLatin1(ColumnasCajas[i]));
-        QLineEdit *caja = cajasNivel[static_cast<std::size_t>(i)];
+        auto *e = new QLineEdit(filaCajas);
+        e->setObjectName(QString::fromLatin1(nombresCajas[i]));
+        e->setReadOnly(true);
+        if (i >= 3)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->installEventFilter(&vista);
+        cajas[static_cast<std::size_t>(i)] = e;
+    }
+    filaCajas->setFixedHeight(cajas[0]->sizeHint().height());
+    auto *panel = new QVBoxLayout(tira);
+    panel->setContentsMargins(0, 2, 0, 2);
+    panel->setSpacing(2);
+    panel->addLayout(fila);
+    panel->addWidget(filaCajas);
+    tira->installEventFilter(&vista);
+    tira->setVisible(false);
+    return tira;
+}
+
+void Alinear_Cajas_Nivel(const ui::DataGrid &grid, const QList<QLineEdit *> &cajas, const QStringList &columnas)
+{
+    if (cajas.isEmpty())
+        return;
+    QWidget *fila = cajas.first()->parentWidget();
+    for (qsizetype i = 0; i < cajas.size() && i < columnas.size(); ++i) {
+        const QRect r = grid.columnHeaderRect(columnas[i]);
+        QLineEdit *caja = cajas[i];
         if (r.isEmpty()) {
             caja->hide();
             continue;
         }
-        const QPoint izquierda = fila->mapFrom(DescompuestoGrid->window(),
-                                               DescompuestoGrid->mapTo(DescompuestoGrid->window(), r.topLeft()));
+        const QPoint izquierda = fila->mapFrom(grid.window(), grid.mapTo(grid.window(), r.topLeft()));
         caja->setGeometry(izquierda.x(), 0, r.width(), fila->height());
         caja->show();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -104,5 +105,16 @@ private:
     bool m_evaluado = false;
     bool m_abierta = false;
 };
+
+// The strip shown above a level's grid from level 2 on, hidden at first: the buttons back up
+// (ButtonLevel2 … ButtonLevel5; the one of level k goes to level k − 1) and six read-only boxes
+// that repeat the parent row (code, unit, description, yield, price, total). Double clicks on
+// the strip and its boxes go to the view's event filter.
+QWidget *Construir_Tira_Nivel(QWidget &vista, std::array<QPushButton *, 4> &botones, std::array<QLineEdit *, 6> &cajas,
+                              const std::function<void(int)> &irNivel);
+
+// The boxes of a level strip laid over the grid's columns that they repeat, in the same order
+// (a box whose column is not shown is hidden); the boxes share one parent.
+void Alinear_Cajas_Nivel(const ui::DataGrid &grid, const QList<QLineEdit *> &cajas, const QStringList &columnas);
 
 } // namespace kuvo::pricedb
