@@ -10,6 +10,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
+#include "platform/ui/application.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
 
 #include <QApplication>
@@ -339,9 +340,14 @@ void TPresupFIEBDCForm::AppendOperacioActExecute()
     const ItemBase item = elegirItem();
     if (item.codigo.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    Anadir_Item(item);
+    // A row that could not be written has left nothing behind; the user is told why.
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        Anadir_Item(item);
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
 }
 
 void TPresupFIEBDCForm::InsertOperacioActExecute()
@@ -360,7 +366,11 @@ void TPresupFIEBDCForm::InsertOperacioActExecute()
     const ItemBase item = elegirItem();
     if (item.codigo.isEmpty() || !grabar())
         return;
-    Insertar_Item(item);
+    try {
+        Insertar_Item(item);
+    } catch (...) {
+        ui::Application::handleException(this, std::current_exception());
+    }
 }
 
 void TPresupFIEBDCForm::GuardarOperacioUsuariActExecute()

@@ -320,3 +320,40 @@ TEST_F(EstructuraFiebdc, NothingChosenInTheTreeAddsNothing)
     dialogs.verifyDone();
     EXPECT_EQ(filas(), antes);
 }
+
+TEST_F(EstructuraFiebdc, AnItemsLineChapterWorkUnitAndDecompositionAreWrittenTogetherOrNotAtAll)
+{
+    presupuesto(2, QStringLiteral("1"));
+    m_item = item("E05", "Estructuras", "Hormigones");
+    m_item.costeMO = QStringLiteral("10");
+    m_item.costeMat = QStringLiteral("20");
+    m_item.descompuesto = {QStringLiteral("D1|MO01|h|Oficial|2|5|10|1|"), QStringLiteral("D1|AUX1|Ud|Auxiliar|1|20|35|1|"),
+                           QStringLiteral("D2|MT01|m3|Hormigón|1|20|30|1|")};
+    const QString antes = filas();
+    // A decomposition row that cannot be written takes the rest with it.
+    if (db().engine() == db::Engine::PostgreSQL) {
+        db().execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION falla_desc() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                    "BEGIN IF NEW.NIVEL = 2 THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_DESC BEFORE INSERT ON REN_MATER FOR EACH ROW EXECUTE FUNCTION falla_desc()"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TR_DESC BEFORE INSERT ON REN_MATER WHEN NEW.NIVEL = 2 BEGIN "
+                                    "SELECT RAISE(ABORT, 'disco lleno'); END"));
+    }
+    EXPECT_ANY_THROW(form->Anadir_Item(m_item));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM REN_MATER WHERE IDPROYECT = 1"), 0);
+    EXPECT_EQ(db().transactionDepth(), 0);
+    db().execRaw(QStringLiteral("DROP TRIGGER TR_DESC%1").arg(db().engine() == db::Engine::PostgreSQL ? QStringLiteral(" ON REN_MATER")
+                                                                                                   : QString()));
+    ASSERT_TRUE(form->Anadir_Item(m_item));
+    form->Lineas().cancel();
+    EXPECT_EQ(filas(), QStringLiteral("1 1.1 1.1.1#1 2 2.1 2.1.1+"));
+    QSqlQuery q = db().exec(db::SqlStatement("SELECT NIVEL, CODIGOFIEBDC FROM REN_MATER WHERE IDPROYECT = 1 "
+                                             "ORDER BY NUMREG2MAESTRO"));
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString() + u':' + q.value(1).toString().trimmed();
+    EXPECT_EQ(r, (QStringList{"1:MO01", "1:AUX1", "2:MT01"}));
+    db::SqlStatement precio("SELECT T_PRECIO_UD FROM REN_PROY WHERE IDPROYECT = 1 AND CODIGOFIEBDC = 'E05'");
+    EXPECT_DOUBLE_EQ(dm->Real_SQL(precio), 10 * 1.03 + 20) << "priced by its decomposition's costs and regulators";
+}
