@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -286,4 +287,32 @@ TEST_F(VentanaFiebdc, PlanningIsRefusedWithoutLinesOrOnAnnexesOnlyAndComesBackTo
     dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Debe definir líneas de operación antes de realizar el planning."));
     ventana->PlanningActExecute();
     dialogs.verifyDone();
+}
+
+TEST_F(VentanaFiebdc, DownOnTheLastRowAsksTheTreeForAnItemAndElsewhereMovesAsUsual)
+{
+    presupuesto();
+    abrir();
+    int elegidos = 0;
+    ventana->elegirItem = [&elegidos] {
+        ++elegidos;
+        return TPresupFIEBDCForm::ItemBase{};
+    };
+    auto tecla = [this](int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        return ventana->GridOperacions->onKeyPress(&e);
+    };
+    enFila(2);
+    EXPECT_FALSE(tecla(Qt::Key_Down));
+    enFila(3);
+    EXPECT_TRUE(tecla(Qt::Key_Down));
+    EXPECT_EQ(elegidos, 1);
+    // Inserting a hand-typed line into an empty budget starts from the tree as well.
+    dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM REN_PROY WHERE IDPROYECT = 1"));
+    dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM PARTIDESSUBGRUP WHERE IDPROYECT = 1"));
+    dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM PARTIDESGRUP WHERE IDPROYECT = 1"));
+    ventana->Abrir_Lineas();
+    ventana->InsertSavedOperacioActExecute();
+    EXPECT_EQ(elegidos, 2);
+    EXPECT_TRUE(lineas().isEmpty());
 }
