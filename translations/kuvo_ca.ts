@@ -491,6 +491,52 @@
     </message>
 </context>
 <context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Ha de definir línies d&apos;operació abans de fer la planificació.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Aquesta opció només està disponible per a capítols no annexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generant la planificació...</translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -1361,8 +1407,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3429,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%B.Reg.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Dtes. Gen.</translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation>%Mit.Auxi.</translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation>Auxiliar d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation>Afegir auxiliar d&apos;obra a l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation>Descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation>Descripció de mà d&apos;obra, maquinària i materials</translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation>Eliminar la línia de descompost de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Amagar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>M.O.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Mà d&apos;obra de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation>Maq.+ %CR</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %CR</translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation>Material de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation>Mitjans Auxiliars</translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation>Mitjans auxiliars de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Mostrar el detall de l&apos;operació</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation>No s&apos;ha pogut afegir la línia al descompost: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation>No s&apos;ha pogut esborrar la línia del descompost: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation>No s&apos;ha pogut desar l&apos;operació a la base d&apos;usuari: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operació emmagatzemada.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Rendt</translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation>Primer s&apos;han d&apos;eliminar les línies que componen aquest auxiliar d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation>Total Pressupost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation>Confirmeu que voleu esborrar l&apos;auxiliar d&apos;obra seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation>Confirmeu que voleu esborrar el material seleccionat?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation>Confirmeu que voleu esborrar la maquinària seleccionada?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation>Confirmeu que voleu esborrar els mitjans auxiliars seleccionats?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3399,6 +3610,345 @@
     <message>
         <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
         <translation>No s&apos;ha pogut recalcular el preu de la partida amb el seu descompost: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Pressupost FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Afegir capítol al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Afegir capítol annex</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operació a la posició actual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir nou capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Esborra la línia seleccionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establir sistema de numeració</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Desar operació</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>El capítol %1 no admet més de %2 línies.</translation>
     </message>
 </context>
 <context>
@@ -3548,11 +4098,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
+        <translation type="vanished">Carregant projecte... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3560,15 +4110,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
+        <translation type="vanished">Partida Certificada!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
+        <translation type="vanished">Preu unitari amb valor zero</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5639,9 +6189,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5681,9 +6231,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7257,8 +7807,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7531,8 +8081,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11520,556 +12070,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>Pressupost FIEBDC</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Afegir operació al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Nou Capítol</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Afegir capítol al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Nou Capítol Annex</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Afegir capítol annex</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operació a la posició actual</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir nou capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Esborra la línia seleccionada</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Establir sistema de numeració</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costos</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Costos del Projecte</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning del Projecte</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Amidament de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Pujar Operació</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operació</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operació</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Desar operació</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projecte</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Feu clic per seleccionar un projecte concret</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Amidament amb valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>Nou Capítol...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>Nou Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Ha de definir línies d&apos;operació abans de fer la planificació.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>Aquesta opció només està disponible per a capítols no annexos.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>Generant la planificació...</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Amidament amb valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%B.Ind.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%B.Reg.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
-    </message>
-    <message>
-        <source>%Med.Auxi.</source>
-        <translation>%Mit.Auxi.</translation>
-    </message>
-    <message>
-        <source>Auxiliar de Obra</source>
-        <translation>Auxiliar d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Añadir auxiliar de obra a la operación</source>
-        <translation>Afegir auxiliar d&apos;obra a l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <comment>IDS_2001</comment>
-        <translation>Descompost de l&apos;operació (Auxiliar d&apos;Obra)</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <comment>IDS_2000</comment>
-        <translation>Descompost de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Descripción de mano de obra, maquinaria y materiales</source>
-        <translation>Descripció de mà d&apos;obra, maquinària i materials</translation>
-    </message>
-    <message>
-        <source>Eliminar línea de descompuesto de la operación</source>
-        <translation>Eliminar la línia de descompost de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Amagar el detall de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>M.O.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Mà d&apos;obra de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Maq.+ %CR</source>
-        <translation>Maq.+ %CR</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %CR</translation>
-    </message>
-    <message>
-        <source>Material de la operación</source>
-        <translation>Material de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Medios Auxiliares</source>
-        <translation>Mitjans Auxiliars</translation>
-    </message>
-    <message>
-        <source>Medios auxiliares de la operación</source>
-        <translation>Mitjans auxiliars de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Mostrar el detall de l&apos;operació</translation>
-    </message>
-    <message>
-        <source>No se ha podido añadir la línea al descompuesto: %1</source>
-        <translation>No s&apos;ha pogut afegir la línia al descompost: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la línea del descompuesto: %1</source>
-        <translation>No s&apos;ha pogut esborrar la línia del descompost: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
-        <translation>No s&apos;ha pogut desar l&apos;operació a la base d&apos;usuari: %1</translation>
-    </message>
-    <message>
-        <source>Operación almacenada.</source>
-        <comment>IDS_445</comment>
-        <translation>Operació emmagatzemada.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Rendt</translation>
-    </message>
-    <message>
-        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
-        <comment>IDS_799</comment>
-        <translation>Primer s&apos;han d&apos;eliminar les línies que componen aquest auxiliar d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Presupto</source>
-        <translation>Total Pressupost</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
-        <comment>IDS_735</comment>
-        <translation>Confirmeu que voleu esborrar l&apos;auxiliar d&apos;obra seleccionat?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el material seleccionado?</source>
-        <comment>IDS_730</comment>
-        <translation>Confirmeu que voleu esborrar el material seleccionat?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la línea seleccionada?</source>
-        <comment>IDS_700</comment>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <comment>IDS_710</comment>
-        <translation>Confirmeu que voleu esborrar la mà d&apos;obra seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la maquinaria seleccionada?</source>
-        <comment>IDS_720</comment>
-        <translation>Confirmeu que voleu esborrar la maquinària seleccionada?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
-        <comment>IDS_740</comment>
-        <translation>Confirmeu que voleu esborrar els mitjans auxiliars seleccionats?</translation>
     </message>
 </context>
 </TS>

@@ -491,6 +491,52 @@
     </message>
 </context>
 <context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Define operation lines before making the planning.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>This option is only available for chapters that are not annexes.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generating the planning...</translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -1361,8 +1407,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3429,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%Ind.Prof.</translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation>%Reg.Prof.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation>%Aux.Means</translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation>Auxiliary Item</translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation>Add an auxiliary item to the operation</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation>Breakdown of the operation (Auxiliary Item)</translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation>Breakdown of the operation</translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation>Description of labour, machinery and materials</translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation>Delete the breakdown line of the operation</translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation>Hide the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation>Lab.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation>Labour of the operation</translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation>Mach.+ %RC</translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation>Mat. + %RC</translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation>Material of the operation</translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation>Auxiliary Means</translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation>Auxiliary means of the operation</translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation>Show the operation&apos;s detail</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation>The line could not be added to the breakdown: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation>The breakdown line could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation>The operation could not be saved in the user base: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operation stored.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation>The lines that make up this auxiliary item must be deleted first.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation>Total Budget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation>Delete the selected auxiliary item?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation>Delete the selected material?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation>Delete the selected line?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation>Delete the selected labour?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation>Delete the selected machinery?</translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation>Delete the selected auxiliary means?</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3399,6 +3610,345 @@
     <message>
         <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
         <translation>The item&apos;s price could not be recalculated from its breakdown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>FIEBDC Budget</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Add operation at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Add chapter at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>New work unit</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Add work unit at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>New operation (tree)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Add annex chapter</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Insert operation at the current position</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Insert new chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Insert work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Insert new work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Insert operation (tree)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Deletes the selected line</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Set numbering system</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Save operation</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">Loading project... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">The chapter or work unit could not be found </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>New Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>New Work Unit...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>New Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Annex Line Description...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert work units in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>You cannot insert a chapter on a first work unit. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>You cannot insert a chapter on a first operation line. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Do you confirm you want to delete the selected line?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>It is the only operation of the chapter. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>It is the only operation of the work unit. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Deleting the Operation...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>The first work unit cannot be deleted while it holds items.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>The chapter cannot be deleted while it holds data.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>The budget takes no more than %1 chapters.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>Chapter %1 takes no more than %2 work units.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>Chapter %1 takes no more than %2 lines.</translation>
     </message>
 </context>
 <context>
@@ -3548,11 +4098,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
+        <translation type="vanished">Loading project... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
+        <translation type="vanished">The chapter or work unit could not be found </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3560,15 +4110,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Item Certified!!!</translation>
+        <translation type="vanished">Item Certified!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Unit price with zero value</translation>
+        <translation type="vanished">Unit price with zero value</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5639,9 +6189,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5681,9 +6231,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6422,11 +6972,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -6434,11 +6984,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -6446,11 +6996,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -6458,7 +7008,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -7257,8 +7807,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7531,8 +8081,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11520,556 +12070,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>FIEBDC Budget</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Add operation at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>New Chapter</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Add chapter at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>New work unit</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Add work unit at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>New operation (tree)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>New User Operation</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>New Annex Chapter</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Add annex chapter</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Insert operation at the current position</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Insert Chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Insert new chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Insert work unit</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Insert new work unit</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Insert operation (tree)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Insert User Operation</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Deletes the selected line</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Set numbering system</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costs</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Project Costs</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Project Planning</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Measurement of the Operation</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Move Operation Up</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Move Operation Down</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicate Operation</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Save operation</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Click to select a particular project</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Level / Height</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Item Certified!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Measurement with zero value</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Unit price with zero value</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>New Chapter...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>New Annex Chapter...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>New Work Unit...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>New Annex Work Unit...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Annex Line Description...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert work units in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>You cannot insert a chapter on a first work unit. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>You cannot insert a chapter on a first operation line. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Do you confirm you want to delete the selected line?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>It is the only operation of the chapter. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>It is the only operation of the work unit. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Deleting the Operation...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>The first work unit cannot be deleted while it holds items.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>The chapter cannot be deleted while it holds data.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>The budget takes no more than %1 chapters.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>Chapter %1 takes no more than %2 work units.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>Chapter %1 takes no more than %2 lines.</translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Define operation lines before making the planning.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>This option is only available for chapters that are not annexes.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>Generating the planning...</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Item Certified!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Measurement with zero value</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Unit price with zero value</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
-    <message>
-        <source>%B.Ind.</source>
-        <translation>%Ind.Prof.</translation>
-    </message>
-    <message>
-        <source>%B.Reg.</source>
-        <translation>%Reg.Prof.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Med.Auxi.</source>
-        <translation>%Aux.Means</translation>
-    </message>
-    <message>
-        <source>Auxiliar de Obra</source>
-        <translation>Auxiliary Item</translation>
-    </message>
-    <message>
-        <source>Añadir auxiliar de obra a la operación</source>
-        <translation>Add an auxiliary item to the operation</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
-        <comment>IDS_2001</comment>
-        <translation>Breakdown of the operation (Auxiliary Item)</translation>
-    </message>
-    <message>
-        <source>Descompuesto de la operación</source>
-        <comment>IDS_2000</comment>
-        <translation>Breakdown of the operation</translation>
-    </message>
-    <message>
-        <source>Descripción de mano de obra, maquinaria y materiales</source>
-        <translation>Description of labour, machinery and materials</translation>
-    </message>
-    <message>
-        <source>Eliminar línea de descompuesto de la operación</source>
-        <translation>Delete the breakdown line of the operation</translation>
-    </message>
-    <message>
-        <source>Esconder detalle de la operación</source>
-        <translation>Hide the operation&apos;s detail</translation>
-    </message>
-    <message>
-        <source>M.O.+ %CR</source>
-        <translation>Lab.+ %RC</translation>
-    </message>
-    <message>
-        <source>Mano de obra de la operación</source>
-        <translation>Labour of the operation</translation>
-    </message>
-    <message>
-        <source>Maq.+ %CR</source>
-        <translation>Mach.+ %RC</translation>
-    </message>
-    <message>
-        <source>Mat. + %CR</source>
-        <translation>Mat. + %RC</translation>
-    </message>
-    <message>
-        <source>Material de la operación</source>
-        <translation>Material of the operation</translation>
-    </message>
-    <message>
-        <source>Medios Auxiliares</source>
-        <translation>Auxiliary Means</translation>
-    </message>
-    <message>
-        <source>Medios auxiliares de la operación</source>
-        <translation>Auxiliary means of the operation</translation>
-    </message>
-    <message>
-        <source>Mostrar detalle de la operación</source>
-        <translation>Show the operation&apos;s detail</translation>
-    </message>
-    <message>
-        <source>No se ha podido añadir la línea al descompuesto: %1</source>
-        <translation>The line could not be added to the breakdown: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la línea del descompuesto: %1</source>
-        <translation>The breakdown line could not be deleted: %1</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
-        <translation>The operation could not be saved in the user base: %1</translation>
-    </message>
-    <message>
-        <source>Operación almacenada.</source>
-        <comment>IDS_445</comment>
-        <translation>Operation stored.</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Rendto</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
-        <comment>IDS_799</comment>
-        <translation>The lines that make up this auxiliary item must be deleted first.</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Presupto</source>
-        <translation>Total Budget</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
-        <comment>IDS_735</comment>
-        <translation>Delete the selected auxiliary item?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar el material seleccionado?</source>
-        <comment>IDS_730</comment>
-        <translation>Delete the selected material?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la línea seleccionada?</source>
-        <comment>IDS_700</comment>
-        <translation>Delete the selected line?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la mano de obra seleccionada?</source>
-        <comment>IDS_710</comment>
-        <translation>Delete the selected labour?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar la maquinaria seleccionada?</source>
-        <comment>IDS_720</comment>
-        <translation>Delete the selected machinery?</translation>
-    </message>
-    <message>
-        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
-        <comment>IDS_740</comment>
-        <translation>Delete the selected auxiliary means?</translation>
     </message>
 </context>
 </TS>

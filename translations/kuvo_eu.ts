@@ -491,6 +491,52 @@
     </message>
 </context>
 <context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReestructuraPresupuesto</name>
     <message>
         <source>El proyecto no tiene operaciones para borrar</source>
@@ -3383,6 +3429,171 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de mano de obra, maquinaria y materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de obra de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir auxiliar de obra a la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medios auxiliares de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar línea de descompuesto de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%B.Reg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Presupto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M.O.+ %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat. + %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maq.+ %CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Med.Auxi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esconder detalle de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar detalle de la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación (Auxiliar de Obra)</source>
+        <comment>IDS_2001</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descompuesto de la operación</source>
+        <comment>IDS_2000</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir la línea al descompuesto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliar de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medios Auxiliares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se deben eliminar primero las líneas que componen este auxiliar de obra.</source>
+        <comment>IDS_799</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la mano de obra seleccionada?</source>
+        <comment>IDS_710</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la maquinaria seleccionada?</source>
+        <comment>IDS_720</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el material seleccionado?</source>
+        <comment>IDS_730</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar el auxiliar de obra seleccionado?</source>
+        <comment>IDS_735</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar los medios auxiliares seleccionados?</source>
+        <comment>IDS_740</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma borrar la línea seleccionada?</source>
+        <comment>IDS_700</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la línea del descompuesto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación en la base de usuario: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCDm</name>
     <message>
         <source>No se ha podido recalcular el precio de la partida con su descompuesto: %1</source>
@@ -3398,6 +3609,321 @@
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3611,27 +4137,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
