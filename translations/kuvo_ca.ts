@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>El capítol %1 no admet més de %2 línies.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -3832,27 +3955,27 @@
     </message>
     <message>
         <source>Nuevo Capítulo...</source>
-        <translation>Nou Capítol...</translation>
+        <translation type="vanished">Nou Capítol...</translation>
     </message>
     <message>
         <source>Nuevo Capítulo Anexo...</source>
-        <translation>Nou Capítol Annex...</translation>
+        <translation type="vanished">Nou Capítol Annex...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
+        <translation type="vanished">Descripció de la Partida...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
+        <translation type="vanished">Descripció de la Partida Annexa...</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -3864,35 +3987,35 @@
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
@@ -3904,51 +4027,51 @@
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
+        <translation type="vanished">És l&apos;única operació del capítol. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
+        <translation type="vanished">Eliminant l&apos;Operació...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
+        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
+        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
     </message>
 </context>
 <context>
@@ -4202,107 +4325,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
+        <translation type="vanished">Descripció de la Partida Annexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
+        <translation type="vanished">Descripció de la Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
+        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir capítols en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
+        <translation type="vanished">És l&apos;única operació del capítol. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
+        <translation type="vanished">Eliminant l&apos;Operació...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
+        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
     </message>
 </context>
 <context>

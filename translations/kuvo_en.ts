@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>New Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>New Work Unit...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>New Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Annex Line Description...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert work units in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>You cannot insert a chapter on a first work unit. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>You cannot insert a chapter on a first operation line. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Do you confirm you want to delete the selected line?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>It is the only operation of the chapter. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>It is the only operation of the work unit. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Deleting the Operation...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>The first work unit cannot be deleted while it holds items.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>The chapter cannot be deleted while it holds data.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>The budget takes no more than %1 chapters.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>Chapter %1 takes no more than %2 work units.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>Chapter %1 takes no more than %2 lines.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -3832,27 +3955,27 @@
     </message>
     <message>
         <source>Nuevo Capítulo...</source>
-        <translation>New Chapter...</translation>
+        <translation type="vanished">New Chapter...</translation>
     </message>
     <message>
         <source>Nuevo Capítulo Anexo...</source>
-        <translation>New Annex Chapter...</translation>
+        <translation type="vanished">New Annex Chapter...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>New Work Unit...</translation>
+        <translation type="vanished">New Work Unit...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>New Annex Work Unit...</translation>
+        <translation type="vanished">New Annex Work Unit...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
+        <translation type="vanished">Line Description...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Annex Line Description...</translation>
+        <translation type="vanished">Annex Line Description...</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -3864,35 +3987,35 @@
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert work units in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>You cannot insert a chapter on a first work unit. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>You cannot insert a chapter on a first operation line. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
@@ -3904,51 +4027,51 @@
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Do you confirm you want to delete the selected line?</translation>
+        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>It is the only operation of the chapter. </translation>
+        <translation type="vanished">It is the only operation of the chapter. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>It is the only operation of the work unit. </translation>
+        <translation type="vanished">It is the only operation of the work unit. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Deleting the Operation...</translation>
+        <translation type="vanished">Deleting the Operation...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>The first work unit cannot be deleted while it holds items.</translation>
+        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>The chapter cannot be deleted while it holds data.</translation>
+        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>The budget takes no more than %1 chapters.</translation>
+        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>Chapter %1 takes no more than %2 work units.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>Chapter %1 takes no more than %2 lines.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
     </message>
 </context>
 <context>
@@ -4202,107 +4325,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>New Annex Work Unit...</translation>
+        <translation type="vanished">New Annex Work Unit...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>New Work Unit...</translation>
+        <translation type="vanished">New Work Unit...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Annex Line Description...</translation>
+        <translation type="vanished">Annex Line Description...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
+        <translation type="vanished">Line Description...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>The budget takes no more than %1 chapters.</translation>
+        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>Chapter %1 takes no more than %2 work units.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>Chapter %1 takes no more than %2 lines.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert chapters in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert chapters in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert work units in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>You cannot insert a chapter on a first work unit. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>You cannot insert a chapter on a first operation line. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Do you confirm you want to delete the selected line?</translation>
+        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>It is the only operation of the chapter. </translation>
+        <translation type="vanished">It is the only operation of the chapter. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>It is the only operation of the work unit. </translation>
+        <translation type="vanished">It is the only operation of the work unit. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Deleting the Operation...</translation>
+        <translation type="vanished">Deleting the Operation...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>The first work unit cannot be deleted while it holds items.</translation>
+        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>The chapter cannot be deleted while it holds data.</translation>
+        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
     </message>
 </context>
 <context>

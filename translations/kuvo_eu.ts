@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>El presupuesto ya tiene %1 capítulos: no admite más.</source>
@@ -3615,30 +3738,6 @@
 <context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
     <message>
-        <source>Nuevo Capítulo...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3647,91 +3746,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4154,110 +4173,6 @@
     </message>
     <message>
         <source>Nuevo Capitulo...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrición da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operación do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operación da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminando a Operación...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -3832,27 +3955,27 @@
     </message>
     <message>
         <source>Nuevo Capítulo...</source>
-        <translation>Novo Capítulo...</translation>
+        <translation type="vanished">Novo Capítulo...</translation>
     </message>
     <message>
         <source>Nuevo Capítulo Anexo...</source>
-        <translation>Novo Capítulo Anexo...</translation>
+        <translation type="vanished">Novo Capítulo Anexo...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
+        <translation type="vanished">Descrición da Partida...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrición da Partida Anexa...</translation>
+        <translation type="vanished">Descrición da Partida Anexa...</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -3864,35 +3987,35 @@
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
@@ -3904,51 +4027,51 @@
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operación do capítulo. </translation>
+        <translation type="vanished">É a única operación do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operación da unidade de obra. </translation>
+        <translation type="vanished">É a única operación da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminando a Operación...</translation>
+        <translation type="vanished">Eliminando a Operación...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
     </message>
 </context>
 <context>
@@ -4202,107 +4325,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrición da Partida Anexa...</translation>
+        <translation type="vanished">Descrición da Partida Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
+        <translation type="vanished">Descrición da Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operación do capítulo. </translation>
+        <translation type="vanished">É a única operación do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operación da unidade de obra. </translation>
+        <translation type="vanished">É a única operación da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminando a Operación...</translation>
+        <translation type="vanished">Eliminando a Operación...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
     </message>
 </context>
 <context>

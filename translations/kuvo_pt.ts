@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrição da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operação do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operação da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>A eliminar a Operação...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -3832,27 +3955,27 @@
     </message>
     <message>
         <source>Nuevo Capítulo...</source>
-        <translation>Novo Capítulo...</translation>
+        <translation type="vanished">Novo Capítulo...</translation>
     </message>
     <message>
         <source>Nuevo Capítulo Anexo...</source>
-        <translation>Novo Capítulo Anexo...</translation>
+        <translation type="vanished">Novo Capítulo Anexo...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrição da Partida...</translation>
+        <translation type="vanished">Descrição da Partida...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrição da Partida Anexa...</translation>
+        <translation type="vanished">Descrição da Partida Anexa...</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -3864,35 +3987,35 @@
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
@@ -3904,51 +4027,51 @@
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operação do capítulo. </translation>
+        <translation type="vanished">É a única operação do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operação da unidade de obra. </translation>
+        <translation type="vanished">É a única operação da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>A eliminar a Operação...</translation>
+        <translation type="vanished">A eliminar a Operação...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
     </message>
 </context>
 <context>
@@ -4202,107 +4325,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrição da Partida Anexa...</translation>
+        <translation type="vanished">Descrição da Partida Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrição da Partida...</translation>
+        <translation type="vanished">Descrição da Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir capítulos num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operação do capítulo. </translation>
+        <translation type="vanished">É a única operação do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operação da unidade de obra. </translation>
+        <translation type="vanished">É a única operação da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>A eliminar a Operação...</translation>
+        <translation type="vanished">A eliminar a Operação...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
     </message>
 </context>
 <context>

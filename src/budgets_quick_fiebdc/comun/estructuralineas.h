@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -37,6 +38,8 @@ struct FilaEstructura {
 // editors differ in their texts, their line module's rules and what a line from the price bases
 // carries; the steps are the same.
 class EstructuraLineas {
+    Q_DECLARE_TR_FUNCTIONS(EstructuraLineas)
+
 public:
     // What the user is told; each editor gives its own wording.
     struct Textos {
@@ -53,6 +56,8 @@ public:
         // With %1 (and %2, %3) for the numbers.
         QString limiteCapitulos, limiteUObras, limiteLineasUObra, limiteLineasCapitulo;
     };
+    // The texts both editors show alike.
+    static Textos Textos_Comunes();
     // What the editor's line module gives the rows the structure writes.
     struct Editor {
         std::function<db::TableDataset &()> lineas;

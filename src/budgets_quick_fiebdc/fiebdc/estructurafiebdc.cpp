@@ -31,42 +31,6 @@ double numero(const QString &texto)
 
 } // namespace
 
-EstructuraLineas::Textos TPresupFIEBDCForm::Textos_Estructura()
-{
-    EstructuraLineas::Textos t;
-    t.capitulo = tr("Nuevo Capítulo...");
-    t.capituloAnexo = tr("Nuevo Capítulo Anexo...");
-    t.uobra = tr("Nueva Unidad de Obra...");
-    t.uobraAnexa = tr("Nueva Unidad de Obra Anexa...");
-    t.linea = tr("Descripción de la Partida...");
-    t.lineaAnexa = tr("Descripción de la Partida Anexa...");
-    t.anadirCapituloCert = tr("No puede insertar capítulos en un proyecto con partidas certificadas.");
-    t.anadirCapituloPresencia = tr("No puede insertar capítulos en un proyecto con fichas de presencia asignadas.");
-    t.anadirUObraCert = tr("No puede insertar unidades de obra en un proyecto con partidas certificadas.");
-    t.anadirUObraPresencia = tr("No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.");
-    t.insertarCapituloCert = tr("No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.");
-    t.insertarCapituloPresencia = tr("No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.");
-    t.capituloSobrePrimeraUObra = tr("No puede insertar un capítulo sobre una primera unidad de obra. ");
-    t.capituloSobrePrimeraLinea = tr("No puede insertar un capítulo sobre una primera línea de operación. ");
-    t.insertarUObraCert = tr("No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.");
-    t.insertarUObraPresencia = tr("No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia "
-                                  "asignadas.");
-    t.insertarLineaCert = tr("No puede insertar una operación no anexa en un proyecto con partidas certificadas.");
-    t.insertarLineaPresencia = tr("No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.");
-    t.confirmarBorrado = tr("¿Confirma que desea borrar la linea seleccionada?");
-    t.unicaDelCapitulo = tr("Es la única operación del capítulo. ") + u'\n'
-                         + tr("Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? ");
-    t.unicaDeLaUObra = tr("Es la única operación de la unidad de obra. ") + u'\n'
-                       + tr("Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? ");
-    t.eliminando = tr("Eliminando la Operación...");
-    t.primeraUObraConPartidas = tr("No se puede borrar la primera Ud. de Obra si esta contiene partidas.");
-    t.capituloConDatos = tr("No se puede borrar el capítulo si este contiene datos.");
-    t.limiteCapitulos = tr("El presupuesto no admite más de %1 capítulos.");
-    t.limiteUObras = tr("El capítulo %1 no admite más de %2 unidades de obra.");
-    t.limiteLineasUObra = tr("La unidad de obra %1.%2 no admite más de %3 líneas.");
-    t.limiteLineasCapitulo = tr("El capítulo %1 no admite más de %2 líneas.");
-    return t;
-}
 
 // ------------------------------------------------------------------------- hand-typed structure
 

@@ -80,7 +80,8 @@ TPresupFIEBDCForm::TPresupFIEBDCForm(core::TDBKUVO &core, budgets::TPartidesDm &
     editor.propagarCapitulo = [this](int id, int a, const QString &c) { m_fiebdc.Propagar_Codigo_Capitulo(id, a, c); };
     editor.propagarUObra = [this](int id, int a, int b, const QString &c) { m_fiebdc.Propagar_Codigo_UObra(id, a, b, c); };
     editor.nombreFilasNuevas = QStringLiteral("FilasNuevasFIEBDC");
-    m_estructura = std::make_unique<EstructuraLineas>(m_core, m_partides, std::move(editor), Textos_Estructura());
+    m_estructura = std::make_unique<EstructuraLineas>(m_core, m_partides, std::move(editor),
+                                                      EstructuraLineas::Textos_Comunes());
     elegirItem = [this] { return Elegir_Item(); };
     construir();
     setMinimumSize(800, 546);

@@ -179,7 +179,6 @@ private:
     void construir();
     void construirRejilla();
     void retraducir();
-    EstructuraLineas::Textos Textos_Estructura();
     void Abrir_Presupuesto();
     void Cerrar_Presupuesto();
     void Cerrar();
