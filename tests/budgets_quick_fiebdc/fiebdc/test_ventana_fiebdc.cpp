@@ -120,6 +120,8 @@ TEST_F(VentanaFiebdc, OpensOnTheFirstLineWithItsStatusBarShownAndKeepsTheProject
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(ventana->GuardarOperacioUsuariAct->isEnabled());
     EXPECT_TRUE(ventana->Panel().isEnabled());
+    ventana->MessageTmrTimer();
+    EXPECT_EQ(ventana->lbOperaciones->text(), QStringLiteral("Presupuesto: 3 Operaciones"));
     foto(QStringLiteral("fiebdc_editor"));
 }
 
