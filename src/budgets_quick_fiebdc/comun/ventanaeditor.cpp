@@ -206,8 +206,14 @@ void PiezasEditorRapido::Cerrar_Lineas_Proyecto(core::TDBKUVO &core, db::TableDa
         log("PartidesProjecteTb", e);
         lineas.cancel();
     }
+    // The project row in edit again (it is the lock); a row that cannot be does not stop the
+    // recalculation.
     try {
         core::EditarSiNavegando(core.perfilTb());
+    } catch (const std::exception &e) {
+        log("perfilTb", e);
+    }
+    try {
         core.Recalcular_Presupuesto();
     } catch (const std::exception &e) {
         log("Recalcular_Presupuesto", e);
