@@ -139,8 +139,7 @@ TPresupFIEBDCForm::ItemBase TPresupFIEBDCForm::Item_Del_Arbol()
     i.reguladorMat = o.reguladorMat;
     i.reguladorMaq = o.reguladorMaq;
     i.textoCapitulo = o.textoCapitulo;
-    // An item without a sub-chapter files under a work unit named like its chapter.
-    i.textoObra = o.textoObra.isEmpty() ? o.textoCapitulo : o.textoObra;
+    i.textoObra = o.textoObra;
     i.descompuesto = o.descompuesto;
     return i;
 }
@@ -200,8 +199,17 @@ FilaEstructura TPresupFIEBDCForm::Lugar_Item(const ItemBase &item)
     return e.Fila_Numero(numreg);
 }
 
-bool TPresupFIEBDCForm::Anadir_Item(const ItemBase &item)
+// An item without a sub-chapter files under a work unit named like its chapter.
+static TPresupFIEBDCForm::ItemBase conUObra(TPresupFIEBDCForm::ItemBase item)
 {
+    if (item.textoObra.isEmpty())
+        item.textoObra = item.textoCapitulo;
+    return item;
+}
+
+bool TPresupFIEBDCForm::Anadir_Item(const ItemBase &elegido)
+{
+    const ItemBase item = conUObra(elegido);
     E &e = *m_estructura;
     e.Fijar_Textos_Item(item.textoCapitulo, item.textoObra);
     const auto olvidar = qScopeGuard([&e] { e.Fijar_Textos_Item(QString(), QString()); });
@@ -279,8 +287,9 @@ void TPresupFIEBDCForm::insertarItem(const ItemBase &item)
     e.Nueva_Fila([&](db::Dataset &d) { e.Rellenar_Operacion(d, a, b, c, rellenar, anexo); });
 }
 
-bool TPresupFIEBDCForm::Insertar_Item(const ItemBase &item)
+bool TPresupFIEBDCForm::Insertar_Item(const ItemBase &elegido)
 {
+    const ItemBase item = conUObra(elegido);
     E &e = *m_estructura;
     e.Fijar_Textos_Item(item.textoCapitulo, item.textoObra);
     const auto olvidar = qScopeGuard([&e] { e.Fijar_Textos_Item(QString(), QString()); });

@@ -235,14 +235,17 @@ TEST_F(EstructuraFiebdc, AnItemGoesUnderTheChapterAndWorkUnitNamedLikeItsOwnMade
         form->AppendOperacioActExecute();
         m_item = item("E03", "Movimiento de tierras", "Rellenos");
         form->AppendOperacioActExecute();
+        // Without a sub-chapter the work unit is named like the chapter.
+        m_item = item("E04", "Demoliciones", "");
+        form->AppendOperacioActExecute();
         if (modo == 2) {
-            EXPECT_EQ(filas(), QStringLiteral("1 1.1 1.1.1#1 2 2.1 2.1.1+ 2.1.2+ 2.2 2.2.1+"));
+            EXPECT_EQ(filas(), QStringLiteral("1 1.1 1.1.1#1 2 2.1 2.1.1+ 2.1.2+ 2.2 2.2.1+ 3 3.1 3.1.1+"));
             EXPECT_EQ(textos(), (QStringList{"Capítulo 1 en detalle", "Unidad 1.1", "", "Movimiento de tierras", "Excavaciones",
-                                             "E01", "E02", "Rellenos", "E03"}));
+                                             "E01", "E02", "Rellenos", "E03", "Demoliciones", "Demoliciones", "E04"}));
         } else {
-            EXPECT_EQ(filas(), QStringLiteral("1 1.0.1#1 2 2.0.1+ 2.0.2+ 2.0.3+"));
+            EXPECT_EQ(filas(), QStringLiteral("1 1.0.1#1 2 2.0.1+ 2.0.2+ 2.0.3+ 3 3.0.1+"));
         }
-        EXPECT_EQ(form->Lineas().field("CODIGOFIEBDC").asString(), QStringLiteral("E03"));
+        EXPECT_EQ(form->Lineas().field("CODIGOFIEBDC").asString(), QStringLiteral("E04"));
         EXPECT_TRUE(form->Lineas().isEditing()) << "ready for its quantity";
         form->Lineas().cancel();
         // The item's values, its numbers read as the picker writes them.
