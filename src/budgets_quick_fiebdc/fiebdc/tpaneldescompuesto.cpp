@@ -411,19 +411,30 @@ void TPanelDescompuesto::Expandir(bool expandido)
 
 void TPanelDescompuesto::ajustarAltura()
 {
+    // Half of the window it stands in, followed as that window is resized.
     QWidget *ventana = window();
-    if (!m_expandido) {
-        setFixedHeight(AlturaPlegado);
-        return;
+    if (ventana != m_ventana) {
+        if (m_ventana)
+            m_ventana->removeEventFilter(this);
+        m_ventana = ventana != this ? ventana : nullptr;
+        if (m_ventana)
+            m_ventana->installEventFilter(this);
     }
-    if (ventana && ventana != this) {
-        ventana->removeEventFilter(this);
-        ventana->installEventFilter(this);
-        setFixedHeight(std::max(AlturaPlegado, ventana->height() / 2));
-    } else {
+    if (!m_expandido)
+        setFixedHeight(AlturaPlegado);
+    else if (m_ventana)
+        setFixedHeight(std::max(AlturaPlegado, m_ventana->height() / 2));
+    else {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
+}
+
+void TPanelDescompuesto::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    ajustarAltura();
+    alinearCajasNivel();
 }
 
 bool TPanelDescompuesto::esLineaEditable() const
@@ -563,8 +574,8 @@ bool TPanelDescompuesto::eventFilter(QObject *objeto, QEvent *evento)
         Cambiar_Nivel(m_nivel - 1);
         return true;
     }
-    if (objeto == window() && objeto != this && evento->type() == QEvent::Resize && m_expandido)
-        setFixedHeight(std::max(AlturaPlegado, window()->height() / 2));
+    if (objeto == m_ventana && evento->type() == QEvent::Resize && m_expandido)
+        setFixedHeight(std::max(AlturaPlegado, m_ventana->height() / 2));
     return QWidget::eventFilter(objeto, evento);
 }
 

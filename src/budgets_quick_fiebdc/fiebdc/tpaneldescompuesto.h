@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -103,6 +104,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     void crearDatasets();
@@ -133,6 +135,7 @@ private:
     TPresupFIEBDCDm &m_fiebdc;
     db::TableDataset &m_lineas;
     std::array<db::KeylessDataset *, Niveles> taDescompuesto{};
+    QPointer<QWidget> m_ventana; // whose height the expanded panel halves
     QHash<QString, QLabel *> m_cifras;
     QHash<QLineEdit *, QString> m_reguladores;
     int m_nivel = 1;

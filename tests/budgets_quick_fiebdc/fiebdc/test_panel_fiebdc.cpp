@@ -7,6 +7,9 @@
 #include "core/lib/registro.h"
 #include "platform/db/keylessdataset.h"
 #include "platform/ui/datagrid.h"
+#include "pricedb/dialogos/tptofiebdcguardaroperfrm.h"
+#include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/operaciones/avisosbaseprecios.h"
 #include "windowcheck.h"
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -88,7 +92,8 @@ protected:
     // The user's base and a chapter of it numbered 3.
     void baseUsuario()
     {
-        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, DESCRIPCION) VALUES (1, 'Usuario')"));
+        if (dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCBD WHERE ID = 1")) == 0)
+            dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, DESCRIPCION) VALUES (1, 'Usuario')"));
         dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TIPONODO, "
                                           "CODIGOVAL) VALUES (1, 'C3', 'D', 'Capítulo', 0, 3)"));
     }
@@ -126,6 +131,16 @@ TEST_F(PanelFiebdc, LevelOneFollowsTheCurrentLineAndTheStripAppearsFromLevelTwo)
     EXPECT_EQ(panel->Nivel(), 2);
     panel->botonesNivel[0]->click();
     EXPECT_EQ(panel->Nivel(), 1);
+    // A double click on the auxiliary item goes down, one on the strip back up.
+    emit panel->DescompuestoGrid->rowDoubleClicked(0, QStringLiteral("DESCRIP"));
+    EXPECT_EQ(panel->Nivel(), 2);
+    QTest::mouseDClick(panel->cajasNivel[2], Qt::LeftButton);
+    EXPECT_EQ(panel->Nivel(), 1);
+    // The expand button of an auxiliary item goes down too; a row of another kind has none.
+    EXPECT_TRUE(panel->DescompuestoGrid->hasExpandButton(0));
+    panel->DescompuestoGrid->expandRow(0);
+    EXPECT_EQ(panel->Nivel(), 2);
+    EXPECT_FALSE(panel->DescompuestoGrid->hasExpandButton(0));
 
     // Another line: back to level 1, with that line's rows.
     panel->Cambiar_Nivel(2);
@@ -541,6 +556,105 @@ TEST_F(PanelFiebdc, ThePanelFitsTheLowerHalfOfTheScreenExpandedAndCollapsed)
         EXPECT_GE(p->DescompuestoGrid->width(), 700);
     }
     delete p;
+}
+
+TEST_F(PanelFiebdc, ACascadeThatFailsAfterAYieldIsTypedIsShownAndTheYieldGoesBackToWhatWasStored)
+{
+    lineaFiebdc(1, 1);
+    desc(1, 1, 0, kManoObra, 2, 10, "MO");
+    ASSERT_TRUE(fiebdc->Recalcular_Linea_Descompuesto(1, 1, 0, 1));
+    abrir(1);
+    const QStringList antes = foto();
+    // The line's row is gone from under the editor: its repricing cannot be written.
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET NUMREG = 7 WHERE IDPROYECT = 1 AND NUMREG = 1"));
+    db::KeylessDataset &uno = *panel->Tabla(1);
+    ASSERT_TRUE(uno.edit());
+    uno.field("RENDTO").setValue(5.0);
+    dialogs.answerMessage(Answer::Ok, QStringLiteral("No se ha podido recalcular el precio de la partida con su descompuesto:"));
+    uno.post();
+    dialogs.verifyDone();
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET NUMREG = 1 WHERE IDPROYECT = 1 AND NUMREG = 7"));
+    EXPECT_EQ(foto(), antes);
+    EXPECT_DOUBLE_EQ(enFila(1, 1, "RENDTO"), 2);
+    EXPECT_FALSE(uno.isEditing());
+    ASSERT_TRUE(lineas().refresh());
+    ASSERT_TRUE(lineas().locate(QStringLiteral("NUMREG"), {1}));
+    panel->Linea_Cambiada();
+    EXPECT_DOUBLE_EQ(uno.field("RENDTO").asDouble(), 2) << "the panel shows what is stored";
+}
+
+TEST_F(PanelFiebdc, SavingTheLineAsAUserItemAsksForTheChapterSaysItIsStoredAndRefreshesTheTree)
+{
+    const auto bases = std::make_unique<pricedb::TFrmImportarBDFIEBDCDM>(*dm);
+    baseUsuario();
+    lineaFiebdc(1, 1);
+    desc(1, 1, 0, kMaterial, 1, 4, "M");
+    abrir(1);
+    int avisos = 0;
+    QObject::connect(&pricedb::AvisosBasePrecios::instance(), &pricedb::AvisosBasePrecios::arbolOperacionesCaducado,
+                     panel.get(), [&avisos] { ++avisos; });
+    const auto elegir = [](bool aceptar) {
+        return [aceptar](QDialog *d) {
+            auto &f = *qobject_cast<pricedb::TPtoFIEBDCGuardarOperFrm *>(d);
+            if (!aceptar)
+                return static_cast<int>(QDialog::Rejected);
+            EXPECT_TRUE(f.taCap().locate(QStringLiteral("CODIGO"), {QStringLiteral("C3")}));
+            f.accept();
+            return f.result();
+        };
+    };
+    dialogs.answerDialog(elegir(false), QStringLiteral("PtoFIEBDCGuardarOperFrm"));
+    EXPECT_FALSE(panel->Guardar_Como_Partida_Usuario());
+    dialogs.verifyDone();
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE TIPONODO = 1")), 0);
+    EXPECT_EQ(avisos, 0);
+
+    dialogs.answerDialog(elegir(true), QStringLiteral("PtoFIEBDCGuardarOperFrm"));
+    dialogs.answerMessage(Answer::Ok, QStringLiteral("Operación almacenada."));
+    EXPECT_TRUE(panel->Guardar_Como_Partida_Usuario());
+    dialogs.verifyDone();
+    EXPECT_EQ(dm->Texto_SQL(db::SqlStatement("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE CODIGO = 'U0000001'")),
+              QStringLiteral("3"));
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE CODIGOOPUSU = 'U0000001'")), 1);
+    EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(PanelFiebdc, ARegulatorTypedBesideTheGridMovesTheLinesUnitPriceAtOnce)
+{
+    lineaFiebdc(1, 1, 2);
+    desc(1, 1, 0, kManoObra, 2, 15, "MO");
+    desc(1, 2, 0, kMaterial, 1, 10, "MT");
+    ASSERT_TRUE(fiebdc->Recalcular_Linea_Descompuesto(1, 1, 0, 1));
+    abrir(1);
+    const auto figura = [this](const char *campo) {
+        return panel->PanelCifras->findChild<QLabel *>(QStringLiteral("lb") + QLatin1String(campo))->text();
+    };
+    EXPECT_EQ(figura("PreuOpeUd"), QStringLiteral("40,0000"));
+    EXPECT_EQ(figura("PC_GG"), QStringLiteral("13,00"));
+    struct Caso {
+        const char *caja, *texto;
+        double precio;
+        const char *cifra, *valor;
+    };
+    const Caso casos[] = {
+        {"edTpcCRMO", "10", 43, "CostUdMoReg", "33,0000"},
+        {"edTpcCRMAT", "50", 48, "CostUdMatReg", "15,0000"},
+        {"edTpcCRMAT", "no", 48, "CostUdMatReg", "15,0000"}, // what is no number changes nothing
+        {"edTpcCRBfo", "5", 48, "BfoReg", "4,80"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja);
+        auto *e = panel->PanelCifras->findChild<QLineEdit *>(QLatin1String(c.caja));
+        ASSERT_NE(e, nullptr);
+        e->setText(QString::fromLatin1(c.texto));
+        e->setModified(true);
+        emit e->editingFinished();
+        EXPECT_NEAR(lineas().field("T_PRECIO_UD").asDouble(), c.precio, 1e-9);
+        EXPECT_EQ(figura(c.cifra), QString::fromLatin1(c.valor));
+    }
+    ASSERT_TRUE(lineas().post());
+    EXPECT_NEAR(enLinea(1, "T_PRECIO_UD"), 48, 1e-9);
+    EXPECT_DOUBLE_EQ(enLinea(1, "TpcCRBfo"), 5);
 }
 
 } // namespace
