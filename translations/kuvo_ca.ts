@@ -3713,11 +3713,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
+        <translation type="vanished">Carregant projecte... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3725,15 +3725,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
+        <translation type="vanished">Partida Certificada!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
+        <translation type="vanished">Preu unitari amb valor zero</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3817,107 +3817,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
+        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
+        <translation type="vanished">Descripció de la Partida Annexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
+        <translation type="vanished">Descripció de la Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
+        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
+        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir capítols en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
+        <translation type="vanished">És l&apos;única operació del capítol. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
+        <translation type="vanished">Eliminant l&apos;Operació...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
+        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
     </message>
 </context>
 <context>
@@ -11899,6 +11899,514 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+</context>
+<context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>El capítol %1 no admet més de %2 línies.</translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Ha de definir línies d&apos;operació abans de fer la planificació.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Aquesta opció només està disponible per a capítols no annexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generant la planificació...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Pressupost FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Afegir capítol al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Afegir capítol annex</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operació a la posició actual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir nou capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Esborra la línia seleccionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establir sistema de numeració</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Desar operació</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="vanished">Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="vanished">Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="vanished">Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="vanished">Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="vanished">És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="vanished">Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
     </message>
 </context>
 </TS>

@@ -3713,11 +3713,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
+        <translation type="vanished">Loading project... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
+        <translation type="vanished">The chapter or work unit could not be found </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3725,15 +3725,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Item Certified!!!</translation>
+        <translation type="vanished">Item Certified!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Unit price with zero value</translation>
+        <translation type="vanished">Unit price with zero value</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3817,107 +3817,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>New Annex Work Unit...</translation>
+        <translation type="vanished">New Annex Work Unit...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>New Work Unit...</translation>
+        <translation type="vanished">New Work Unit...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Annex Line Description...</translation>
+        <translation type="vanished">Annex Line Description...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
+        <translation type="vanished">Line Description...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>The budget takes no more than %1 chapters.</translation>
+        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>Chapter %1 takes no more than %2 work units.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>Chapter %1 takes no more than %2 lines.</translation>
+        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert chapters in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert chapters in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert work units in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>You cannot insert a chapter on a first work unit. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>You cannot insert a chapter on a first operation line. </translation>
+        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Do you confirm you want to delete the selected line?</translation>
+        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>It is the only operation of the chapter. </translation>
+        <translation type="vanished">It is the only operation of the chapter. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>It is the only operation of the work unit. </translation>
+        <translation type="vanished">It is the only operation of the work unit. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Deleting the Operation...</translation>
+        <translation type="vanished">Deleting the Operation...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>The first work unit cannot be deleted while it holds items.</translation>
+        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>The chapter cannot be deleted while it holds data.</translation>
+        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
     </message>
 </context>
 <context>
@@ -11899,6 +11899,514 @@ Copy password:</translation>
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Labour Costs</translation>
+    </message>
+</context>
+<context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>New Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>New Work Unit...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>New Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Annex Line Description...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert work units in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>You cannot insert a chapter on a first work unit. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>You cannot insert a chapter on a first operation line. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Do you confirm you want to delete the selected line?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>It is the only operation of the chapter. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>It is the only operation of the work unit. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Deleting the Operation...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>The first work unit cannot be deleted while it holds items.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>The chapter cannot be deleted while it holds data.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>The budget takes no more than %1 chapters.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>Chapter %1 takes no more than %2 work units.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>Chapter %1 takes no more than %2 lines.</translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Define operation lines before making the planning.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>This option is only available for chapters that are not annexes.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generating the planning...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>FIEBDC Budget</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Add operation at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Add chapter at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>New work unit</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Add work unit at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>New operation (tree)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Add annex chapter</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Insert operation at the current position</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Insert new chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Insert work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Insert new work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Insert operation (tree)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Deletes the selected line</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Set numbering system</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Save operation</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">Loading project... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">The chapter or work unit could not be found </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="vanished">New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="vanished">New Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="vanished">New Work Unit...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="vanished">New Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="vanished">Line Description...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="vanished">Annex Line Description...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="vanished">It is the only operation of the chapter. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="vanished">It is the only operation of the work unit. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="vanished">Deleting the Operation...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
     </message>
 </context>
 </TS>

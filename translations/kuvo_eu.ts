@@ -3776,27 +3776,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -3813,110 +3793,6 @@
     </message>
     <message>
         <source>Nuevo Capitulo...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -11890,6 +11766,386 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Costes Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
         <translation type="unfinished" />
     </message>
 </context>

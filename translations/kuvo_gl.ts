@@ -3713,11 +3713,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>Cargando proxecto... </translation>
+        <translation type="vanished">Cargando proxecto... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+        <translation type="vanished">Non se puido localizar o capítulo ou unidade de obra </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3725,15 +3725,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
+        <translation type="vanished">Partida Certificada!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Prezo unitario con valor cero</translation>
+        <translation type="vanished">Prezo unitario con valor cero</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
+        <translation type="vanished">Orzamento: %1 Operacións</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3817,107 +3817,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrición da Partida Anexa...</translation>
+        <translation type="vanished">Descrición da Partida Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
+        <translation type="vanished">Descrición da Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operación do capítulo. </translation>
+        <translation type="vanished">É a única operación do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operación da unidade de obra. </translation>
+        <translation type="vanished">É a única operación da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>Eliminando a Operación...</translation>
+        <translation type="vanished">Eliminando a Operación...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
     </message>
 </context>
 <context>
@@ -11899,6 +11899,514 @@ Contrasinal da copia:</translation>
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Custos Man de Obra</translation>
+    </message>
+</context>
+<context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrición da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operación do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operación da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminando a Operación...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medición con valor cero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Prezo unitario con valor cero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Debe definir liñas de operación antes de realizar a planificación.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Esta opción só está dispoñible para capítulos non anexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Xerando a planificación...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orzamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Engadir operación ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Engadir capítulo ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Engadir unidade de obra ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Engadir capítulo anexo</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operación na posición actual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir novo capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Borra a liña seleccionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establecer sistema de numeración</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Proxecto</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning do Proxecto</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medición da Operación</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operación</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operación</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operación</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Gardar operación</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Medición con valor cero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Prezo unitario con valor cero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="vanished">Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="vanished">Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="vanished">Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="vanished">Descrición da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="vanished">É a única operación do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="vanished">É a única operación da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="vanished">Eliminando a Operación...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
     </message>
 </context>
 </TS>

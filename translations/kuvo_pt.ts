@@ -3713,11 +3713,11 @@
     </message>
     <message>
         <source>Cargando proyecto... </source>
-        <translation>A carregar projeto... </translation>
+        <translation type="vanished">A carregar projeto... </translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
+        <translation type="vanished">Não foi possível localizar o capítulo ou unidade de obra </translation>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
@@ -3725,15 +3725,15 @@
     </message>
     <message>
         <source>Partida Certificada!!!</source>
-        <translation>Artigo com Auto de Medição!!!</translation>
+        <translation type="vanished">Artigo com Auto de Medição!!!</translation>
     </message>
     <message>
         <source>Precio unitario con valor cero</source>
-        <translation>Preço unitário com valor zero</translation>
+        <translation type="vanished">Preço unitário com valor zero</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3817,107 +3817,107 @@
     </message>
     <message>
         <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
     </message>
     <message>
         <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
     </message>
     <message>
         <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrição da Partida Anexa...</translation>
+        <translation type="vanished">Descrição da Partida Anexa...</translation>
     </message>
     <message>
         <source>Descripción de la Partida...</source>
-        <translation>Descrição da Partida...</translation>
+        <translation type="vanished">Descrição da Partida...</translation>
     </message>
     <message>
         <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
     </message>
     <message>
         <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
     </message>
     <message>
         <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir capítulos num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
     </message>
     <message>
         <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
     </message>
     <message>
         <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
     </message>
     <message>
         <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
     </message>
     <message>
         <source>Es la única operación del capítulo. </source>
-        <translation>É a única operação do capítulo. </translation>
+        <translation type="vanished">É a única operação do capítulo. </translation>
     </message>
     <message>
         <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
     </message>
     <message>
         <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operação da unidade de obra. </translation>
+        <translation type="vanished">É a única operação da unidade de obra. </translation>
     </message>
     <message>
         <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
     </message>
     <message>
         <source>Eliminando la Operación...</source>
-        <translation>A eliminar a Operação...</translation>
+        <translation type="vanished">A eliminar a Operação...</translation>
     </message>
     <message>
         <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
     </message>
     <message>
         <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
     </message>
 </context>
 <context>
@@ -11899,6 +11899,514 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Custos Mão de Obra</translation>
+    </message>
+</context>
+<context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrição da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operação do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operação da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>A eliminar a Operação...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>A carregar projeto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Artigo com Auto de Medição!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medição com valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preço unitário com valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Não há linhas de orçamento definidas.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Deve definir linhas de operação antes de realizar o planeamento.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Esta opção só está disponível para capítulos não anexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>A gerar o planeamento...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orçamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Adicionar operação no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Adicionar capítulo no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Adicionar unidade de obra no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operação (árvore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Adicionar capítulo anexo</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operação na posição atual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir novo capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operação (árvore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Apaga a linha selecionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Definir sistema de numeração</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Projeto</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planeamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medição da Operação</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operação</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Descer Operação</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operação</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Guardar operação</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nível / Cota</translation>
+    </message>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation type="vanished">A carregar projeto... </translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation type="vanished">Não foi possível localizar o capítulo ou unidade de obra </translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Não há linhas de orçamento definidas.</translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation type="vanished">Artigo com Auto de Medição!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation type="vanished">Medição com valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation type="vanished">Preço unitário com valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation type="vanished">Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation type="vanished">Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation type="vanished">Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation type="vanished">Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation type="vanished">Descrição da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation type="vanished">É a única operação do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation type="vanished">É a única operação da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation type="vanished">A eliminar a Operação...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
     </message>
 </context>
 </TS>

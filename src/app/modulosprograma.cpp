@@ -4,6 +4,7 @@
 #include "budgets/informes/tdadesproymaterialsrpt.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "core/menu/correo.h"
@@ -33,6 +34,7 @@ void Registrar_Modulos_Programa()
     budgets_quick_fiebdc::Registrar_Modulo_Lineas_FIEBDC();
     budgets::Registrar_Modulo_Presupuesto_Kuvo();
     budgets_quick_fiebdc::Registrar_Modulo_Presupuesto_Rapido();
+    budgets_quick_fiebdc::Registrar_Modulo_Presupuesto_FIEBDC();
     planning::Registrar_Modulos_Planificacion();
     projects::Establecer_Informe_Materiales(&budgets::Componer_Materiales_Presupuesto);
     core::ServiciosMenu &s = core::Servicios_Menu();

@@ -14,6 +14,8 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/tprestoform.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "budgets_quick_fiebdc/vistarapido/imprimirrapido.h"
@@ -186,6 +188,7 @@ protected:
         partidas = std::make_unique<budgets::TPartidesDm>(*dm);
         operaciones = std::make_unique<budgets::TOperacionsDm>(*dm, *partidas);
         rapido = std::make_unique<budgets_quick_fiebdc::TPresupRapidDm>(*dm, *partidas);
+        fiebdc = std::make_unique<budgets_quick_fiebdc::TPresupFIEBDCDm>(*dm, *partidas);
         app::Registrar_Modulos_Programa();
         for (int id : {3, 5})
             addProject(id);
@@ -204,6 +207,7 @@ protected:
         pricedb::LiberarArbolMateriales();
         i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
         menu.reset();
+        fiebdc.reset();
         rapido.reset();
         operaciones.reset();
         partidas.reset();
@@ -214,19 +218,21 @@ protected:
         ui::setDialogs(previous);
     }
 
-    // A quick budget of one chapter and one line, for "Presupuesto RÁPIDO".
-    void presupuestoRapido()
+    // A quick (FIEBDC) budget of one chapter and one line, for "Presupuesto RÁPIDO" ("Presupuesto
+    // FIEBDC").
+    void presupuestoRapido(int id = 9, int tipo = 2)
     {
-        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, "
-                                          "ModoNumeraPartida, AutoNumerar, FmtPartA, FmtPartB, FmtPartC, "
-                                          "SeparadorPartida) VALUES (9, 'R9', 'Obra rápida', 2, 1, TRUE, '%d', '%d', "
-                                          "'%d', '.')"));
-        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, "
-                                          "SHORTDESCRI, CODPARTAUSER, ESANEXO) VALUES (9, 1, 'MAN', '', 'Cimentación', "
-                                          "'Cimentación', '1', FALSE)"));
-        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, "
-                                          "CodPartC, CODBAS, UNIDAD, OPMEMO, TEXTO, MEDICION, T_PRECIO_UD) VALUES (9, "
-                                          "1, 5, 1, 0, 1, 'MAN', 'm2', 'Solera', 'Solera', 2, 10)"));
+        db::SqlStatement p("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, ModoNumeraPartida, AutoNumerar, "
+                           "FmtPartA, FmtPartB, FmtPartC, SeparadorPartida) VALUES (:id, :cod, 'Obra rápida', :t, 1, TRUE, "
+                           "'%d', '%d', '%d', '.')");
+        dm->Ejecutar_SQL(p.bind("id", id).bind("cod", QStringLiteral("R%1").arg(id)).bind("t", tipo));
+        db::SqlStatement g("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, CODCAP, DESCRI, SHORTDESCRI, CODPARTAUSER, "
+                           "ESANEXO) VALUES (:id, 1, 'MAN', '', 'Cimentación', 'Cimentación', '1', FALSE)");
+        dm->Ejecutar_SQL(g.bind("id", id));
+        db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, UNIDAD, "
+                           "OPMEMO, TEXTO, MEDICION, T_PRECIO_UD) VALUES (:id, 1, 5, 1, 0, 1, 'MAN', 'm2', 'Solera', 'Solera', "
+                           "2, 10)");
+        dm->Ejecutar_SQL(l.bind("id", id));
         // The project cursor knows it, as it knows the projects made in "Ficha de Proyecto".
         if (dm->perfilTb().isActive())
             dm->perfilTb().refresh();
@@ -285,6 +291,7 @@ protected:
     // A budget editor as large as the screen and at its least size: every caption whole, the
     // lines' grid without a horizontal bar, every action of the bar on it or behind its extension
     // button, the project's box in the top band beside the bar.
+    template <class Form> void editorRapidoEnIdiomas(int tipo, const char *accion);
     void revisarTamanos(QWidget *editor, ui::DataGrid *rejilla, QToolBar *herramientas, QWidget *banda,
                         QLineEdit *proyectoEdt)
     {
@@ -357,6 +364,7 @@ protected:
     std::unique_ptr<budgets::TPartidesDm> partidas;
     std::unique_ptr<budgets::TOperacionsDm> operaciones;
     std::unique_ptr<budgets_quick_fiebdc::TPresupRapidDm> rapido;
+    std::unique_ptr<budgets_quick_fiebdc::TPresupFIEBDCDm> fiebdc;
     std::unique_ptr<core::TFrm_Menu> menu;
 };
 
@@ -401,6 +409,9 @@ TEST_P(VentanasEnIdioma, EveryWindowAndDialogOfTheMenuFitsTheScreenInTheLanguage
         revisor.mensajes.clear();
         if (accion == QLatin1String("PresupRapidAct")) {
             ASSERT_NO_FATAL_FAILURE(presupuestoRapido());
+        }
+        if (accion == QLatin1String("PresupFIEBDCAct")) {
+            ASSERT_NO_FATAL_FAILURE(presupuestoRapido(10, 3));
         }
         menu->ejecutar(accion);
         QCoreApplication::processEvents();
@@ -510,11 +521,13 @@ TEST_F(VentanasEnPantalla, TheBudgetEditorFitsTheScreenInEveryLanguage)
     }
 }
 
-// The quick budget window as the menu opens it, on a quick budget whose chapter, work unit and
+// The quick (FIEBDC) budget window as the menu opens it, on a budget whose chapter, work unit and
 // line carry the longest texts and codes a row may hold, in every language.
-TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
+template <class Form> void VentanasEnPantalla::editorRapidoEnIdiomas(int tipo, const char *accion)
 {
-    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, ModoNumeraPartida = 2, AutoNumerar = FALSE, "
+    db::SqlStatement tipoProyecto("UPDATE PROYECT SET TIPUSPRESUPTO = :t WHERE IDPROYECT = 3");
+    dm->Ejecutar_SQL(tipoProyecto.bind("t", tipo));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = FALSE, "
                                       "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
                                       "M2_CONSTR = 99999 WHERE IDPROYECT = 3"));
     capituloYUnidadLargos();
@@ -526,6 +539,7 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
                        "CodPartUser) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 0, 99999.9999, 0, 'WWWWW', :t, :t, :n, 'WWWWWW', "
                        "'WWWWWW', 'WWWWWW', 'WWWWWW.WWWWWW.WWWWWW')");
     dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')).bind("n", QString(15, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET CODIGOFIEBDC = 'WWWWWWWWWWWW' WHERE IDPROYECT = 3"));
     if (dm->perfilTb().isActive())
         dm->perfilTb().refresh();
     for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
@@ -533,11 +547,11 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
         revisor.vistos.clear();
         revisor.fallos.clear();
-        menu->ejecutar(QStringLiteral("PresupRapidAct"));
+        menu->ejecutar(QLatin1String(accion));
         QCoreApplication::processEvents();
-        budgets_quick_fiebdc::TPresupRapidForm *ventana = nullptr;
+        Form *ventana = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupRapidForm *>(w); r && r->isVisible())
+            if (auto *r = qobject_cast<Form *>(w); r && r->isVisible())
                 ventana = r;
         ASSERT_TRUE(ventana) << informe().toStdString();
         revisor.revisar(ventana);
@@ -546,6 +560,17 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
                        ventana->deDescProyecto);
         cerrarVentanas();
     }
+}
+
+TEST_F(VentanasEnPantalla, TheQuickBudgetWindowFitsTheScreenInEveryLanguage)
+{
+    editorRapidoEnIdiomas<budgets_quick_fiebdc::TPresupRapidForm>(2, "PresupRapidAct");
+}
+
+TEST_F(VentanasEnPantalla, TheFiebdcBudgetWindowFitsTheScreenInEveryLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PC_GG = 0, PC_BFO = 0 WHERE IDPROYECT = 3"));
+    editorRapidoEnIdiomas<budgets_quick_fiebdc::TPresupFIEBDCForm>(3, "PresupFIEBDCAct");
 }
 
 std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)

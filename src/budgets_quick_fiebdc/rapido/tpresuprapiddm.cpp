@@ -1,5 +1,6 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 
+#include "budgets_quick_fiebdc/comun/estructuralineas.h"
 #include "budgets_quick_fiebdc/comun/lineascomunes.h"
 
 #include "budgets/operaciones/cambiolineas.h"
@@ -218,32 +219,7 @@ void TPresupRapidDm::PartidesProjecteTbCalcFields(db::Dataset &l)
 
 void TPresupRapidDm::Con_Lineas_Cerradas(const std::function<void()> &cambio)
 {
-    db::TableDataset &t = *m_lineas;
-    if (!t.isActive()) {
-        cambio();
-        return;
-    }
-    // Closed and opened without the events that keep the structure: the working copy stays.
-    const db::Dataset::Event antesDeCerrar = std::exchange(t.beforeClose, {});
-    const db::Dataset::Event trasCerrar = std::exchange(t.afterClose, {});
-    const db::Dataset::Event antesDeAbrir = std::exchange(t.beforeOpen, {});
-    const auto eventos = qScopeGuard([&] {
-        t.beforeClose = antesDeCerrar;
-        t.afterClose = trasCerrar;
-        t.beforeOpen = antesDeAbrir;
-    });
-    t.close();
-    try {
-        cambio();
-    } catch (...) {
-        try {
-            t.open();
-        } catch (const std::exception &e) {
-            m_core.log(QStringLiteral("TPresupRapidDm: ") + QString::fromUtf8(e.what()));
-        }
-        throw;
-    }
-    t.open();
+    budgets_quick_fiebdc::Con_Lineas_Cerradas(m_core, *m_lineas, cambio);
 }
 
 // ------------------------------------------------------------------------- manual codes

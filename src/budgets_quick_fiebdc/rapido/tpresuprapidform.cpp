@@ -3,19 +3,16 @@
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "budgets/duplicar/tfrm_duplicar.h"
 #include "budgets/editor/piezaseditor.h"
-#include "budgets/mediciones/tformmediciones.h"
-#include "budgets/numeracion/tpresupselectiponumform.h"
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/comun/ventanaeditor.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
-#include "core/informes/exportarrejilla.h"
 #include "core/lib/estiloskuvo.h"
 #include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/registro.h"
-#include "core/lineas/tdbkuvolineas.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
@@ -30,8 +27,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,8 +35,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTableView>
@@ -57,7 +50,6 @@ namespace kuvo::budgets_quick_fiebdc {
 namespace {
 
 constexpr int kTipusCapitulo = 2;
-constexpr int kTipusUObra = 3;
 constexpr int kTipusLinea = 5;
 
 // One to six characters: a level's own code.
@@ -68,11 +60,6 @@ template <typename T> T &requerido(T *modulo, const char *falta)
     if (!modulo)
         throw std::logic_error(falta);
     return *modulo;
-}
-
-QString escapar(const QString &codigo)
-{
-    return QRegularExpression::escape(codigo.trimmed());
 }
 
 } // namespace
@@ -93,6 +80,18 @@ TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &pa
     setObjectName(QStringLiteral("PresupRapidForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mascara = kMascaraBasica;
+    EstructuraLineas::Editor editor;
+    editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
+    editor.grabar = [this] { return grabar(); };
+    editor.trasCambio = [this] { GridOperacionsFocusedRecordChanged(); };
+    editor.nuevaFila = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbNewRecord(d); };
+    editor.antesDeGrabar = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbBeforePost(d); };
+    editor.trasGrabar = [this](db::Dataset &d) { m_rapido.PartidesProjecteTbAfterPost(d); };
+    editor.siguienteCapitulo = [this](int id) { return m_rapido.Siguiente_Capitulo(id); };
+    editor.propagarCapitulo = [this](int id, int a, const QString &c) { m_rapido.Propagar_Codigo_Capitulo(id, a, c); };
+    editor.propagarUObra = [this](int id, int a, int b, const QString &c) { m_rapido.Propagar_Codigo_UObra(id, a, b, c); };
+    editor.nombreFilasNuevas = QStringLiteral("FilasNuevasRapido");
+    m_estructura = std::make_unique<EstructuraLineas>(m_core, m_partides, std::move(editor), Textos_Estructura());
     construir();
     setMinimumSize(800, 546);
     resize(800, 546);
@@ -172,7 +171,7 @@ void TPresupRapidForm::construir()
     // The figures and planning views of quick budgets are not in the program yet.
     PresupuestoAct = pendiente("PresupuestoAct");
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
-    PlanningAct = pendiente("PlanningAct");
+    PlanningAct = accion("PlanningAct", &TPresupRapidForm::PlanningActExecute);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
     ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupRapidForm::ChangeMedicioActExecute);
     PujarOperacioAct = accion("PujarOperacioAct", &TPresupRapidForm::PujarOperacioActExecute);
@@ -445,17 +444,7 @@ void TPresupRapidForm::construirRejilla()
         return false;
     };
     GridOperacions->onKeyPress = [this](QKeyEvent *e) {
-        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        db::TableDataset &l = Lineas();
-        if (!l.isActive() || l.isEmpty() || l.canFetchMore() || l.currentRow() != l.rowCount() - 1)
-            return false;
-        const bool tab = e->key() == Qt::Key_Tab && GridOperacions->focusedColumn() == QLatin1String("NIVEL");
-        if (!tab && e->key() != Qt::Key_Down)
-            return false;
-        e->accept();
-        AppendAct->trigger();
-        return true;
+        return PiezasEditorRapido::Tecla_Anade(e, Lineas(), *GridOperacions, AppendAct);
     };
     GridOperacions->setPopupMenu(GridMn);
     GridOperacions->setDataset(&Lineas());
@@ -550,36 +539,15 @@ void TPresupRapidForm::paintEvent(QPaintEvent *event)
 
 void TPresupRapidForm::Abrir_Presupuesto()
 {
-    db::TableDataset &proyecto = m_core.perfilTb();
-    db::TableDataset &lineas = Lineas();
-    lineas.disableControls();
-    const auto reanudar = qScopeGuard([&lineas] {
-        try {
-            lineas.enableControls();
-        } catch (...) {
-        }
-    });
-    {
-        core::EsperaEnCurso espera(core::EsperaEnCurso::Forma::Espera, tr("Cargando proyecto... "), 4);
-        budgets::Mostrar_Proyecto_Banda(*deDescProyecto, proyecto.field("CODPROY").asString() + QStringLiteral(" - ")
-                                                              + proyecto.field("DESCRIP").asString());
-        for (const char *campo : {"PC_GG", "PC_BFO"}) {
-            if (!proyecto.field(QLatin1String(campo)).isNull())
-                continue;
-            core::EditarSiNavegando(proyecto);
-            proyecto.field(QLatin1String(campo)).setValue(0.0);
-        }
-        m_fila = {};
-        lineas.close();
-        lineas.open();
-        Ir_Primera_Operacion();
-    }
+    m_fila = {};
+    
+    PiezasEditorRapido::Abrir_Lineas_Proyecto(m_core, Lineas(), *deDescProyecto, [this] { Ir_Primera_Operacion(); });
     try {
         Configurar_Numeracion();
     } catch (const std::exception &e) {
         log(QStringLiteral("Configurar_Numeracion"), e);
     }
-    M2ConstrEdt->setText(ui::formatWithMask(proyecto.field("M2_CONSTR").asDouble(), u",0.00;-,0.00"));
+    M2ConstrEdt->setText(ui::formatWithMask(m_core.perfilTb().field("M2_CONSTR").asDouble(), u",0.00;-,0.00"));
 }
 
 void TPresupRapidForm::WMTrasMostrar()
@@ -597,25 +565,8 @@ void TPresupRapidForm::closeEvent(QCloseEvent *event)
 
 void TPresupRapidForm::Cerrar_Presupuesto()
 {
-    db::TableDataset &lineas = Lineas();
-    try {
-        if (lineas.isActive() && lineas.isEditing() && !lineas.post())
-            lineas.cancel();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("PartidesProjecteTb"), e);
-        lineas.cancel();
-    }
-    try {
-        m_core.Recalcular_Presupuesto();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("Recalcular_Presupuesto"), e);
-    }
     MessageTmr->stop();
-    try {
-        lineas.close();
-    } catch (const std::exception &e) {
-        log(QStringLiteral("PartidesProjecteTb"), e);
-    }
+    PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
 }
 
 void TPresupRapidForm::Cerrar()
@@ -648,18 +599,7 @@ void TPresupRapidForm::sbSelProyectoClick()
 
 void TPresupRapidForm::Configurar_Numeracion()
 {
-    m_conCapitulo = m_conUObra = false;
-    const db::TableDataset &proyecto = m_core.perfilTb();
-    const bool automatica = proyecto.field("Autonumerar").asBool();
-    const bool tres = proyecto.field("ModoNumeraPartida").asInt() == 2;
-    GridOperacions->setColumnVisible(QStringLiteral("CodiManual"), !automatica);
-    GridOperacions->setColumnVisible(QStringLiteral("NumPartida"), automatica);
-    for (QAction *a : {AppendUObraAct, InsertUObraAct}) {
-        a->setEnabled(tres);
-        a->setVisible(tres);
-    }
-    SelectNumeracioAct->setIcon(core::TDBKUVO::Imagenes().icono(tres ? core::imagen::NumeracionTresNiveles
-                                                                     : core::imagen::NumeracionDosNiveles));
+    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
     Habilitar_Acciones();
 }
 
@@ -681,15 +621,7 @@ void TPresupRapidForm::SetBookMarkRecord(const QString &codBas, int codPartA, in
 
 void TPresupRapidForm::GotoBookMarkRecord()
 {
-    db::TableDataset &l = Lineas();
-    const db::Bookmark antes = l.bookmark();
-    bool hallado = false;
-    if (m_marcaA != 0 || m_marcaB != 0 || m_marcaC != 0)
-        hallado = l.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"), {m_marcaA, m_marcaB, m_marcaC});
-    else
-        hallado = l.locate(QStringLiteral("CODBAS"), {m_marcaCodBas});
-    if (!hallado)
-        l.gotoBookmark(antes);
+    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
 }
 
 bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
@@ -699,42 +631,15 @@ bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura camb
 
 void TPresupRapidForm::SelectNumeracioActExecute()
 {
-    if (!grabar() || !Permitir_Cambio_Estructura(budgets::CambioEstructura::Numerar))
-        return;
-    db::TableDataset &l = Lineas();
-    const bool vacio = !l.isActive() || l.isEmpty();
-    const int numreg = vacio ? 0 : l.field("NUMREG").asInt();
-    budgets::TPresupSelecTipoNumForm::Seleccionar(true, vacio, this);
-    core::ProcesarMensajesPendientes();
-    Configurar_Numeracion();
-    // The numbering chosen changes the codes the rows show and which header rows there are.
-    Abrir_Lineas();
-    if (l.isEmpty()) {
-        AppendAct->trigger();
-        return;
-    }
-    if (numreg != 0 && !l.locate(QStringLiteral("NUMREG"), {numreg}))
-        Ir_Primera_Operacion();
+    if (grabar())
+        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
+                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
 }
 
 void TPresupRapidForm::BuscarActExecute()
 {
-    if (!grabar() || !hayLineas())
-        return;
-    const int id = Proyecto();
-    m_partides.Regenerar_Capitulos_Manual(id);
-    m_partides.Regenerar_UObras_Manual(id);
-    budgets::TSelectTitulsPartidesForm buscar(this);
-    if (buscar.Mostrar_Seleccion(m_core.perfilTb().field("ModoNumeraPartida").asInt() == 2) != 1)
-        return;
-    core::ProcesarMensajesPendientes();
-    m_capitulo = buscar.FiltreCapitul.Valor;
-    m_conCapitulo = buscar.FiltreCapitul.Actiu;
-    m_uobra = buscar.FiltreUObra.Valor;
-    m_conUObra = buscar.FiltreUObra.Actiu;
-    if ((m_conCapitulo || m_conUObra)
-        && !budgets::Localizar_Capitulo_UObra(Lineas(), m_capitulo.toInt(), m_conCapitulo, m_uobra.toInt(), m_conUObra))
-        core::MostrarMensajeInfo(tr("No se ha podido localizar el capítulo o unidad de obra "));
+    if (grabar() && hayLineas())
+        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
 }
 
 void TPresupRapidForm::AppendMnPopup()
@@ -792,16 +697,7 @@ void TPresupRapidForm::GridOperacionsFocusedRecordChanged()
 
 void TPresupRapidForm::Preparar_Avisos()
 {
-    m_avisos.clear();
-    if (esLinea()) {
-        const db::TableDataset &l = Lineas();
-        if (certificada())
-            m_avisos << tr("Partida Certificada!!!");
-        if (l.field("MEDICION").asDouble() == 0.0)
-            m_avisos << tr("Medición con valor cero");
-        if (l.field("T_PRECIO_UD").asDouble() == 0.0)
-            m_avisos << tr("Precio unitario con valor cero");
-    }
+    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
     if (!m_avisos.isEmpty())
         MessageTmr->start();
 }
@@ -822,6 +718,7 @@ void TPresupRapidForm::Habilitar_Acciones()
     for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
         habilitar(a, linea);
     habilitar(ChangeMedicioAct, linea && !cert);
+    habilitar(PlanningAct, PlanificacionEditor::Disponible(l));
     m_fila = {};
     if (hay) {
         m_fila.numreg = l.field("NUMREG").asInt();
@@ -831,45 +728,19 @@ void TPresupRapidForm::Habilitar_Acciones()
     }
     // The manual code cell takes what the row's level may be coded with, the codes above it
     // matched as typed.
-    m_mascara = kMascaraBasica;
-    const db::TableDataset &proyecto = m_core.perfilTb();
-    if (hay && !l.field("Tipus").isNull() && !proyecto.field("Autonumerar").asBool()) {
-        const int tipus = l.field("Tipus").asInt();
-        const QString a = escapar(l.field("CodPartAUser").asString());
-        const QString resto = QStringLiteral("\\.") + kMascaraBasica;
-        if (tipus == kTipusUObra)
-            m_mascara = a + resto;
-        else if (tipus == kTipusLinea)
-            m_mascara = proyecto.field("ModoNumeraPartida").asInt() != 1
-                            ? a + QStringLiteral("\\.") + escapar(l.field("CodPartBUser").asString()) + resto
-                            : a + resto;
-    }
+    m_mascara = Mascara_Codigo_Usuario(l, m_core.perfilTb());
     GridOperacions->update();
 }
 
 void TPresupRapidForm::Actualizar_Barra_Estado()
 {
-    QString grupo;
-    db::TableDataset &l = Lineas();
-    if (l.isActive() && !l.isEmpty() && !l.eof())
-        core::Resumen_Grupo_Operaciones(m_core, l, m_core.perfilTb().field("ModoNumeraPartida").asInt(), grupo);
-    lbGrupo->setText(grupo);
-    lbOperaciones->setText(tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(m_core, Proyecto(), kTipusLinea)));
+    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
 }
 
 void TPresupRapidForm::MessageTmrTimer()
 {
-    if (m_tics == 0)
-        Actualizar_Barra_Estado();
-    const budgets::TicAvisos tic = budgets::Tic_Avisos(m_avisos, m_tics, MessageTmr->interval());
-    if (!tic.seguir)
-        MessageTmr->stop();
-    MedicionCeroPnl->setVisible(tic.visible);
-    BlinkPnl->setVisible(tic.visible);
-    if (tic.texto)
-        MedicionCeroPnl->setText(*tic.texto);
-    BlinkPnl->setText(tic.marca);
-    ++m_tics;
+    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
+                                         *MedicionCeroPnl, *BlinkPnl);
 }
 
 void TPresupRapidForm::Editar_Unidad()
@@ -939,31 +810,8 @@ void TPresupRapidForm::resizeEvent(QResizeEvent *event)
 
 void TPresupRapidForm::ChangeMedicioActExecute()
 {
-    if (m_midiendo || !esLinea())
-        return;
-    m_midiendo = true;
-    db::TableDataset &l = Lineas();
-    l.disableControls();
-    const auto fin = qScopeGuard([this, &l] {
-        l.enableControls();
-        m_midiendo = false;
-    });
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    double medicion = l.field("MEDICION").asDouble();
-    if (l.isEditing()) {
-        // A new line gets its measurement line when posted.
-        if (!l.post())
-            return;
-        l.edit();
-    }
-    const bool ok = budgets::TFormMediciones::Mostrar_Mediciones(l.field("idProyect").asInt(), l.field("NUMREG").asInt(),
-                                                                 medicion);
-    core::ProcesarMensajesPendientes();
-    if (!ok)
-        return;
-    core::EditarSiNavegando(l);
-    l.field("MEDICION").setValue(medicion);
+    if (esLinea())
+        PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
 }
 
 void TPresupRapidForm::PujarOperacioActExecute()
@@ -978,63 +826,36 @@ void TPresupRapidForm::BaixarOperacioActExecute()
 
 void TPresupRapidForm::Mover_Linea(bool subir)
 {
-    if (!esLinea() || !grabar())
-        return;
-    db::TableDataset &l = Lineas();
-    const int numreg = l.field("NUMREG").asInt();
-    const int c = l.field("CodPartC").asInt();
-    try {
-        db::Transaction tx(m_core.dbKuvoConst2());
-        m_partides.Mover_Partida(l.field("CodPartA").asInt(), l.field("CodPartB").asInt(), subir ? c : c + 1,
-                                 l.field("idProyect").asInt());
-        tx.commit();
-    } catch (...) {
-        ui::Application::handleException(this, std::current_exception());
-        return;
-    }
-    l.refresh();
-    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+    if (esLinea() && grabar())
+        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
 }
 
 void TPresupRapidForm::DuplicarOpActExecute()
 {
-    if (!esLinea() || !grabar())
-        return;
-    db::TableDataset &l = Lineas();
-    const int numreg = l.field("NUMREG").asInt();
-    budgets::TFrm_Duplicar::Duplicar(Proyecto(), numreg, l.field("CodPartA").asInt(), l.field("CodPartB").asInt(),
-                                     l.field("CodPartC").asInt());
-    l.refresh();
-    core::LocalizarRegistro(l, QStringLiteral("NumReg"), numreg);
+    if (esLinea() && grabar())
+        Duplicar_Linea_Editor(Lineas(), Proyecto());
+}
+
+void TPresupRapidForm::PlanningActExecute()
+{
+    PlanificacionEditor::Abrir(m_core, m_partides, Lineas(), [this] { return grabar(); }, this);
 }
 
 // ---------------------------------------------------------------- export
 
 QString TPresupRapidForm::Ruta_Exportacion()
 {
-    return QDir(QDir(requerido(core::DBKUVO(), "No core data module.").programFolder()).filePath(QStringLiteral("Exportar")))
-        .filePath(QStringLiteral("PresupuestoRapido."));
-}
-
-void TPresupRapidForm::exportar(int tipo, const char *extension)
-{
-    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    try {
-        core::ExportarRejilla(ruta, GridOperacions, false, true, true, tipo);
-    } catch (...) {
-        ui::Application::handleException(this, std::current_exception());
-    }
+    return Ruta_Exportacion_Editor(QStringLiteral("PresupuestoRapido"));
 }
 
 void TPresupRapidForm::ExportarExcelActExecute()
 {
-    exportar(3, "xls");
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoRapido"), 3, "xls", this);
 }
 
 void TPresupRapidForm::ExportarHtmlActExecute()
 {
-    exportar(2, "html");
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoRapido"), 2, "html", this);
 }
 
 // ---------------------------------------------------------------- registration

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budgets/estructura/guardasestructura.h"
+#include "budgets_quick_fiebdc/comun/estructuralineas.h"
 #include "platform/db/dataset.h"
 
 #include <QList>
@@ -80,14 +81,7 @@ public:
         double coefMat = 0, coefMO = 0, coefGastosGen = 0;
     };
     // The place, kind, user codes and annex flag of a row of the budget (hay false: no row).
-    struct FilaEstructura {
-        bool hay = false;
-        int numreg = 0;
-        int tipus = 0;
-        int a = 0, b = 0, c = 0;
-        QString ua, ub, uc;
-        bool anexo = false;
-    };
+    using FilaEstructura = budgets_quick_fiebdc::FilaEstructura;
 
     // A line at the end of the budget (a blank one without `arbol`), under the guards; a chapter
     // at the end, annexed or not; a line at the focused row, the caller having applied the guards.
@@ -116,40 +110,15 @@ public:
     // after a plain one the new work is plain.
     bool Anexo_Insercion(const FilaEstructura &r);
 
-private:
-    // The bodies of the operations, run inside the transaction of Cambio_Estructura; a refusal
-    // tells the user and throws db::Abort. `foco` is the row the operation works at.
-    void anadirCapitulo(bool anexo);
-    void anadirUObra(const FilaEstructura &foco);
-    void anadirOperacion(const OperacionArbol *arbol, const FilaEstructura &foco);
-    void insertarCapitulo(const FilaEstructura &r);
-    void insertarUObra(const FilaEstructura &r);
-    void insertarOperacion(const OperacionArbol *arbol, bool anexo, FilaEstructura r);
-    void borrar(const FilaEstructura &r);
-    void Borrar_Operacion(const FilaEstructura &r);
-    void Borrar_UObra(const FilaEstructura &r, const FilaEstructura &p);
-    void Borrar_Capitulo(const FilaEstructura &r, const FilaEstructura &p);
+    // The steps the FIEBDC editor shares, with this editor's texts and line rules.
+    EstructuraLineas &Estructura() { return *m_estructura; }
 
-    // One structure change as one transaction with the grid's controls held; afterwards the grid
-    // reads the budget again and goes to the row the change names (m_filaDestino), else stays on
-    // its row. False when it was refused or failed.
-    bool Cambio_Estructura(const std::function<void()> &cambio);
-    // The guards of the certified lines and of the attendance cards, each when asked for.
-    void Guardas_Estructura(const QString &certificadas, bool conCertificadas, const QString &presencia,
-                            bool conPresencia);
-    // A row made through the line module's rules for a new and a posted row; its NUMREG.
-    int Nueva_Fila(const std::function<void(db::Dataset &)> &rellenar);
-    FilaEstructura Fila(const QString &donde, const QVariantList &valores, bool descendente);
-    FilaEstructura Fila_Siguiente(const FilaEstructura &r);
-    FilaEstructura Ultima_Fila();
-    void Desplazar(int a0, int b0, int c0, int a1, int b1, int c1, int da, int db, int dc);
-    // Refuses a chapter, work unit or line numbered beyond what the position key holds.
-    void Comprobar_Numero(int nivel, int numero, int a = 0, int b = 0);
+private:
+    EstructuraLineas::Textos Textos_Estructura();
+    EstructuraLineas::Rellenar Rellenar_Arbol(const OperacionArbol *arbol);
     bool Tres_Niveles() const;
 
-    std::unique_ptr<db::TableDataset> m_filasNuevas;
-    int m_filaDestino = 0;
-    QVariant m_numregFoco;
+    std::unique_ptr<EstructuraLineas> m_estructura;
 
 public:
     // ---- end of structure operations ----
@@ -197,6 +166,7 @@ public:
     void PujarOperacioActExecute();
     void BaixarOperacioActExecute();
     void DuplicarOpActExecute();
+    void PlanningActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();
     // Where the grid's export goes, without its extension.
@@ -275,7 +245,6 @@ private:
     void Situar_Total();
     void Mover_Linea(bool subir);
     void Editar(const QString &columna);
-    void exportar(int tipo, const char *extension);
     bool hayLineas();
     bool esLinea() const;
     bool certificada() const;
@@ -294,11 +263,6 @@ private:
     QString m_mascara;
     double m_total = 0;
     int m_pieTotal = -1;
-    // The find result, cleared when the numbering is applied.
-    QVariant m_capitulo;
-    bool m_conCapitulo = false;
-    QVariant m_uobra;
-    bool m_conUObra = false;
     // The position a view handed back.
     QString m_marcaCodBas;
     int m_marcaA = 0, m_marcaB = 0, m_marcaC = 0;

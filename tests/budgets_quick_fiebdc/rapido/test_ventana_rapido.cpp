@@ -6,6 +6,7 @@
 #include "ventanafixture.h"
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets_quick_fiebdc/comun/planificacionrapida.h"
 #include "budgets/mediciones/tformmediciones.h"
 #include "core/lib/registro.h"
 #include "core/lineas/tdatabasedm.h"
@@ -533,4 +534,28 @@ TEST_F(Ventana, TheMeasurementButtonTakesTheTotalOfTheLinesMeasurementAndPostsIt
     EXPECT_FALSE(lineas().isEditing()) << "the button posts the line";
     EXPECT_DOUBLE_EQ(guardado(1, "MEDICION"), 5.12) << "rounded half to even";
     EXPECT_EQ(lineas().field("NUMREG").asInt(), 1);
+}
+
+TEST_F(Ventana, PlanningOpensOnceTheProgramGivesItAndComesBackToThePlaceItHandsBack)
+{
+    presupuestoRapido();
+    abrir();
+    EXPECT_FALSE(ventana->PlanningAct->isEnabled()) << "no planning in the program yet";
+    cerrar();
+    budgets_quick_fiebdc::PosicionLinea recibida;
+    budgets_quick_fiebdc::Fijar_Planificacion_Rapida([&recibida](QWidget *, budgets_quick_fiebdc::PosicionLinea &p) {
+        recibida = p;
+        p = {QString(), 2, 1, 0};
+    });
+    const auto soltar = qScopeGuard([] { budgets_quick_fiebdc::Fijar_Planificacion_Rapida({}); });
+    abrir();
+    ASSERT_TRUE(ventana->PlanningAct->isEnabled());
+    enFila("NUMREG", {2});
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRESUPTO = 0 WHERE IDPROYECT = 1"));
+    ventana->PlanningAct->trigger();
+    EXPECT_EQ(recibida.codPartA, 1);
+    EXPECT_EQ(recibida.codPartC, 2);
+    EXPECT_NE(guardado(1, "T_PRESUPTO"), 0.0) << "recalculated before the planning opened";
+    EXPECT_EQ(lineas().field("Tipus").asInt(), 3) << "on work unit 2.1";
+    EXPECT_EQ(lineas().field("CodPartA").asInt(), 2);
 }

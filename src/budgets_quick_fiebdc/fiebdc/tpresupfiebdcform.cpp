@@ -1,0 +1,771 @@
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
+
+#include "budgets/buscar/tselecttitulspartidesform.h"
+#include "budgets/editor/piezaseditor.h"
+#include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/comun/ventanaeditor.h"
+#include "budgets_quick_fiebdc/fiebdc/tpaneldescompuesto.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/rutinasdatos.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/imageneskuvo.h"
+#include "core/lib/mensajes.h"
+#include "core/menu/registromodulos.h"
+#include "platform/db/sqlstatement.h"
+#include "platform/db/tabledataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
+#include "pricedb/arbolmanoobra/arbolmanoobra.h"
+#include "projects/ficha/tformseleccionproyecto.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace kuvo::budgets_quick_fiebdc {
+
+namespace {
+
+constexpr int kTipusLinea = 5;
+
+template <typename T> T &requerido(T *modulo, const char *falta)
+{
+    if (!modulo)
+        throw std::logic_error(falta);
+    return *modulo;
+}
+
+} // namespace
+
+TPresupFIEBDCForm::TPresupFIEBDCForm(QWidget *parent)
+    : TPresupFIEBDCForm(requerido(core::DBKUVO(), "The FIEBDC budget window needs the core data module."),
+                        requerido(budgets::PartidesDm(), "The FIEBDC budget window needs the chapter module."),
+                        requerido(PresupFIEBDCDm(), "The FIEBDC budget window needs the FIEBDC line module."), parent)
+{
+}
+
+TPresupFIEBDCForm::TPresupFIEBDCForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupFIEBDCDm &fiebdc,
+                                     QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_core(core), m_partides(partides), m_fiebdc(fiebdc)
+{
+    setObjectName(QStringLiteral("PresupFIEBDCForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_mascara = Mascara_Codigo_Usuario(Lineas(), m_core.perfilTb());
+    EstructuraLineas::Editor editor;
+    editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
+    editor.grabar = [this] { return grabar(); };
+    editor.trasCambio = [this] { GridOperacionsFocusedRecordChanged(); };
+    editor.nuevaFila = [this](db::Dataset &d) { m_fiebdc.PartidesProjecteTbNewRecord(d); };
+    editor.antesDeGrabar = [this](db::Dataset &d) { m_fiebdc.PartidesProjecteTbBeforePost(d); };
+    editor.trasGrabar = [this](db::Dataset &d) { m_fiebdc.PartidesProjecteTbAfterPost(d); };
+    editor.siguienteCapitulo = [this](int id) { return m_fiebdc.Siguiente_Capitulo(id); };
+    editor.propagarCapitulo = [this](int id, int a, const QString &c) { m_fiebdc.Propagar_Codigo_Capitulo(id, a, c); };
+    editor.propagarUObra = [this](int id, int a, int b, const QString &c) { m_fiebdc.Propagar_Codigo_UObra(id, a, b, c); };
+    editor.nombreFilasNuevas = QStringLiteral("FilasNuevasFIEBDC");
+    m_estructura = std::make_unique<EstructuraLineas>(m_core, m_partides, std::move(editor),
+                                                      EstructuraLineas::Textos_Comunes());
+    elegirItem = [this] { return Elegir_Item(); };
+    construir();
+    setMinimumSize(800, 546);
+    resize(1000, 640);
+    Lineas().addObserver(this);
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+    retraducir();
+    m_listo = true;
+}
+
+TPresupFIEBDCForm::~TPresupFIEBDCForm()
+{
+    if (m_lineasVivas) {
+        if (m_abierto && !m_cerrado)
+            Cerrar();
+        Lineas().removeObserver(this);
+    }
+    delete GridOperacions;
+    GridOperacions = nullptr;
+}
+
+db::TableDataset &TPresupFIEBDCForm::Lineas()
+{
+    return m_fiebdc.PartidesProjecteTb();
+}
+
+int TPresupFIEBDCForm::Proyecto() const
+{
+    return m_core.perfilTb().field("IDPROYECT").asInt();
+}
+
+void TPresupFIEBDCForm::Abrir_Lineas()
+{
+    db::TableDataset &l = Lineas();
+    l.close();
+    l.open();
+}
+
+// ---------------------------------------------------------------- building
+
+void TPresupFIEBDCForm::construir()
+{
+    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
+    auto accion = [this](const char *nombre, void (TPresupFIEBDCForm::*ejecutar)() = nullptr) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(nombre));
+        if (ejecutar)
+            connect(a, &QAction::triggered, this, ejecutar);
+        return a;
+    };
+    auto pendiente = [this, &accion](const char *nombre) {
+        QAction *a = accion(nombre);
+        a->setEnabled(false);
+        m_pendientes << a;
+        return a;
+    };
+    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
+
+    AppendOperacioAct = accion("AppendOperacioAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
+    AppendAct = accion("AppendAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
+    icono(AppendAct, "document-new");
+    AppendCapitolAct = accion("AppendCapitolAct", &TPresupFIEBDCForm::AppendCapitolActExecute);
+    AppendUObraAct = accion("AppendUObraAct", &TPresupFIEBDCForm::AppendUObraActExecute);
+    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupFIEBDCForm::ApendSavedOperacioActExecute);
+    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupFIEBDCForm::AppendCapitulAnexoActExecute);
+    InsertOperacioAct = accion("InsertOperacioAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
+    InsertAct = accion("InsertAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
+    icono(InsertAct, "insert-table-row");
+    InsertCapitolAct = accion("InsertCapitolAct", &TPresupFIEBDCForm::InsertCapitolActExecute);
+    InsertUObraAct = accion("InsertUObraAct", &TPresupFIEBDCForm::InsertUObraActExecute);
+    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupFIEBDCForm::InsertSavedOperacioActExecute);
+    BorrarAct = accion("BorrarAct", &TPresupFIEBDCForm::BorrarActExecute);
+    icono(BorrarAct, "edit-delete");
+    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupFIEBDCForm::SelectNumeracioActExecute);
+    BuscarAct = accion("BuscarAct", &TPresupFIEBDCForm::BuscarActExecute);
+    icono(BuscarAct, "edit-find");
+    // The FIEBDC figures and costs views are not in the program yet.
+    CostesAct = pendiente("CostesAct");
+    CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
+    PresupuestoAct = pendiente("PresupuestoAct");
+    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoFiebdc));
+    PlanningAct = accion("PlanningAct", &TPresupFIEBDCForm::PlanningActExecute);
+    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
+    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupFIEBDCForm::ChangeMedicioActExecute);
+    PujarOperacioAct = accion("PujarOperacioAct", &TPresupFIEBDCForm::PujarOperacioActExecute);
+    icono(PujarOperacioAct, "go-up");
+    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupFIEBDCForm::BaixarOperacioActExecute);
+    icono(BaixarOperacioAct, "go-down");
+    DuplicarOpAct = accion("DuplicarOpAct", &TPresupFIEBDCForm::DuplicarOpActExecute);
+    icono(DuplicarOpAct, "edit-copy");
+    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupFIEBDCForm::GuardarOperacioUsuariActExecute);
+    icono(GuardarOperacioUsuariAct, "document-save");
+    ExportarExcelAct = accion("ExportarExcelAct", &TPresupFIEBDCForm::ExportarExcelActExecute);
+    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupFIEBDCForm::ExportarHtmlActExecute);
+
+    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
+    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+
+    AppendMn = new QMenu(this);
+    AppendMn->setObjectName(QStringLiteral("AppendMn"));
+    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, AppendOperacioAct, ApendSavedOperacioAct});
+    AppendMn->addSeparator();
+    AppendMn->addAction(AppendCapitulAnexoAct);
+    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupFIEBDCForm::AppendMnPopup);
+    AppendAct->setMenu(AppendMn);
+    InsertMn = new QMenu(this);
+    InsertMn->setObjectName(QStringLiteral("InsertMn"));
+    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertOperacioAct, InsertSavedOperacioAct});
+    InsertAct->setMenu(InsertMn);
+    GridMn = new QMenu(this);
+    GridMn->setObjectName(QStringLiteral("GridMn"));
+    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
+
+    // ---- top band
+    pnlSuperior = new QWidget(this);
+    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
+    pnlSuperior->setFixedHeight(50);
+    tbPrincipal = new QToolBar(pnlSuperior);
+    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
+    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbPrincipal->setIconSize(QSize(18, 18));
+    tbPrincipal->addActions(
+        {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, CostesAct, PresupuestoAct, PlanningAct});
+    for (QAction *a : {AppendAct, InsertAct})
+        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    lbProyecto = new QLabel(pnlSuperior);
+    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
+    deDescProyecto = new QLineEdit(pnlSuperior);
+    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
+    deDescProyecto->setReadOnly(true);
+    deDescProyecto->setFocusPolicy(Qt::NoFocus);
+    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
+    sbSelProyecto = new QToolButton(pnlSuperior);
+    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
+    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
+    sbSelProyecto->setIconSize(QSize(24, 24));
+    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupFIEBDCForm::sbSelProyectoClick);
+    auto *banda = new QHBoxLayout(pnlSuperior);
+    banda->setContentsMargins(4, 2, 4, 2);
+    banda->addWidget(tbPrincipal, 1);
+    banda->addWidget(lbProyecto);
+    banda->addWidget(deDescProyecto);
+    banda->addWidget(sbSelProyecto);
+
+    // ---- the grid with its tool bar over the decomposition panel
+    spDescompuesto = new QSplitter(Qt::Vertical, this);
+    spDescompuesto->setObjectName(QStringLiteral("spDescompuesto"));
+    spDescompuesto->setChildrenCollapsible(false);
+    auto *centro = new QWidget(spDescompuesto);
+    centro->setObjectName(QStringLiteral("pnlCentro"));
+    construirRejilla();
+    GridOperacions->setParent(centro);
+    tbOperacion = new QToolBar(centro);
+    tbOperacion->setObjectName(QStringLiteral("tbOperacion"));
+    tbOperacion->setOrientation(Qt::Vertical);
+    tbOperacion->addActions({PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct});
+    auto *fila = new QHBoxLayout(centro);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addWidget(GridOperacions, 1);
+    fila->addWidget(tbOperacion);
+    spDescompuesto->addWidget(centro);
+    m_panel = new TPanelDescompuesto(m_core, m_fiebdc, spDescompuesto);
+    m_panel->setObjectName(QStringLiteral("PanelDescompuesto"));
+    spDescompuesto->addWidget(m_panel);
+    spDescompuesto->setStretchFactor(0, 1);
+    spDescompuesto->setStretchFactor(1, 1);
+
+    {
+        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
+        StatusBar = b.barra;
+        lbGrupo = b.grupo;
+        BlinkPnl = b.marca;
+        MedicionCeroPnl = b.texto;
+        lbOperaciones = b.operaciones;
+    }
+
+    MessageTmr = new QTimer(this);
+    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
+    MessageTmr->setInterval(1000);
+    connect(MessageTmr, &QTimer::timeout, this, &TPresupFIEBDCForm::MessageTmrTimer);
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(pnlSuperior);
+    columna->addWidget(spDescompuesto, 1);
+    columna->addWidget(StatusBar);
+
+    for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
+        a->setEnabled(false);
+    m_panel->Expandir(true);
+}
+
+void TPresupFIEBDCForm::construirRejilla()
+{
+    GridOperacions = new ui::DataGrid(this);
+    GridOperacions->setObjectName(QStringLiteral("GridOperacions"));
+    GridOperacions->setEditable(true);
+    GridOperacions->setSelection(ui::DataGrid::Selection::Cell);
+    GridOperacions->setBandHeadersVisible(false);
+    GridOperacions->setFitToWidth(true);
+    GridOperacions->setAutoRowHeight(true);
+    GridOperacions->setRowIndicatorVisible(true);
+    GridOperacions->setGridLinesVisible(true);
+    GridOperacions->setInsertDeleteKeysIgnored(true);
+    GridOperacions->setAllowInsert(false);
+    GridOperacions->setAllowDelete(false);
+    GridOperacions->setAllowAppend(false);
+
+    auto columna = [](const char *nombre, const char *campo, int ancho, bool visible = true) {
+        ui::GridColumn c;
+        c.name = QLatin1String(nombre);
+        c.field = QLatin1String(campo);
+        c.width = ancho;
+        c.visible = visible;
+        return c;
+    };
+    ui::GridColumn manual = columna("CodiManual", "CodPartUser", 70);
+    manual.editor = std::make_shared<ui::RegExpEditor>(std::function<QString()>([this] { return m_mascara; }));
+    GridOperacions->addColumn(manual);
+    ui::GridColumn numero = columna("NumPartida", "NumPartida", 70);
+    numero.editable = false;
+    numero.focusable = false;
+    GridOperacions->addColumn(numero);
+    ui::GridColumn codigo = columna("CODIGOFIEBDC", "CODIGOFIEBDC", 80);
+    codigo.editable = false;
+    codigo.focusable = false;
+    GridOperacions->addColumn(codigo);
+    GridOperacions->addColumn(columna("UNIDAD", "UNIDAD", 45));
+    ui::GridColumn memo = columna("Descr", "OPMEMO", 400);
+    memo.editor = std::make_shared<ui::MemoEditor>(QSize(420, 140));
+    memo.wordWrap = true;
+    memo.fill = true;
+    GridOperacions->addColumn(memo);
+    ui::GridColumn medicion = columna("Med", "MEDICION", 90);
+    medicion.editor = budgets::Editor_Cantidad();
+    medicion.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    GridOperacions->addColumn(medicion);
+    ui::GridColumn boton = columna("Medicion", "", 20);
+    // The button measures the line and posts it, asking nothing more.
+    boton.editor = std::make_shared<ui::ButtonEditor>(QStringLiteral("."), [this](ui::DataGrid &, int) {
+        if (!ChangeMedicioAct->isEnabled())
+            return;
+        m_panel->Post_Pendientes();
+        ChangeMedicioAct->trigger();
+        grabar();
+    });
+    GridOperacions->addColumn(boton);
+    ui::GridColumn precio = columna("T_PRECIO_UD", "T_PRECIO_UD", 95);
+    precio.editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral("#,##0.0000"), 4);
+    GridOperacions->addColumn(precio);
+    ui::GridColumn total = columna("PreuOpe", "PreuOpe", 100);
+    total.editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
+    total.editable = false;
+    total.focusable = false;
+    GridOperacions->addColumn(total);
+    GridOperacions->addColumn(columna("NIVEL", "NIVEL", 80));
+    for (const char *campo : {"esAnexo", "Tipus", "CodPartA", "CodPartB", "CodPartC", "CodPartAUser", "CodPartBUser",
+                              "CodPartCUser"})
+        GridOperacions->addColumn(columna(campo, campo, 20, false));
+
+    GridOperacions->rowStyle = [this](int fila) -> QString {
+        const QVariant tipus = GridOperacions->value(fila, QStringLiteral("Tipus"));
+        if (tipus.isNull())
+            return {};
+        return budgets::TSelectTitulsPartidesForm::Estilo_Fila(tipus,
+                                                               GridOperacions->value(fila, QStringLiteral("esAnexo")).toBool());
+    };
+    GridOperacions->cellAccess = [this](int fila, const ui::GridColumn &c) {
+        using Acceso = ui::DataGrid::CellAccess;
+        const QVariant tipus = GridOperacions->value(fila, QStringLiteral("Tipus"));
+        const bool linea = !tipus.isNull() && tipus.toInt() == kTipusLinea;
+        const bool cert = GridOperacions->value(fila, QStringLiteral("estaCertificat")).toBool();
+        const bool libre = linea && !cert;
+        const bool enFoco = GridOperacions->value(fila, QStringLiteral("NUMREG")).toInt() == m_fila.numreg;
+        if (c.name == QLatin1String("UNIDAD") || c.name == QLatin1String("NIVEL") || c.name == QLatin1String("Medicion"))
+            return libre ? Acceso::Edit : Acceso::NoFocus;
+        // A price made by the decomposition is not typed.
+        if (c.name == QLatin1String("T_PRECIO_UD"))
+            return libre && !(enFoco && m_fila.conDescompuesto) ? Acceso::Edit : Acceso::NoFocus;
+        if (c.name == QLatin1String("Med")) {
+            if (!libre)
+                return Acceso::NoFocus;
+            return enFoco && m_fila.descompuesta ? Acceso::ReadOnly : Acceso::Edit;
+        }
+        if (c.name == QLatin1String("Descr"))
+            return cert ? Acceso::NoFocus : Acceso::Edit;
+        if (c.name == QLatin1String("NumPartida") || c.name == QLatin1String("PreuOpe")
+            || c.name == QLatin1String("CODIGOFIEBDC"))
+            return Acceso::NoFocus;
+        return Acceso::Edit;
+    };
+    GridOperacions->customDrawCell = [this](QPainter &pintor, ui::CellDraw &celda) {
+        if (celda.row < 0 || celda.column != QLatin1String("Medicion"))
+            return false;
+        if (GridOperacions->cellAccess(celda.row, GridOperacions->column(celda.column)) == ui::DataGrid::CellAccess::Edit)
+            return false;
+        pintor.fillRect(celda.rect, celda.background);
+        return true;
+    };
+    GridOperacions->onKeyPress = [this](QKeyEvent *e) {
+        return PiezasEditorRapido::Tecla_Anade(e, Lineas(), *GridOperacions, AppendAct);
+    };
+    GridOperacions->setPopupMenu(GridMn);
+    GridOperacions->setDataset(&Lineas());
+}
+
+void TPresupFIEBDCForm::retraducir()
+{
+    setWindowTitle(tr("Presupuesto FIEBDC"));
+    auto texto = [](QAction *a, const QString &caption, const QString &hint) {
+        a->setText(caption);
+        a->setToolTip(hint.isEmpty() ? caption : hint);
+        a->setStatusTip(hint);
+    };
+    texto(AppendAct, tr("Nuevo"), tr("Añadir Operación al final del Presupuesto"));
+    texto(AppendCapitolAct, tr("Nuevo Capítulo"), tr("Añadir Capítulo al Final del Presupuesto"));
+    texto(AppendUObraAct, tr("Nueva Unidad de Obra"), tr("Añadir Unidad de Obra al final del Presupuesto"));
+    texto(AppendOperacioAct, tr("Nueva Operación (Árbol)"), tr("Añadir Operación al final del Presupuesto"));
+    texto(ApendSavedOperacioAct, tr("Nueva Operación Usuario"), QString());
+    texto(AppendCapitulAnexoAct, tr("Nuevo Capítulo Anexo"), tr("Añadir Capítulo Anexo"));
+    texto(InsertAct, tr("Insertar"), tr("Insertar Operación en la Posición Actual"));
+    texto(InsertCapitolAct, tr("Insertar Capítulo"), tr("Insertar Nuevo Capitulo"));
+    texto(InsertUObraAct, tr("Insertar Unidad de Obra"), tr("Insertar Nueva Unidad de Obra"));
+    texto(InsertOperacioAct, tr("Insertar Operación (Árbol)"), tr("Insertar Operación en la Posición Actual"));
+    texto(InsertSavedOperacioAct, tr("Insertar Operación Usuario"), QString());
+    texto(BorrarAct, tr("Eliminar"), tr("Borra la linea Seleccionada"));
+    texto(SelectNumeracioAct, tr("Numerar"), tr("Establecer sistema de numeración"));
+    texto(BuscarAct, tr("Buscar"), QString());
+    texto(CostesAct, tr("Costes"), tr("Costes del Proyecto"));
+    texto(PresupuestoAct, tr("Presupuesto"), tr("Presupuesto del Proyecto"));
+    texto(PlanningAct, tr("Planificación"), tr("Planning del Proyecto"));
+    texto(ChangeMedicioAct, tr("Medición"), tr("Medición de la Operación"));
+    texto(PujarOperacioAct, QString(), tr("Subir Operación"));
+    texto(BaixarOperacioAct, QString(), tr("Bajar Operación"));
+    texto(DuplicarOpAct, QString(), tr("Duplicar Operación"));
+    texto(GuardarOperacioUsuariAct, QString(), tr("Guardar Operación"));
+    texto(ExportarExcelAct, tr("Exportar a Excel"), QString());
+    texto(ExportarHtmlAct, tr("Exportar a Html"), QString());
+
+    lbProyecto->setText(tr("Proyecto"));
+    sbSelProyecto->setToolTip(tr("Click para seleccionar un proyecto concreto"));
+
+    GridOperacions->setColumnCaption(QStringLiteral("CodiManual"), tr("Nº"));
+    GridOperacions->setColumnCaption(QStringLiteral("NumPartida"), tr("Nº"));
+    GridOperacions->setColumnCaption(QStringLiteral("CODIGOFIEBDC"), tr("Código"));
+    GridOperacions->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
+    GridOperacions->setColumnCaption(QStringLiteral("Descr"), tr("Descripción"));
+    GridOperacions->setColumnCaption(QStringLiteral("Med"), tr("Medición"));
+    GridOperacions->setColumnCaption(QStringLiteral("Medicion"), QStringLiteral("."));
+    GridOperacions->setColumnCaption(QStringLiteral("T_PRECIO_UD"), tr("Precio Ud."));
+    GridOperacions->setColumnCaption(QStringLiteral("PreuOpe"), tr("Total"));
+    GridOperacions->setColumnCaption(QStringLiteral("NIVEL"), tr("Nivel / Cota"));
+    if (m_abierto) {
+        Preparar_Avisos();
+        Actualizar_Barra_Estado();
+    }
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TPresupFIEBDCForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_abierto)
+        return;
+    m_abierto = true;
+    m_cerrado = false;
+    Abrir_Presupuesto();
+    m_trasMostrar = true;
+    update();
+}
+
+void TPresupFIEBDCForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (std::exchange(m_trasMostrar, false))
+        QMetaObject::invokeMethod(this, &TPresupFIEBDCForm::WMTrasMostrar, Qt::QueuedConnection);
+}
+
+void TPresupFIEBDCForm::Abrir_Presupuesto()
+{
+    m_fila = {};
+    PiezasEditorRapido::Abrir_Lineas_Proyecto(m_core, Lineas(), *deDescProyecto, [this] { Ir_Primera_Operacion(); });
+    try {
+        Configurar_Numeracion();
+        GridOperacionsFocusedRecordChanged();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Configurar_Numeracion"), e);
+    }
+}
+
+void TPresupFIEBDCForm::WMTrasMostrar()
+{
+    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
+        SelectNumeracioAct->trigger();
+}
+
+void TPresupFIEBDCForm::closeEvent(QCloseEvent *event)
+{
+    if (m_lineasVivas && m_abierto && !m_cerrado)
+        Cerrar();
+    QWidget::closeEvent(event);
+}
+
+void TPresupFIEBDCForm::Cerrar_Presupuesto()
+{
+    try {
+        m_panel->Post_Pendientes();
+    } catch (const std::exception &e) {
+        log(QStringLiteral("Post_Pendientes"), e);
+    }
+    MessageTmr->stop();
+    PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
+}
+
+void TPresupFIEBDCForm::Cerrar()
+{
+    m_cerrado = true;
+    m_abierto = false;
+    pricedb::CancelarArbolManoObra();
+    core::ProcesarMensajesPendientes();
+    Cerrar_Presupuesto();
+    budgets::Soltar_Proyecto(m_core, QStringLiteral("LastFIEBDCId"), QStringLiteral("PresupFIEBDCForm"));
+}
+
+void TPresupFIEBDCForm::log(const QString &donde, const std::exception &e)
+{
+    m_core.log(QStringLiteral("PresupFIEBDCForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
+}
+
+// ---------------------------------------------------------------- the project
+
+void TPresupFIEBDCForm::sbSelProyectoClick()
+{
+    budgets::Cambiar_Proyecto_Editor(
+        m_core, [this] { Cerrar_Presupuesto(); },
+        [](int &id, QString &texto) { projects::TFormSeleccionProyecto::Cambiar_Proyecto_FIEBDC(id, texto, 3); },
+        [this] { Abrir_Presupuesto(); }, *deDescProyecto);
+}
+
+// ---------------------------------------------------------------- numbering, find, positions
+
+void TPresupFIEBDCForm::Configurar_Numeracion()
+{
+    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
+    Habilitar_Acciones();
+}
+
+void TPresupFIEBDCForm::Ir_Primera_Operacion()
+{
+    db::TableDataset &l = Lineas();
+    l.first();
+    while (!l.eof() && !TPresupFIEBDCDm::Es_Linea_Presupuesto(l))
+        l.next();
+}
+
+void TPresupFIEBDCForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
+{
+    m_marcaCodBas = codBas;
+    m_marcaA = codPartA;
+    m_marcaB = codPartB;
+    m_marcaC = codPartC;
+}
+
+void TPresupFIEBDCForm::GotoBookMarkRecord()
+{
+    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
+}
+
+bool TPresupFIEBDCForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
+{
+    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
+}
+
+void TPresupFIEBDCForm::SelectNumeracioActExecute()
+{
+    if (grabar())
+        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
+                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
+}
+
+void TPresupFIEBDCForm::BuscarActExecute()
+{
+    if (grabar() && hayLineas())
+        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
+}
+
+void TPresupFIEBDCForm::AppendMnPopup()
+{
+    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
+    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
+}
+
+// ---------------------------------------------------------------- the focused row
+
+bool TPresupFIEBDCForm::esLinea() const
+{
+    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
+    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupFIEBDCDm::Es_Linea_Presupuesto(l);
+}
+
+bool TPresupFIEBDCForm::certificada() const
+{
+    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
+    return l.isActive() && !l.isEmpty() && l.field("estaCertificat").asBool();
+}
+
+bool TPresupFIEBDCForm::hayLineas()
+{
+    if (Lineas().isActive() && !Lineas().isEmpty())
+        return true;
+    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
+    return false;
+}
+
+bool TPresupFIEBDCForm::grabar()
+{
+    if (GridOperacions->isEditing())
+        GridOperacions->commitEditor();
+    m_panel->Post_Pendientes();
+    db::TableDataset &l = Lineas();
+    return !l.isActive() || !l.isEditing() || l.post();
+}
+
+void TPresupFIEBDCForm::cursorMovido(db::Dataset &d)
+{
+    if (&d != &Lineas() || d.controlsDisabled() || !m_abierto || !m_listo)
+        return;
+    GridOperacionsFocusedRecordChanged();
+}
+
+void TPresupFIEBDCForm::GridOperacionsFocusedRecordChanged()
+{
+    Preparar_Avisos();
+    MessageTmr->stop();
+    m_tics = 0;
+    MessageTmr->start();
+    Habilitar_Acciones();
+    m_panel->Linea_Cambiada();
+    GridOperacions->moveOffUnfocusableCell();
+}
+
+void TPresupFIEBDCForm::Preparar_Avisos()
+{
+    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
+    if (!m_avisos.isEmpty())
+        MessageTmr->start();
+}
+
+bool TPresupFIEBDCForm::Medicion_Descompuesta(int idProyect, int numreg)
+{
+    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
+}
+
+void TPresupFIEBDCForm::Habilitar_Acciones()
+{
+    db::TableDataset &l = Lineas();
+    const bool hay = l.isActive() && !l.isEmpty() && !l.eof();
+    const bool linea = esLinea();
+    const bool cert = certificada();
+    auto habilitar = [this](QAction *a, bool activo) { a->setEnabled(activo && !m_pendientes.contains(a)); };
+    habilitar(BorrarAct, hay && !cert && !l.field("Tipus").isNull());
+    for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
+        habilitar(a, linea);
+    m_panel->setEnabled(linea);
+    habilitar(ChangeMedicioAct, linea && !cert);
+    for (QAction *a : {BuscarAct, CostesAct, PresupuestoAct})
+        habilitar(a, hay);
+    habilitar(PlanningAct, PlanificacionEditor::Disponible(l));
+    m_fila = {};
+    if (hay) {
+        const int id = l.field("idProyect").asInt();
+        m_fila.numreg = l.field("NUMREG").asInt();
+        m_fila.linea = linea;
+        m_fila.certificada = cert;
+        m_fila.descompuesta = linea && Medicion_Descompuesta(id, m_fila.numreg);
+        m_fila.conDescompuesto = linea && m_fiebdc.Linea_Tiene_Descompuesto(id, m_fila.numreg);
+    }
+    m_mascara = Mascara_Codigo_Usuario(l, m_core.perfilTb());
+    GridOperacions->update();
+}
+
+void TPresupFIEBDCForm::Actualizar_Barra_Estado()
+{
+    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
+}
+
+void TPresupFIEBDCForm::MessageTmrTimer()
+{
+    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
+                                         *MedicionCeroPnl, *BlinkPnl);
+}
+
+void TPresupFIEBDCForm::Editar_Unidad()
+{
+    Editar(QStringLiteral("UNIDAD"));
+}
+
+void TPresupFIEBDCForm::Editar_Medicion()
+{
+    Editar(QStringLiteral("Med"));
+}
+
+void TPresupFIEBDCForm::Editar(const QString &columna)
+{
+    core::ProcesarMensajesPendientes();
+    Habilitar_Acciones();
+    GridOperacions->setFocus();
+    core::EditarSiNavegando(Lineas());
+    GridOperacions->focusColumn(columna);
+}
+
+// ---------------------------------------------------------------- measurement, moves, duplicate, views
+
+void TPresupFIEBDCForm::ChangeMedicioActExecute()
+{
+    if (esLinea())
+        PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
+}
+
+void TPresupFIEBDCForm::PujarOperacioActExecute()
+{
+    Mover_Linea(true);
+}
+
+void TPresupFIEBDCForm::BaixarOperacioActExecute()
+{
+    Mover_Linea(false);
+}
+
+void TPresupFIEBDCForm::Mover_Linea(bool subir)
+{
+    if (esLinea() && grabar())
+        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
+}
+
+void TPresupFIEBDCForm::DuplicarOpActExecute()
+{
+    if (esLinea() && grabar())
+        Duplicar_Linea_Editor(Lineas(), Proyecto());
+}
+
+void TPresupFIEBDCForm::PlanningActExecute()
+{
+    if (PlanificacionEditor::Abrir(m_core, m_partides, Lineas(), [this] { return grabar(); }, this))
+        m_panel->Refrescar();
+}
+
+QString TPresupFIEBDCForm::Ruta_Exportacion()
+{
+    return Ruta_Exportacion_Editor(QStringLiteral("PresupuestoFIEBDC"));
+}
+
+void TPresupFIEBDCForm::ExportarExcelActExecute()
+{
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoFIEBDC"), 3, "xlsx", this);
+}
+
+void TPresupFIEBDCForm::ExportarHtmlActExecute()
+{
+    Exportar_Rejilla_Editor(GridOperacions, QStringLiteral("PresupuestoFIEBDC"), 2, "html", this);
+}
+
+// ---------------------------------------------------------------- registration
+
+void Registrar_Modulo_Presupuesto_FIEBDC()
+{
+    core::RegistroModulos::Registrar(QStringLiteral("PresupFIEBDCAct"),
+                                     core::Modulo{[]() -> QWidget * { return new TPresupFIEBDCForm(); }, {}});
+}
+
+} // namespace kuvo::budgets_quick_fiebdc
