@@ -3,6 +3,7 @@
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/imprimircifras.h"
+#include "budgets/vistacifras/piezascifras.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
@@ -119,6 +120,12 @@ const QStringList kBandasPagina[3] = {{QStringLiteral("Interno"), QStringLiteral
                                       {QStringLiteral("Rendimientos"), QStringLiteral("CosteMO"),
                                        QStringLiteral("RepMO")}};
 const char *const kBandas[] = {"Interno", "Cliente", "Rep", "Rendimientos", "CosteMO", "MO", "Mat", "Vbles", "RepMO"};
+const QStringList kTodasBandas = [] {
+    QStringList r;
+    for (const char *b : kBandas)
+        r << QLatin1String(b);
+    return r;
+}();
 
 QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
 {
@@ -162,22 +169,12 @@ void mostrar(QLineEdit *e, std::optional<double> v)
 
 int TPrestoForm::Nivel_Vista(int nivel)
 {
-    static constexpr int vista[] = {1, 2, 3, 5};
-    return nivel >= 0 && nivel < 4 ? vista[nivel] : 2;
+    return cifras::Nivel_Vista(nivel);
 }
 
 QList<int> TPrestoForm::Tipos_Nivel(int nivel, int modoNumeracion)
 {
-    switch (nivel) {
-    case UnidadesBase:
-        return {1};
-    case UnidadesObra:
-        return {2, 3};
-    case Operaciones:
-        return modoNumeracion == 1 ? QList<int>{2, 5} : QList<int>{2, 3, 5};
-    default:
-        return {2};
-    }
+    return cifras::Tipos_Nivel(nivel, modoNumeracion);
 }
 
 TPrestoForm::TPrestoForm(TPresupDm &datos, QWidget *parent)
@@ -668,9 +665,8 @@ void TPrestoForm::PageControlChange()
     PresuptoGd->collapseRow();
     PresuptoGd->clearSelection();
     try {
-        const QList<int> tipos = Tipos_Nivel(nivel, m_modo);
         m_datos.Fijar_Nivel_Vista(Nivel_Vista(nivel));
-        m_datos.PresupDataQu().setFilter([tipos](const db::Dataset &d) { return tipos.contains(d.field("Tipus").asInt()); });
+        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), nivel, m_modo);
         Restaurar_Posicion();
     } catch (const std::exception &e) {
         ignorar("level", e);
@@ -687,8 +683,7 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
     AjustarBtn->setVisible(pagina == 0);
     ModifBfoRegPnl->setVisible(pagina == 0);
     ModifCrCostesPnl->setVisible(pagina != 0);
-    for (const char *b : kBandas)
-        PresuptoGd->setBandVisible(QLatin1String(b), kBandasPagina[pagina].contains(QLatin1String(b)));
+    cifras::Mostrar_Bandas(*PresuptoGd, kTodasBandas, kBandasPagina[pagina]);
     PresuptoGd->setDetailLevelVisible(1, pagina != 2);
     ModoModificacioAct->setEnabled(pagina != 2);
     if (pagina == 2)
@@ -700,48 +695,19 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
 
 QString TPrestoForm::Estilo_Fila(int fila) const
 {
-    bool ok = false;
-    const int tipus = PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt(&ok);
-    if (!ok)
-        return kNormal;
-    const bool anexo = PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool();
-    switch (tipus) {
-    case 1:
-        return QStringLiteral("TitulUObra");
-    case 2:
-        return anexo ? QStringLiteral("TitulCapitulAnexo") : QStringLiteral("TitulCapitul");
-    case 3:
-        return anexo ? QStringLiteral("TitulUObraAnexo") : QStringLiteral("TitulUObra");
-    case 6:
-        return anexo ? QStringLiteral("MaterialsAnexo") : QStringLiteral("Materials");
-    default:
-        return anexo ? QStringLiteral("OperacioAnexo") : QStringLiteral("Operacio");
-    }
+    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
+                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
 }
 
 void TPrestoForm::Guardar_Posicion()
 {
-    db::QueryDataset &q = m_datos.PresupDataQu();
-    if (!q.isActive() || q.isEmpty())
-        return;
-    m_posicion = {q.field("CODBAS").asString(), q.field("CodPartA").asInt(), q.field("CodPartB").asInt(),
-                  q.field("CodPartC").asInt()};
+    m_posicion.Guardar(m_datos.PresupDataQu());
 }
 
 void TPrestoForm::Restaurar_Posicion()
 {
-    db::QueryDataset &q = m_datos.PresupDataQu();
-    const Posicion &p = m_posicion;
-    const QString partes = QStringLiteral("CodPartA;CodPartB;CodPartC");
     try {
-        if ((p.a == 0 && p.b == 0 && p.c == 0) || PageControl->currentIndex() == UnidadesBase)
-            q.locate(QStringLiteral("CODBAS"), {p.codBas});
-        else if (PageControl->currentIndex() == Capitulos)
-            q.locate(partes, {p.a, 0, 0});
-        else if (PageControl->currentIndex() == UnidadesObra)
-            q.locate(partes, {p.a, p.b, 0});
-        else
-            q.locate(partes, {p.a, p.b, p.c});
+        m_posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
     } catch (const std::exception &e) {
         ignorar("position", e);
     }
@@ -766,12 +732,8 @@ void TPrestoForm::Actualizar_Estado()
     if (!dm || !q.isActive())
         return;
     try {
-        QString texto;
-        if (!q.isEmpty())
-            core::Resumen_Grupo_Operaciones(*dm, q, m_modo, texto);
-        PnlStatusPanel[0]->setText(texto);
-        PnlStatusPanel[2]->setText(
-            tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
+        const int lineas = core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5);
+        cifras::Mostrar_Estado(*dm, q, m_modo, tr("Presupuesto: %1 Operaciones").arg(lineas), PnlStatusPanel);
     } catch (const std::exception &e) {
         ignorar("status", e);
     }
@@ -779,26 +741,7 @@ void TPrestoForm::Actualizar_Estado()
 
 void TPrestoForm::Escribir_Importe()
 {
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm)
-        return;
-    db::TableDataset &p = dm->perfilTb();
-    // The editor keeps the project row in edit; without it the amount is written at once.
-    bool propia = false;
-    try {
-        if (!p.isActive() || p.isEmpty())
-            return;
-        propia = !p.isEditing();
-        if (propia)
-            p.edit();
-        p.field("ImportePresupuesto").setValue(core::RedondearValor(m_datos.Total_Presupuesto(), 100));
-        if (propia)
-            p.post();
-    } catch (const std::exception &e) {
-        ignorar("ImportePresupuesto", e);
-        if (propia && p.isEditing())
-            p.cancel();
-    }
+    cifras::Escribir_Importe(m_datos.Total_Presupuesto());
 }
 
 // ------------------------------------------------------------------------- selection filter
@@ -812,17 +755,8 @@ void TPrestoForm::FiltreBtnClick()
     }
     Guardar_Posicion();
     m_filtro.Vaciar();
-    if (FiltreBtn->isChecked()) {
-        m_filtro.Fijar_Tipo_Fila(m_datos.PresupDataQu().field("Tipus").asInt());
-        for (int f : filas) {
-            const QVariant bas = PresuptoGd->value(f, QStringLiteral("CODBAS"));
-            m_filtro.Anadir_Fila(bas, PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
-                                 PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
-                                 PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
-        }
-    } else {
-        m_filtro.Fijar_Claves(0);
-    }
+    if (FiltreBtn->isChecked())
+        m_filtro = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.PresupDataQu().field("Tipus").asInt());
     reabrir();
 }
 
@@ -837,15 +771,10 @@ void TPrestoForm::reabrir()
 
 SeleccionEstructurada TPrestoForm::Lineas_Seleccionadas() const
 {
-    SeleccionEstructurada picked;
     const QList<int> filas = PresuptoGd->selectedRows();
     if (filas.isEmpty())
         return {};
-    picked.Fijar_Tipo_Fila(m_datos.NivelVista);
-    for (int f : filas)
-        picked.Anadir_Fila(PresuptoGd->value(f, QStringLiteral("CODBAS")), PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
-                           PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
-                           PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
+    const SeleccionEstructurada picked = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.NivelVista);
     // The lines inside both the picked rows and the filter, at the line's own place.
     core::TDBKUVO &dm = nucleo();
     db::SqlStatement s("SELECT CODBAS, CodPartA, CodPartB, CodPartC FROM REN_PROY WHERE IDPROYECT = :idProyect AND Tipus = 5");
@@ -1026,10 +955,7 @@ QString TPrestoForm::Ruta_Exportacion()
 
 void TPrestoForm::exportar(int tipo, const char *extension)
 {
-    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    PresuptoGd->collapseRow();
-    core::ExportarRejilla(ruta, PresuptoGd, false, true, true, tipo);
+    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuestoKuvo"), tipo, extension, true);
 }
 
 void TPrestoForm::ExportarExcelActExecute()
