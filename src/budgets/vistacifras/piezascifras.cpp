@@ -133,7 +133,9 @@ void Mostrar_Estado(core::TDBKUVO &dm, const db::Dataset &q, int modoNumeracion,
         QString texto;
         if (!q.isEmpty())
             core::Resumen_Grupo_Operaciones(dm, q, modoNumeracion, texto);
-        paneles[0]->setText(texto);
+        // A long chapter and work unit shows cut, whole in its tip.
+        paneles[0]->setText(paneles[0]->fontMetrics().elidedText(texto, Qt::ElideRight, paneles[0]->width()));
+        paneles[0]->setToolTip(texto);
         paneles[2]->setText(lineas);
     } catch (const std::exception &e) {
         qCWarning(lcCifras) << "status" << e.what();
