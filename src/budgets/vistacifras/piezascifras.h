@@ -6,7 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QTabBar;
+class QToolButton;
+class QWidget;
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -65,5 +80,44 @@ void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *e
 
 // Shows exactly the bands of `mostradas` among `todas`.
 void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringList &mostradas);
+
+// ---- the widgets every figures view builds alike
+
+// A text button of the tool row, checkable or not.
+QToolButton *Boton(QWidget *padre, const char *nombre, bool conmutable);
+// "Ver:" and its level box holding the values given, captions set on translating.
+QComboBox *Caja_Niveles(QWidget *padre, QLabel *&etiqueta, const QList<int> &niveles);
+// The three information pages' tabs, captions set on translating.
+QTabBar *Pestanas_Informacion(QWidget *padre);
+// The figures grid read only, rows picked several at a time, its columns fitted to the width;
+// a hidden band with the fields named and the fixed band of the code, unit and description.
+void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos);
+// "Totales: " under the description, in the button face colour; returns the footer's index.
+int Pie_Totales(ui::DataGrid &grid);
+// The grid's pop-up menu with the two exports.
+void Menu_Exportar(ui::DataGrid &grid, QAction *excel, QAction *html);
+// The status bar of three panels 350, 200 and 200 wide.
+QStatusBar *Barra_Estado(QWidget *padre, QLabel *paneles[3]);
+// Top to bottom: the tool row, the modification panel, the grid, the status bar.
+void Disponer(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QStatusBar *estado);
+
+// The hidden pages of the levels, one per name, driven by the level box.
+QStackedWidget *Paginas_Nivel(QWidget *padre, const QStringList &paginas);
+// The tool row: "Ver:" and its box, the buttons, and the information tabs at the right.
+QHBoxLayout *Barra_Herramientas(QLabel *lbVer, QComboBox *cbVer, const QList<QToolButton *> &botones, QTabBar *pestanas);
+// The modification panel's layout, hidden: its caption over the sub-panels and its two buttons
+// (made here, disabled, never default).
+void Disponer_Panel(QWidget *panel, QLabel *rotulo, const QList<QWidget *> &subpaneles, QPushButton *&aceptar,
+                    QPushButton *&cancelar);
+
+// The panel's read-only amount ("n/a" when empty), its spin edit and a group of captioned edits.
+QLineEdit *Caja_Importe(QWidget *padre, const char *nombre);
+QDoubleSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho);
+// The amount an edit shows, none when empty; an amount shown ",0.00;-,0.00", empty for none.
+std::optional<double> Leer_Importe(const QLineEdit *e);
+void Mostrar_Importe(QLineEdit *e, std::optional<double> v);
+// A row of captions over their edits; the captions go to `etiquetas` when given.
+QWidget *Sub_Panel(QWidget *padre, const char *nombre, const QList<std::pair<const char *, QWidget *>> &cajas,
+                   QList<QLabel *> *etiquetas = nullptr);
 
 } // namespace kuvo::budgets::cifras

@@ -45,7 +45,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcPresto, "kuvo.budgets.presupuesto")
 
 const QString kMascara = QStringLiteral("#,##0.00");
-const QString kMascaraPanel = QStringLiteral(",0.00;-,0.00");
 const QString kInfoBlk = QStringLiteral("InfoBlk");
 const QString kNormal = QStringLiteral("Normal");
 
@@ -129,40 +128,22 @@ const QStringList kTodasBandas = [] {
 
 QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
 {
-    auto *e = new QLineEdit(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(95);
-    e->setPlaceholderText(QStringLiteral("n/a"));
-    return e;
+    return cifras::Caja_Importe(padre, nombre);
 }
 
 QDoubleSpinBox *regulador(QWidget *padre, const char *nombre)
 {
-    auto *e = new QDoubleSpinBox(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setRange(-1000, 100000);
-    e->setDecimals(2);
-    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    e->setFixedWidth(80);
-    return e;
+    return cifras::Caja_Porcentaje(padre, nombre, -1000, 100000, 80);
 }
 
 std::optional<double> numero(const QLineEdit *e)
 {
-    if (e->text().isEmpty())
-        return std::nullopt;
-    QString t = e->text();
-    t.remove(u'.').replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return cifras::Leer_Importe(e);
 }
 
 void mostrar(QLineEdit *e, std::optional<double> v)
 {
-    e->setText(v ? core::FormatearConMascara(*v, kMascaraPanel) : QString());
+    cifras::Mostrar_Importe(e, v);
 }
 
 } // namespace
@@ -199,13 +180,7 @@ TPrestoForm::~TPrestoForm()
 
 void TPrestoForm::construir()
 {
-    auto boton = [this](const char *nombre, bool conmutable) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setCheckable(conmutable);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
+    auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
     auto accion = [this](const char *nombre, void (TPrestoForm::*ejecutar)()) {
         auto *a = new QAction(this);
         a->setObjectName(QLatin1String(nombre));
@@ -213,13 +188,7 @@ void TPrestoForm::construir()
         return a;
     };
 
-    lbVer = new QLabel(this);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
-    cbVer = new QComboBox(this);
-    cbVer->setObjectName(QStringLiteral("cbVer"));
-    for (int i = 0; i < 4; ++i)
-        cbVer->addItem(QString(), i);
-    lbVer->setBuddy(cbVer);
+    cbVer = cifras::Caja_Niveles(this, lbVer, {UnidadesBase, Capitulos, UnidadesObra, Operaciones});
     connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
         if (m_mostrado)
             Fijar_Nivel(cbVer->currentData().toInt());
@@ -242,54 +211,24 @@ void TPrestoForm::construir()
     PliegoBtn = boton("PliegoBtn", false);
     PliegoBtn->setDefaultAction(PliegoAct);
 
-    TipusInfoTs = new QTabBar(this);
-    TipusInfoTs->setObjectName(QStringLiteral("TipusInfoTs"));
-    for (int i = 0; i < 3; ++i)
-        TipusInfoTs->addTab(QString());
-    TipusInfoTs->setDrawBase(false);
+    TipusInfoTs = cifras::Pestanas_Informacion(this);
     connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
         if (m_mostrado)
             Aplicar_Tipo_Informacion();
     });
 
     // The level's pages: driven by the level box, never shown.
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    for (const char *pagina : {"UBaseTs", "CapitulsTs", "UObraTs", "OperacioTs"}) {
-        auto *w = new QWidget(PageControl);
-        w->setObjectName(QLatin1String(pagina));
-        PageControl->addWidget(w);
-    }
-    PageControl->hide();
-
-    auto *barra = new QHBoxLayout;
-    barra->addWidget(lbVer);
-    barra->addWidget(cbVer);
-    barra->addSpacing(8);
-    for (QToolButton *b : {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn, PliegoBtn})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    barra->addWidget(TipusInfoTs);
+    PageControl = cifras::Paginas_Nivel(this, {QStringLiteral("UBaseTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"), QStringLiteral("OperacioTs")});
+    auto *barra = cifras::Barra_Herramientas(lbVer, cbVer, {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn, PliegoBtn}, TipusInfoTs);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
-    PresuptoGd->setObjectName(QStringLiteral("PresuptoGd"));
-    PresuptoGd->setEditable(false);
-    PresuptoGd->setSelection(ui::DataGrid::Selection::MultiRow);
-    PresuptoGd->setGridLinesVisible(true);
-    PresuptoGd->setRowIndicatorVisible(true);
-    PresuptoGd->setFitToWidth(true);
-    PresuptoGd->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
+    cifras::Preparar_Rejilla(*PresuptoGd, {QStringLiteral("Descripcio"), QStringLiteral("TotalHoras"),
+                                           QStringLiteral("Tipus"), QStringLiteral("CODBAS"), QStringLiteral("CodPartA"),
+                                           QStringLiteral("CodPartB"), QStringLiteral("CodPartC"),
+                                           QStringLiteral("EsAnexo"), QStringLiteral("idProyect")});
     for (const char *b : kBandas)
         PresuptoGd->addBand({.name = QLatin1String(b)});
-    for (const char *oculto : {"Descripcio", "TotalHoras", "Tipus", "CODBAS", "CodPartA", "CodPartB", "CodPartC", "EsAnexo",
-                               "idProyect"})
-        PresuptoGd->addColumn({.field = QLatin1String(oculto), .band = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 80});
-    PresuptoGd->addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
-    PresuptoGd->addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
-                           .fill = true});
     const ui::GridStyle info = estilo(kInfoBlk);
     for (const Cifra &k : kCifras) {
         QString campo = QLatin1String(k.campo);
@@ -311,8 +250,7 @@ void TPrestoForm::construir()
             (campo == u"CRBfo" ? m_pieCRBfo : campo == u"CRMO" ? m_pieCRMO : m_pieCRMAT) = i;
         }
     }
-    PresuptoGd->addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter,
-                              ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
+    cifras::Pie_Totales(*PresuptoGd);
     PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
     // Only rows of the level in view are picked (header rows above the lines are not).
     PresuptoGd->canSelectRow = [this](int fila) {
@@ -365,29 +303,9 @@ void TPrestoForm::construir()
 
     ExportarExcelAct = accion("ExportarExcelAct", &TPrestoForm::ExportarExcelActExecute);
     ExportarHtmlAct = accion("ExportarHtmlAct", &TPrestoForm::ExportarHtmlActExecute);
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu"));
-    menu->addAction(ExportarExcelAct);
-    menu->addAction(ExportarHtmlAct);
-    PresuptoGd->setPopupMenu(menu);
-
-    PnlStatus = new QStatusBar(this);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
-    PnlStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        PnlStatusPanel[i] = new QLabel(PnlStatus);
-        PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
-        PnlStatusPanel[i]->setFixedWidth(i == 0 ? 350 : 200);
-        PnlStatus->addWidget(PnlStatusPanel[i]);
-    }
-
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(4, 4, 4, 0);
-    columna->setSpacing(4);
-    columna->addLayout(barra);
-    columna->addWidget(construirPanel());
-    columna->addWidget(PresuptoGd, 1);
-    columna->addWidget(PnlStatus);
+    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
+    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
+    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
 }
 
 QWidget *TPrestoForm::construirPanel()
@@ -397,22 +315,7 @@ QWidget *TPrestoForm::construirPanel()
     lbIntroduzca = new QLabel(ModificacionsPnl);
     lbIntroduzca->setObjectName(QStringLiteral("lbIntroduzca"));
     auto mitad = [this](const char *nombre, QList<std::pair<const char *, QWidget *>> cajas, QList<QLabel *> &etiquetas) {
-        auto *w = new QWidget(ModificacionsPnl);
-        w->setObjectName(QLatin1String(nombre));
-        auto *g = new QGridLayout(w);
-        g->setContentsMargins(0, 0, 8, 0);
-        g->setVerticalSpacing(1);
-        int col = 0;
-        for (auto [nombreEtiqueta, caja] : cajas) {
-            caja->setParent(w);
-            auto *l = new QLabel(w);
-            l->setObjectName(QLatin1String(nombreEtiqueta));
-            l->setBuddy(caja);
-            g->addWidget(l, 0, col);
-            g->addWidget(caja, 1, col++);
-            etiquetas << l;
-        }
-        return w;
+        return cifras::Sub_Panel(ModificacionsPnl, nombre, cajas, &etiquetas);
     };
     TotalCosteOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteOpeEdt");
     CRBfoEdt = regulador(ModificacionsPnl, "CRBfoEdt");
@@ -448,29 +351,9 @@ QWidget *TPrestoForm::construirPanel()
         if (CRMatEdt->hasFocus())
             CRMatEdtPropertiesChange();
     });
-    ModificaDadesOk = new QPushButton(ModificacionsPnl);
-    ModificaDadesOk->setObjectName(QStringLiteral("ModificaDadesOk"));
+    cifras::Disponer_Panel(ModificacionsPnl, lbIntroduzca, {ModifBfoRegPnl, ModifCrCostesPnl}, ModificaDadesOk, ModificaDadesCancel);
     connect(ModificaDadesOk, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesOkExecute);
-    ModificaDadesCancel = new QPushButton(ModificacionsPnl);
-    ModificaDadesCancel->setObjectName(QStringLiteral("ModificaDadesCancel"));
     connect(ModificaDadesCancel, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesCancelExecute);
-    for (QPushButton *b : {ModificaDadesOk, ModificaDadesCancel}) {
-        b->setAutoDefault(false);
-        b->setEnabled(false);
-    }
-    auto *fila = new QHBoxLayout;
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->addWidget(ModifBfoRegPnl);
-    fila->addWidget(ModifCrCostesPnl);
-    fila->addStretch(1);
-    fila->addWidget(ModificaDadesOk, 0, Qt::AlignBottom);
-    fila->addWidget(ModificaDadesCancel, 0, Qt::AlignBottom);
-    auto *v = new QVBoxLayout(ModificacionsPnl);
-    v->setContentsMargins(4, 2, 4, 2);
-    v->setSpacing(1);
-    v->addWidget(lbIntroduzca);
-    v->addLayout(fila);
-    ModificacionsPnl->hide();
     return ModificacionsPnl;
 }
 

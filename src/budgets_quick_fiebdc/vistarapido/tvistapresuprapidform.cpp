@@ -46,7 +46,6 @@ namespace cifras = budgets::cifras;
 
 const QString kMascara = QStringLiteral("#,##0.00");
 const QString kMascaraPorcentaje = QStringLiteral("#0.0#");
-const QString kMascaraPanel = QStringLiteral(",0.00;-,0.00");
 const QString kInfoBlk = QStringLiteral("InfoBlk");
 
 std::shared_ptr<const ui::ColumnEditor> editor(const QString &mascara)
@@ -119,40 +118,22 @@ const QStringList kBandasInfo = {QStringLiteral("Interno"), QStringLiteral("Rep"
 
 QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
 {
-    auto *e = new QLineEdit(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(95);
-    e->setPlaceholderText(QStringLiteral("n/a"));
-    return e;
+    return cifras::Caja_Importe(padre, nombre);
 }
 
 QDoubleSpinBox *porcentaje(QWidget *padre, const char *nombre, double maximo)
 {
-    auto *e = new QDoubleSpinBox(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setRange(maximo > 100 ? -1000 : 0, maximo);
-    e->setDecimals(2);
-    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    e->setFixedWidth(75);
-    return e;
+    return cifras::Caja_Porcentaje(padre, nombre, maximo > 100 ? -1000 : 0, maximo, 75);
 }
 
 std::optional<double> numero(const QLineEdit *e)
 {
-    if (e->text().isEmpty())
-        return std::nullopt;
-    QString t = e->text();
-    t.remove(u'.').replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return cifras::Leer_Importe(e);
 }
 
 void mostrar(QLineEdit *e, std::optional<double> v)
 {
-    e->setText(v ? core::FormatearConMascara(*v, kMascaraPanel) : QString());
+    cifras::Mostrar_Importe(e, v);
 }
 
 double rv2(double v)
@@ -221,13 +202,7 @@ TVistaPresupRapidForm::~TVistaPresupRapidForm()
 
 void TVistaPresupRapidForm::construir()
 {
-    auto boton = [this](const char *nombre, bool conmutable) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setCheckable(conmutable);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
+    auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
     auto accion = [this](const char *nombre, void (TVistaPresupRapidForm::*ejecutar)()) {
         auto *a = new QAction(this);
         a->setObjectName(QLatin1String(nombre));
@@ -235,13 +210,7 @@ void TVistaPresupRapidForm::construir()
         return a;
     };
 
-    lbVer = new QLabel(this);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
-    cbVer = new QComboBox(this);
-    cbVer->setObjectName(QStringLiteral("cbVer"));
-    for (int v : {int(cifras::VerCapitulos), int(cifras::VerUnidadesObra), int(cifras::VerOperaciones)})
-        cbVer->addItem(QString(), v);
-    lbVer->setBuddy(cbVer);
+    cbVer = cifras::Caja_Niveles(this, lbVer, {cifras::VerCapitulos, cifras::VerUnidadesObra, cifras::VerOperaciones});
     connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
         if (m_mostrado)
             Fijar_Nivel(cbVer->currentData().toInt());
@@ -259,53 +228,23 @@ void TVistaPresupRapidForm::construir()
     AjustarBtn = boton("AjustarBtn", false);
     AjustarBtn->setDefaultAction(ajustarPresupAct);
 
-    TipusInfoTs = new QTabBar(this);
-    TipusInfoTs->setObjectName(QStringLiteral("TipusInfoTs"));
-    for (int i = 0; i < 3; ++i)
-        TipusInfoTs->addTab(QString());
-    TipusInfoTs->setDrawBase(false);
+    TipusInfoTs = cifras::Pestanas_Informacion(this);
     connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
         if (m_mostrado)
             Mostrar_Tipo_Informacion();
     });
 
     // One page per level (index 1 chapters, 2 work units, 3 lines), driven by "Ver:", never shown.
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    for (const char *pagina : {"VacioTs", "CapitulsTs", "UObraTs", "OperacioTs"}) {
-        auto *w = new QWidget(PageControl);
-        w->setObjectName(QLatin1String(pagina));
-        PageControl->addWidget(w);
-    }
-    PageControl->hide();
-
-    auto *barra = new QHBoxLayout;
-    barra->addWidget(lbVer);
-    barra->addWidget(cbVer);
-    barra->addSpacing(8);
-    for (QToolButton *b : {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    barra->addWidget(TipusInfoTs);
+    PageControl = cifras::Paginas_Nivel(this, {QStringLiteral("VacioTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"), QStringLiteral("OperacioTs")});
+    auto *barra = cifras::Barra_Herramientas(lbVer, cbVer, {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn}, TipusInfoTs);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
-    PresuptoGd->setObjectName(QStringLiteral("PresuptoGd"));
-    PresuptoGd->setEditable(false);
-    PresuptoGd->setSelection(ui::DataGrid::Selection::MultiRow);
-    PresuptoGd->setGridLinesVisible(true);
-    PresuptoGd->setRowIndicatorVisible(true);
-    PresuptoGd->setFitToWidth(true);
-    PresuptoGd->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
+    cifras::Preparar_Rejilla(*PresuptoGd, {QStringLiteral("Tipus"), QStringLiteral("EsAnexo"), QStringLiteral("CODBAS"),
+                                           QStringLiteral("CodPartA"), QStringLiteral("CodPartB"),
+                                           QStringLiteral("CodPartC"), QStringLiteral("idProyect")});
     for (const QString &b : kBandas)
         PresuptoGd->addBand({.name = b});
-    for (const char *oculto : {"Tipus", "EsAnexo", "CODBAS", "CodPartA", "CodPartB", "CodPartC", "idProyect"})
-        PresuptoGd->addColumn({.field = QLatin1String(oculto), .band = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 80});
-    PresuptoGd->addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
-    PresuptoGd->addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
-                           .fill = true});
     const ui::GridStyle *infoEstilo = ui::StyleRepository::instance().find(kInfoBlk);
     const ui::GridStyle info = infoEstilo ? *infoEstilo : ui::GridStyle{};
     const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
@@ -338,8 +277,7 @@ void TVistaPresupRapidForm::construir()
         else if (nombre == u"CoefGenEstimat")
             m_pieCoefGen = i;
     }
-    PresuptoGd->addFooterText(QStringLiteral("ShortDesc"), QString(), derecha,
-                              ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
+    cifras::Pie_Totales(*PresuptoGd);
     PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
     // Only rows of the level in view are picked (the chapters among the lines are not).
     PresuptoGd->canSelectRow = [this](int fila) {
@@ -398,29 +336,9 @@ void TVistaPresupRapidForm::construir()
 
     ExportarExcelAct = accion("ExportarExcelAct", &TVistaPresupRapidForm::ExportarExcelActExecute);
     ExportarHtmlAct = accion("ExportarHtmlAct", &TVistaPresupRapidForm::ExportarHtmlActExecute);
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu"));
-    menu->addAction(ExportarExcelAct);
-    menu->addAction(ExportarHtmlAct);
-    PresuptoGd->setPopupMenu(menu);
-
-    PnlStatus = new QStatusBar(this);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
-    PnlStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        PnlStatusPanel[i] = new QLabel(PnlStatus);
-        PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
-        PnlStatusPanel[i]->setFixedWidth(i == 0 ? 350 : 200);
-        PnlStatus->addWidget(PnlStatusPanel[i]);
-    }
-
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(4, 4, 4, 0);
-    columna->setSpacing(4);
-    columna->addLayout(barra);
-    columna->addWidget(construirPanel());
-    columna->addWidget(PresuptoGd, 1);
-    columna->addWidget(PnlStatus);
+    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
+    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
+    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
 }
 
 QWidget *TVistaPresupRapidForm::construirPanel()
@@ -430,21 +348,7 @@ QWidget *TVistaPresupRapidForm::construirPanel()
     lbIntroduzca = new QLabel(ModificacionsPnl);
     lbIntroduzca->setObjectName(QStringLiteral("lbIntroduzca"));
     auto mitad = [this](const char *nombre, QList<std::pair<const char *, QWidget *>> cajas) {
-        auto *w = new QWidget(ModificacionsPnl);
-        w->setObjectName(QLatin1String(nombre));
-        auto *g = new QGridLayout(w);
-        g->setContentsMargins(0, 0, 8, 0);
-        g->setVerticalSpacing(1);
-        int col = 0;
-        for (auto [nombreEtiqueta, caja] : cajas) {
-            caja->setParent(w);
-            auto *l = new QLabel(w);
-            l->setObjectName(QLatin1String(nombreEtiqueta));
-            l->setBuddy(caja);
-            g->addWidget(l, 0, col);
-            g->addWidget(caja, 1, col++);
-        }
-        return w;
+        return cifras::Sub_Panel(ModificacionsPnl, nombre, cajas);
     };
     TotalCosteOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteOpeEdt");
     CRBfoEdt = porcentaje(ModificacionsPnl, "CRBfoEdt", 100000);
@@ -479,29 +383,9 @@ QWidget *TVistaPresupRapidForm::construirPanel()
                 (this->*cambio)();
         });
     }
-    ModificaDadesOk = new QPushButton(ModificacionsPnl);
-    ModificaDadesOk->setObjectName(QStringLiteral("ModificaDadesOk"));
+    cifras::Disponer_Panel(ModificacionsPnl, lbIntroduzca, {ModifBfoRegPnl, ModifCoefCostesPnl}, ModificaDadesOk, ModificaDadesCancel);
     connect(ModificaDadesOk, &QPushButton::clicked, this, &TVistaPresupRapidForm::ModificaDadesOkExecute);
-    ModificaDadesCancel = new QPushButton(ModificacionsPnl);
-    ModificaDadesCancel->setObjectName(QStringLiteral("ModificaDadesCancel"));
     connect(ModificaDadesCancel, &QPushButton::clicked, this, &TVistaPresupRapidForm::ModificaDadesCancelExecute);
-    for (QPushButton *b : {ModificaDadesOk, ModificaDadesCancel}) {
-        b->setAutoDefault(false);
-        b->setEnabled(false);
-    }
-    auto *fila = new QHBoxLayout;
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->addWidget(ModifBfoRegPnl);
-    fila->addWidget(ModifCoefCostesPnl);
-    fila->addStretch(1);
-    fila->addWidget(ModificaDadesOk, 0, Qt::AlignBottom);
-    fila->addWidget(ModificaDadesCancel, 0, Qt::AlignBottom);
-    auto *v = new QVBoxLayout(ModificacionsPnl);
-    v->setContentsMargins(4, 2, 4, 2);
-    v->setSpacing(1);
-    v->addWidget(lbIntroduzca);
-    v->addLayout(fila);
-    ModificacionsPnl->hide();
     return ModificacionsPnl;
 }
 
