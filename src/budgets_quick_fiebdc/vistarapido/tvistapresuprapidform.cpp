@@ -867,6 +867,9 @@ void TVistaPresupRapidForm::ajustarPresupActExecute()
 
 void TVistaPresupRapidForm::PrintBtnClick()
 {
+    // The printouts read the labour detail whole, not the expanded row's.
+    PresuptoGd->collapseRow();
+    m_datos.OperacionsQu().clearFilter();
     ImprimirPresupRapido(m_datos, this, TipusInfoTs->currentIndex()).PrintBtnClick();
 }
 
