@@ -3,8 +3,11 @@
 // regulation of a narrowed selection, and a change of level that reads nothing again.
 #include "vistarapido/vistarapidofixture.h"
 
+#include "proyectofixture.h"
+
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapidform.h"
+#include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
 
@@ -307,6 +310,44 @@ TEST_F(VistaRapidoForm, ClosingHandsBackTheRowItWasOn)
     EXPECT_EQ(form->Posicion.CodPartA, 2);
     EXPECT_EQ(form->Posicion.CodPartC, 1);
     EXPECT_FALSE(vista->PresupDataQu().isActive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VistaRapidoForm, AnApplyOrARegulationMeetingALineHeldElsewhereChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(abrirVista());
+    budgets::TPresupAjustForm ajuste;
+    OtroPuestoMaestro otro(settings);
+    ASSERT_TRUE(otro.tomar(QStringLiteral("REN_PROY"), QStringLiteral("IDPROYECT;NUMREG"), {1, 3}));
+    const QList<double> antes = lineasGuardadas();
+
+    form->ModoModificacioAct->trigger();
+    elegir({0, 1});
+    form->CoefMOEdt->setValue(45);
+    form->CoefMOEdtPropertiesChange();
+    EXPECT_ANY_THROW(form->ModificaDadesOkExecute());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_NEAR(coef(n, "CoefMOEstimat"), 0.4, 1e-9) << n;
+
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto &f = static_cast<budgets::TPresupAjustForm &>(*d);
+            f.PreuPresupostNou->setValue(2500);
+            f.PreuPresupostNouPropertiesValidate(2500);
+            f.Btn_AceptarClick();
+            return f.result();
+        },
+        QStringLiteral("PresupAjustForm"));
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("¿Confirma regular"));
+    EXPECT_ANY_THROW(form->ajustarPresupActExecute());
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasGuardadas(), antes);
+    EXPECT_EQ(vista->ImportePresupuesto(), Money::fromInt(2000));
+    EXPECT_EQ(db().transactionDepth(), 0);
+    otro.soltar();
 }
 
 } // namespace
