@@ -3795,6 +3795,14 @@
         <source>Nuevo Capitulo...</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidDm</name>
@@ -12146,6 +12154,245 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gastos Generales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OP (59%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AY (15%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PE (26%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Gtos. Grales.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Gtos.Grales.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aplicar cambios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
         <translation type="unfinished" />
     </message>
 </context>

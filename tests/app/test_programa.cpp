@@ -7,6 +7,7 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
@@ -74,7 +75,8 @@ void informarVidas()
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
                                                           {"TPresupFIEBDCDm", budgets_quick_fiebdc::PresupFIEBDCDm()},
-                                                          {"TVistaPlanigRapidDm", planning::VistaPlanigRapidDm()}};
+                                                          {"TVistaPlanigRapidDm", planning::VistaPlanigRapidDm()},
+                                                          {"TVistaPresupRapidDm", budgets_quick_fiebdc::VistaPresupRapidDm()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -295,6 +297,22 @@ TEST(Programa, TheFiebdcLineDataLivesFromStartAndGoesBeforeTheChaptersModule)
     const qsizetype fiebdc = r.out.indexOf(QLatin1String("GONE:TPresupFIEBDCDm"));
     EXPECT_GE(fiebdc, 0) << r.out.toStdString();
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), fiebdc) << r.out.toStdString();
+}
+
+TEST(Programa, TheQuickFiguresDataLivesFromStartAndGoesBeforeTheChaptersModule)
+{
+    const auto rows = app::Programa::creationOrder();
+    const auto fila = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r.number == 13; });
+    ASSERT_NE(fila, rows.end());
+    EXPECT_EQ(QString::fromLatin1(fila->className), QStringLiteral("TVistaPresupRapidDm"));
+    EXPECT_TRUE(fila->create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TVistaPresupRapidDm:1"))) << r.out.toStdString();
+    const qsizetype vista = r.out.indexOf(QLatin1String("GONE:TVistaPresupRapidDm"));
+    EXPECT_GE(vista, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), vista) << r.out.toStdString();
 }
 
 TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)

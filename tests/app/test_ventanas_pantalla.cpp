@@ -19,6 +19,8 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "budgets_quick_fiebdc/vistarapido/imprimirrapido.h"
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapidform.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
 #include "planning/kuvo/tplanificaciodm.h"
 #include "planning/rapido/tselectpreumobraform.h"
@@ -571,6 +573,59 @@ TEST_F(VentanasEnPantalla, TheFiebdcBudgetWindowFitsTheScreenInEveryLanguage)
 {
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PC_GG = 0, PC_BFO = 0 WHERE IDPROYECT = 3"));
     editorRapidoEnIdiomas<budgets_quick_fiebdc::TPresupFIEBDCForm>(3, "PresupFIEBDCAct");
+}
+
+// The quick budget's figures, opened from the editor's "Presupuesto" as the user opens them, on
+// a budget whose chapter, work unit and line carry the longest texts, each page with the panel
+// out, in every language.
+TEST_F(VentanasEnPantalla, TheQuickBudgetFiguresFitTheScreenInEveryLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
+                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
+                                      "M2_CONSTR = 100 WHERE IDPROYECT = 3"));
+    capituloYUnidadLargos();
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
+                       "T_PRECIO_UD, T_PRECIO_OPE, CoefMOEstimat, CoefMatEstimat, UNIDAD, TEXTO, OPMEMO) VALUES (3, 1, 5, "
+                       "'MAN', 1, 1, 1, 9999.99, 999.99, 9999890.00, 0.4, 0.5, 'WWWWW', :t, :t)");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    budgets_quick_fiebdc::TVistaPresupRapidDm datos(*dm);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        menu->ejecutar(QStringLiteral("PresupRapidAct"));
+        QCoreApplication::processEvents();
+        budgets_quick_fiebdc::TPresupRapidForm *editor = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupRapidForm *>(w); r && r->isVisible())
+                editor = r;
+        ASSERT_TRUE(editor) << informe().toStdString();
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        ASSERT_TRUE(editor->PresupuestoAct->isEnabled());
+        editor->PresupuestoAct->trigger();
+        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("VistaPresupRapidForm"))) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        {
+            budgets_quick_fiebdc::TVistaPresupRapidForm form(datos, editor);
+            form.show();
+            QCoreApplication::processEvents();
+            form.ModoModificacioAct->trigger();
+            form.Fijar_Nivel(3);
+            for (int pagina : {0, 1, 2}) {
+                SCOPED_TRACE(pagina);
+                form.TipusInfoTs->setCurrentIndex(pagina);
+                QCoreApplication::processEvents();
+                revisor.fallos.clear();
+                revisor.revisar(&form);
+                EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+            }
+            form.FormClose();
+        }
+        cerrarVentanas();
+    }
 }
 
 std::string nombreIdioma(const ::testing::TestParamInfo<int> &i)

@@ -73,6 +73,27 @@ bool SeleccionEstructurada::Contiene(const QVariant &codbas, int codPartA, int c
     return false;
 }
 
+SeleccionEstructurada SeleccionEstructurada::Interseccion(const SeleccionEstructurada &otra) const
+{
+    if (!otra.Activa())
+        return *this;
+    if (!Activa())
+        return otra;
+    // The keys of a level hold those of the levels above it.
+    const bool masFina = (m_claves & otra.m_claves) == otra.m_claves;
+    const SeleccionEstructurada &fina = masFina ? *this : otra;
+    const SeleccionEstructurada &gruesa = masFina ? otra : *this;
+    SeleccionEstructurada r;
+    r.m_claves = fina.m_claves;
+    for (const Fila &f : fina.m_filas)
+        if (gruesa.Contiene(f.CODBAS, f.CodPartA, f.CodPartB, f.CodPartC))
+            r.m_filas.append(f);
+    // Nothing in common is nothing at all, never the whole budget.
+    if (r.m_filas.isEmpty())
+        r.m_filas.append(Fila{QVariant(), -1, -1, -1});
+    return r;
+}
+
 QString SeleccionEstructurada::comparaciones(const QString &tabla, db::SqlStatement &valores) const
 {
     const QString t = tabla.isEmpty() ? QString() : tabla + u'.';

@@ -47,6 +47,10 @@ public:
     bool Activa() const { return m_claves != 0 && !m_filas.isEmpty(); }
     // Whether a line at this place is in the selection (always, while it is not active).
     bool Contiene(const QVariant &codbas, int codPartA, int codPartB, int codPartC) const;
+    // What both hold, worked out from the two alone: the rows of the one that compares more
+    // keys that the other holds (a row of lines inside picked chapters, a picked chapter's
+    // lines inside a selection of lines). A selection that is not active holds everything.
+    SeleccionEstructurada Interseccion(const SeleccionEstructurada &otra) const;
 
     // " AND (…) " over the columns of the table (or alias) named, each value a bound parameter;
     // empty while not active. The same names serve every branch of a statement that repeats it.

@@ -236,25 +236,39 @@ void TPresupAjustForm::reject()
 
 bool TPresupAjustForm::Regular_Vista(TPresupDm &datos, const SeleccionEstructurada &filtro, QWidget *parent)
 {
+    const OrigenRegulacion origen{
+        [&datos](const SeleccionEstructurada &f, bool resto) { return datos.Total_Seleccion(f, resto); },
+        [](const SeleccionEstructurada &f, double total, std::optional<double> resto) {
+            core::TDBKUVO &dm = *core::DBKUVO();
+            db::Connection &c = dm.dbKuvoConst2();
+            QList<TramoRegulacion> tramos{{f.Condicion(c), total}};
+            if (resto)
+                tramos.append({f.Complemento(c), *resto});
+            Regular_Presupuesto(dm, tramos);
+        }};
+    return Regular_Vista(origen, filtro, parent);
+}
+
+bool TPresupAjustForm::Regular_Vista(const OrigenRegulacion &origen, const SeleccionEstructurada &filtro,
+                                     QWidget *parent)
+{
     return core::ConDialogoResidente(PresupAjustForm(), [&](TPresupAjustForm &f) {
-        const double actual = rv2(datos.Total_Seleccion(filtro));
+        const double actual = rv2(origen.total(filtro, false));
         f.Preparar(actual, filtro.Activa());
         f.adjustSize();
         ui::centreOnParent(&f, parent);
         if (ui::dialogs().execDialog(&f) != QDialog::Accepted)
             return false;
-        core::TDBKUVO &dm = *core::DBKUVO();
-        db::Connection &c = dm.dbKuvoConst2();
         const double nuevo = f.PreuPresupostNou->value();
-        QList<TramoRegulacion> tramos{{filtro.Condicion(c), nuevo}};
+        std::optional<double> aResto;
         if (f.RepercutirCb->isChecked() && filtro.Activa()) {
             // The rest of the budget takes what the selection gave up or gained.
-            const double resto = datos.Total_Seleccion(filtro, true);
+            const double resto = origen.total(filtro, true);
             f.PreuPresupostActual->setValue(resto);
-            tramos.append({filtro.Complemento(c), resto + actual - nuevo});
+            aResto = resto + actual - nuevo;
         }
         try {
-            Regular_Presupuesto(dm, tramos);
+            origen.regular(filtro, nuevo, aResto);
         } catch (const RegulacionRechazada &e) {
             core::MostrarMensajeAviso(QString::fromUtf8(e.what()));
             return false;

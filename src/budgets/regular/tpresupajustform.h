@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -35,6 +38,14 @@ public:
     // the dialog was cancelled or the regulation refused (the user is told why); database
     // errors reach the caller with the budget as it was.
     static bool Regular_Vista(TPresupDm &datos, const SeleccionEstructurada &filtro, QWidget *parent);
+    // The same over any kind's figures: where the totals of the selection (or, with `resto`, of
+    // the rest) are read, and the regulation of the selection to its total and, when given, of
+    // the rest to its own.
+    struct OrigenRegulacion {
+        std::function<double(const SeleccionEstructurada &, bool resto)> total;
+        std::function<void(const SeleccionEstructurada &, double total, std::optional<double> resto)> regular;
+    };
+    static bool Regular_Vista(const OrigenRegulacion &origen, const SeleccionEstructurada &filtro, QWidget *parent);
 
     // The state of one use: the current total, the project's built surface kept as it is now,
     // the proposal equal to the current total, "Repercutir diferencia" off and offered only

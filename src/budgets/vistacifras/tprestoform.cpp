@@ -3,6 +3,7 @@
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/imprimircifras.h"
+#include "budgets/vistacifras/piezascifras.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
@@ -44,7 +45,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcPresto, "kuvo.budgets.presupuesto")
 
 const QString kMascara = QStringLiteral("#,##0.00");
-const QString kMascaraPanel = QStringLiteral(",0.00;-,0.00");
 const QString kInfoBlk = QStringLiteral("InfoBlk");
 const QString kNormal = QStringLiteral("Normal");
 
@@ -119,65 +119,43 @@ const QStringList kBandasPagina[3] = {{QStringLiteral("Interno"), QStringLiteral
                                       {QStringLiteral("Rendimientos"), QStringLiteral("CosteMO"),
                                        QStringLiteral("RepMO")}};
 const char *const kBandas[] = {"Interno", "Cliente", "Rep", "Rendimientos", "CosteMO", "MO", "Mat", "Vbles", "RepMO"};
+const QStringList kTodasBandas = [] {
+    QStringList r;
+    for (const char *b : kBandas)
+        r << QLatin1String(b);
+    return r;
+}();
 
 QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
 {
-    auto *e = new QLineEdit(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(95);
-    e->setPlaceholderText(QStringLiteral("n/a"));
-    return e;
+    return cifras::Caja_Importe(padre, nombre);
 }
 
 QDoubleSpinBox *regulador(QWidget *padre, const char *nombre)
 {
-    auto *e = new QDoubleSpinBox(padre);
-    e->setObjectName(QLatin1String(nombre));
-    e->setRange(-1000, 100000);
-    e->setDecimals(2);
-    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    e->setFixedWidth(80);
-    return e;
+    return cifras::Caja_Porcentaje(padre, nombre, -1000, 100000, 80);
 }
 
 std::optional<double> numero(const QLineEdit *e)
 {
-    if (e->text().isEmpty())
-        return std::nullopt;
-    QString t = e->text();
-    t.remove(u'.').replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return cifras::Leer_Importe(e);
 }
 
 void mostrar(QLineEdit *e, std::optional<double> v)
 {
-    e->setText(v ? core::FormatearConMascara(*v, kMascaraPanel) : QString());
+    cifras::Mostrar_Importe(e, v);
 }
 
 } // namespace
 
 int TPrestoForm::Nivel_Vista(int nivel)
 {
-    static constexpr int vista[] = {1, 2, 3, 5};
-    return nivel >= 0 && nivel < 4 ? vista[nivel] : 2;
+    return cifras::Nivel_Vista(nivel);
 }
 
 QList<int> TPrestoForm::Tipos_Nivel(int nivel, int modoNumeracion)
 {
-    switch (nivel) {
-    case UnidadesBase:
-        return {1};
-    case UnidadesObra:
-        return {2, 3};
-    case Operaciones:
-        return modoNumeracion == 1 ? QList<int>{2, 5} : QList<int>{2, 3, 5};
-    default:
-        return {2};
-    }
+    return cifras::Tipos_Nivel(nivel, modoNumeracion);
 }
 
 TPrestoForm::TPrestoForm(TPresupDm &datos, QWidget *parent)
@@ -202,13 +180,7 @@ TPrestoForm::~TPrestoForm()
 
 void TPrestoForm::construir()
 {
-    auto boton = [this](const char *nombre, bool conmutable) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setCheckable(conmutable);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
+    auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
     auto accion = [this](const char *nombre, void (TPrestoForm::*ejecutar)()) {
         auto *a = new QAction(this);
         a->setObjectName(QLatin1String(nombre));
@@ -216,13 +188,7 @@ void TPrestoForm::construir()
         return a;
     };
 
-    lbVer = new QLabel(this);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
-    cbVer = new QComboBox(this);
-    cbVer->setObjectName(QStringLiteral("cbVer"));
-    for (int i = 0; i < 4; ++i)
-        cbVer->addItem(QString(), i);
-    lbVer->setBuddy(cbVer);
+    cbVer = cifras::Caja_Niveles(this, lbVer, {UnidadesBase, Capitulos, UnidadesObra, Operaciones});
     connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
         if (m_mostrado)
             Fijar_Nivel(cbVer->currentData().toInt());
@@ -245,54 +211,24 @@ void TPrestoForm::construir()
     PliegoBtn = boton("PliegoBtn", false);
     PliegoBtn->setDefaultAction(PliegoAct);
 
-    TipusInfoTs = new QTabBar(this);
-    TipusInfoTs->setObjectName(QStringLiteral("TipusInfoTs"));
-    for (int i = 0; i < 3; ++i)
-        TipusInfoTs->addTab(QString());
-    TipusInfoTs->setDrawBase(false);
+    TipusInfoTs = cifras::Pestanas_Informacion(this);
     connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
         if (m_mostrado)
             Aplicar_Tipo_Informacion();
     });
 
     // The level's pages: driven by the level box, never shown.
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    for (const char *pagina : {"UBaseTs", "CapitulsTs", "UObraTs", "OperacioTs"}) {
-        auto *w = new QWidget(PageControl);
-        w->setObjectName(QLatin1String(pagina));
-        PageControl->addWidget(w);
-    }
-    PageControl->hide();
-
-    auto *barra = new QHBoxLayout;
-    barra->addWidget(lbVer);
-    barra->addWidget(cbVer);
-    barra->addSpacing(8);
-    for (QToolButton *b : {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn, PliegoBtn})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    barra->addWidget(TipusInfoTs);
+    PageControl = cifras::Paginas_Nivel(this, {QStringLiteral("UBaseTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"), QStringLiteral("OperacioTs")});
+    auto *barra = cifras::Barra_Herramientas(lbVer, cbVer, {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn, PliegoBtn}, TipusInfoTs);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
-    PresuptoGd->setObjectName(QStringLiteral("PresuptoGd"));
-    PresuptoGd->setEditable(false);
-    PresuptoGd->setSelection(ui::DataGrid::Selection::MultiRow);
-    PresuptoGd->setGridLinesVisible(true);
-    PresuptoGd->setRowIndicatorVisible(true);
-    PresuptoGd->setFitToWidth(true);
-    PresuptoGd->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
+    cifras::Preparar_Rejilla(*PresuptoGd, {QStringLiteral("Descripcio"), QStringLiteral("TotalHoras"),
+                                           QStringLiteral("Tipus"), QStringLiteral("CODBAS"), QStringLiteral("CodPartA"),
+                                           QStringLiteral("CodPartB"), QStringLiteral("CodPartC"),
+                                           QStringLiteral("EsAnexo"), QStringLiteral("idProyect")});
     for (const char *b : kBandas)
         PresuptoGd->addBand({.name = QLatin1String(b)});
-    for (const char *oculto : {"Descripcio", "TotalHoras", "Tipus", "CODBAS", "CodPartA", "CodPartB", "CodPartC", "EsAnexo",
-                               "idProyect"})
-        PresuptoGd->addColumn({.field = QLatin1String(oculto), .band = QStringLiteral("Ocultos"), .visible = false});
-    PresuptoGd->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 80});
-    PresuptoGd->addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
-    PresuptoGd->addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
-                           .fill = true});
     const ui::GridStyle info = estilo(kInfoBlk);
     for (const Cifra &k : kCifras) {
         QString campo = QLatin1String(k.campo);
@@ -314,8 +250,7 @@ void TPrestoForm::construir()
             (campo == u"CRBfo" ? m_pieCRBfo : campo == u"CRMO" ? m_pieCRMO : m_pieCRMAT) = i;
         }
     }
-    PresuptoGd->addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter,
-                              ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
+    cifras::Pie_Totales(*PresuptoGd);
     PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
     // Only rows of the level in view are picked (header rows above the lines are not).
     PresuptoGd->canSelectRow = [this](int fila) {
@@ -368,29 +303,9 @@ void TPrestoForm::construir()
 
     ExportarExcelAct = accion("ExportarExcelAct", &TPrestoForm::ExportarExcelActExecute);
     ExportarHtmlAct = accion("ExportarHtmlAct", &TPrestoForm::ExportarHtmlActExecute);
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu"));
-    menu->addAction(ExportarExcelAct);
-    menu->addAction(ExportarHtmlAct);
-    PresuptoGd->setPopupMenu(menu);
-
-    PnlStatus = new QStatusBar(this);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
-    PnlStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        PnlStatusPanel[i] = new QLabel(PnlStatus);
-        PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
-        PnlStatusPanel[i]->setFixedWidth(i == 0 ? 350 : 200);
-        PnlStatus->addWidget(PnlStatusPanel[i]);
-    }
-
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(4, 4, 4, 0);
-    columna->setSpacing(4);
-    columna->addLayout(barra);
-    columna->addWidget(construirPanel());
-    columna->addWidget(PresuptoGd, 1);
-    columna->addWidget(PnlStatus);
+    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
+    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
+    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
 }
 
 QWidget *TPrestoForm::construirPanel()
@@ -400,22 +315,7 @@ QWidget *TPrestoForm::construirPanel()
     lbIntroduzca = new QLabel(ModificacionsPnl);
     lbIntroduzca->setObjectName(QStringLiteral("lbIntroduzca"));
     auto mitad = [this](const char *nombre, QList<std::pair<const char *, QWidget *>> cajas, QList<QLabel *> &etiquetas) {
-        auto *w = new QWidget(ModificacionsPnl);
-        w->setObjectName(QLatin1String(nombre));
-        auto *g = new QGridLayout(w);
-        g->setContentsMargins(0, 0, 8, 0);
-        g->setVerticalSpacing(1);
-        int col = 0;
-        for (auto [nombreEtiqueta, caja] : cajas) {
-            caja->setParent(w);
-            auto *l = new QLabel(w);
-            l->setObjectName(QLatin1String(nombreEtiqueta));
-            l->setBuddy(caja);
-            g->addWidget(l, 0, col);
-            g->addWidget(caja, 1, col++);
-            etiquetas << l;
-        }
-        return w;
+        return cifras::Sub_Panel(ModificacionsPnl, nombre, cajas, &etiquetas);
     };
     TotalCosteOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteOpeEdt");
     CRBfoEdt = regulador(ModificacionsPnl, "CRBfoEdt");
@@ -451,29 +351,9 @@ QWidget *TPrestoForm::construirPanel()
         if (CRMatEdt->hasFocus())
             CRMatEdtPropertiesChange();
     });
-    ModificaDadesOk = new QPushButton(ModificacionsPnl);
-    ModificaDadesOk->setObjectName(QStringLiteral("ModificaDadesOk"));
+    cifras::Disponer_Panel(ModificacionsPnl, lbIntroduzca, {ModifBfoRegPnl, ModifCrCostesPnl}, ModificaDadesOk, ModificaDadesCancel);
     connect(ModificaDadesOk, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesOkExecute);
-    ModificaDadesCancel = new QPushButton(ModificacionsPnl);
-    ModificaDadesCancel->setObjectName(QStringLiteral("ModificaDadesCancel"));
     connect(ModificaDadesCancel, &QPushButton::clicked, this, &TPrestoForm::ModificaDadesCancelExecute);
-    for (QPushButton *b : {ModificaDadesOk, ModificaDadesCancel}) {
-        b->setAutoDefault(false);
-        b->setEnabled(false);
-    }
-    auto *fila = new QHBoxLayout;
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->addWidget(ModifBfoRegPnl);
-    fila->addWidget(ModifCrCostesPnl);
-    fila->addStretch(1);
-    fila->addWidget(ModificaDadesOk, 0, Qt::AlignBottom);
-    fila->addWidget(ModificaDadesCancel, 0, Qt::AlignBottom);
-    auto *v = new QVBoxLayout(ModificacionsPnl);
-    v->setContentsMargins(4, 2, 4, 2);
-    v->setSpacing(1);
-    v->addWidget(lbIntroduzca);
-    v->addLayout(fila);
-    ModificacionsPnl->hide();
     return ModificacionsPnl;
 }
 
@@ -668,9 +548,8 @@ void TPrestoForm::PageControlChange()
     PresuptoGd->collapseRow();
     PresuptoGd->clearSelection();
     try {
-        const QList<int> tipos = Tipos_Nivel(nivel, m_modo);
         m_datos.Fijar_Nivel_Vista(Nivel_Vista(nivel));
-        m_datos.PresupDataQu().setFilter([tipos](const db::Dataset &d) { return tipos.contains(d.field("Tipus").asInt()); });
+        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), nivel, m_modo);
         Restaurar_Posicion();
     } catch (const std::exception &e) {
         ignorar("level", e);
@@ -687,8 +566,7 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
     AjustarBtn->setVisible(pagina == 0);
     ModifBfoRegPnl->setVisible(pagina == 0);
     ModifCrCostesPnl->setVisible(pagina != 0);
-    for (const char *b : kBandas)
-        PresuptoGd->setBandVisible(QLatin1String(b), kBandasPagina[pagina].contains(QLatin1String(b)));
+    cifras::Mostrar_Bandas(*PresuptoGd, kTodasBandas, kBandasPagina[pagina]);
     PresuptoGd->setDetailLevelVisible(1, pagina != 2);
     ModoModificacioAct->setEnabled(pagina != 2);
     if (pagina == 2)
@@ -700,48 +578,19 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
 
 QString TPrestoForm::Estilo_Fila(int fila) const
 {
-    bool ok = false;
-    const int tipus = PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt(&ok);
-    if (!ok)
-        return kNormal;
-    const bool anexo = PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool();
-    switch (tipus) {
-    case 1:
-        return QStringLiteral("TitulUObra");
-    case 2:
-        return anexo ? QStringLiteral("TitulCapitulAnexo") : QStringLiteral("TitulCapitul");
-    case 3:
-        return anexo ? QStringLiteral("TitulUObraAnexo") : QStringLiteral("TitulUObra");
-    case 6:
-        return anexo ? QStringLiteral("MaterialsAnexo") : QStringLiteral("Materials");
-    default:
-        return anexo ? QStringLiteral("OperacioAnexo") : QStringLiteral("Operacio");
-    }
+    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
+                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
 }
 
 void TPrestoForm::Guardar_Posicion()
 {
-    db::QueryDataset &q = m_datos.PresupDataQu();
-    if (!q.isActive() || q.isEmpty())
-        return;
-    m_posicion = {q.field("CODBAS").asString(), q.field("CodPartA").asInt(), q.field("CodPartB").asInt(),
-                  q.field("CodPartC").asInt()};
+    m_posicion.Guardar(m_datos.PresupDataQu());
 }
 
 void TPrestoForm::Restaurar_Posicion()
 {
-    db::QueryDataset &q = m_datos.PresupDataQu();
-    const Posicion &p = m_posicion;
-    const QString partes = QStringLiteral("CodPartA;CodPartB;CodPartC");
     try {
-        if ((p.a == 0 && p.b == 0 && p.c == 0) || PageControl->currentIndex() == UnidadesBase)
-            q.locate(QStringLiteral("CODBAS"), {p.codBas});
-        else if (PageControl->currentIndex() == Capitulos)
-            q.locate(partes, {p.a, 0, 0});
-        else if (PageControl->currentIndex() == UnidadesObra)
-            q.locate(partes, {p.a, p.b, 0});
-        else
-            q.locate(partes, {p.a, p.b, p.c});
+        m_posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
     } catch (const std::exception &e) {
         ignorar("position", e);
     }
@@ -766,12 +615,8 @@ void TPrestoForm::Actualizar_Estado()
     if (!dm || !q.isActive())
         return;
     try {
-        QString texto;
-        if (!q.isEmpty())
-            core::Resumen_Grupo_Operaciones(*dm, q, m_modo, texto);
-        PnlStatusPanel[0]->setText(texto);
-        PnlStatusPanel[2]->setText(
-            tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
+        const int lineas = core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5);
+        cifras::Mostrar_Estado(*dm, q, m_modo, tr("Presupuesto: %1 Operaciones").arg(lineas), PnlStatusPanel);
     } catch (const std::exception &e) {
         ignorar("status", e);
     }
@@ -779,26 +624,7 @@ void TPrestoForm::Actualizar_Estado()
 
 void TPrestoForm::Escribir_Importe()
 {
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm)
-        return;
-    db::TableDataset &p = dm->perfilTb();
-    // The editor keeps the project row in edit; without it the amount is written at once.
-    bool propia = false;
-    try {
-        if (!p.isActive() || p.isEmpty())
-            return;
-        propia = !p.isEditing();
-        if (propia)
-            p.edit();
-        p.field("ImportePresupuesto").setValue(core::RedondearValor(m_datos.Total_Presupuesto(), 100));
-        if (propia)
-            p.post();
-    } catch (const std::exception &e) {
-        ignorar("ImportePresupuesto", e);
-        if (propia && p.isEditing())
-            p.cancel();
-    }
+    cifras::Escribir_Importe(m_datos.Total_Presupuesto());
 }
 
 // ------------------------------------------------------------------------- selection filter
@@ -812,17 +638,8 @@ void TPrestoForm::FiltreBtnClick()
     }
     Guardar_Posicion();
     m_filtro.Vaciar();
-    if (FiltreBtn->isChecked()) {
-        m_filtro.Fijar_Tipo_Fila(m_datos.PresupDataQu().field("Tipus").asInt());
-        for (int f : filas) {
-            const QVariant bas = PresuptoGd->value(f, QStringLiteral("CODBAS"));
-            m_filtro.Anadir_Fila(bas, PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
-                                 PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
-                                 PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
-        }
-    } else {
-        m_filtro.Fijar_Claves(0);
-    }
+    if (FiltreBtn->isChecked())
+        m_filtro = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.PresupDataQu().field("Tipus").asInt());
     reabrir();
 }
 
@@ -837,15 +654,10 @@ void TPrestoForm::reabrir()
 
 SeleccionEstructurada TPrestoForm::Lineas_Seleccionadas() const
 {
-    SeleccionEstructurada picked;
     const QList<int> filas = PresuptoGd->selectedRows();
     if (filas.isEmpty())
         return {};
-    picked.Fijar_Tipo_Fila(m_datos.NivelVista);
-    for (int f : filas)
-        picked.Anadir_Fila(PresuptoGd->value(f, QStringLiteral("CODBAS")), PresuptoGd->value(f, QStringLiteral("CodPartA")).toInt(),
-                           PresuptoGd->value(f, QStringLiteral("CodPartB")).toInt(),
-                           PresuptoGd->value(f, QStringLiteral("CodPartC")).toInt());
+    const SeleccionEstructurada picked = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.NivelVista);
     // The lines inside both the picked rows and the filter, at the line's own place.
     core::TDBKUVO &dm = nucleo();
     db::SqlStatement s("SELECT CODBAS, CodPartA, CodPartB, CodPartC FROM REN_PROY WHERE IDPROYECT = :idProyect AND Tipus = 5");
@@ -1026,10 +838,7 @@ QString TPrestoForm::Ruta_Exportacion()
 
 void TPrestoForm::exportar(int tipo, const char *extension)
 {
-    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    PresuptoGd->collapseRow();
-    core::ExportarRejilla(ruta, PresuptoGd, false, true, true, tipo);
+    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuestoKuvo"), tipo, extension, true);
 }
 
 void TPrestoForm::ExportarExcelActExecute()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budgets/cifras/seleccionestructurada.h"
+#include "budgets/vistacifras/piezascifras.h"
 
 #include <QDialog>
 #include <QList>
@@ -123,10 +124,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Posicion {
-        QString codBas;
-        int a = 0, b = 0, c = 0;
-    };
     void construir();
     QWidget *construirPanel();
     void retraducir();
@@ -140,7 +137,7 @@ private:
 
     TPresupDm &m_datos;
     SeleccionEstructurada m_filtro;
-    Posicion m_posicion;
+    cifras::Posicion m_posicion;
     bool m_mostrado = false;
     bool m_actualizando = false;
     bool m_cambioMO = false, m_cambioMat = false, m_cambioBfo = false;

@@ -168,8 +168,8 @@ void TPresupRapidForm::construir()
     SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupRapidForm::SelectNumeracioActExecute);
     BuscarAct = accion("BuscarAct", &TPresupRapidForm::BuscarActExecute);
     icono(BuscarAct, "edit-find");
-    // The figures and planning views of quick budgets are not in the program yet.
-    PresupuestoAct = pendiente("PresupuestoAct");
+    // The planning view of quick budgets is not in the program yet.
+    PresupuestoAct = accion("PresupuestoAct", &TPresupRapidForm::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
     PlanningAct = accion("PlanningAct", &TPresupRapidForm::PlanningActExecute);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));

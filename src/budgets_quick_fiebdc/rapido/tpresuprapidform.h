@@ -162,6 +162,9 @@ public:
     void AppendMnPopup();
     void SelectNumeracioActExecute();
     void BuscarActExecute();
+    // "Presupuesto": the budget posted, recalculated and its chapters and work units rebuilt, then
+    // the figures view shown modally from the current line; the editor ends on the view's row.
+    void PresupuestoActExecute();
     void ChangeMedicioActExecute();
     void PujarOperacioActExecute();
     void BaixarOperacioActExecute();

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/tpresupdm.h"
 #include "budgets/regular/regularpresupuesto.h"
+#include "budgets/vistacifras/piezascifras.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/funciones.h"
 #include "core/lineas/tdbkuvolineas.h"
@@ -163,21 +164,13 @@ TVistaPresupRapidDm::~TVistaPresupRapidDm()
 
 bool TVistaPresupRapidDm::Fila_Visible(int ver, int modoNumeracion, int tipus)
 {
-    switch (ver) {
-    case 1:
-        return tipus == 2;
-    case 2:
-        return tipus == 2 || tipus == 3;
-    case 3:
-        return tipus == 2 || tipus == 5 || (tipus == 3 && modoNumeracion != 1);
-    default:
-        return false;
-    }
+    return ver >= budgets::cifras::VerCapitulos && budgets::cifras::Tipos_Nivel(ver, modoNumeracion).contains(tipus);
 }
 
 int TVistaPresupRapidDm::Nivel_De_Ver(int ver)
 {
-    return ver == 1 ? 2 : ver == 2 ? 3 : 5;
+    using namespace budgets::cifras;
+    return Nivel_Vista(ver == VerCapitulos || ver == VerUnidadesObra ? ver : int(VerOperaciones));
 }
 
 // ------------------------------------------------------------------------- statements
@@ -338,11 +331,9 @@ void TVistaPresupRapidDm::Filtrar_Presupuesto(const budgets::SeleccionEstructura
 void TVistaPresupRapidDm::Fijar_Nivel(int nivel)
 {
     Nivel_Actual = nivel;
-    if (m_presupData->isActive()) {
-        leerProyecto();
-        abrirTotales();
-        m_presupData->refresh();
-    }
+    // The copies follow the level on the rows already read: a change of level reads nothing.
+    if (m_presupData->isActive())
+        m_presupData->recalculateRows();
 }
 
 void TVistaPresupRapidDm::Abrir_Informe()

@@ -376,6 +376,22 @@ void Dataset::calculateFields()
     notifyRowChanged(m_pos);
 }
 
+void Dataset::recalculateRows()
+{
+    if (!isActive() || !m_hasComputed)
+        return;
+    if (isEditing())
+        cancel();
+    {
+        Flag quiet(m_quiet);
+        for (int raw = 0; raw < m_stored; ++raw)
+            if (!m_dead[static_cast<std::size_t>(raw)])
+                computeCalculated(rawRow(raw));
+    }
+    // What the filter reads may have changed with them.
+    refilter(Position::Keep);
+}
+
 // ---------------------------------------------------------------- open and close
 
 void Dataset::startSource()

@@ -217,6 +217,9 @@ public:
     void addLookupField(const QString &name, FieldType type, Dataset *lookupDataset,
                         const QString &lookupKeyFields, const QString &keyFields, const QString &resultField);
     void calculateFields();
+    // Works the computed fields of every row read so far out again, for a change of what they
+    // depend on outside the rows; the source is not read again.
+    void recalculateRows();
     // Off: the computed fields of a row are worked out when it is read (fetched, new, or
     // posted) and on calculateFields() only, not after each change of a field.
     void setCalculateOnChange(bool on) { m_calcOnChange = on; }

@@ -422,8 +422,8 @@ TEST_F(Ventana, EachShortcutBelongsToOneActionAndTheTwoLevelModeHasNoWorkUnits)
     EXPECT_TRUE(ventana->InsertOperacioAct->isEnabled());
     EXPECT_FALSE(ventana->AppendUObraAct->isVisible());
     EXPECT_FALSE(ventana->InsertUObraAct->isEnabled());
-    for (QAction *a : {ventana->PresupuestoAct, ventana->PlanningAct, ventana->ApendSavedOperacioAct,
-                       ventana->InsertSavedOperacioAct})
+    EXPECT_TRUE(ventana->PresupuestoAct->isEnabled()) << "the figures are in the program";
+    for (QAction *a : {ventana->PlanningAct, ventana->ApendSavedOperacioAct, ventana->InsertSavedOperacioAct})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     // Annex rows keep Nuevo Capítulo out of the append menu.
     ventana->AppendMnPopup();

@@ -656,3 +656,30 @@ TEST(DatasetFields, ACalculatedFieldMayOpenAnotherQueryOnTheSameConnection)
         ASSERT_EQ(lista.field("ANTERIORES").asInt(), ++i);
     EXPECT_EQ(i, 600);
 }
+
+TEST(DatasetCalculated, EveryRowReadIsWorkedOutAgainWithoutReadingTheSource)
+{
+    auto c = partidaDatabase(30);
+    QueryDataset q(*c, SqlStatement("SELECT CODIGO, CANTIDAD FROM DSX_PARTIDA ORDER BY CANTIDAD"));
+    q.addCalculatedField("ESCALADA", FieldType::Float);
+    double factor = 2;
+    q.onCalcFields = [&](Dataset &d) { d.field("ESCALADA").setValue(factor * d.field("CANTIDAD").asDouble()); };
+    ASSERT_TRUE(q.open());
+    q.fetchAll();
+    ASSERT_TRUE(q.setFilter([](const Dataset &d) { return d.field("ESCALADA").asDouble() > 20; }));
+    const int antes = q.rowCount();
+    // The rows the source no longer has stay: nothing is read again.
+    c->execute(SqlStatement("DELETE FROM DSX_PARTIDA"));
+    ASSERT_TRUE(q.moveTo(1));
+    const QString codigo = q.field("CODIGO").asString();
+    factor = 3;
+    q.recalculateRows();
+    EXPECT_GT(q.rowCount(), antes) << "the filter reads the new values";
+    EXPECT_EQ(q.field("CODIGO").asString(), codigo) << "the cursor keeps its row";
+    int filas = 0;
+    for (bool ok = q.first(); ok && !q.eof(); ok = q.next(), ++filas) {
+        EXPECT_DOUBLE_EQ(q.field("ESCALADA").asDouble(), 3 * q.field("CANTIDAD").asDouble());
+        EXPECT_GT(q.field("ESCALADA").asDouble(), 20);
+    }
+    EXPECT_EQ(filas, q.rowCount());
+}

@@ -1,0 +1,381 @@
+#include "budgets/vistacifras/piezascifras.h"
+
+#include "core/datos/tdbkuvo.h"
+#include "core/informes/exportarrejilla.h"
+#include "core/lib/funciones.h"
+#include "core/lib/mascaras.h"
+#include "core/lineas/tdbkuvolineas.h"
+#include "platform/db/dataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/gridstyles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace kuvo::budgets::cifras {
+namespace {
+
+Q_LOGGING_CATEGORY(lcCifras, "kuvo.budgets.cifras")
+
+} // namespace
+
+int Nivel_Vista(int ver)
+{
+    static constexpr int vista[] = {1, 2, 3, 5};
+    return ver >= 0 && ver < 4 ? vista[ver] : 2;
+}
+
+QList<int> Tipos_Nivel(int ver, int modoNumeracion)
+{
+    switch (ver) {
+    case VerUnidadesBase:
+        return {1};
+    case VerUnidadesObra:
+        return {2, 3};
+    case VerOperaciones:
+        return modoNumeracion == 1 ? QList<int>{2, 5} : QList<int>{2, 3, 5};
+    default:
+        return {2};
+    }
+}
+
+void Filtrar_Nivel(db::Dataset &figuras, int ver, int modoNumeracion)
+{
+    const QList<int> tipos = Tipos_Nivel(ver, modoNumeracion);
+    figuras.setFilter([tipos](const db::Dataset &d) { return tipos.contains(d.field("Tipus").asInt()); });
+}
+
+QString Estilo_Fila(const QVariant &tipusValor, bool anexo)
+{
+    bool ok = false;
+    const int tipus = tipusValor.toInt(&ok);
+    if (!ok)
+        return QStringLiteral("Normal");
+    switch (tipus) {
+    case 1:
+        return QStringLiteral("TitulUObra");
+    case 2:
+        return anexo ? QStringLiteral("TitulCapitulAnexo") : QStringLiteral("TitulCapitul");
+    case 3:
+        return anexo ? QStringLiteral("TitulUObraAnexo") : QStringLiteral("TitulUObra");
+    case 6:
+        return anexo ? QStringLiteral("MaterialsAnexo") : QStringLiteral("Materials");
+    default:
+        return anexo ? QStringLiteral("OperacioAnexo") : QStringLiteral("Operacio");
+    }
+}
+
+void Posicion::Guardar(const db::Dataset &f)
+{
+    if (!f.isActive() || f.isEmpty())
+        return;
+    CODBAS = f.field("CODBAS").asString();
+    CodPartA = f.field("CodPartA").asInt();
+    CodPartB = f.field("CodPartB").asInt();
+    CodPartC = f.field("CodPartC").asInt();
+}
+
+bool Posicion::Restaurar(db::Dataset &q, int ver) const
+{
+    const QString partes = QStringLiteral("CodPartA;CodPartB;CodPartC");
+    if ((CodPartA == 0 && CodPartB == 0 && CodPartC == 0) || ver == VerUnidadesBase)
+        return q.locate(QStringLiteral("CODBAS"), {CODBAS});
+    if (ver == VerCapitulos)
+        return q.locate(partes, {CodPartA, 0, 0});
+    if (ver == VerUnidadesObra)
+        return q.locate(partes, {CodPartA, CodPartB, 0});
+    return q.locate(partes, {CodPartA, CodPartB, CodPartC});
+}
+
+SeleccionEstructurada Seleccion_De_Filas(const ui::DataGrid &grid, const QList<int> &filas, int tipusFoco)
+{
+    SeleccionEstructurada s;
+    s.Fijar_Tipo_Fila(tipusFoco);
+    for (int f : filas)
+        s.Anadir_Fila(grid.value(f, QStringLiteral("CODBAS")), grid.value(f, QStringLiteral("CodPartA")).toInt(),
+                      grid.value(f, QStringLiteral("CodPartB")).toInt(),
+                      grid.value(f, QStringLiteral("CodPartC")).toInt());
+    return s;
+}
+
+void Escribir_Importe(double importe)
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm)
+        return;
+    db::TableDataset &p = dm->perfilTb();
+    bool propia = false;
+    try {
+        if (!p.isActive() || p.isEmpty())
+            return;
+        propia = !p.isEditing();
+        if (propia)
+            p.edit();
+        p.field("ImportePresupuesto").setValue(core::RedondearValor(importe, 100));
+        if (propia)
+            p.post();
+    } catch (const std::exception &e) {
+        qCWarning(lcCifras) << "ImportePresupuesto" << e.what();
+        if (propia && p.isEditing())
+            p.cancel();
+    }
+}
+
+void Mostrar_Estado(core::TDBKUVO &dm, const db::Dataset &q, int modoNumeracion, const QString &lineas,
+                    QLabel *const paneles[3])
+{
+    if (!q.isActive())
+        return;
+    try {
+        QString texto;
+        if (!q.isEmpty())
+            core::Resumen_Grupo_Operaciones(dm, q, modoNumeracion, texto);
+        // A long chapter and work unit shows cut, whole in its tip.
+        paneles[0]->setText(paneles[0]->fontMetrics().elidedText(texto, Qt::ElideRight, paneles[0]->width()));
+        paneles[0]->setToolTip(texto);
+        paneles[2]->setText(lineas);
+    } catch (const std::exception &e) {
+        qCWarning(lcCifras) << "status" << e.what();
+    }
+}
+
+void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *extension, bool nativo)
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm)
+        throw std::logic_error("The figures export needs the core data module.");
+    const QString ruta = QDir(QDir(dm->programFolder()).filePath(QStringLiteral("Exportar")))
+                             .filePath(nombre + u'.' + QLatin1String(extension));
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    grid->collapseRow();
+    core::ExportarRejilla(ruta, grid, false, true, nativo, tipo);
+}
+
+void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringList &mostradas)
+{
+    for (const QString &b : todas)
+        grid.setBandVisible(b, mostradas.contains(b));
+}
+
+// ---------------------------------------------------------------- widgets
+
+QToolButton *Boton(QWidget *padre, const char *nombre, bool conmutable)
+{
+    auto *b = new QToolButton(padre);
+    b->setObjectName(QLatin1String(nombre));
+    b->setCheckable(conmutable);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QComboBox *Caja_Niveles(QWidget *padre, QLabel *&etiqueta, const QList<int> &niveles)
+{
+    etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(QStringLiteral("lbVer"));
+    auto *cb = new QComboBox(padre);
+    cb->setObjectName(QStringLiteral("cbVer"));
+    for (int n : niveles)
+        cb->addItem(QString(), n);
+    etiqueta->setBuddy(cb);
+    return cb;
+}
+
+QTabBar *Pestanas_Informacion(QWidget *padre)
+{
+    auto *t = new QTabBar(padre);
+    t->setObjectName(QStringLiteral("TipusInfoTs"));
+    for (int i = 0; i < 3; ++i)
+        t->addTab(QString());
+    t->setDrawBase(false);
+    return t;
+}
+
+void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos)
+{
+    grid.setObjectName(QStringLiteral("PresuptoGd"));
+    grid.setEditable(false);
+    grid.setSelection(ui::DataGrid::Selection::MultiRow);
+    grid.setGridLinesVisible(true);
+    grid.setRowIndicatorVisible(true);
+    grid.setFitToWidth(true);
+    grid.addBand({.name = QStringLiteral("Ocultos"), .visible = false});
+    grid.addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
+    for (const QString &campo : ocultos)
+        grid.addColumn({.field = campo, .band = QStringLiteral("Ocultos"), .visible = false});
+    grid.addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 80});
+    grid.addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
+    grid.addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
+                    .fill = true});
+}
+
+int Pie_Totales(ui::DataGrid &grid)
+{
+    return grid.addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter,
+                              ui::GridStyle{.background = ui::StyleColor::system(QPalette::Button)});
+}
+
+void Menu_Exportar(ui::DataGrid &grid, QAction *excel, QAction *html)
+{
+    auto *menu = new QMenu(&grid);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    menu->addAction(excel);
+    menu->addAction(html);
+    grid.setPopupMenu(menu);
+}
+
+QStatusBar *Barra_Estado(QWidget *padre, QLabel *paneles[3])
+{
+    auto *barra = new QStatusBar(padre);
+    barra->setObjectName(QStringLiteral("PnlStatus"));
+    barra->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        paneles[i] = new QLabel(barra);
+        paneles[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
+        paneles[i]->setFixedWidth(i == 0 ? 350 : 200);
+        barra->addWidget(paneles[i]);
+    }
+    return barra;
+}
+
+void Disponer(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QStatusBar *estado)
+{
+    auto *columna = new QVBoxLayout(ventana);
+    columna->setContentsMargins(4, 4, 4, 0);
+    columna->setSpacing(4);
+    columna->addLayout(barra);
+    columna->addWidget(panel);
+    columna->addWidget(grid, 1);
+    columna->addWidget(estado);
+}
+
+QStackedWidget *Paginas_Nivel(QWidget *padre, const QStringList &paginas)
+{
+    auto *p = new QStackedWidget(padre);
+    p->setObjectName(QStringLiteral("PageControl"));
+    for (const QString &nombre : paginas) {
+        auto *w = new QWidget(p);
+        w->setObjectName(nombre);
+        p->addWidget(w);
+    }
+    p->hide();
+    return p;
+}
+
+QHBoxLayout *Barra_Herramientas(QLabel *lbVer, QComboBox *cbVer, const QList<QToolButton *> &botones, QTabBar *pestanas)
+{
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(lbVer);
+    barra->addWidget(cbVer);
+    barra->addSpacing(8);
+    for (QToolButton *b : botones)
+        barra->addWidget(b);
+    barra->addStretch(1);
+    barra->addWidget(pestanas);
+    return barra;
+}
+
+void Disponer_Panel(QWidget *panel, QLabel *rotulo, const QList<QWidget *> &subpaneles, QPushButton *&aceptar,
+                    QPushButton *&cancelar)
+{
+    aceptar = new QPushButton(panel);
+    aceptar->setObjectName(QStringLiteral("ModificaDadesOk"));
+    cancelar = new QPushButton(panel);
+    cancelar->setObjectName(QStringLiteral("ModificaDadesCancel"));
+    for (QPushButton *b : {aceptar, cancelar}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    auto *fila = new QHBoxLayout;
+    fila->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : subpaneles)
+        fila->addWidget(w);
+    fila->addStretch(1);
+    fila->addWidget(aceptar, 0, Qt::AlignBottom);
+    fila->addWidget(cancelar, 0, Qt::AlignBottom);
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(1);
+    v->addWidget(rotulo);
+    v->addLayout(fila);
+    panel->hide();
+}
+
+QLineEdit *Caja_Importe(QWidget *padre, const char *nombre)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(QLatin1String(nombre));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(95);
+    e->setPlaceholderText(QStringLiteral("n/a"));
+    return e;
+}
+
+QDoubleSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho)
+{
+    auto *e = new QDoubleSpinBox(padre);
+    e->setObjectName(QLatin1String(nombre));
+    e->setRange(minimo, maximo);
+    e->setDecimals(2);
+    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    e->setFixedWidth(ancho);
+    return e;
+}
+
+std::optional<double> Leer_Importe(const QLineEdit *e)
+{
+    if (e->text().isEmpty())
+        return std::nullopt;
+    QString t = e->text();
+    t.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void Mostrar_Importe(QLineEdit *e, std::optional<double> v)
+{
+    e->setText(v ? core::FormatearConMascara(*v, QStringLiteral(",0.00;-,0.00")) : QString());
+}
+
+QWidget *Sub_Panel(QWidget *padre, const char *nombre, const QList<std::pair<const char *, QWidget *>> &cajas,
+                   QList<QLabel *> *etiquetas)
+{
+    auto *w = new QWidget(padre);
+    w->setObjectName(QLatin1String(nombre));
+    auto *g = new QGridLayout(w);
+    g->setContentsMargins(0, 0, 8, 0);
+    g->setVerticalSpacing(1);
+    int col = 0;
+    for (auto [nombreEtiqueta, caja] : cajas) {
+        caja->setParent(w);
+        auto *l = new QLabel(w);
+        l->setObjectName(QLatin1String(nombreEtiqueta));
+        l->setBuddy(caja);
+        g->addWidget(l, 0, col);
+        g->addWidget(caja, 1, col++);
+        if (etiquetas)
+            *etiquetas << l;
+    }
+    return w;
+}
+
+} // namespace kuvo::budgets::cifras

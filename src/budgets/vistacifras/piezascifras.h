@@ -1,0 +1,123 @@
+#pragma once
+
+#include "budgets/cifras/seleccionestructurada.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QTabBar;
+class QToolButton;
+class QWidget;
+
+namespace kuvo::core {
+class TDBKUVO;
+}
+namespace kuvo::db {
+class Dataset;
+}
+namespace kuvo::ui {
+class DataGrid;
+}
+
+// What the figures views of every budget kind do alike: which rows a level shows, the row
+// styles, the position kept across levels and closings, the narrowing to the picked rows, the
+// project's budget amount, the status panels and the grid's export.
+namespace kuvo::budgets::cifras {
+
+// "Ver:" values of the figures views (the own kind alone offers base units).
+enum Ver { VerUnidadesBase = 0, VerCapitulos = 1, VerUnidadesObra = 2, VerOperaciones = 3 };
+
+// The Tipus whose rows a level selects and footers sum: 1, 2, 3 or 5.
+int Nivel_Vista(int ver);
+// The Tipus a level shows in a project numbered in the given mode: work units are left out of
+// the lines of a budget numbered by chapter and line only (mode 1).
+QList<int> Tipos_Nivel(int ver, int modoNumeracion);
+// Shows the rows of the level on the figures dataset: a filter on the rows read, no query.
+void Filtrar_Nivel(db::Dataset &figuras, int ver, int modoNumeracion);
+
+// The core's style of a figures row by its Tipus and annex flag; "Normal" without a Tipus.
+QString Estilo_Fila(const QVariant &tipus, bool anexo);
+
+// Where a figures row stands: its base code and chapter, work unit and line numbers.
+struct Posicion {
+    QString CODBAS;
+    int CodPartA = 0, CodPartB = 0, CodPartC = 0;
+    // From the current row of a dataset with those four columns; an empty one keeps it.
+    void Guardar(const db::Dataset &fila);
+    // The row of the level holding the position (its numbers below the level taken as 0); the
+    // base code when the three numbers are 0 or at the base-units level. False when none is.
+    bool Restaurar(db::Dataset &figuras, int ver) const;
+};
+
+// The picked rows of a figures grid as a selection at the level of the focused row's Tipus.
+SeleccionEstructurada Seleccion_De_Filas(const ui::DataGrid &grid, const QList<int> &filas, int tipusFoco);
+
+// The project row's budget amount takes `importe` (rounded to the cent). The editor keeps the
+// row in edit; without it the amount is posted at once. Failures are logged and ignored.
+void Escribir_Importe(double importe);
+
+// Panel 0 with the focused row's chapter and work unit, panel 2 with the text of the line count.
+void Mostrar_Estado(core::TDBKUVO &dm, const db::Dataset &figuras, int modoNumeracion, const QString &lineas,
+                    QLabel *const paneles[3]);
+
+// Writes the grid to the program folder's "Exportar/<nombre>.<extension>" (kind 2 HTML, 3
+// Excel), asking before an existing file is replaced, and opens it.
+void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *extension, bool nativo);
+
+// Shows exactly the bands of `mostradas` among `todas`.
+void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringList &mostradas);
+
+// ---- the widgets every figures view builds alike
+
+// A text button of the tool row, checkable or not.
+QToolButton *Boton(QWidget *padre, const char *nombre, bool conmutable);
+// "Ver:" and its level box holding the values given, captions set on translating.
+QComboBox *Caja_Niveles(QWidget *padre, QLabel *&etiqueta, const QList<int> &niveles);
+// The three information pages' tabs, captions set on translating.
+QTabBar *Pestanas_Informacion(QWidget *padre);
+// The figures grid read only, rows picked several at a time, its columns fitted to the width;
+// a hidden band with the fields named and the fixed band of the code, unit and description.
+void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos);
+// "Totales: " under the description, in the button face colour; returns the footer's index.
+int Pie_Totales(ui::DataGrid &grid);
+// The grid's pop-up menu with the two exports.
+void Menu_Exportar(ui::DataGrid &grid, QAction *excel, QAction *html);
+// The status bar of three panels 350, 200 and 200 wide.
+QStatusBar *Barra_Estado(QWidget *padre, QLabel *paneles[3]);
+// Top to bottom: the tool row, the modification panel, the grid, the status bar.
+void Disponer(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QStatusBar *estado);
+
+// The hidden pages of the levels, one per name, driven by the level box.
+QStackedWidget *Paginas_Nivel(QWidget *padre, const QStringList &paginas);
+// The tool row: "Ver:" and its box, the buttons, and the information tabs at the right.
+QHBoxLayout *Barra_Herramientas(QLabel *lbVer, QComboBox *cbVer, const QList<QToolButton *> &botones, QTabBar *pestanas);
+// The modification panel's layout, hidden: its caption over the sub-panels and its two buttons
+// (made here, disabled, never default).
+void Disponer_Panel(QWidget *panel, QLabel *rotulo, const QList<QWidget *> &subpaneles, QPushButton *&aceptar,
+                    QPushButton *&cancelar);
+
+// The panel's read-only amount ("n/a" when empty), its spin edit and a group of captioned edits.
+QLineEdit *Caja_Importe(QWidget *padre, const char *nombre);
+QDoubleSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho);
+// The amount an edit shows, none when empty; an amount shown ",0.00;-,0.00", empty for none.
+std::optional<double> Leer_Importe(const QLineEdit *e);
+void Mostrar_Importe(QLineEdit *e, std::optional<double> v);
+// A row of captions over their edits; the captions go to `etiquetas` when given.
+QWidget *Sub_Panel(QWidget *padre, const char *nombre, const QList<std::pair<const char *, QWidget *>> &cajas,
+                   QList<QLabel *> *etiquetas = nullptr);
+
+} // namespace kuvo::budgets::cifras

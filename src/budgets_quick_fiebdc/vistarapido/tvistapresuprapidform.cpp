@@ -1,0 +1,886 @@
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapidform.h"
+
+#include "budgets/regular/regularpresupuesto.h"
+#include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/vistarapido/imprimirrapido.h"
+#include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/tdbkuvo.h"
+#include "core/lib/funciones.h"
+#include "core/lib/mascaras.h"
+#include "core/lib/mensajes.h"
+#include "core/lineas/tdbkuvolineas.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
+#include "platform/ui/gridstyles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kuvo::budgets_quick_fiebdc {
+namespace {
+
+Q_LOGGING_CATEGORY(lcVistaRapido, "kuvo.quick.figures")
+
+namespace cifras = budgets::cifras;
+
+const QString kMascara = QStringLiteral("#,##0.00");
+const QString kMascaraPorcentaje = QStringLiteral("#0.0#");
+const QString kInfoBlk = QStringLiteral("InfoBlk");
+
+std::shared_ptr<const ui::ColumnEditor> editor(const QString &mascara)
+{
+    return std::make_shared<ui::CurrencyEditor>(mascara, 2, true);
+}
+
+core::TDBKUVO &nucleo()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm || !dm->connected())
+        throw std::logic_error("The quick budget view needs the connected core data module.");
+    return *dm;
+}
+
+void ignorar(const char *paso, const std::exception &e)
+{
+    qCWarning(lcVistaRapido) << paso << e.what();
+}
+
+// The figure columns: name, field, band, width, whether its footer sums the level's copy
+// (else the window sets it).
+struct Cifra {
+    const char *nombre;
+    const char *campo;
+    const char *copia;
+    const char *banda;
+    int ancho;
+    bool porcentaje;
+};
+constexpr Cifra kCifras[] = {
+    {"SumT_COSTE_OPE", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, false},
+    {"CRBfo", "CRBfo", nullptr, "Interno", 60, true},
+    {"SumT_VALOR_REG", "SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 80, false},
+    {"SumT_COSTE_REG", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90, false},
+    {"SumT_VALOR_GG", "SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80, false},
+    {"SumT_VALOR_BFO", "SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80, false},
+    {"SumT_PRESUPTO", "SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95, false},
+    {"PreuM2", "PreuM2", "clcPreuM2", "Cliente", 70, false},
+    {"TpcM2", "TpcM2", "clcTpcM2", "Rep", 55, true},
+    {"CostOP", "CostOP", "clcCostOP", "CosteMO", 80, false},
+    {"CostAY", "CostAY", "clcCostAY", "CosteMO", 80, false},
+    {"CostPE", "CostPE", "clcCostPE", "CosteMO", 80, false},
+    {"CostMO5", "CostMO", "clcCostMO", "CosteMO", 85, false},
+    {"CostMoM2", "CostMoM2", "clcCostMoM2", "CosteMO", 70, false},
+    {"SumREND_OPMEDICION", "SumREND_OPMEDICION", "clcSUMOFREND_OPMEDICIO", "Horas", 70, false},
+    {"SumREND_AYMEDICION", "SumREND_AYMEDICION", "clcSUMOFREND_AYMEDICIO", "Horas", 70, false},
+    {"SumREND_PEMEDICION", "SumREND_PEMEDICION", "clcSUMOFREND_PEMEDICIO", "Horas", 70, false},
+    {"SumT_COSTE_REG7", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Total", 90, false},
+    {"CoefMoEstimat", "CoefMoEstimat", nullptr, "MO", 55, true},
+    {"CostMO", "CostMO", "clcCostMO", "MO", 90, false},
+    {"CoefMatEstimat", "CoefMatEstimat", nullptr, "Mat", 55, true},
+    {"CostMAT", "CostMAT", "clcCostMAT", "Mat", 90, false},
+    {"CoefGenEstimat", "CoefGenEstimat", nullptr, "Gen", 55, true},
+    {"CostGastosGeneral", "CostGastosGeneral", "clcCostGastosGeneral", "Gen", 90, false},
+    {"RepMO", "RepMO", "clcRepMO", "RepMO", 55, true},
+};
+
+const QStringList kBandas = {QStringLiteral("Interno"), QStringLiteral("Cliente"), QStringLiteral("Rep"),
+                             QStringLiteral("CosteMO"), QStringLiteral("Horas"),   QStringLiteral("Total"),
+                             QStringLiteral("MO"),      QStringLiteral("Mat"),     QStringLiteral("Gen"),
+                             QStringLiteral("RepMO")};
+// The bands each information page shows, and those drawn in the information style.
+const QStringList kBandasPagina[3] = {
+    {QStringLiteral("Interno"), QStringLiteral("Cliente"), QStringLiteral("Rep")},
+    {QStringLiteral("Total"), QStringLiteral("MO"), QStringLiteral("Mat"), QStringLiteral("Gen")},
+    {QStringLiteral("CosteMO"), QStringLiteral("Horas"), QStringLiteral("RepMO")}};
+const QStringList kBandasInfo = {QStringLiteral("Interno"), QStringLiteral("Rep"),  QStringLiteral("CosteMO"),
+                                 QStringLiteral("Total"),   QStringLiteral("Mat"), QStringLiteral("RepMO")};
+
+QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
+{
+    return cifras::Caja_Importe(padre, nombre);
+}
+
+QDoubleSpinBox *porcentaje(QWidget *padre, const char *nombre, double maximo)
+{
+    return cifras::Caja_Porcentaje(padre, nombre, maximo > 100 ? -1000 : 0, maximo, 75);
+}
+
+std::optional<double> numero(const QLineEdit *e)
+{
+    return cifras::Leer_Importe(e);
+}
+
+void mostrar(QLineEdit *e, std::optional<double> v)
+{
+    cifras::Mostrar_Importe(e, v);
+}
+
+double rv2(double v)
+{
+    return core::RedondearValor(v, 100);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------- the panel's arithmetic
+
+TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::Cambiar_MO(Reparto r, double mo)
+{
+    r.mo = mo;
+    const double mat = 100 - r.mo - r.gen;
+    r.mat = mat > 0 ? mat : 0;
+    r.gen = 100 - r.mo - r.mat;
+    return r;
+}
+
+TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::Cambiar_Mat(Reparto r, double mat)
+{
+    r.mat = mat;
+    const double gen = 100 - r.mat - r.mo;
+    r.gen = gen > 0 ? gen : 0;
+    r.mo = 100 - r.gen - r.mat;
+    return r;
+}
+
+TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::Cambiar_Gen(Reparto r, double gen)
+{
+    r.gen = gen;
+    if (r.mo + r.mat == 0) {
+        // Nothing to share the change in proportion to: it all goes to the materials.
+        r.mo = 0;
+        r.mat = 100 - r.gen;
+        return r;
+    }
+    const double resto = 100 - r.mat - r.mo - r.gen;
+    r.mo = rv2(r.mo + resto * r.mo / (r.mo + r.mat));
+    r.mat = 100 - r.mo - r.gen;
+    return r;
+}
+
+// ------------------------------------------------------------------------- building
+
+TVistaPresupRapidForm::TVistaPresupRapidForm(TVistaPresupRapidDm &datos, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_datos(datos)
+{
+    setObjectName(QStringLiteral("VistaPresupRapidForm"));
+    setMinimumSize(800, 522);
+    resize(1280, 700);
+    m_filtro.Vaciar();
+    construir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+    retraducir();
+}
+
+TVistaPresupRapidForm::~TVistaPresupRapidForm()
+{
+    // The grid goes first: it must not hear of the module's datasets closing.
+    delete PresuptoGd;
+    PresuptoGd = nullptr;
+}
+
+void TVistaPresupRapidForm::construir()
+{
+    auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
+    auto accion = [this](const char *nombre, void (TVistaPresupRapidForm::*ejecutar)()) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(nombre));
+        connect(a, &QAction::triggered, this, ejecutar);
+        return a;
+    };
+
+    cbVer = cifras::Caja_Niveles(this, lbVer, {cifras::VerCapitulos, cifras::VerUnidadesObra, cifras::VerOperaciones});
+    connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_mostrado)
+            Fijar_Nivel(cbVer->currentData().toInt());
+    });
+
+    FiltreBtn = boton("FiltreBtn", true);
+    connect(FiltreBtn, &QToolButton::clicked, this, &TVistaPresupRapidForm::FiltreBtnClick);
+    ModoModificacioAct = accion("ModoModificacioAct", &TVistaPresupRapidForm::ModoModificacioActExecute);
+    ModoModificacioAct->setCheckable(true);
+    ModificarBtn = boton("ModificarBtn", true);
+    ModificarBtn->setDefaultAction(ModoModificacioAct);
+    PrintBtn = boton("PrintBtn", false);
+    connect(PrintBtn, &QToolButton::clicked, this, &TVistaPresupRapidForm::PrintBtnClick);
+    ajustarPresupAct = accion("ajustarPresupAct", &TVistaPresupRapidForm::ajustarPresupActExecute);
+    AjustarBtn = boton("AjustarBtn", false);
+    AjustarBtn->setDefaultAction(ajustarPresupAct);
+
+    TipusInfoTs = cifras::Pestanas_Informacion(this);
+    connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
+        if (m_mostrado)
+            Mostrar_Tipo_Informacion();
+    });
+
+    // One page per level (index 1 chapters, 2 work units, 3 lines), driven by "Ver:", never shown.
+    PageControl = cifras::Paginas_Nivel(this, {QStringLiteral("VacioTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"), QStringLiteral("OperacioTs")});
+    auto *barra = cifras::Barra_Herramientas(lbVer, cbVer, {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn}, TipusInfoTs);
+
+    // ---- the figures grid
+    PresuptoGd = new ui::DataGrid(this);
+    cifras::Preparar_Rejilla(*PresuptoGd, {QStringLiteral("Tipus"), QStringLiteral("EsAnexo"), QStringLiteral("CODBAS"),
+                                           QStringLiteral("CodPartA"), QStringLiteral("CodPartB"),
+                                           QStringLiteral("CodPartC"), QStringLiteral("idProyect")});
+    for (const QString &b : kBandas)
+        PresuptoGd->addBand({.name = b});
+    const ui::GridStyle *infoEstilo = ui::StyleRepository::instance().find(kInfoBlk);
+    const ui::GridStyle info = infoEstilo ? *infoEstilo : ui::GridStyle{};
+    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+    for (const Cifra &k : kCifras) {
+        const QString nombre = QLatin1String(k.nombre);
+        const bool enInfo = kBandasInfo.contains(QLatin1String(k.banda));
+        PresuptoGd->addColumn({.name = nombre, .field = QLatin1String(k.campo), .band = QLatin1String(k.banda),
+                               .width = k.ancho, .visible = nombre != u"SumT_VALOR_REG",
+                               .editor = editor(k.porcentaje ? kMascaraPorcentaje : kMascara),
+                               .style = enInfo ? kInfoBlk : QString()});
+        const int i = k.copia ? PresuptoGd->addFooterSum(nombre, QLatin1String(k.copia), kMascara)
+                              : PresuptoGd->addFooterValue(nombre, kMascara);
+        PresuptoGd->setFooterStyle(i, enInfo ? info : ui::GridStyle{}, derecha);
+        if (nombre == u"CRBfo")
+            m_pieCRBfo = i;
+        else if (nombre == u"SumT_VALOR_REG")
+            m_pieValorReg = i;
+        else if (nombre == u"SumT_COSTE_OPE")
+            m_pieCosteOpe = i;
+        else if (nombre == u"SumT_COSTE_REG7")
+            m_pieTotal = i;
+        else if (nombre == u"CostMO")
+            m_pieMO = i;
+        else if (nombre == u"CostMAT")
+            m_pieMat = i;
+        else if (nombre == u"CoefMoEstimat")
+            m_pieCoefMO = i;
+        else if (nombre == u"CoefMatEstimat")
+            m_pieCoefMat = i;
+        else if (nombre == u"CoefGenEstimat")
+            m_pieCoefGen = i;
+    }
+    cifras::Pie_Totales(*PresuptoGd);
+    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
+    // Only rows of the level in view are picked (the chapters among the lines are not).
+    PresuptoGd->canSelectRow = [this](int fila) {
+        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toString() == QString::number(m_datos.Nivel_Actual);
+    };
+    PresuptoGd->canExpandRow = [this](int fila) {
+        return TipusInfoTs->currentIndex() == 2 &&
+               PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.Nivel_Actual;
+    };
+    // The labour detail holds every row's lines: the expanded row shows its own.
+    PresuptoGd->beforeExpand = [this](int fila) {
+        const QString bas = PresuptoGd->value(fila, QStringLiteral("CODBAS")).toString();
+        const int a = PresuptoGd->value(fila, QStringLiteral("CodPartA")).toInt();
+        const int b = PresuptoGd->value(fila, QStringLiteral("CodPartB")).toInt();
+        const int c = PresuptoGd->value(fila, QStringLiteral("CodPartC")).toInt();
+        m_datos.OperacionsQu().setFilter([bas, a, b, c](const db::Dataset &d) {
+            return d.field("CodPartASel").asInt() == a && d.field("CodPartBSel").asInt() == b &&
+                   d.field("CodPartCSel").asInt() == c && d.field("CODBAS").asString() == bas;
+        });
+        return true;
+    };
+
+    OperacionsTv = PresuptoGd->addDetailLevel(QString());
+    OperacionsTv->setObjectName(QStringLiteral("OperacionsTv"));
+    OperacionsTv->setEditable(false);
+    OperacionsTv->setGridLinesVisible(true);
+    OperacionsTv->setSelection(ui::DataGrid::Selection::MultiRow);
+    const QString cielo = QStringLiteral("SkyBlue");
+    for (auto [banda, columnas] :
+         {std::pair{"Operacion", QList<const char *>{"NumPartida", "UNIDAD", "TEXTO", "MEDICION"}},
+          std::pair{"Costes", QList<const char *>{"CostOP", "CostAY", "CostPE", "TotalCostes"}},
+          std::pair{"PreciosHora", QList<const char *>{"PHORA_OP", "PHORA_AY", "PHORA_PE"}},
+          std::pair{"Horas", QList<const char *>{"RendOP", "RendAY", "RendPE"}}}) {
+        OperacionsTv->addBand({.name = QLatin1String(banda), .style = cielo});
+        const bool horas = QLatin1String(banda) == u"Horas";
+        for (const char *c : columnas) {
+            const QString campo = QLatin1String(c);
+            const bool texto = campo == u"NumPartida" || campo == u"UNIDAD" || campo == u"TEXTO";
+            OperacionsTv->addColumn(
+                {.field = campo, .band = QLatin1String(banda), .width = campo == u"TEXTO" ? 260 : texto ? 60 : 70,
+                 .editor = texto ? nullptr
+                                 : std::make_shared<ui::CurrencyEditor>(horas ? QStringLiteral("#,##0.0000") : kMascara,
+                                                                        horas ? 4 : 2, true),
+                 .style = cielo});
+        }
+    }
+    OperacionsTv->setDataset(&m_datos.OperacionsQu());
+    PresuptoGd->setDetailHeight(150);
+    PresuptoGd->setDataset(&m_datos.PresupDataQu());
+    connect(PresuptoGd, &ui::DataGrid::selectionChanged, this, [this] {
+        if (!m_ocupado)
+            Actualizar_Panel();
+    });
+    connect(PresuptoGd, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
+    connect(PresuptoGd, &ui::DataGrid::footersComputed, this, [this] { Actualizar_Pies(); });
+
+    ExportarExcelAct = accion("ExportarExcelAct", &TVistaPresupRapidForm::ExportarExcelActExecute);
+    ExportarHtmlAct = accion("ExportarHtmlAct", &TVistaPresupRapidForm::ExportarHtmlActExecute);
+    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
+    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
+    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
+}
+
+QWidget *TVistaPresupRapidForm::construirPanel()
+{
+    ModificacionsPnl = new QWidget(this);
+    ModificacionsPnl->setObjectName(QStringLiteral("ModificacionsPnl"));
+    lbIntroduzca = new QLabel(ModificacionsPnl);
+    lbIntroduzca->setObjectName(QStringLiteral("lbIntroduzca"));
+    auto mitad = [this](const char *nombre, QList<std::pair<const char *, QWidget *>> cajas) {
+        return cifras::Sub_Panel(ModificacionsPnl, nombre, cajas);
+    };
+    TotalCosteOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteOpeEdt");
+    CRBfoEdt = porcentaje(ModificacionsPnl, "CRBfoEdt", 100000);
+    TotalValorReg = cajaSoloLectura(ModificacionsPnl, "TotalValorReg");
+    TotalCosteRegEdt = cajaSoloLectura(ModificacionsPnl, "TotalCosteRegEdt");
+    ModifBfoRegPnl = mitad("ModifBfoRegPnl", {{"lbTotalCosteOpe", TotalCosteOpeEdt},
+                                              {"lbCRBfo", CRBfoEdt},
+                                              {"lbTotalValorReg", TotalValorReg},
+                                              {"lbTotalCosteReg", TotalCosteRegEdt}});
+    TotalPresupOpeEdt = cajaSoloLectura(ModificacionsPnl, "TotalPresupOpeEdt");
+    CoefMOEdt = porcentaje(ModificacionsPnl, "CoefMOEdt", 100);
+    TotalCostMoEdt = cajaSoloLectura(ModificacionsPnl, "TotalCostMoEdt");
+    CoefMatEdt = porcentaje(ModificacionsPnl, "CoefMatEdt", 100);
+    TotalCostMatEdt = cajaSoloLectura(ModificacionsPnl, "TotalCostMatEdt");
+    CoefGastGenEdt = porcentaje(ModificacionsPnl, "CoefGastGenEdt", 100);
+    TotalCostGastGenEdt = cajaSoloLectura(ModificacionsPnl, "TotalCostGastGenEdt");
+    ModifCoefCostesPnl = mitad("ModifCoefCostesPnl", {{"lbTotalPresupOpe", TotalPresupOpeEdt},
+                                                      {"lbCoefMO", CoefMOEdt},
+                                                      {"lbTotalCostMo", TotalCostMoEdt},
+                                                      {"lbCoefMat", CoefMatEdt},
+                                                      {"lbTotalCostMat", TotalCostMatEdt},
+                                                      {"lbCoefGastGen", CoefGastGenEdt},
+                                                      {"lbTotalCostGastGen", TotalCostGastGenEdt}});
+    // Each edit acts only on what the user types into it.
+    for (auto [caja, cambio] : {std::pair{CoefMOEdt, &TVistaPresupRapidForm::CoefMOEdtPropertiesChange},
+                                std::pair{CoefMatEdt, &TVistaPresupRapidForm::CoefMatEdtPropertiesChange},
+                                std::pair{CoefGastGenEdt, &TVistaPresupRapidForm::CoefGastGenEdtPropertiesChange},
+                                std::pair{CRBfoEdt, &TVistaPresupRapidForm::CRBfoEdtPropertiesChange}}) {
+        QDoubleSpinBox *c = caja;
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c, cambio] {
+            if (c->hasFocus())
+                (this->*cambio)();
+        });
+    }
+    cifras::Disponer_Panel(ModificacionsPnl, lbIntroduzca, {ModifBfoRegPnl, ModifCoefCostesPnl}, ModificaDadesOk, ModificaDadesCancel);
+    connect(ModificaDadesOk, &QPushButton::clicked, this, &TVistaPresupRapidForm::ModificaDadesOkExecute);
+    connect(ModificaDadesCancel, &QPushButton::clicked, this, &TVistaPresupRapidForm::ModificaDadesCancelExecute);
+    return ModificacionsPnl;
+}
+
+void TVistaPresupRapidForm::retraducir()
+{
+    setWindowTitle(tr("Presupuesto del Proyecto"));
+    lbVer->setText(tr("Ver:"));
+    const char *const niveles[] = {"", QT_TR_NOOP("Capítulos"), QT_TR_NOOP("Unidades de Obra"),
+                                   QT_TR_NOOP("Operaciones")};
+    for (int i = 0; i < cbVer->count(); ++i)
+        cbVer->setItemText(i, tr(niveles[cbVer->itemData(i).toInt()]));
+    FiltreBtn->setText(tr("Filtrar"));
+    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
+    ModoModificacioAct->setText(tr("Modificar Coeficientes"));
+    PrintBtn->setText(tr("Imprimir"));
+    ajustarPresupAct->setText(tr("Coeficiente regulador"));
+    TipusInfoTs->setTabText(0, tr("Presupuesto"));
+    TipusInfoTs->setTabText(1, tr("Costes M.Obra / Mat."));
+    TipusInfoTs->setTabText(2, tr("Coste Mano de Obra"));
+    for (auto [banda, texto] :
+         {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Interno", QT_TR_NOOP("Presupuesto Interno")},
+          std::pair{"Cliente", QT_TR_NOOP("Presupuesto Cliente")}, std::pair{"Rep", QT_TR_NOOP("%Rep.")},
+          std::pair{"CosteMO", QT_TR_NOOP("Coste Mano de Obra")}, std::pair{"Horas", QT_TR_NOOP("Horas Estimadas")},
+          std::pair{"Total", QT_TR_NOOP("Presupuesto")}, std::pair{"MO", QT_TR_NOOP("Coste Mano de Obra")},
+          std::pair{"Mat", QT_TR_NOOP("Coste de Materiales")}, std::pair{"Gen", QT_TR_NOOP("Gastos Generales")},
+          std::pair{"RepMO", QT_TR_NOOP("%Rep.")}})
+        PresuptoGd->setBandCaption(QLatin1String(banda), tr(texto));
+    for (auto [columna, texto] :
+         {std::pair{"NumPartida", QT_TR_NOOP("Nº")}, std::pair{"UNIDAD", QT_TR_NOOP("Ud.")},
+          std::pair{"ShortDesc", QT_TR_NOOP("Descripción")}, std::pair{"SumT_COSTE_OPE", QT_TR_NOOP("Coste+Vbles")},
+          std::pair{"CRBfo", QT_TR_NOOP("%CR")}, std::pair{"SumT_VALOR_REG", QT_TR_NOOP("Bfo. Reg.")},
+          std::pair{"SumT_COSTE_REG", QT_TR_NOOP("Total Valor")}, std::pair{"SumT_VALOR_GG", QT_TR_NOOP("Gtos.G.")},
+          std::pair{"SumT_VALOR_BFO", QT_TR_NOOP("Bfo. Ind.")}, std::pair{"SumT_PRESUPTO", QT_TR_NOOP("Presupuesto")},
+          std::pair{"PreuM2", QT_TR_NOOP("Precio/M2")}, std::pair{"TpcM2", QT_TR_NOOP("%Rep")},
+          std::pair{"CostOP", QT_TR_NOOP("OP (59%)")}, std::pair{"CostAY", QT_TR_NOOP("AY (15%)")},
+          std::pair{"CostPE", QT_TR_NOOP("PE (26%)")}, std::pair{"CostMO5", QT_TR_NOOP("Total")},
+          std::pair{"CostMoM2", QT_TR_NOOP("Coste/M2")}, std::pair{"SumREND_OPMEDICION", QT_TR_NOOP("OP")},
+          std::pair{"SumREND_AYMEDICION", QT_TR_NOOP("AY")}, std::pair{"SumREND_PEMEDICION", QT_TR_NOOP("PE")},
+          std::pair{"SumT_COSTE_REG7", QT_TR_NOOP("Total")}, std::pair{"CoefMoEstimat", QT_TR_NOOP("%")},
+          std::pair{"CostMO", QT_TR_NOOP("T.M.Obra")}, std::pair{"CoefMatEstimat", QT_TR_NOOP("%")},
+          std::pair{"CostMAT", QT_TR_NOOP("T.Material")}, std::pair{"CoefGenEstimat", QT_TR_NOOP("%")},
+          std::pair{"CostGastosGeneral", QT_TR_NOOP("T.Gtos. Grales.")}, std::pair{"RepMO", QT_TR_NOOP("%Rep")}})
+        PresuptoGd->setColumnCaption(QLatin1String(columna), tr(texto));
+    PresuptoGd->setFooterText(PresuptoGd->footerCount() - 1, tr("Totales: "));
+    PresuptoGd->setDetailLevelCaption(0, tr("Operaciones"));
+    for (auto [banda, texto] :
+         {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Costes", QT_TR_NOOP("Coste M. Obra")},
+          std::pair{"PreciosHora", QT_TR_NOOP("Precios Hora")}, std::pair{"Horas", QT_TR_NOOP("Horas Estimadas")}})
+        OperacionsTv->setBandCaption(QLatin1String(banda), tr(texto));
+    for (auto [columna, texto] :
+         {std::pair{"NumPartida", QT_TR_NOOP("Nº")}, std::pair{"UNIDAD", QT_TR_NOOP("Ud.")},
+          std::pair{"TEXTO", QT_TR_NOOP("Descripción")}, std::pair{"MEDICION", QT_TR_NOOP("Medición")},
+          std::pair{"CostOP", QT_TR_NOOP("OP")}, std::pair{"CostAY", QT_TR_NOOP("AY")},
+          std::pair{"CostPE", QT_TR_NOOP("PE")}, std::pair{"TotalCostes", QT_TR_NOOP("Total")},
+          std::pair{"PHORA_OP", QT_TR_NOOP("OP")}, std::pair{"PHORA_AY", QT_TR_NOOP("AY")},
+          std::pair{"PHORA_PE", QT_TR_NOOP("PE")}, std::pair{"RendOP", QT_TR_NOOP("OP")},
+          std::pair{"RendAY", QT_TR_NOOP("AY")}, std::pair{"RendPE", QT_TR_NOOP("PE")}})
+        OperacionsTv->setColumnCaption(QLatin1String(columna), tr(texto));
+    ExportarExcelAct->setText(tr("Exportar a Excel"));
+    ExportarHtmlAct->setText(tr("Exportar a Html"));
+    lbIntroduzca->setText(tr("Introduzca el coeficiente regulador deseado"));
+    for (auto [nombre, texto] :
+         {std::pair{"lbTotalCosteOpe", QT_TR_NOOP("Coste+Vbles")}, std::pair{"lbCRBfo", QT_TR_NOOP("% CR")},
+          std::pair{"lbTotalValorReg", QT_TR_NOOP("Bfo.Reg.")}, std::pair{"lbTotalCosteReg", QT_TR_NOOP("Total Valor")},
+          std::pair{"lbTotalPresupOpe", QT_TR_NOOP("Total")}, std::pair{"lbCoefMO", QT_TR_NOOP("%")},
+          std::pair{"lbTotalCostMo", QT_TR_NOOP("T.M.Obra")}, std::pair{"lbCoefMat", QT_TR_NOOP("%")},
+          std::pair{"lbTotalCostMat", QT_TR_NOOP("T.Material")}, std::pair{"lbCoefGastGen", QT_TR_NOOP("%")},
+          std::pair{"lbTotalCostGastGen", QT_TR_NOOP("T.Gtos.Grales.")}})
+        if (auto *l = ModificacionsPnl->findChild<QLabel *>(QLatin1String(nombre)))
+            l->setText(tr(texto));
+    ModificaDadesOk->setText(tr("Aplicar cambios"));
+    ModificaDadesCancel->setText(tr("Cancelar"));
+}
+
+// ------------------------------------------------------------------------- opening and closing
+
+void TVistaPresupRapidForm::Guardar_Posicion(const db::Dataset &fila)
+{
+    Posicion.Guardar(fila);
+}
+
+void TVistaPresupRapidForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TVistaPresupRapidForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TVistaPresupRapidForm::FormShow()
+{
+    if (m_mostrado)
+        return;
+    core::TDBKUVO &dm = nucleo();
+    m_modo = dm.perfilTb().field("ModoNumeraPartida").asInt();
+    // Work units are a level only where lines are numbered within them.
+    if (m_modo != 2) {
+        const int i = cbVer->findData(int(cifras::VerUnidadesObra));
+        if (i >= 0) {
+            const QSignalBlocker bloqueo(cbVer);
+            cbVer->removeItem(i);
+        }
+    }
+    m_filtro.Vaciar();
+    m_datos.Nivel_Actual = cifras::Nivel_Vista(cifras::VerCapitulos);
+    m_datos.Filtrar_Presupuesto(m_filtro);
+    m_lineas = core::Contar_Lineas_Tipo(dm, dm.perfilTb().field("idProyect").asInt(), 5);
+    if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
+        p->Avanzar();
+    m_mostrado = true;
+    {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(cbVer->findData(int(cifras::VerCapitulos)));
+    }
+    PageControl->setCurrentIndex(cifras::VerCapitulos);
+    PageControlChange();
+    Mostrar_Tipo_Informacion();
+    Escribir_Importe();
+    try {
+        if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
+            p->hide();
+    } catch (const std::exception &e) {
+        ignorar("progress", e);
+    }
+}
+
+void TVistaPresupRapidForm::FormClose()
+{
+    if (!m_mostrado)
+        return;
+    m_mostrado = false;
+    Posicion.Guardar(m_datos.PresupDataQu());
+    PresuptoGd->collapseRow();
+    m_datos.OperacionsQu().clearFilter();
+    m_datos.PresupDataQu().close();
+}
+
+// ------------------------------------------------------------------------- levels and pages
+
+int TVistaPresupRapidForm::Nivel() const
+{
+    return cbVer->currentData().toInt();
+}
+
+void TVistaPresupRapidForm::Fijar_Nivel(int ver)
+{
+    const int i = cbVer->findData(ver);
+    if (i < 0)
+        return;
+    if (cbVer->currentIndex() != i) {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(i);
+    }
+    Posicion.Guardar(m_datos.PresupDataQu());
+    PageControl->setCurrentIndex(ver);
+    PresuptoGd->setFocus();
+    PageControlChange();
+}
+
+void TVistaPresupRapidForm::PageControlChange()
+{
+    const int ver = PageControl->currentIndex();
+    PresuptoGd->collapseRow();
+    PresuptoGd->clearSelection();
+    PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), ver == cifras::VerOperaciones);
+    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Presupuesto..."), 4);
+    try {
+        PresuptoGd->beginUpdate();
+        m_datos.Fijar_Nivel(cifras::Nivel_Vista(ver));
+        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), ver, m_modo);
+        PresuptoGd->endUpdate();
+        if (!m_datos.PresupDataQu().isEmpty())
+            PresuptoGd->selectRows({0});
+        Relocalizar_Posicion();
+    } catch (const std::exception &e) {
+        ignorar("level", e);
+    }
+    PresuptoGd->recalculateFooters();
+    Actualizar_Panel();
+    Actualizar_Estado();
+}
+
+void TVistaPresupRapidForm::Relocalizar_Posicion()
+{
+    try {
+        Posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
+    } catch (const std::exception &e) {
+        ignorar("position", e);
+    }
+}
+
+void TVistaPresupRapidForm::Mostrar_Tipo_Informacion()
+{
+    const int pagina = TipusInfoTs->currentIndex();
+    PresuptoGd->beginUpdate();
+    PresuptoGd->collapseRow();
+    ajustarPresupAct->setVisible(pagina == 0);
+    AjustarBtn->setVisible(pagina == 0);
+    ModifBfoRegPnl->setVisible(pagina == 0);
+    ModifCoefCostesPnl->setVisible(pagina == 1);
+    ModoModificacioAct->setEnabled(pagina != 2);
+    if (!ModoModificacioAct->isEnabled())
+        ModoModificacioAct->setChecked(false);
+    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
+    PresuptoGd->setDetailLevelVisible(0, pagina == 2);
+    cifras::Mostrar_Bandas(*PresuptoGd, kBandas, kBandasPagina[pagina]);
+    PresuptoGd->endUpdate();
+}
+
+QString TVistaPresupRapidForm::Estilo_Fila(int fila) const
+{
+    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
+                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
+}
+
+void TVistaPresupRapidForm::Actualizar_Estado()
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm)
+        return;
+    cifras::Mostrar_Estado(*dm, m_datos.PresupDataQu(), m_modo, tr("Presupuesto: %1 Operaciones").arg(m_lineas),
+                           PnlStatusPanel);
+}
+
+void TVistaPresupRapidForm::Actualizar_Pies()
+{
+    auto pie = [this](int i) { return PresuptoGd->footerValue(i).value_or(0.0); };
+    auto fijar = [this](int i, std::optional<double> v) {
+        if (PresuptoGd->footerValue(i) != v)
+            PresuptoGd->setFooterValue(i, v);
+    };
+    const double costeOpe = pie(m_pieCosteOpe);
+    fijar(m_pieCRBfo, costeOpe != 0 ? rv2(pie(m_pieValorReg) * 100 / costeOpe) : 0.0);
+    const double total = pie(m_pieTotal);
+    const double mo = total != 0 ? rv2(pie(m_pieMO) * 100 / total) : 0.0;
+    const double mat = total != 0 ? rv2(pie(m_pieMat) * 100 / total) : 0.0;
+    fijar(m_pieCoefMO, mo);
+    fijar(m_pieCoefMat, mat);
+    fijar(m_pieCoefGen, total != 0 ? 100 - mo - mat : 0.0);
+}
+
+void TVistaPresupRapidForm::Escribir_Importe()
+{
+    try {
+        cifras::Escribir_Importe(m_datos.ImportePresupuesto().toDouble());
+    } catch (const std::exception &e) {
+        ignorar("ImportePresupuesto", e);
+    }
+}
+
+void TVistaPresupRapidForm::reabrir()
+{
+    PresuptoGd->collapseRow();
+    PresuptoGd->clearSelection();
+    m_datos.Filtrar_Presupuesto(m_filtro);
+    PageControlChange();
+    Escribir_Importe();
+}
+
+// ------------------------------------------------------------------------- narrowing
+
+void TVistaPresupRapidForm::FiltreBtnClick()
+{
+    const QList<int> filas = PresuptoGd->selectedRows();
+    if (FiltreBtn->isChecked() && filas.isEmpty()) {
+        FiltreBtn->setChecked(false);
+        return;
+    }
+    Posicion.Guardar(m_datos.PresupDataQu());
+    m_filtro.Vaciar();
+    if (FiltreBtn->isChecked())
+        m_filtro = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.PresupDataQu().field("Tipus").asInt());
+    reabrir();
+}
+
+// ------------------------------------------------------------------------- the modification panel
+
+void TVistaPresupRapidForm::ModoModificacioActExecute()
+{
+    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
+}
+
+TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::reparto() const
+{
+    return {CoefMOEdt->value(), CoefMatEdt->value(), CoefGastGenEdt->value()};
+}
+
+void TVistaPresupRapidForm::mostrarReparto(const Reparto &r)
+{
+    for (auto [caja, v] : {std::pair{CoefMOEdt, r.mo}, std::pair{CoefMatEdt, r.mat}, std::pair{CoefGastGenEdt, r.gen}}) {
+        const QSignalBlocker b(caja);
+        caja->setValue(v);
+    }
+}
+
+void TVistaPresupRapidForm::Actualizar_Panel()
+{
+    m_cambioMO = m_cambioMat = m_cambioGen = m_cambioCR = false;
+    ModificaDadesOk->setEnabled(false);
+    ModificaDadesCancel->setEnabled(false);
+    db::QueryDataset &q = m_datos.PresupDataQu();
+    const QList<int> filas = PresuptoGd->selectedRows();
+    const QList<QLineEdit *> cajas{TotalCosteOpeEdt, TotalValorReg,  TotalCosteRegEdt,   TotalPresupOpeEdt,
+                                   TotalCostMoEdt,   TotalCostMatEdt, TotalCostGastGenEdt};
+    const bool delNivel = q.isActive() && !q.isEmpty() && q.field("Tipus").asInt() == m_datos.Nivel_Actual;
+    if (!delNivel || filas.size() > 1) {
+        for (QLineEdit *e : cajas)
+            e->clear();
+        const QSignalBlocker b(CRBfoEdt);
+        CRBfoEdt->clear();
+        mostrarReparto({40, 51, 9});
+    } else if (filas.size() == 1) {
+        auto v = [&](const char *campo) { return rv2(q.field(QLatin1String(campo)).asDouble()); };
+        mostrar(TotalCosteOpeEdt, v("SumT_COSTE_OPE"));
+        mostrar(TotalValorReg, v("SumT_VALOR_REG"));
+        mostrar(TotalCosteRegEdt, v("SumT_COSTE_REG"));
+        mostrar(TotalPresupOpeEdt, v("SumT_COSTE_REG"));
+        mostrar(TotalCostMoEdt, v("CostMO"));
+        mostrar(TotalCostMatEdt, v("CostMAT"));
+        mostrar(TotalCostGastGenEdt, v("CostGastosGeneral"));
+        {
+            const QSignalBlocker b(CRBfoEdt);
+            CRBfoEdt->setValue(v("CRBfo"));
+        }
+        mostrarReparto({v("CoefMoEstimat"), v("CoefMatEstimat"), v("CoefGenEstimat")});
+    }
+    for (QDoubleSpinBox *e : {CRBfoEdt, CoefMOEdt, CoefMatEdt, CoefGastGenEdt})
+        e->setEnabled(!filas.isEmpty());
+}
+
+void TVistaPresupRapidForm::Recalcular_Totales_Panel()
+{
+    if (const auto total = numero(TotalPresupOpeEdt)) {
+        const Reparto r = reparto();
+        const double mo = rv2(*total * r.mo / 100);
+        const double mat = rv2(*total * r.mat / 100);
+        mostrar(TotalCostMoEdt, mo);
+        mostrar(TotalCostMatEdt, mat);
+        mostrar(TotalCostGastGenEdt, *total - mo - mat);
+    }
+    ModificaDadesOk->setEnabled(!PresuptoGd->selectedRows().isEmpty());
+    ModificaDadesCancel->setEnabled(true);
+}
+
+void TVistaPresupRapidForm::cambioPorcentaje(bool &marca)
+{
+    marca = true;
+    Recalcular_Totales_Panel();
+}
+
+void TVistaPresupRapidForm::CoefMOEdtPropertiesChange()
+{
+    mostrarReparto(Cambiar_MO(reparto(), CoefMOEdt->value()));
+    cambioPorcentaje(m_cambioMO);
+}
+
+void TVistaPresupRapidForm::CoefMatEdtPropertiesChange()
+{
+    mostrarReparto(Cambiar_Mat(reparto(), CoefMatEdt->value()));
+    cambioPorcentaje(m_cambioMat);
+}
+
+void TVistaPresupRapidForm::CoefGastGenEdtPropertiesChange()
+{
+    mostrarReparto(Cambiar_Gen(reparto(), CoefGastGenEdt->value()));
+    cambioPorcentaje(m_cambioGen);
+}
+
+void TVistaPresupRapidForm::CRBfoEdtPropertiesChange()
+{
+    if (const auto coste = numero(TotalCosteOpeEdt)) {
+        const double reg = *coste * CRBfoEdt->value() / 100;
+        mostrar(TotalValorReg, reg);
+        mostrar(TotalCosteRegEdt, *coste + reg);
+    }
+    ModificaDadesOk->setEnabled(true);
+    ModificaDadesCancel->setEnabled(true);
+    m_cambioCR = true;
+}
+
+void TVistaPresupRapidForm::ModificaDadesOkExecute()
+{
+    const QList<int> filas = PresuptoGd->selectedRows();
+    if (filas.isEmpty()) {
+        core::MostrarMensajeError(tr("No hay ninguna linea seleccionada para aplicar las modificaciones."));
+        return;
+    }
+    m_ocupado = true;
+    PresuptoGd->setFocus();
+    QStringList campos;
+    QVariantList valores;
+    if (m_cambioCR && !CRBfoEdt->text().isEmpty()) {
+        campos << QStringLiteral("TpcCRBfo");
+        valores << CRBfoEdt->value();
+    }
+    if (m_cambioMO || m_cambioMat || m_cambioGen) {
+        for (auto [campo, caja] : {std::pair{"CoefMOEstimat", CoefMOEdt}, std::pair{"CoefMatEstimat", CoefMatEdt},
+                                   std::pair{"CoefGastosGenEstimat", CoefGastGenEdt}}) {
+            campos << QLatin1String(campo);
+            valores << rv2(caja->value()) / 100;
+        }
+    }
+    const int primera = PresuptoGd->topRow();
+    try {
+        if (!campos.isEmpty()) {
+            // One change of every line under the picked rows, inside the narrowing, and one
+            // recalculation in one transaction, whatever the number of rows.
+            core::TDBKUVO &dm = nucleo();
+            TPresupRapidDm *rapido = PresupRapidDm();
+            if (!rapido)
+                throw std::logic_error("The quick line module is not there.");
+            const budgets::SeleccionEstructurada picked =
+                cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.Nivel_Actual).Interseccion(m_filtro);
+            core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
+            db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
+            donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
+            donde.append(picked.Condicion(dm.dbKuvoConst2()));
+            rapido->Modificar_Operaciones(campos, valores, donde, false);
+            progreso.avanzar();
+        }
+    } catch (...) {
+        m_ocupado = false;
+        try {
+            reabrir();
+        } catch (const std::exception &e) {
+            ignorar("reopen", e);
+        }
+        throw;
+    }
+    try {
+        Posicion.Guardar(m_datos.PresupDataQu());
+        m_datos.Filtrar_Presupuesto(m_filtro);
+        PageControlChange();
+        Escribir_Importe();
+        PresuptoGd->setTopRow(primera);
+        PresuptoGd->selectRows(filas);
+    } catch (const std::exception &e) {
+        ignorar("reopen", e);
+    }
+    m_ocupado = false;
+    Actualizar_Panel();
+}
+
+void TVistaPresupRapidForm::ModificaDadesCancelExecute()
+{
+    ModoModificacioAct->setChecked(false);
+    ModoModificacioActExecute();
+}
+
+// ------------------------------------------------------------------------- regulation, printing, export
+
+void TVistaPresupRapidForm::ajustarPresupActExecute()
+{
+    const budgets::TPresupAjustForm::OrigenRegulacion origen{
+        [this](const budgets::SeleccionEstructurada &f, bool resto) { return m_datos.Total_Seleccion(f, resto); },
+        [this](const budgets::SeleccionEstructurada &f, double total, std::optional<double> resto) {
+            m_datos.Regular_Presupuesto(f, total, resto);
+        }};
+    bool regulado = false;
+    try {
+        regulado = budgets::TPresupAjustForm::Regular_Vista(origen, m_filtro, this);
+    } catch (...) {
+        // The regulation left the budget as it was; the figures are read again all the same.
+        try {
+            reabrir();
+        } catch (const std::exception &e) {
+            ignorar("reopen", e);
+        }
+        throw;
+    }
+    if (regulado)
+        reabrir();
+}
+
+void TVistaPresupRapidForm::PrintBtnClick()
+{
+    // The printouts read the labour detail whole, not the expanded row's.
+    PresuptoGd->collapseRow();
+    m_datos.OperacionsQu().clearFilter();
+    ImprimirPresupRapido(m_datos, this, TipusInfoTs->currentIndex()).PrintBtnClick();
+}
+
+void TVistaPresupRapidForm::ExportarExcelActExecute()
+{
+    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuesto"), 3, "xls", false);
+}
+
+void TVistaPresupRapidForm::ExportarHtmlActExecute()
+{
+    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuesto"), 2, "html", false);
+}
+
+} // namespace kuvo::budgets_quick_fiebdc
