@@ -11522,4 +11522,92 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Durada mínima de l'OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Durada prevista de l'OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Durada màxima de l'OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Ha d'indicar un nº d'obrers o un nº de dies i calcular la planificació</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Ja existeix un diagrama de gantt d'aquest projecte. Vol generar-lo de nou? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Generant diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>No s'ha pogut generar el planning; es conserva el planning anterior.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d'obra) i generi'l de nou.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>Aquest capítol no està contemplat. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Seleccioneu el tipus de planificació desitjat</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítol USUARI</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítol KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Seleccioneu el capítol KUVO associat&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Heu d'indicar la relació per a tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Amb aquesta opció, KUVO farà la planificació automàticament a partir d'un sistema de prioritats i precedències preestablertes entre capítols. Si teniu la possibilitat d'augmentar la plantilla d'obrers, en funció dels encavalcaments dels diferents treballs a fer, us recomanem seleccionar aquesta opció.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Per executar aquest tipus de planificació cal associar cada capítol definit per vós amb la nomenclatura pròpia de KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Si el projecte es farà sense possibilitat de variacions de plantilla, aquesta és l'opció recomanada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Si voleu establir personalment l'ordre d'execució de les tasques, podeu fer-ho amb aquesta opció.</translation>
+    </message>
+</context>
 </TS>
