@@ -1,7 +1,14 @@
 #include "planning/rapido/generarplanningrapido.h"
 
+#include "core/datos/tdbkuvo.h"
+#include "planning/rapido/tformtipoplanificacionrapido.h"
+#include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/db/connection.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/gantt/timescale.h"
+
+#include <stdexcept>
 
 #include <algorithm>
 
@@ -72,6 +79,35 @@ GenerarPlanningRapido::Escritura GenerarPlanningRapido::Escribir(db::Connection 
         const QList<ReglaPlanning> reglas = Leer_Reglas(c);
         return Calcular(filas, reglas, mapa, p, idPlan);
     });
+}
+
+void Generar_Planificacion_Rapida(QWidget *parent, TVistaPlanigRapidDm &datos, const VistaPlanningRapido &vista)
+{
+    core::TDBKUVO *dm = core::DBKUVO();
+    if (!dm || !dm->connected())
+        throw std::logic_error("The plan's generation needs the connected core data module.");
+    db::Connection &c = dm->dbKuvoConst2();
+    db::TableDataset &perfil = dm->perfilTb();
+    GeneracionPlan::Accion a;
+    a.idProyecto = perfil.field("idProyect").asInt();
+    a.descripcion = perfil.field("DESCRIP").asString();
+    a.totalDias = vista.totalDias;
+    a.nivelVista = vista.nivel;
+    a.calculada = vista.numObreros > 0 && vista.totalTml75 != 0.0;
+    MapaCapitulos mapa;
+    a.elegir = [&](ParametrosPlanning &p) {
+        const TFormTipoPlanificacionRapido::Eleccion e =
+            TFormTipoPlanificacionRapido::Elegir_Tipo_Planificacion(c, a.idProyecto, parent);
+        p.inicio = gantt::dayNumber(e.inicio);
+        p.tipo = e.tipo;
+        mapa = e.mapa;
+        return e.aceptado;
+    };
+    a.filas = [&] { return GenerarPlanningRapido::Filas_Del_Nivel(GeneracionPlan::Leer_Filas(datos.PlanData()), vista.nivel); };
+    a.escribir = [&](db::Connection &conexion, const QList<FilaPlanning> &filas, const ParametrosPlanning &p) {
+        return GenerarPlanningRapido::Escribir(conexion, filas, mapa, p);
+    };
+    GeneracionPlan::Generar_Y_Mostrar(parent, c, a);
 }
 
 } // namespace kuvo::planning
