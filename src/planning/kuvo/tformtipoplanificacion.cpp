@@ -39,6 +39,7 @@ TFormTipoPlanificacion::TFormTipoPlanificacion(QWidget *parent) : QDialog(parent
         rejilla->addWidget(*ayuda, fila++, 0, 1, 2);
     }
     AutomaticaRb->setChecked(true);
+    rejilla->setColumnStretch(1, 1);
 
     Botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Botones, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -75,6 +75,7 @@ TFormTipoPlanificacionRapido::TFormTipoPlanificacionRapido(db::Connection &c, in
     PrecedenciasGd->setAllowDelete(false);
     PrecedenciasGd->setInsertDeleteKeysIgnored(true);
     PrecedenciasGd->setRowIndicatorVisible(true);
+    PrecedenciasGd->setFitToWidth(true);
     PrecedenciasGd->addColumn({.field = kCapituloUsuario, .width = 40, .editable = false});
     PrecedenciasGd->addColumn({.field = kDescUsuario, .width = 250, .editable = false, .fill = true});
     auto lista = std::make_shared<ui::ComboEditor>(
