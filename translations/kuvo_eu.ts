@@ -5370,20 +5370,37 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
+    <name>kuvo::planning::GeneracionPlan</name>
     <message>
         <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5392,7 +5409,6 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5973,6 +5989,51 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
@@ -6225,36 +6286,63 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
