@@ -31,7 +31,7 @@ TSelectPreuMobraForm::TSelectPreuMobraForm(core::TDBKUVO &core, QWidget *parent)
     setObjectName(QStringLiteral("SelectPreuMobraForm"));
     db::TableDataset &p = m_core.perfilTb();
     for (int i = 0; i < 3; ++i)
-        m_guardados[i] = p.field(QLatin1String(kPrecios[i])).rawValue();
+        m_guardados[i] = p.field(QLatin1String(kPrecios[i])).value();
     // The editors hold the project row in edit; opened otherwise, the dialog holds it itself.
     if (!p.isEditing()) {
         p.edit();
@@ -98,8 +98,7 @@ void TSelectPreuMobraForm::retraducir()
     Botones->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
 }
 
-void TSelectPreuMobraForm::Aplicar_Precios(core::TDBKUVO &core, int idProyecto, const QVariant &op,
-                                           const QVariant &ay, const QVariant &pe)
+void TSelectPreuMobraForm::Aplicar_Precios(core::TDBKUVO &core, int idProyecto, double op, double ay, double pe)
 {
     db::Connection &c = core.dbKuvoConst2();
     db::Transaction t(c);
@@ -117,11 +116,11 @@ void TSelectPreuMobraForm::accept()
 {
     m_enlace->confirmarEdicion();
     db::TableDataset &p = m_core.perfilTb();
-    QVariant precios[3];
+    double precios[3];
     bool falta = false;
     for (int i = 0; i < 3; ++i) {
-        precios[i] = p.field(QLatin1String(kPrecios[i])).rawValue();
-        falta = falta || core::VarianteAReal(precios[i]) == 0.0;
+        precios[i] = p.field(QLatin1String(kPrecios[i])).asDouble();
+        falta = falta || precios[i] == 0.0;
     }
     if (falta && !core::PreguntarAceptarCancelar(tr("Si no introduce precios para cada tipo de obrero, Kuvo NO podrá ") +
                                                   tr("calcular valores estimativos de la planificación.") +

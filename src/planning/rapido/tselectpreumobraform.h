@@ -34,8 +34,7 @@ public:
 
     // Every priced line of the project takes the three prices and the project is recalculated,
     // in one transaction: a failure changes nothing and reaches the caller.
-    static void Aplicar_Precios(core::TDBKUVO &core, int idProyecto, const QVariant &op, const QVariant &ay,
-                                const QVariant &pe);
+    static void Aplicar_Precios(core::TDBKUVO &core, int idProyecto, double op, double ay, double pe);
 
     // A price left at 0 asks first; Cancel to that keeps the dialog open on the skilled-worker
     // price. A failure to write is told and keeps the dialog open, nothing changed.

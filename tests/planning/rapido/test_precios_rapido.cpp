@@ -47,7 +47,7 @@ protected:
         QTest::keyClicks(caja, texto);
         emit caja->editingFinished();
     }
-    double proyecto(const char *campo) { return core::VarianteAReal(dm->perfilTb().field(QLatin1String(campo)).value()); }
+    double proyecto(const char *campo) { return dm->perfilTb().field(QLatin1String(campo)).asDouble(); }
     QList<double> lineas(const char *campo)
     {
         QList<double> r;
