@@ -170,9 +170,6 @@ void BM_CalcularPorTotalDias(benchmark::State &state)
                 l.setForwardOnly(true);
                 l.exec(QStringLiteral("SELECT NUMREG, REND_OP, REND_AY, REND_PE, RendTMLRapid, MEDICION FROM REN_PROY "
                                       "WHERE IDPROYECT = 1 AND Tipus = 5 AND COALESCE(esAnexo, FALSE) = FALSE"));
-                QSqlQuery u(c.database());
-                u.prepare(QStringLiteral("UPDATE REN_PROY SET NumOp = ?, NumAy = ?, NumPe = ?, RendReqTML = ? "
-                                         "WHERE IDPROYECT = 1 AND NUMREG = ?"));
                 struct Linea {
                     int numreg;
                     double op, ay, pe, tml, med;
@@ -182,6 +179,11 @@ void BM_CalcularPorTotalDias(benchmark::State &state)
                 while (l.next())
                     lineas.push_back({l.value(0).toInt(), l.value(1).toDouble(), l.value(2).toDouble(),
                                       l.value(3).toDouble(), l.value(4).toDouble(), l.value(5).toDouble()});
+                l.finish();
+                // Prepared once the lines are read: a forward-only read holds the connection.
+                QSqlQuery u(c.database());
+                u.prepare(QStringLiteral("UPDATE REN_PROY SET NumOp = ?, NumAy = ?, NumPe = ?, RendReqTML = ? "
+                                         "WHERE IDPROYECT = 1 AND NUMREG = ?"));
                 for (const Linea &x : lineas) {
                     const double divisor = kDias * x.tml * x.med * f.plan->HorasDia;
                     const double op = x.op * x.med * total / divisor, ay = x.ay * x.med * total / divisor,
