@@ -5419,33 +5419,6 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>kuvo::planning::TFormDesplazarCapUObra</name>
     <message>
         <source>Nueva fecha de inicio de capítulo o unidad de obra</source>
@@ -6271,30 +6244,6 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Total</source>
         <comment>IDS_359</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -12393,6 +12342,94 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
         <translation type="unfinished" />
     </message>
 </context>
