@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Nou Capítol...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Nou Capítol Annex...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unitat d&apos;Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descripció de la Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descripció de la Partida Annexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>És l&apos;única operació del capítol. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminant l&apos;Operació...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>No es pot esborrar el capítol si conté dades.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>El pressupost no admet més de %1 capítols.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>El capítol %1 no admet més de %2 línies.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -488,6 +611,52 @@
     <message>
         <source>E-mail: </source>
         <translation>Correu: </translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Carregant projecte... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Amidament amb valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preu unitari amb valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Ha de definir línies d&apos;operació abans de fer la planificació.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Aquesta opció només està disponible per a capítols no annexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generant la planificació...</translation>
     </message>
 </context>
 <context>
@@ -1361,8 +1530,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3552,169 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Pressupost Client</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Pressupost Client sense Amidament</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Pressupost Cec</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Cost M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preu M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>D.Gen.</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Press.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Gral.</source>
+        <translation>T.Dtes.Gen.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Hores Estimades</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Dtes.Gen.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Dtes. Gen.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfi.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Pressupost</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Pressupost</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Costos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
     <message>
         <source>%B.Ind.</source>
@@ -3567,6 +3899,217 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Pressupost FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Afegir operació al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Afegir capítol al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Nou Capítol Annex</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Afegir capítol annex</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operació a la posició actual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir nou capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unitat d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operació (arbre)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operació Usuari</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Esborra la línia seleccionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establir sistema de numeració</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificació</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning del Projecte</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Amidament de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Pujar Operació</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operació</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operació</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Desar operació</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivell / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>No hi ha línies de pressupost definides.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3712,28 +4255,8 @@
         <translation>Amidament amb valor zero</translation>
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
         <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3816,110 +4339,6 @@
         <translation>Nou Capítol...</translation>
     </message>
     <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descripció de la Partida Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir capítols en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">És l&apos;única operació del capítol. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Eliminant l&apos;Operació...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
-    </message>
-    <message>
         <source>Generando Presupuesto...</source>
         <translation>Generant Pressupost...</translation>
     </message>
@@ -3933,6 +4352,245 @@
     <message>
         <source>No se puede regular un presupuesto de importe cero.</source>
         <translation>No es pot regular un pressupost d&apos;import zero.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficient regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Costos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Pressupost Client</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Hores Estimades</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Cost de Materials</translation>
+    </message>
+    <message>
+        <source>Gastos Generales</source>
+        <translation>Despeses Generals</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfi. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Dtes.G.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfi. Ind.</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>OP (59%)</source>
+        <translation>OP (59%)</translation>
+    </message>
+    <message>
+        <source>AY (15%)</source>
+        <translation>AY (15%)</translation>
+    </message>
+    <message>
+        <source>PE (26%)</source>
+        <translation>PE (26%)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Cost/M2</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos. Grales.</source>
+        <translation>T.Desp. Gen.</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Cost M. Obra</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Preus Hora</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduïu el coeficient regulador desitjat</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Bfi.Reg.</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Grales.</source>
+        <translation>T.Desp.Gen.</translation>
+    </message>
+    <message>
+        <source>Aplicar cambios</source>
+        <translation>Aplicar canvis</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Mostrant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
+        <translation>No hi ha cap línia seleccionada per aplicar les modificacions.</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
     </message>
 </context>
 <context>
@@ -5548,30 +6206,46 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
+    <name>kuvo::planning::GeneracionPlan</name>
     <message>
         <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation type="vanished">Durada mínima de l&apos;OBRA</translation>
+        <translation>Durada mínima de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation type="vanished">Durada prevista de l&apos;OBRA</translation>
+        <translation>Durada prevista de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation type="vanished">Durada màxima de l&apos;OBRA</translation>
+        <translation>Durada màxima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Generant diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation type="vanished">El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
+        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation type="vanished">Aquest capítol no està contemplat. </translation>
+        <translation>Aquest capítol no està contemplat. </translation>
     </message>
 </context>
 <context>
@@ -5812,9 +6486,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5854,9 +6528,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6151,6 +6825,51 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Seleccioneu el tipus de planificació desitjat</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítol USUARI</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítol KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Seleccioneu el capítol KUVO associat&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Heu d&apos;indicar la relació per a tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Amb aquesta opció, KUVO farà la planificació automàticament a partir d&apos;un sistema de prioritats i precedències preestablertes entre capítols. Si teniu la possibilitat d&apos;augmentar la plantilla d&apos;obrers, en funció dels encavalcaments dels diferents treballs a fer, us recomanem seleccionar aquesta opció.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Per executar aquest tipus de planificació cal associar cada capítol definit per vós amb la nomenclatura pròpia de KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Si el projecte es farà sense possibilitat de variacions de plantilla, aquesta és l&apos;opció recomanada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Si voleu establir personalment l&apos;ordre d&apos;execució de les tasques, podeu fer-ho amb aquesta opció.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
@@ -6403,30 +7122,6 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="vanished">Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="vanished">abans de visualitzar el gràfic de les tasques a realitzar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="vanished">Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="vanished">Generant diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation type="vanished">No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
-    </message>
-    <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>No s&apos;han pogut calcular les quadrilles; el pressupost no ha canviat.</translation>
     </message>
@@ -6434,6 +7129,57 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
         <translation>Plantilla </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preus de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduïu aquí la informació per al càlcul del preu hora cost del projecte.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preu Hora Operari</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preu Hora Ajudant</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preu Hora Peó</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>El preu per hora no pot ser negatiu.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Si no introduïu preus per a cada tipus d&apos;obrer, Kuvo NO podrà </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valors estimatius de la planificació.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Voleu utilitzar aquests preus?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>No s&apos;han pogut passar els preus a les línies del pressupost; el pressupost no ha canviat.</translation>
     </message>
 </context>
 <context>
@@ -7430,8 +8176,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7704,8 +8450,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11693,1055 +12439,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Preus de Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduïu aquí la informació per al càlcul del preu hora cost del projecte.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Preu Hora Operari</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Preu Hora Ajudant</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Preu Hora Peó</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>El preu per hora no pot ser negatiu.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Si no introduïu preus per a cada tipus d&apos;obrer, Kuvo NO podrà </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valors estimatius de la planificació.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Voleu utilitzar aquests preus?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>No s&apos;han pogut passar els preus a les línies del pressupost; el pressupost no ha canviat.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Pressupost Client</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Pressupost Client sense Amidament</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Pressupost Cec</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Taula de Descomptes</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Cost M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preu M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Preu/Ut.</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>D.Gen.</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Bfi.Ind</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Press.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Gral.</source>
-        <translation>T.Dtes.Gen.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Hores Estimades</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Dtes.Gen.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfi.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Import</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation>T. Pressupost</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Costos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Costos Mà d&apos;Obra</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraLineas</name>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>Nou Capítol...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>Nou Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unitat d&apos;Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Descripció de la Partida Annexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>És l&apos;única operació del capítol. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>És l&apos;única operació de la unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Eliminant l&apos;Operació...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>No es pot esborrar el capítol si conté dades.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>El pressupost no admet més de %1 capítols.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>El capítol %1 no admet més de %2 línies.</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Amidament amb valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Ha de definir línies d&apos;operació abans de fer la planificació.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>Aquesta opció només està disponible per a capítols no annexos.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>Generant la planificació...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>Pressupost FIEBDC</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Afegir operació al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Nou Capítol</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Afegir capítol al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Afegir unitat d&apos;obra al final del pressupost</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Nou Capítol Annex</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Afegir capítol annex</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operació a la posició actual</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir nou capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unitat d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operació (arbre)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operació Usuari</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Esborra la línia seleccionada</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Establir sistema de numeració</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Cercar</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costos</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Costos del Projecte</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificació</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning del Projecte</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Amidament de l&apos;Operació</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Pujar Operació</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operació</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operació</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Desar operació</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projecte</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Feu clic per seleccionar un projecte concret</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivell / Cota</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Carregant projecte... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">No s&apos;ha pogut localitzar el capítol o unitat d&apos;obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation type="vanished">Amidament amb valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Preu unitari amb valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation type="vanished">Nou Capítol...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation type="vanished">Nou Capítol Annex...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unitat d&apos;Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unitat d&apos;Obra Annexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descripció de la Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descripció de la Partida Annexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir capítols en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir unitats d&apos;obra en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir un capítol no annex en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">No podeu inserir un capítol sobre una primera unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">No podeu inserir un capítol sobre una primera línia d&apos;operació. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">No podeu inserir una unitat d&apos;obra no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb partides certificades.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>No podeu inserir una operació no annexa en un projecte amb fitxes de presència assignades.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirmeu que voleu esborrar la línia seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">És l&apos;única operació del capítol. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">S&apos;esborrarà el capítol complet. Voleu esborrar tot el capítol? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">És l&apos;única operació de la unitat d&apos;obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">S&apos;esborrarà la unitat d&apos;obra completa. Voleu esborrar tota la unitat d&apos;obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Eliminant l&apos;Operació...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">No es pot esborrar la primera Ut. d&apos;Obra si conté partides.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">No es pot esborrar el capítol si conté dades.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">El pressupost no admet més de %1 capítols.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">El capítol %1 no admet més de %2 unitats d&apos;obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">La unitat d&apos;obra %1.%2 no admet més de %3 línies.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">El capítol %1 no admet més de %2 línies.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Costos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Pressupost Client</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Hores Estimades</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Cost de Materials</translation>
-    </message>
-    <message>
-        <source>Gastos Generales</source>
-        <translation>Despeses Generals</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfi. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Dtes.G.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfi. Ind.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>OP (59%)</source>
-        <translation>OP (59%)</translation>
-    </message>
-    <message>
-        <source>AY (15%)</source>
-        <translation>AY (15%)</translation>
-    </message>
-    <message>
-        <source>PE (26%)</source>
-        <translation>PE (26%)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Cost/M2</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos. Grales.</source>
-        <translation>T.Desp. Gen.</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Cost M. Obra</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Preus Hora</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Amidament</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduïu el coeficient regulador desitjat</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Bfi.Reg.</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Grales.</source>
-        <translation>T.Desp.Gen.</translation>
-    </message>
-    <message>
-        <source>Aplicar cambios</source>
-        <translation>Aplicar canvis</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
-        <translation>No hi ha cap línia seleccionada per aplicar les modificacions.</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GeneracionPlan</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <translation>Durada mínima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <translation>Durada prevista de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <translation>Durada màxima de l&apos;OBRA</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <translation>Generant diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <translation>Aquest capítol no està contemplat. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Seleccione el tipo de planificación deseado</source>
-        <translation>Seleccioneu el tipus de planificació desitjat</translation>
-    </message>
-    <message>
-        <source>Capítulo USUARIO</source>
-        <translation>Capítol USUARI</translation>
-    </message>
-    <message>
-        <source>Capítulo KUVO</source>
-        <translation>Capítol KUVO</translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
-        <comment>IDS_0</comment>
-        <translation>&lt;Seleccioneu el capítol KUVO associat&gt;</translation>
-    </message>
-    <message>
-        <source>Debe indicar la relación para todos los capítulos. </source>
-        <comment>IDS_1</comment>
-        <translation>Heu d&apos;indicar la relació per a tots els capítols. </translation>
-    </message>
-    <message>
-        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
-        <translation>Amb aquesta opció, KUVO farà la planificació automàticament a partir d&apos;un sistema de prioritats i precedències preestablertes entre capítols. Si teniu la possibilitat d&apos;augmentar la plantilla d&apos;obrers, en funció dels encavalcaments dels diferents treballs a fer, us recomanem seleccionar aquesta opció.</translation>
-    </message>
-    <message>
-        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
-        <translation>Per executar aquest tipus de planificació cal associar cada capítol definit per vós amb la nomenclatura pròpia de KUVO.</translation>
-    </message>
-    <message>
-        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
-        <translation>Si el projecte es farà sense possibilitat de variacions de plantilla, aquesta és l&apos;opció recomanada.</translation>
-    </message>
-    <message>
-        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
-        <translation>Si voleu establir personalment l&apos;ordre d&apos;execució de les tasques, podeu fer-ho amb aquesta opció.</translation>
     </message>
 </context>
 </TS>

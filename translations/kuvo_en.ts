@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>New Chapter...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>New Annex Chapter...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>New Work Unit...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>New Annex Work Unit...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Line Description...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Annex Line Description...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert work units in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>You cannot insert a chapter on a first work unit. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>You cannot insert a chapter on a first operation line. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Do you confirm you want to delete the selected line?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>It is the only operation of the chapter. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>It is the only operation of the work unit. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Deleting the Operation...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>The first work unit cannot be deleted while it holds items.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>The chapter cannot be deleted while it holds data.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>The budget takes no more than %1 chapters.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>Chapter %1 takes no more than %2 work units.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>Chapter %1 takes no more than %2 lines.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -488,6 +611,52 @@
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Loading project... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Item Certified!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Measurement with zero value</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Unit price with zero value</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>The chapter or work unit could not be found </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Define operation lines before making the planning.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>This option is only available for chapters that are not annexes.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Generating the planning...</translation>
     </message>
 </context>
 <context>
@@ -1361,8 +1530,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3552,169 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Print Customer Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Print Customer Budget without Measurements</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Print Internal Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Print Blind Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Print Discount Table</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Print Labour / Mat. Cost</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Print Labour Cost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Price M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Value</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Ind.Prof</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%Al</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Gral.</source>
+        <translation>T.Overh.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Estimated Hours</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Overh.</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Ind.Prof</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Budget</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Budget</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Labour/Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
     <message>
         <source>%B.Ind.</source>
@@ -3567,6 +3899,217 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>FIEBDC Budget</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Add operation at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Add chapter at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>New work unit</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Add work unit at the end of the budget</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>New operation (tree)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>New User Operation</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>New Annex Chapter</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Add annex chapter</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Insert operation at the current position</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Insert new chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Insert work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Insert new work unit</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Insert operation (tree)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Insert User Operation</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Deletes the selected line</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Set numbering system</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Project Planning</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Measurement of the Operation</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Move Operation Up</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Move Operation Down</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicate Operation</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Save operation</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Level / Height</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>There are no budget lines defined.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert chapters in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3712,28 +4255,8 @@
         <translation>Measurement with zero value</translation>
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Loading project... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">The chapter or work unit could not be found </translation>
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
         <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Item Certified!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Unit price with zero value</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3816,110 +4339,6 @@
         <translation>New Chapter...</translation>
     </message>
     <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">New Annex Work Unit...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">New Work Unit...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Annex Line Description...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Line Description...</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert chapters in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert chapters in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">It is the only operation of the chapter. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">It is the only operation of the work unit. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Deleting the Operation...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
-    </message>
-    <message>
         <source>Generando Presupuesto...</source>
         <translation>Generating Budget...</translation>
     </message>
@@ -3933,6 +4352,245 @@
     <message>
         <source>No se puede regular un presupuesto de importe cero.</source>
         <translation>A budget amounting to zero cannot be regulated.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Labour / Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Customer Budget</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Estimated Hours</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Gastos Generales</source>
+        <translation>Overheads</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Adj. Profit</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Profit</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>OP (59%)</source>
+        <translation>OP (59%)</translation>
+    </message>
+    <message>
+        <source>AY (15%)</source>
+        <translation>AY (15%)</translation>
+    </message>
+    <message>
+        <source>PE (26%)</source>
+        <translation>PE (26%)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Cost/M2</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos. Grales.</source>
+        <translation>T.Overheads</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Hourly Rates</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Enter the adjustment coefficient you want</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Adj.Profit</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Grales.</source>
+        <translation>T.Overheads</translation>
+    </message>
+    <message>
+        <source>Aplicar cambios</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
+        <translation>No line is selected to apply the changes to.</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
     </message>
 </context>
 <context>
@@ -5548,30 +6206,46 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
+    <name>kuvo::planning::GeneracionPlan</name>
     <message>
         <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation type="vanished">Minimum duration of the WORKS</translation>
+        <translation>Minimum duration of the WORKS</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation type="vanished">Planned duration of the WORKS</translation>
+        <translation>Planned duration of the WORKS</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation type="vanished">Maximum duration of the WORKS</translation>
+        <translation>Maximum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>before viewing the chart of the tasks to carry out. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Generating Gantt chart...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>The plan could not be generated; the previous plan is kept.</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation type="vanished">The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
+        <translation>The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation type="vanished">This chapter is not provided for. </translation>
+        <translation>This chapter is not provided for. </translation>
     </message>
 </context>
 <context>
@@ -5812,9 +6486,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5854,9 +6528,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6151,6 +6825,51 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Select the planning type you want</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>USER chapter</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>KUVO chapter</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Select the associated KUVO chapter&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>You must give the relation for every chapter. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>With this option KUVO plans automatically from a system of priorities and preset precedences between chapters. If you can enlarge the workforce as the different jobs overlap, we recommend this option.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>This type of planning needs each chapter you defined to be associated with KUVO&apos;s own nomenclature.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>If the project will be carried out without any change in the workforce, this is the recommended option.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>If you want to set the order in which the tasks are carried out yourself, you can do so with this option.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
@@ -6403,30 +7122,6 @@ The logo must be 100x300 pixels.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="vanished">Enter a number of workers or a number of days and calculate the planning</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="vanished">before viewing the chart of the tasks to carry out. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="vanished">A Gantt chart of this project already exists. Do you want to generate it again? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="vanished">Generating Gantt chart...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation type="vanished">The plan could not be generated; the previous plan is kept.</translation>
-    </message>
-    <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>The crews could not be calculated; the budget has not changed.</translation>
     </message>
@@ -6434,6 +7129,57 @@ The logo must be 100x300 pixels.</translation>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
         <translation>Workforce </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Labour Prices</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Enter here the information for calculating the project&apos;s cost price per hour.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Skilled Worker Hour Price</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Helper Hour Price</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Labourer Hour Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>The hour price cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Unless you enter prices for every kind of worker, Kuvo will NOT be able to </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calculate estimated planning figures.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Do you want to use these prices?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>The prices could not be passed to the budget lines; the budget has not changed.</translation>
     </message>
 </context>
 <context>
@@ -6595,11 +7341,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -6607,11 +7353,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -6619,11 +7365,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -6631,7 +7377,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -7430,8 +8176,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7704,8 +8450,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11693,1055 +12439,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Labour Prices</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Enter here the information for calculating the project&apos;s cost price per hour.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Skilled Worker Hour Price</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Helper Hour Price</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Labourer Hour Price</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>The hour price cannot be negative.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Unless you enter prices for every kind of worker, Kuvo will NOT be able to </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calculate estimated planning figures.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Do you want to use these prices?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>The prices could not be passed to the budget lines; the budget has not changed.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Print Customer Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Print Customer Budget without Measurements</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Print Internal Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Print Blind Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Print Discount Table</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Print Labour / Mat. Cost</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Print Labour Cost</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Price M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Alloc.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Price/Unit</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Value</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>Overh.</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Ind.Prof</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%Al</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Gral.</source>
-        <translation>T.Overh.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Estimated Hours</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Ind.Prof</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Amount</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation>T. Budget</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Labour/Mat. Costs</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Labour Costs</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraLineas</name>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>New Chapter...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>New Annex Chapter...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>New Work Unit...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>New Annex Work Unit...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Line Description...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Annex Line Description...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert work units in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert work units in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>You cannot insert a chapter on a first work unit. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>You cannot insert a chapter on a first operation line. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Do you confirm you want to delete the selected line?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>It is the only operation of the chapter. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>It is the only operation of the work unit. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Deleting the Operation...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>The first work unit cannot be deleted while it holds items.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>The chapter cannot be deleted while it holds data.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>The budget takes no more than %1 chapters.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>Chapter %1 takes no more than %2 work units.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>Work unit %1.%2 takes no more than %3 lines.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>Chapter %1 takes no more than %2 lines.</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Loading project... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Item Certified!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Measurement with zero value</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Unit price with zero value</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>The chapter or work unit could not be found </translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Define operation lines before making the planning.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>This option is only available for chapters that are not annexes.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>Generating the planning...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>FIEBDC Budget</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Add operation at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>New Chapter</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Add chapter at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>New work unit</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Add work unit at the end of the budget</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>New operation (tree)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>New User Operation</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>New Annex Chapter</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Add annex chapter</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Insert operation at the current position</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Insert Chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Insert new chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Insert work unit</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Insert new work unit</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Insert operation (tree)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Insert User Operation</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Deletes the selected line</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Set numbering system</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Costs</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Project Costs</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Project Planning</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Measurement of the Operation</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Move Operation Up</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Move Operation Down</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicate Operation</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Save operation</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Click to select a particular project</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Level / Height</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Loading project... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">The chapter or work unit could not be found </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Item Certified!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation type="vanished">Measurement with zero value</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Unit price with zero value</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation type="vanished">New Chapter...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation type="vanished">New Annex Chapter...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">New Work Unit...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">New Annex Work Unit...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Line Description...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Annex Line Description...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert chapters in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert chapters in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert work units in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert work units in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert a non-annex chapter in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert a non-annex chapter in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">You cannot insert a chapter on a first work unit. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">You cannot insert a chapter on a first operation line. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">You cannot insert a non-annex work unit in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">You cannot insert a non-annex work unit in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with certified items.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>You cannot insert a non-annex operation in a project with attendance records assigned.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Do you confirm you want to delete the selected line?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">It is the only operation of the chapter. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">The whole chapter will be deleted. Do you want to delete the whole chapter? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">It is the only operation of the work unit. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">The whole work unit will be deleted. Do you want to delete the whole work unit? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Deleting the Operation...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">The first work unit cannot be deleted while it holds items.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">The chapter cannot be deleted while it holds data.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">The budget takes no more than %1 chapters.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">Chapter %1 takes no more than %2 work units.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">Work unit %1.%2 takes no more than %3 lines.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">Chapter %1 takes no more than %2 lines.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>View:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Labour / Mat. Costs</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Customer Budget</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Alloc.</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Estimated Hours</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Materials Cost</translation>
-    </message>
-    <message>
-        <source>Gastos Generales</source>
-        <translation>Overheads</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Adj. Profit</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Value</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Overh.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Ind. Profit</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Alloc</translation>
-    </message>
-    <message>
-        <source>OP (59%)</source>
-        <translation>OP (59%)</translation>
-    </message>
-    <message>
-        <source>AY (15%)</source>
-        <translation>AY (15%)</translation>
-    </message>
-    <message>
-        <source>PE (26%)</source>
-        <translation>PE (26%)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Cost/M2</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos. Grales.</source>
-        <translation>T.Overheads</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Hourly Rates</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Enter the adjustment coefficient you want</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Adj.Profit</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Grales.</source>
-        <translation>T.Overheads</translation>
-    </message>
-    <message>
-        <source>Aplicar cambios</source>
-        <translation>Apply changes</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
-        <translation>No line is selected to apply the changes to.</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Adjusting Budget...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GeneracionPlan</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <translation>Minimum duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <translation>Planned duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <translation>Maximum duration of the WORKS</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <translation>before viewing the chart of the tasks to carry out. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <translation>Generating Gantt chart...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>The plan could not be generated; the previous plan is kept.</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <translation>This chapter is not provided for. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Seleccione el tipo de planificación deseado</source>
-        <translation>Select the planning type you want</translation>
-    </message>
-    <message>
-        <source>Capítulo USUARIO</source>
-        <translation>USER chapter</translation>
-    </message>
-    <message>
-        <source>Capítulo KUVO</source>
-        <translation>KUVO chapter</translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
-        <comment>IDS_0</comment>
-        <translation>&lt;Select the associated KUVO chapter&gt;</translation>
-    </message>
-    <message>
-        <source>Debe indicar la relación para todos los capítulos. </source>
-        <comment>IDS_1</comment>
-        <translation>You must give the relation for every chapter. </translation>
-    </message>
-    <message>
-        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
-        <translation>With this option KUVO plans automatically from a system of priorities and preset precedences between chapters. If you can enlarge the workforce as the different jobs overlap, we recommend this option.</translation>
-    </message>
-    <message>
-        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
-        <translation>This type of planning needs each chapter you defined to be associated with KUVO&apos;s own nomenclature.</translation>
-    </message>
-    <message>
-        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
-        <translation>If the project will be carried out without any change in the workforce, this is the recommended option.</translation>
-    </message>
-    <message>
-        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
-        <translation>If you want to set the order in which the tasks are carried out yourself, you can do so with this option.</translation>
     </message>
 </context>
 </TS>

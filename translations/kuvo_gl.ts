@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrición da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrición da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operación do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operación da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>Eliminando a Operación...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Non se pode borrar o capítulo se contén datos.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orzamento non admite máis de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -488,6 +611,52 @@
     <message>
         <source>E-mail: </source>
         <translation>Correo: </translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>Cargando proxecto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Partida Certificada!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medición con valor cero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Prezo unitario con valor cero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Debe definir liñas de operación antes de realizar a planificación.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Esta opción só está dispoñible para capítulos non anexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>Xerando a planificación...</translation>
     </message>
 </context>
 <context>
@@ -1361,8 +1530,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3552,169 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orzamento Cliente sen Medición</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orzamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Custo M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Prezo M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Prezo/Ud.</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>G.Xerais</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Orzam.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Gral.</source>
+        <translation>T.Gtos.Xerais</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Horas Estimadas</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Gtos.Xerais</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Gtos. Xerais</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Bfo.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orzamento</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Orzamento</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Custos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Man de Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
     <message>
         <source>%B.Ind.</source>
@@ -3567,6 +3899,217 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orzamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Engadir operación ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Engadir capítulo ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Engadir unidade de obra ao final do orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Engadir capítulo anexo</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operación na posición actual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir novo capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operación (árbore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operación Usuario</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Borra a liña seleccionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Establecer sistema de numeración</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Proxecto</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planning do Proxecto</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medición da Operación</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operación</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Baixar Operación</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operación</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Gardar operación</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nivel / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Non hai liñas de orzamento definidas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3712,28 +4255,8 @@
         <translation>Medición con valor cero</translation>
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Cargando proxecto... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">Non se puido localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
         <translation>Non hai liñas de orzamento definidas.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Prezo unitario con valor cero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Orzamento: %1 Operacións</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3816,110 +4339,6 @@
         <translation>Novo Capítulo...</translation>
     </message>
     <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descrición da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descrición da Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">É a única operación do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">É a única operación da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Eliminando a Operación...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
-    </message>
-    <message>
         <source>Generando Presupuesto...</source>
         <translation>Xerando Orzamento...</translation>
     </message>
@@ -3933,6 +4352,245 @@
     <message>
         <source>No se puede regular un presupuesto de importe cero.</source>
         <translation>Non se pode regular un orzamento de importe cero.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Custos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Horas Estimadas</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Custo de Materiais</translation>
+    </message>
+    <message>
+        <source>Gastos Generales</source>
+        <translation>Gastos Xerais</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfo. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Gtos.X.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfo. Ind.</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>OP (59%)</source>
+        <translation>OP (59%)</translation>
+    </message>
+    <message>
+        <source>AY (15%)</source>
+        <translation>AY (15%)</translation>
+    </message>
+    <message>
+        <source>PE (26%)</source>
+        <translation>PE (26%)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Custo/M2</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos. Grales.</source>
+        <translation>T.Gtos. Xerais</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Prezos Hora</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduza o coeficiente regulador desexado</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Bfo.Reg.</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Grales.</source>
+        <translation>T.Gtos.Xerais</translation>
+    </message>
+    <message>
+        <source>Aplicar cambios</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Amosando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
+        <translation>Non hai ningunha liña seleccionada para aplicar as modificacións.</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
     </message>
 </context>
 <context>
@@ -5548,30 +6206,46 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
+    <name>kuvo::planning::GeneracionPlan</name>
     <message>
         <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation type="vanished">Duración mínima da OBRA</translation>
+        <translation>Duración mínima da OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation type="vanished">Duración prevista da OBRA</translation>
+        <translation>Duración prevista da OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation type="vanished">Duración máxima da OBRA</translation>
+        <translation>Duración máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Xerando diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation type="vanished">O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
+        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation type="vanished">Este capítulo non está contemplado. </translation>
+        <translation>Este capítulo non está contemplado. </translation>
     </message>
 </context>
 <context>
@@ -5812,9 +6486,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5854,9 +6528,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6151,6 +6825,51 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Seleccione o tipo de planificación desexado</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítulo USUARIO</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítulo KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Seleccione o capítulo KUVO asociado&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Debe indicar a relación para todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Con esta opción, KUVO realizará a planificación automaticamente en base a un sistema de prioridades e precedencias preestablecidas entre capítulos. Se ten a posibilidade de aumentar o cadro de obreiros, en función dos solapamentos dos distintos traballos que realizar, recomendámoslle seleccionar esta opción.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Para executar este tipo de planificación é necesario asociar cada capítulo definido por vostede coa nomenclatura propia de KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Se o proxecto se realizará sen a posibilidade de variacións do cadro de persoal, esta é a opción recomendada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Se quere establecer persoalmente a orde de execución das tarefas, pode facelo mediante esta opción.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
@@ -6403,30 +7122,6 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="vanished">Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="vanished">antes de visualizar o gráfico das tarefas que realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="vanished">Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="vanished">Xerando diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation type="vanished">Non se puido xerar o planning; consérvase o planning anterior.</translation>
-    </message>
-    <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
     </message>
@@ -6434,6 +7129,57 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
         <translation>Persoal </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Prezos de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aquí a información para o cálculo do prezo hora custo do proxecto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Prezo Hora Operario</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Prezo Hora Axudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Prezo Hora Peón</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O prezo por hora non pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se non introduce prezos para cada tipo de obreiro, Kuvo NON poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos da planificación.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quere utilizar estes prezos?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
     </message>
 </context>
 <context>
@@ -7430,8 +8176,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7704,8 +8450,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11693,1055 +12439,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Prezos de Man de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduza aquí a información para o cálculo do prezo hora custo do proxecto.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Prezo Hora Operario</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Prezo Hora Axudante</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Prezo Hora Peón</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>O prezo por hora non pode ser negativo.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Se non introduce prezos para cada tipo de obreiro, Kuvo NON poderá </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valores estimativos da planificación.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Quere utilizar estes prezos?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Orzamento Cliente</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Orzamento Cliente sen Medición</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Orzamento Cego</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Táboa de Descontos</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Custo M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Prezo M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Prezo/Ud.</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>G.Xerais</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Orzam.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Gral.</source>
-        <translation>T.Gtos.Xerais</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Horas Estimadas</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Gtos.Xerais</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Gtos. Xerais</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Importe</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVE/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orzamento</translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation>T. Orzamento</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Custos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Man de Obra</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraLineas</name>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>Novo Capítulo...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>Novo Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descrición da Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrición da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que desexa borrar a liña seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>É a única operación do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operación da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>Eliminando a Operación...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Non se pode borrar o capítulo se contén datos.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orzamento non admite máis de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 non admite máis de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 non admite máis de %2 liñas.</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>Cargando proxecto... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Medición con valor cero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Prezo unitario con valor cero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Non se puido localizar o capítulo ou unidade de obra </translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Debe definir liñas de operación antes de realizar a planificación.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>Esta opción só está dispoñible para capítulos non anexos.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>Xerando a planificación...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>Orzamento FIEBDC</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Engadir operación ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Engadir capítulo ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Engadir unidade de obra ao final do orzamento</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operación (árbore)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Novo Capítulo Anexo</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Engadir capítulo anexo</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operación na posición actual</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir novo capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operación (árbore)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operación Usuario</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Borra a liña seleccionada</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Establecer sistema de numeración</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Custos</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Proxecto</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planning do Proxecto</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Medición da Operación</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Subir Operación</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Baixar Operación</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operación</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Gardar operación</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Proxecto</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Prema para seleccionar un proxecto concreto</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nivel / Cota</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">Cargando proxecto... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">Non se puido localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Partida Certificada!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation type="vanished">Medición con valor cero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Prezo unitario con valor cero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation type="vanished">Novo Capítulo...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation type="vanished">Novo Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descrición da Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descrición da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir capítulos nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir unidades de obra nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir un capítulo non anexo nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">Non pode inserir un capítulo sobre unha primeira liña de operación. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Non pode inserir unha unidade de obra non anexa nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Non pode inserir unha operación non anexa nun proxecto con partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Non pode inserir unha operación non anexa nun proxecto con fichas de presenza asignadas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirma que desexa borrar a liña seleccionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">É a única operación do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">Borrarase o capítulo completo. Quere borrar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">É a única operación da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">Borrarase a unidade de obra completa. Quere borrar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">Eliminando a Operación...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">Non se pode borrar a primeira Ud. de Obra se contén partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">Non se pode borrar o capítulo se contén datos.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">O orzamento non admite máis de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">O capítulo %1 non admite máis de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">A unidade de obra %1.%2 non admite máis de %3 liñas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">O capítulo %1 non admite máis de %2 liñas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Custos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Orzamento Cliente</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Horas Estimadas</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Custo de Materiais</translation>
-    </message>
-    <message>
-        <source>Gastos Generales</source>
-        <translation>Gastos Xerais</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfo. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Gtos.X.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfo. Ind.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>OP (59%)</source>
-        <translation>OP (59%)</translation>
-    </message>
-    <message>
-        <source>AY (15%)</source>
-        <translation>AY (15%)</translation>
-    </message>
-    <message>
-        <source>PE (26%)</source>
-        <translation>PE (26%)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Custo/M2</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos. Grales.</source>
-        <translation>T.Gtos. Xerais</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Custo M. Obra</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Prezos Hora</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medición</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduza o coeficiente regulador desexado</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Bfo.Reg.</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Grales.</source>
-        <translation>T.Gtos.Xerais</translation>
-    </message>
-    <message>
-        <source>Aplicar cambios</source>
-        <translation>Aplicar cambios</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Amosando Orzamento...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
-        <translation>Non hai ningunha liña seleccionada para aplicar as modificacións.</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GeneracionPlan</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <translation>Duración mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <translation>Duración prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <translation>Duración máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <translation>Xerando diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <translation>Este capítulo non está contemplado. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Seleccione el tipo de planificación deseado</source>
-        <translation>Seleccione o tipo de planificación desexado</translation>
-    </message>
-    <message>
-        <source>Capítulo USUARIO</source>
-        <translation>Capítulo USUARIO</translation>
-    </message>
-    <message>
-        <source>Capítulo KUVO</source>
-        <translation>Capítulo KUVO</translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
-        <comment>IDS_0</comment>
-        <translation>&lt;Seleccione o capítulo KUVO asociado&gt;</translation>
-    </message>
-    <message>
-        <source>Debe indicar la relación para todos los capítulos. </source>
-        <comment>IDS_1</comment>
-        <translation>Debe indicar a relación para todos os capítulos. </translation>
-    </message>
-    <message>
-        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
-        <translation>Con esta opción, KUVO realizará a planificación automaticamente en base a un sistema de prioridades e precedencias preestablecidas entre capítulos. Se ten a posibilidade de aumentar o cadro de obreiros, en función dos solapamentos dos distintos traballos que realizar, recomendámoslle seleccionar esta opción.</translation>
-    </message>
-    <message>
-        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
-        <translation>Para executar este tipo de planificación é necesario asociar cada capítulo definido por vostede coa nomenclatura propia de KUVO.</translation>
-    </message>
-    <message>
-        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
-        <translation>Se o proxecto se realizará sen a posibilidade de variacións do cadro de persoal, esta é a opción recomendada.</translation>
-    </message>
-    <message>
-        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
-        <translation>Se quere establecer persoalmente a orde de execución das tarefas, pode facelo mediante esta opción.</translation>
     </message>
 </context>
 </TS>

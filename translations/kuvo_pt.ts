@@ -293,6 +293,129 @@
     </message>
 </context>
 <context>
+    <name>EstructuraLineas</name>
+    <message>
+        <source>Nuevo Capítulo...</source>
+        <translation>Novo Capítulo...</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo...</source>
+        <translation>Novo Capítulo Anexo...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra...</source>
+        <translation>Nova Unidade de Obra...</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra Anexa...</source>
+        <translation>Nova Unidade de Obra Anexa...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida...</source>
+        <translation>Descrição da Partida...</translation>
+    </message>
+    <message>
+        <source>Descripción de la Partida Anexa...</source>
+        <translation>Descrição da Partida Anexa...</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
+    </message>
+    <message>
+        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
+        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la linea seleccionada?</source>
+        <translation>Confirma que deseja apagar a linha selecionada?</translation>
+    </message>
+    <message>
+        <source>Es la única operación del capítulo. </source>
+        <translation>É a única operação do capítulo. </translation>
+    </message>
+    <message>
+        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
+        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
+    </message>
+    <message>
+        <source>Es la única operación de la unidad de obra. </source>
+        <translation>É a única operação da unidade de obra. </translation>
+    </message>
+    <message>
+        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
+        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
+    </message>
+    <message>
+        <source>Eliminando la Operación...</source>
+        <translation>A eliminar a Operação...</translation>
+    </message>
+    <message>
+        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
+        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar el capítulo si este contiene datos.</source>
+        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
+    </message>
+    <message>
+        <source>El presupuesto no admite más de %1 capítulos.</source>
+        <translation>O orçamento não admite mais de %1 capítulos.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
+        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
+    </message>
+    <message>
+        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
+        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
+    </message>
+    <message>
+        <source>El capítulo %1 no admite más de %2 líneas.</source>
+        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
+    </message>
+</context>
+<context>
     <name>EstructuraPresupuesto</name>
     <message>
         <source>Capítulo Anexo...</source>
@@ -488,6 +611,52 @@
     <message>
         <source>E-mail: </source>
         <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>PiezasEditorRapido</name>
+    <message>
+        <source>Cargando proyecto... </source>
+        <translation>A carregar projeto... </translation>
+    </message>
+    <message>
+        <source>Partida Certificada!!!</source>
+        <translation>Artigo com Auto de Medição!!!</translation>
+    </message>
+    <message>
+        <source>Medición con valor cero</source>
+        <translation>Medição com valor zero</translation>
+    </message>
+    <message>
+        <source>Precio unitario con valor cero</source>
+        <translation>Preço unitário com valor zero</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>No se ha podido localizar el capítulo o unidad de obra </source>
+        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
+    </message>
+</context>
+<context>
+    <name>PlanificacionEditor</name>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Não há linhas de orçamento definidas.</translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el planning.</source>
+        <translation>Deve definir linhas de operação antes de realizar o planeamento.</translation>
+    </message>
+    <message>
+        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
+        <translation>Esta opção só está disponível para capítulos não anexos.</translation>
+    </message>
+    <message>
+        <source>Generando Planning...</source>
+        <translation>A gerar o planeamento...</translation>
     </message>
 </context>
 <context>
@@ -1361,8 +1530,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3552,169 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orçamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orçamento Cliente sem Medição</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orçamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Tabela de Descontos</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra / Mat.</source>
+        <translation>Imprimir Custo M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste Mano de Obra</source>
+        <translation>Imprimir Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio M2</source>
+        <translation>Preço M2</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preço/Un.</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>T.Valor</source>
+        <translation>T.Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles.</source>
+        <translation>D.Gerais</translation>
+    </message>
+    <message>
+        <source>Bfo.Ind</source>
+        <translation>Luc.Ind</translation>
+    </message>
+    <message>
+        <source>Presup.</source>
+        <translation>Orçam.</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Gral.</source>
+        <translation>T.Desp.Gerais</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Horas Estimadas</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%Gtos.Grles.</source>
+        <translation>%Desp.Gerais</translation>
+    </message>
+    <message>
+        <source>%Gtos. Grles.</source>
+        <translation>%Desp. Gerais</translation>
+    </message>
+    <message>
+        <source>%Bfo.Ind</source>
+        <translation>%Luc.Ind</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importância</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T.Presupuesto</source>
+        <translation>T.Orçamento</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Orçamento</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Mat.</source>
+        <translation>Custos M.Obra/Mat.</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Mão de Obra</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
     <message>
         <source>%B.Ind.</source>
@@ -3567,6 +3899,217 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto FIEBDC</source>
+        <translation>Orçamento FIEBDC</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Añadir Operación al final del Presupuesto</source>
+        <translation>Adicionar operação no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo al Final del Presupuesto</source>
+        <translation>Adicionar capítulo no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nueva Unidad de Obra</source>
+        <translation>Nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Añadir Unidad de Obra al final del Presupuesto</source>
+        <translation>Adicionar unidade de obra no final do orçamento</translation>
+    </message>
+    <message>
+        <source>Nueva Operación (Árbol)</source>
+        <translation>Nova operação (árvore)</translation>
+    </message>
+    <message>
+        <source>Nueva Operación Usuario</source>
+        <translation>Nova Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo Anexo</source>
+        <translation>Novo Capítulo Anexo</translation>
+    </message>
+    <message>
+        <source>Añadir Capítulo Anexo</source>
+        <translation>Adicionar capítulo anexo</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insertar Operación en la Posición Actual</source>
+        <translation>Inserir operação na posição atual</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Nuevo Capitulo</source>
+        <translation>Inserir novo capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Unidad de Obra</source>
+        <translation>Inserir unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Nueva Unidad de Obra</source>
+        <translation>Inserir nova unidade de obra</translation>
+    </message>
+    <message>
+        <source>Insertar Operación (Árbol)</source>
+        <translation>Inserir operação (árvore)</translation>
+    </message>
+    <message>
+        <source>Insertar Operación Usuario</source>
+        <translation>Inserir Operação Utilizador</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borra la linea Seleccionada</source>
+        <translation>Apaga a linha selecionada</translation>
+    </message>
+    <message>
+        <source>Numerar</source>
+        <translation>Numerar</translation>
+    </message>
+    <message>
+        <source>Establecer sistema de numeración</source>
+        <translation>Definir sistema de numeração</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Costes</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Projeto</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Planning del Proyecto</source>
+        <translation>Planeamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Medición de la Operación</source>
+        <translation>Medição da Operação</translation>
+    </message>
+    <message>
+        <source>Subir Operación</source>
+        <translation>Subir Operação</translation>
+    </message>
+    <message>
+        <source>Bajar Operación</source>
+        <translation>Descer Operação</translation>
+    </message>
+    <message>
+        <source>Duplicar Operación</source>
+        <translation>Duplicar Operação</translation>
+    </message>
+    <message>
+        <source>Guardar Operación</source>
+        <translation>Guardar operação</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nivel / Cota</source>
+        <translation>Nível / Cota</translation>
+    </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation>Não há linhas de orçamento definidas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
+    </message>
+    <message>
+        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
+        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -3712,28 +4255,8 @@
         <translation>Medição com valor zero</translation>
     </message>
     <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">A carregar projeto... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">Não foi possível localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
         <source>No hay líneas de presupuesto definidas.</source>
         <translation>Não há linhas de orçamento definidas.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Artigo com Auto de Medição!!!</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Preço unitário com valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -3816,110 +4339,6 @@
         <translation>Novo Capítulo...</translation>
     </message>
     <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descrição da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descrição da Partida...</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir capítulos num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">É a única operação do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">É a única operação da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">A eliminar a Operação...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
-    </message>
-    <message>
         <source>Generando Presupuesto...</source>
         <translation>A gerar Orçamento...</translation>
     </message>
@@ -3933,6 +4352,245 @@
     <message>
         <source>No se puede regular un presupuesto de importe cero.</source>
         <translation>Não é possível regular um orçamento de valor zero.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra / Mat.</source>
+        <translation>Custos M.Obra / Mat.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Orçamento Cliente</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Horas Estimadas</source>
+        <translation>Horas Estimadas</translation>
+    </message>
+    <message>
+        <source>Coste de Materiales</source>
+        <translation>Custo de Materiais</translation>
+    </message>
+    <message>
+        <source>Gastos Generales</source>
+        <translation>Despesas Gerais</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Luc. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Desp.G.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Luc. Ind.</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>OP (59%)</source>
+        <translation>OP (59%)</translation>
+    </message>
+    <message>
+        <source>AY (15%)</source>
+        <translation>AY (15%)</translation>
+    </message>
+    <message>
+        <source>PE (26%)</source>
+        <translation>PE (26%)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coste/M2</source>
+        <translation>Custo/M2</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Gtos. Grales.</source>
+        <translation>T.Desp. Gerais</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>Precios Hora</source>
+        <translation>Preços Hora</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el coeficiente regulador deseado</source>
+        <translation>Introduza o coeficiente regulador pretendido</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>Bfo.Reg.</source>
+        <translation>Luc.Reg.</translation>
+    </message>
+    <message>
+        <source>T.Gtos.Grales.</source>
+        <translation>T.Desp.Gerais</translation>
+    </message>
+    <message>
+        <source>Aplicar cambios</source>
+        <translation>Aplicar alterações</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>A mostrar Orçamento...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
+        <translation>Não há nenhuma linha selecionada para aplicar as modificações.</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
     </message>
 </context>
 <context>
@@ -5548,30 +6206,46 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::planning::GenerarPlanning</name>
+    <name>kuvo::planning::GeneracionPlan</name>
     <message>
         <source>Duración mínima de la OBRA</source>
-        <comment>IDS_597</comment>
-        <translation type="vanished">Duração mínima da OBRA</translation>
+        <translation>Duração mínima da OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
-        <comment>IDS_621</comment>
-        <translation type="vanished">Duração prevista da OBRA</translation>
+        <translation>Duração prevista da OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
-        <comment>IDS_642</comment>
-        <translation type="vanished">Duração máxima da OBRA</translation>
+        <translation>Duração máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>A gerar diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation type="vanished">O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
+        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
-        <comment>IDS_531</comment>
-        <translation type="vanished">Este capítulo não está contemplado. </translation>
+        <translation>Este capítulo não está contemplado. </translation>
     </message>
 </context>
 <context>
@@ -5812,9 +6486,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5854,9 +6528,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6151,6 +6825,51 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Selecione o tipo de planeamento pretendido</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítulo UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítulo KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Selecione o capítulo KUVO associado&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Deve indicar a relação para todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Com esta opção, o KUVO fará o planeamento automaticamente com base num sistema de prioridades e precedências preestabelecidas entre capítulos. Se tiver a possibilidade de aumentar o quadro de operários, em função das sobreposições dos diferentes trabalhos a realizar, recomendamos que selecione esta opção.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Para executar este tipo de planeamento é necessário associar cada capítulo definido por si à nomenclatura própria do KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Se o projeto for realizado sem possibilidade de variações do quadro de pessoal, esta é a opção recomendada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Se quiser estabelecer pessoalmente a ordem de execução das tarefas, pode fazê-lo com esta opção.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
@@ -6403,30 +7122,6 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="vanished">Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="vanished">antes de visualizar o gráfico das tarefas a realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="vanished">Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="vanished">A gerar diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation type="vanished">Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
-    </message>
-    <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
         <translation>Não foi possível calcular as equipas; o orçamento não mudou.</translation>
     </message>
@@ -6434,6 +7129,57 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
         <translation>Pessoal </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preços de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preço Hora Operário</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preço Hora Ajudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preço Hora Servente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O preço por hora não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos do planeamento.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quer utilizar estes preços?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
     </message>
 </context>
 <context>
@@ -7430,8 +8176,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7704,8 +8450,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11693,1055 +12439,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Preços de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Preço Hora Operário</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Preço Hora Ajudante</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Preço Hora Servente</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>O preço por hora não pode ser negativo.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valores estimativos do planeamento.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Quer utilizar estes preços?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Imprimir Orçamento Cliente</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Imprimir Orçamento Cliente sem Medição</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Imprimir Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Imprimir Orçamento Cego</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Imprimir Tabela de Descontos</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra / Mat.</source>
-        <translation>Imprimir Custo M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste Mano de Obra</source>
-        <translation>Imprimir Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio M2</source>
-        <translation>Preço M2</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation>Preço/Un.</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Valor</translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation>D.Gerais</translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation>Luc.Ind</translation>
-    </message>
-    <message>
-        <source>Presup.</source>
-        <translation>Orçam.</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Gral.</source>
-        <translation>T.Desp.Gerais</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Horas Estimadas</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Desp.Gerais</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Desp. Gerais</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Luc.Ind</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Importância</translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Orçamento</translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation>T. Orçamento</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Mat.</source>
-        <translation>Custos M.Obra/Mat.</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Mão de Obra</translation>
-    </message>
-</context>
-<context>
-    <name>EstructuraLineas</name>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation>Novo Capítulo...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation>Novo Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation>Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation>Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation>Descrição da Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation>Descrição da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation>Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation>Confirma que deseja apagar a linha selecionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation>É a única operação do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation>O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation>É a única operação da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation>A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation>A eliminar a Operação...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation>Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation>Não se pode apagar o capítulo se contiver dados.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation>O orçamento não admite mais de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation>O capítulo %1 não admite mais de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation>A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation>O capítulo %1 não admite mais de %2 linhas.</translation>
-    </message>
-</context>
-<context>
-    <name>PiezasEditorRapido</name>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation>A carregar projeto... </translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation>Artigo com Auto de Medição!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation>Medição com valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation>Preço unitário com valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation>Não foi possível localizar o capítulo ou unidade de obra </translation>
-    </message>
-</context>
-<context>
-    <name>PlanificacionEditor</name>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el planning.</source>
-        <translation>Deve definir linhas de operação antes de realizar o planeamento.</translation>
-    </message>
-    <message>
-        <source>Esta opción está disponible solamente para capítulos no anexos.</source>
-        <translation>Esta opção só está disponível para capítulos não anexos.</translation>
-    </message>
-    <message>
-        <source>Generando Planning...</source>
-        <translation>A gerar o planeamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto FIEBDC</source>
-        <translation>Orçamento FIEBDC</translation>
-    </message>
-    <message>
-        <source>Nuevo</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Añadir Operación al final del Presupuesto</source>
-        <translation>Adicionar operação no final do orçamento</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo al Final del Presupuesto</source>
-        <translation>Adicionar capítulo no final do orçamento</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra</source>
-        <translation>Nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Añadir Unidad de Obra al final del Presupuesto</source>
-        <translation>Adicionar unidade de obra no final do orçamento</translation>
-    </message>
-    <message>
-        <source>Nueva Operación (Árbol)</source>
-        <translation>Nova operação (árvore)</translation>
-    </message>
-    <message>
-        <source>Nueva Operación Usuario</source>
-        <translation>Nova Operação Utilizador</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo</source>
-        <translation>Novo Capítulo Anexo</translation>
-    </message>
-    <message>
-        <source>Añadir Capítulo Anexo</source>
-        <translation>Adicionar capítulo anexo</translation>
-    </message>
-    <message>
-        <source>Insertar</source>
-        <translation>Inserir</translation>
-    </message>
-    <message>
-        <source>Insertar Operación en la Posición Actual</source>
-        <translation>Inserir operação na posição atual</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Nuevo Capitulo</source>
-        <translation>Inserir novo capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Unidad de Obra</source>
-        <translation>Inserir unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Nueva Unidad de Obra</source>
-        <translation>Inserir nova unidade de obra</translation>
-    </message>
-    <message>
-        <source>Insertar Operación (Árbol)</source>
-        <translation>Inserir operação (árvore)</translation>
-    </message>
-    <message>
-        <source>Insertar Operación Usuario</source>
-        <translation>Inserir Operação Utilizador</translation>
-    </message>
-    <message>
-        <source>Eliminar</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Borra la linea Seleccionada</source>
-        <translation>Apaga a linha selecionada</translation>
-    </message>
-    <message>
-        <source>Numerar</source>
-        <translation>Numerar</translation>
-    </message>
-    <message>
-        <source>Establecer sistema de numeración</source>
-        <translation>Definir sistema de numeração</translation>
-    </message>
-    <message>
-        <source>Buscar</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Costes</source>
-        <translation>Custos</translation>
-    </message>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Projeto</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planeamento</translation>
-    </message>
-    <message>
-        <source>Planning del Proyecto</source>
-        <translation>Planeamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Medición de la Operación</source>
-        <translation>Medição da Operação</translation>
-    </message>
-    <message>
-        <source>Subir Operación</source>
-        <translation>Subir Operação</translation>
-    </message>
-    <message>
-        <source>Bajar Operación</source>
-        <translation>Descer Operação</translation>
-    </message>
-    <message>
-        <source>Duplicar Operación</source>
-        <translation>Duplicar Operação</translation>
-    </message>
-    <message>
-        <source>Guardar Operación</source>
-        <translation>Guardar operação</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Proyecto</source>
-        <translation>Projeto</translation>
-    </message>
-    <message>
-        <source>Click para seleccionar un proyecto concreto</source>
-        <translation>Clique para selecionar um projeto concreto</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Nivel / Cota</source>
-        <translation>Nível / Cota</translation>
-    </message>
-    <message>
-        <source>Cargando proyecto... </source>
-        <translation type="vanished">A carregar projeto... </translation>
-    </message>
-    <message>
-        <source>No se ha podido localizar el capítulo o unidad de obra </source>
-        <translation type="vanished">Não foi possível localizar o capítulo ou unidade de obra </translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
-    </message>
-    <message>
-        <source>Partida Certificada!!!</source>
-        <translation type="vanished">Artigo com Auto de Medição!!!</translation>
-    </message>
-    <message>
-        <source>Medición con valor cero</source>
-        <translation type="vanished">Medição com valor zero</translation>
-    </message>
-    <message>
-        <source>Precio unitario con valor cero</source>
-        <translation type="vanished">Preço unitário com valor zero</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="vanished">Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo...</source>
-        <translation type="vanished">Novo Capítulo...</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo Anexo...</source>
-        <translation type="vanished">Novo Capítulo Anexo...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra...</source>
-        <translation type="vanished">Nova Unidade de Obra...</translation>
-    </message>
-    <message>
-        <source>Nueva Unidad de Obra Anexa...</source>
-        <translation type="vanished">Nova Unidade de Obra Anexa...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida...</source>
-        <translation type="vanished">Descrição da Partida...</translation>
-    </message>
-    <message>
-        <source>Descripción de la Partida Anexa...</source>
-        <translation type="vanished">Descrição da Partida Anexa...</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir capítulos num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar capítulos en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir capítulos num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir unidades de obra num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar unidades de obra en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir unidades de obra num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo no anexo en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir um capítulo não anexo num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera unidad de obra. </source>
-        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira unidade de obra. </translation>
-    </message>
-    <message>
-        <source>No puede insertar un capítulo sobre una primera línea de operación. </source>
-        <translation type="vanished">Não pode inserir um capítulo sobre uma primeira linha de operação. </translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con partidas certificadas.</source>
-        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una unidad de obra no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation type="vanished">Não pode inserir uma unidade de obra não anexa num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
-        <translation>Não pode inserir uma operação não anexa num projeto com partidas certificadas.</translation>
-    </message>
-    <message>
-        <source>No puede insertar una operación no anexa en un proyecto con fichas de presencia asignadas.</source>
-        <translation>Não pode inserir uma operação não anexa num projeto com fichas de presenças atribuídas.</translation>
-    </message>
-    <message>
-        <source>¿Confirma que desea borrar la linea seleccionada?</source>
-        <translation type="vanished">Confirma que deseja apagar a linha selecionada?</translation>
-    </message>
-    <message>
-        <source>Es la única operación del capítulo. </source>
-        <translation type="vanished">É a única operação do capítulo. </translation>
-    </message>
-    <message>
-        <source>Se borrará el capítulo completo. ¿Quiere borrar todo el capítulo? </source>
-        <translation type="vanished">O capítulo completo será apagado. Quer apagar todo o capítulo? </translation>
-    </message>
-    <message>
-        <source>Es la única operación de la unidad de obra. </source>
-        <translation type="vanished">É a única operação da unidade de obra. </translation>
-    </message>
-    <message>
-        <source>Se borrará la unidad de obra completa. ¿Quiere borrar toda la unidad de obra? </source>
-        <translation type="vanished">A unidade de obra completa será apagada. Quer apagar toda a unidade de obra? </translation>
-    </message>
-    <message>
-        <source>Eliminando la Operación...</source>
-        <translation type="vanished">A eliminar a Operação...</translation>
-    </message>
-    <message>
-        <source>No se puede borrar la primera Ud. de Obra si esta contiene partidas.</source>
-        <translation type="vanished">Não se pode apagar a primeira Ud. de Obra se contiver partidas.</translation>
-    </message>
-    <message>
-        <source>No se puede borrar el capítulo si este contiene datos.</source>
-        <translation type="vanished">Não se pode apagar o capítulo se contiver dados.</translation>
-    </message>
-    <message>
-        <source>El presupuesto no admite más de %1 capítulos.</source>
-        <translation type="vanished">O orçamento não admite mais de %1 capítulos.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 unidades de obra.</source>
-        <translation type="vanished">O capítulo %1 não admite mais de %2 unidades de obra.</translation>
-    </message>
-    <message>
-        <source>La unidad de obra %1.%2 no admite más de %3 líneas.</source>
-        <translation type="vanished">A unidade de obra %1.%2 não admite mais de %3 linhas.</translation>
-    </message>
-    <message>
-        <source>El capítulo %1 no admite más de %2 líneas.</source>
-        <translation type="vanished">O capítulo %1 não admite mais de %2 linhas.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orçamento</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra / Mat.</source>
-        <translation>Custos M.Obra / Mat.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operação</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orçamento Interno</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Orçamento Cliente</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Horas Estimadas</source>
-        <translation>Horas Estimadas</translation>
-    </message>
-    <message>
-        <source>Coste de Materiales</source>
-        <translation>Custo de Materiais</translation>
-    </message>
-    <message>
-        <source>Gastos Generales</source>
-        <translation>Despesas Gerais</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Luc. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Desp.G.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Luc. Ind.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>OP (59%)</source>
-        <translation>OP (59%)</translation>
-    </message>
-    <message>
-        <source>AY (15%)</source>
-        <translation>AY (15%)</translation>
-    </message>
-    <message>
-        <source>PE (26%)</source>
-        <translation>PE (26%)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Coste/M2</source>
-        <translation>Custo/M2</translation>
-    </message>
-    <message>
-        <source>OP</source>
-        <translation>OP</translation>
-    </message>
-    <message>
-        <source>AY</source>
-        <translation>AY</translation>
-    </message>
-    <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Gtos. Grales.</source>
-        <translation>T.Desp. Gerais</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Custo M. Obra</translation>
-    </message>
-    <message>
-        <source>Precios Hora</source>
-        <translation>Preços Hora</translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation>Medição</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el coeficiente regulador deseado</source>
-        <translation>Introduza o coeficiente regulador pretendido</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>Bfo.Reg.</source>
-        <translation>Luc.Reg.</translation>
-    </message>
-    <message>
-        <source>T.Gtos.Grales.</source>
-        <translation>T.Desp.Gerais</translation>
-    </message>
-    <message>
-        <source>Aplicar cambios</source>
-        <translation>Aplicar alterações</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>A mostrar Orçamento...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
-        <translation>Não há nenhuma linha selecionada para aplicar as modificações.</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GeneracionPlan</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <translation>Duração mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <translation>Duração prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <translation>Duração máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <translation>A gerar diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <translation>Este capítulo não está contemplado. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Seleccione el tipo de planificación deseado</source>
-        <translation>Selecione o tipo de planeamento pretendido</translation>
-    </message>
-    <message>
-        <source>Capítulo USUARIO</source>
-        <translation>Capítulo UTILIZADOR</translation>
-    </message>
-    <message>
-        <source>Capítulo KUVO</source>
-        <translation>Capítulo KUVO</translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
-        <comment>IDS_0</comment>
-        <translation>&lt;Selecione o capítulo KUVO associado&gt;</translation>
-    </message>
-    <message>
-        <source>Debe indicar la relación para todos los capítulos. </source>
-        <comment>IDS_1</comment>
-        <translation>Deve indicar a relação para todos os capítulos. </translation>
-    </message>
-    <message>
-        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
-        <translation>Com esta opção, o KUVO fará o planeamento automaticamente com base num sistema de prioridades e precedências preestabelecidas entre capítulos. Se tiver a possibilidade de aumentar o quadro de operários, em função das sobreposições dos diferentes trabalhos a realizar, recomendamos que selecione esta opção.</translation>
-    </message>
-    <message>
-        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
-        <translation>Para executar este tipo de planeamento é necessário associar cada capítulo definido por si à nomenclatura própria do KUVO.</translation>
-    </message>
-    <message>
-        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
-        <translation>Se o projeto for realizado sem possibilidade de variações do quadro de pessoal, esta é a opção recomendada.</translation>
-    </message>
-    <message>
-        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
-        <translation>Se quiser estabelecer pessoalmente a ordem de execução das tarefas, pode fazê-lo com esta opção.</translation>
     </message>
 </context>
 </TS>
