@@ -90,10 +90,18 @@ protected:
     virtual void QRCBObsCertifBeforePrint(report::Band &banda, bool &imprimir);
     virtual void CBLeyLOPDBeforePrint(report::Band &banda, bool &imprimir);
 
+    // What this listing's column layout does differently: a single totals column 630 right.
+    virtual OpcionesColumnas opcionesColumnas() const;
+    // The layout Ajustar_Columnas_Totales made (null before it).
+    const ColumnasListado *columnas() const { return m_columnas.get(); }
+
     bool ocultarValoresPropiedad() const override { return m_interno || m_ocultarPropiedad; }
     bool ocultarValoresPago() const override { return m_ocultarPropiedad; }
-    // An amount in words (masculine), empty when it cannot be written.
-    static QString enLetras(double importe);
+    // An amount in words (masculine), empty when it cannot be written, or with `conError` the
+    // conversion's own refusal text.
+    static QString enLetras(double importe, bool conError = false);
+    // The words each words band prints for its amount.
+    virtual QString importeEnLetras(double importe) const;
 
     bool interno() const { return m_interno; }
     bool totalesConLetras() const { return m_totalesLetras; }
@@ -128,6 +136,7 @@ private:
     QString descripcionGrupo(int nivelGrupo);
     QVariant campo(const char *nombre) const;
 
+    std::unique_ptr<ColumnasListado> m_columnas;
     report::Element *m_pieMedicionExpr = nullptr; // the measurement footer's expression
     QString m_rotuloPieMedicion;
     QPointer<db::Dataset> m_medicionesDataset;
