@@ -31,6 +31,8 @@ constexpr double kSangriaMedicion = 100;
 const char *const kMedidas[] = {"PIGUAL", "LARGO", "ANCHO", "ALTO", "TotalClc"};
 const char *const kRotulosMedidas[] = {"PlLbl", "LargoLbl", "AnchoLbl", "AltoLbl", "ParcialLbl"};
 
+bool encendido(report::Group &g) { return g.header().enabled || g.footer().enabled; }
+
 QList<report::Element *> elementos(const report::Band &banda, const QStringList &nombres)
 {
     QList<report::Element *> r;
@@ -74,12 +76,15 @@ void TDadesProyMedicioBaseRpt::construirGrupos()
 {
     // Outer to inner under the project: base unit, chapter, work unit.
     m_ubase = &m_informe.addGroup(QStringLiteral("UBase"), {}, QStringLiteral("UBaseHeaderBnd"), QStringLiteral("UBaseFooterBnd"));
-    m_ubase->key = [this] { return campo("CODBAS"); };
+    // A group switched off breaks nowhere, so that it cannot split the groups inside it.
+    m_ubase->key = [this] { return encendido(*m_ubase) ? campo("CODBAS") : QVariant(); };
     m_capitulo = &m_informe.addGroup(QStringLiteral("Capitulo"), {}, QStringLiteral("CapituloHeaderBnd"),
                                      QStringLiteral("CapituloFooterBnd"));
-    m_capitulo->key = [this] { return campo("CODPARTA"); };
+    m_capitulo->key = [this] { return encendido(*m_capitulo) ? campo("CODPARTA") : QVariant(); };
     m_uobra = &m_informe.addGroup(QStringLiteral("UObra"), {}, QStringLiteral("UObraHeaderBnd"), QStringLiteral("UObraFooterBnd"));
     m_uobra->key = [this] {
+        if (!encendido(*m_uobra))
+            return QVariant();
         return QVariant(QStringLiteral("%1/%2").arg(campo("CODPARTA").toString(), campo("CODPARTB").toString()));
     };
     struct Nivel {

@@ -9,7 +9,12 @@ constexpr double kAltoTotalesSinObservaciones = 90;
 
 } // namespace
 
-TDadesProyMedicioBaseFIEBDCRpt::TDadesProyMedicioBaseFIEBDCRpt() { HijosSinTotales(); }
+TDadesProyMedicioBaseFIEBDCRpt::TDadesProyMedicioBaseFIEBDCRpt()
+{
+    HijosSinTotales();
+    // The measurement footer waits to be asked for.
+    Mostrar_Pie_Medicion(false);
+}
 
 TDadesProyMedicioBaseFIEBDCRpt::~TDadesProyMedicioBaseFIEBDCRpt() = default;
 
