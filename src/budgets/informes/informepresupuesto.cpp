@@ -7,7 +7,6 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/tabledataset.h"
-#include "platform/report/columns.h"
 #include "platform/report/layout.h"
 #include "platform/ui/displaymask.h"
 

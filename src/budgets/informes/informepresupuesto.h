@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <initializer_list>
 #include <memory>
 
 namespace kuvo::db {
