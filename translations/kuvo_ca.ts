@@ -5980,6 +5980,33 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>Generant diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
         <translation>Planificació, Recursos Humans i Contractació</translation>
     </message>
@@ -6228,30 +6255,6 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Total</source>
         <comment>IDS_359</comment>
         <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>Generant diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
     </message>
     <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
@@ -11520,6 +11523,17 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Preus/Hora Obrers</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Temps Més Llarg</translation>
     </message>
 </context>
 </TS>

@@ -5980,6 +5980,33 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>before viewing the chart of the tasks to carry out. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>Generating Gantt chart...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>The plan could not be generated; the previous plan is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
         <translation>Planning, Human Resources and Hiring</translation>
     </message>
@@ -6228,30 +6255,6 @@ The logo must be 100x300 pixels.</translation>
         <source>Total</source>
         <comment>IDS_359</comment>
         <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>before viewing the chart of the tasks to carry out. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>Generating Gantt chart...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>The plan could not be generated; the previous plan is kept.</translation>
     </message>
     <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
@@ -11520,6 +11523,17 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Workers' Hourly Rates</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Longest Time</translation>
     </message>
 </context>
 </TS>

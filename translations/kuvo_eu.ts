@@ -5975,6 +5975,33 @@ El logo debe medir 100x300 píxeles.</source>
 <context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6222,30 +6249,6 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Total</source>
         <comment>IDS_359</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -5980,6 +5980,33 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>Xerando diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
         <translation>Planificación, Recursos Humanos e Contratación</translation>
     </message>
@@ -6228,30 +6255,6 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Total</source>
         <comment>IDS_359</comment>
         <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>Xerando diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
     </message>
     <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
@@ -11520,6 +11523,17 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Prezos/Hora Obreiros</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Tempo Máis Longo</translation>
     </message>
 </context>
 </TS>

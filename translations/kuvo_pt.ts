@@ -5980,6 +5980,33 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <comment>IDS_463</comment>
+        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <comment>IDS_464</comment>
+        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <comment>IDS_469</comment>
+        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <comment>IDS_473</comment>
+        <translation>A gerar diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
         <source>Planificación, Recursos Humanos y Contratación</source>
         <translation>Planeamento, Recursos Humanos e Contratação</translation>
     </message>
@@ -6228,30 +6255,6 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Total</source>
         <comment>IDS_359</comment>
         <translation>Total</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <comment>IDS_463</comment>
-        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <comment>IDS_469</comment>
-        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <comment>IDS_473</comment>
-        <translation>A gerar diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
     </message>
     <message>
         <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
@@ -11520,6 +11523,17 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Preços/Hora Operários</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Tempo Mais Longo</translation>
     </message>
 </context>
 </TS>
