@@ -23,6 +23,7 @@
 #include "core/herramientas/tfrm_fuentes.h"
 #include "core/menu/tfrm_menu.h"
 #include "planning/kuvo/tplanificaciodm.h"
+#include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -75,7 +76,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {11, "TPresupFIEBDCDm", [] { return new budgets_quick_fiebdc::TPresupFIEBDCDm(); }, {"Iniciando... Base de Datos. (75%)"}},
         {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
         {13, "TVistaPresupRapidDm", [] { return new budgets_quick_fiebdc::TVistaPresupRapidDm(); }, {}},
-        {14, "TVistaPlanigRapidDm", nullptr, {}},
+        {14, "TVistaPlanigRapidDm", [] { return new planning::TVistaPlanigRapidDm(); }, {}},
         {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
         {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},

@@ -11,6 +11,7 @@
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lib/funciones.h"
 #include "core/lib/slkuvo.h"
+#include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/sys/inifile.h"
 #include "platform/sys/instanceguard.h"
 #include "platform/ui/dialogs.h"
@@ -72,7 +73,8 @@ void informarVidas()
                                                           {"TFormMaterialesIndirectos", pricedb::FormMaterialesIndirectos()},
                                                           {"TFormNomenclator", budgets::FormNomenclator()},
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
-                                                          {"TPresupFIEBDCDm", budgets_quick_fiebdc::PresupFIEBDCDm()}};
+                                                          {"TPresupFIEBDCDm", budgets_quick_fiebdc::PresupFIEBDCDm()},
+                                                          {"TVistaPlanigRapidDm", planning::VistaPlanigRapidDm()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -262,6 +264,21 @@ TEST(Programa, TheBudgetFiguresDataLivesFromStartAndGoesBeforeTheLineStore)
     EXPECT_GE(cifras, 0) << r.out.toStdString();
     // Made after the chapters module (row 8), it goes before it.
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), cifras) << r.out.toStdString();
+}
+
+TEST(Programa, TheQuickPlanningDataLivesFromStartAndGoesBeforeTheFiebdcLineData)
+{
+    const auto rows = app::Programa::creationOrder();
+    EXPECT_STREQ(rows[13].className, "TVistaPlanigRapidDm");
+    EXPECT_TRUE(rows[13].create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TVistaPlanigRapidDm:1"))) << r.out.toStdString();
+    const qsizetype planificacion = r.out.indexOf(QLatin1String("GONE:TVistaPlanigRapidDm"));
+    EXPECT_GE(planificacion, 0) << r.out.toStdString();
+    // Made after the FIEBDC line data (row 11), it goes before it.
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPresupFIEBDCDm")), planificacion) << r.out.toStdString();
 }
 
 TEST(Programa, TheFiebdcLineDataLivesFromStartAndGoesBeforeTheChaptersModule)

@@ -166,7 +166,10 @@ db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString 
     }
 
     const QString t = tabla.isEmpty() ? QString() : tabla + u'.';
-    QStringList partes{QStringLiteral("S.SELID = :selClave")};
+    // Named by the keys compared, so that branches comparing different keys of one selection
+    // can share a statement.
+    const QString parametro = QStringLiteral("selClave%1").arg(m_claves);
+    QStringList partes{QStringLiteral("S.SELID = :") + parametro};
     if (m_claves & ClaveCodBas)
         partes << QStringLiteral("(S.CODBAS = %1CODBAS OR (S.CODBAS IS NULL AND %1CODBAS IS NULL))").arg(t);
     if (m_claves & ClaveCodPartA)
@@ -177,7 +180,7 @@ db::SqlStatement SeleccionEstructurada::existe(db::Connection &c, const QString 
         partes << QStringLiteral("S.CODPARTC = %1CodPartC").arg(t);
     db::SqlStatement s(QStringLiteral(" EXISTS (SELECT 1 FROM ") + kTabla + QStringLiteral(" S WHERE ") +
                        partes.join(QStringLiteral(" AND ")) + QStringLiteral(") "));
-    s.bind(QStringLiteral("selClave"), clave);
+    s.bind(parametro, clave);
     return s;
 }
 

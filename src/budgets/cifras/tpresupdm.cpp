@@ -196,13 +196,7 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     m_renProyBaseRpt->afterClose = [this](db::Dataset &d) { RenProyBaseRptQuAfterClose(d); };
     m_renProyBaseRpt->onCalcFields = [this](db::Dataset &d) { RenProyBaseRptQuCalcFields(d); };
 
-    m_renProyMediRpt = std::make_unique<db::QueryDataset>(c, Consulta_Mediciones_Informe());
-    m_renProyMediRpt->setObjectName(QStringLiteral("RenProyMediRptQu"));
-    m_renProyMediRpt->setReadOnly(true);
-    m_renProyMediRpt->addCalculatedField(QStringLiteral("TotalClc"), db::FieldType::Float);
-    m_renProyMediRpt->onCalcFields = &TPresupDm::RenProyMediRptQuCalcFields;
-    m_renProyMediRpt->setMaster(m_renProyBaseRpt.get(), QStringLiteral("IDPROYECT;NUMREG"),
-                                QStringLiteral("idProyect;NumReg"));
+    m_renProyMediRpt = Nueva_Mediciones_Informe(c, *m_renProyBaseRpt);
 
     m_renProyMatRpt = std::make_unique<db::QueryDataset>(c, Consulta_Descompuesto_Informe());
     m_renProyMatRpt->setObjectName(QStringLiteral("RenProyMatRptQu"));
@@ -410,6 +404,17 @@ db::SqlStatement TPresupDm::Consulta_Mediciones_Informe()
         "SELECT CODPROY, NUMREG, SUBSTR(DESCRIP, 1, 20) AS DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, "
         "IDPROYECT AS idProyect, ESMEDICIO AS esMedicio, IDMEDI AS idMedi FROM REN_MEDI "
         "WHERE IDPROYECT = :idProyect AND NUMREG = :NumReg ORDER BY IDPROYECT, NUMREG, IDMEDI");
+}
+
+std::unique_ptr<db::QueryDataset> TPresupDm::Nueva_Mediciones_Informe(db::Connection &c, db::Dataset &lineas)
+{
+    auto m = std::make_unique<db::QueryDataset>(c, Consulta_Mediciones_Informe());
+    m->setObjectName(QStringLiteral("RenProyMediRptQu"));
+    m->setReadOnly(true);
+    m->addCalculatedField(QStringLiteral("TotalClc"), db::FieldType::Float);
+    m->onCalcFields = &TPresupDm::RenProyMediRptQuCalcFields;
+    m->setMaster(&lineas, QStringLiteral("IDPROYECT;NUMREG"), QStringLiteral("idProyect;NumReg"));
+    return m;
 }
 
 db::SqlStatement TPresupDm::Consulta_Descompuesto_Informe()

@@ -79,6 +79,9 @@ public:
     static db::SqlStatement Consulta_Totales(int idProyect);
     static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Mediciones_Informe();
+    // The measurement lines of the printouts over that statement, following the current line of
+    // `lineas` (a dataset with IDPROYECT and NUMREG).
+    static std::unique_ptr<db::QueryDataset> Nueva_Mediciones_Informe(db::Connection &c, db::Dataset &lineas);
     static db::SqlStatement Consulta_Descompuesto_Informe();
 
     // Keeps the selection and opens the figures of the current project narrowed to it, with the

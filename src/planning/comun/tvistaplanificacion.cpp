@@ -12,7 +12,6 @@
 #include "core/lib/mensajes.h"
 #include "core/lib/slkuvo.h"
 #include "core/lineas/tdbkuvolineas.h"
-#include "planning/kuvo/tplanificaciodm.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
@@ -106,7 +105,7 @@ TVistaPlanificacion::TVistaPlanificacion(std::unique_ptr<DatosVistaPlanificacion
     setMinimumSize(800, 520);
     resize(1300, 700);
     m_filtro.Vaciar();
-    m_vista->Fijar_Unidad_Tiempo(0);
+    m_vista->Comun().UnidadTiempo = 0;
     construir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
@@ -350,7 +349,7 @@ void TVistaPlanificacion::retraducir()
     ExportarHtmlAct->setText(tr("Exportar a Html"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Operacion"), tr("Operación"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Tiempo"),
-                                     tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(m_vista->Unidad_Tiempo()));
+                                     tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(m_vista->Comun().UnidadTiempo));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Dias"), tr("Días Corregidos a Velocidad 75 y 100"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros75"), tr("Nº Obreros Velocidad 75"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros100"), tr("Nº Obreros Velocidad 100"));
@@ -419,7 +418,7 @@ void TVistaPlanificacion::FormShow()
             cbVer->removeItem(i);
         }
     }
-    m_vista->Fijar_Horas_Anuales(p.field("ZHPR_OP").asDouble());
+    m_vista->Comun().Fijar_Horas_Anuales(p.field("ZHPR_OP").asDouble());
     m_vista->Fijar_Seleccion(m_filtro);
     NDiasLbl->setText(tr("Días proyecto: %1").arg(core::FormatearConMascara(p.field("N_DIAS").asDouble(), u",0")));
     m_vista->Abrir_Planificacion();
@@ -475,7 +474,7 @@ void TVistaPlanificacion::PageControlChange()
     // The levels are the figures view's.
     const QList<int> tipos = budgets::TPrestoForm::Tipos_Nivel(nivel, m_modo);
     try {
-        m_vista->Fijar_Nivel_Vista(budgets::TPrestoForm::Nivel_Vista(nivel));
+        m_vista->Comun().NivelVista = budgets::TPrestoForm::Nivel_Vista(nivel);
         db::QueryDataset &q = m_vista->PlanData();
         if (q.isActive())
             q.refresh();
@@ -490,7 +489,7 @@ void TVistaPlanificacion::PageControlChange()
 
 void TVistaPlanificacion::Fijar_Unidad_Tiempo(int unidad)
 {
-    m_vista->Fijar_Unidad_Tiempo(unidad);
+    m_vista->Comun().UnidadTiempo = unidad;
     PlanificacioGdTv->setBandCaption(QStringLiteral("Tiempo"),
                                      tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(unidad));
     Guardar_Posicion();
@@ -555,8 +554,8 @@ void TVistaPlanificacion::Recuperar_Posicion()
 QString TVistaPlanificacion::Texto_Presencia() const
 {
     const QString texto = tr("Presencia Año %1 Horas = %2 Horas x 365 Días Naturales", "IDS_0");
-    return texto.arg(core::FormatearConMascara(m_vista->Horas_Anuales(), u"0"),
-                     core::FormatearConMascara(m_vista->Horas_Dia(), u"0.00"));
+    return texto.arg(core::FormatearConMascara(m_vista->Comun().HorasAnuales, u"0"),
+                     core::FormatearConMascara(m_vista->Comun().HorasDia, u"0.00"));
 }
 
 void TVistaPlanificacion::Actualizar_Estado()
@@ -581,8 +580,8 @@ void TVistaPlanificacion::Actualizar_Estado()
 
 void TVistaPlanificacion::Actualizar_Totales()
 {
-    const TotalPersonal p = m_vista->Personal();
-    const TotalHores h = m_vista->Horas();
+    const TotalPersonal &p = m_vista->Comun().Personal();
+    const TotalHores &h = m_vista->Comun().Horas();
     const int v75[] = {p.AvgOPAmort, p.AvgAyAmort, p.AvgPeAmort, p.AvgTotalAmort()};
     const int v100[] = {p.AvgOp80Amort, p.AvgAy80Amort, p.AvgPe80Amort, p.AvgTotal80Amort()};
     const double dias[] = {h.DiesMinim60, h.DiesMinim80, h.DiesNormal60, h.DiesNormal80};
@@ -652,7 +651,7 @@ void TVistaPlanificacion::planificar(const std::function<void()> &operacion)
 void TVistaPlanificacion::PorCategoriasClick()
 {
     planificar([this] {
-        m_vista->Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
+        m_vista->Comun().Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
                                            NumAYChk->isChecked() ? NumAYEdt->value() : 0,
                                            NumPeChk->isChecked() ? NumPeEdt->value() : 0);
     });
@@ -660,14 +659,14 @@ void TVistaPlanificacion::PorCategoriasClick()
 
 void TVistaPlanificacion::PorObrerosClick()
 {
-    planificar([this] { m_vista->Planificar_Por_Obreros(NumObrersEdt->value()); });
+    planificar([this] { m_vista->Comun().Planificar_Por_Obreros(NumObrersEdt->value()); });
 }
 
 void TVistaPlanificacion::PorDiasClick()
 {
     planificar([this] {
         const int id = core::Campo_Proyecto_Actual(Nucleo(), QStringLiteral("idProyect")).toInt();
-        m_vista->Planificar_Por_Dias_Corregido(id, TotalDiesEdt->value());
+        m_vista->Comun().Planificar_Por_Dias_Corregido(id, TotalDiesEdt->value());
     });
 }
 
@@ -748,7 +747,7 @@ void TVistaPlanificacion::Imprimir(int listado, bool abreviado)
     rpt->Mostrar_Mediciones(false);
     rpt->Mostrar_Pie_Medicion(false);
     rpt->Texto_Abreviado(abreviado);
-    rpt->Establecer_Nivel(m_vista->Nivel_Vista());
+    rpt->Establecer_Nivel(m_vista->Comun().NivelVista);
 
     core::TRptFieldList campos;
     const auto columna = [&](const QString &superior, const QString &titulo, const QString &campo, int ancho) {
@@ -756,7 +755,7 @@ void TVistaPlanificacion::Imprimir(int listado, bool abreviado)
                                      ExpressionText::code(QStringLiteral("Sum(%1)").arg(campo)), kMascara, ancho);
     };
     if (!rrhh) {
-        const QString unidad = QStringLiteral("         ") + core::NombreUnidadTiempo(m_vista->Unidad_Tiempo());
+        const QString unidad = QStringLiteral("         ") + core::NombreUnidadTiempo(m_vista->Comun().UnidadTiempo);
         const QString dias = tr("       Días Corregidos a Velocidad 75 y 100", "IDS_413");
         // The times side by side, then the days, so that each group caption spans its columns.
         const std::tuple<const char *, const char *, const char *> categorias[] = {

@@ -2,7 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "core/informes/rutinasinforme.h"
-#include "planning/kuvo/tplanificaciodm.h"
+#include "planning/comun/datosplanificacion.h"
 
 #include <QDialog>
 #include <QList>
@@ -32,66 +32,27 @@ class DataGrid;
 
 namespace kuvo::planning {
 
-// What a planning view reads and asks of the data behind it: the planning rows and the lines of the printouts, the
-// hours of a working day, the time unit and the level in view, the selection, the totals and the three crew operations.
-// Each budget kind's planning data answers it.
+// What a planning view reads and asks of the data behind it: what every kind's planning data
+// shares (the hours of a working day, the time unit and the level in view, the totals and the crew
+// operations) and, of each kind, the planning rows, the lines of the printouts, the selection and
+// the opening of the rows.
 class DatosVistaPlanificacion {
 public:
+    explicit DatosVistaPlanificacion(DatosPlanificacion &comun) : m_comun(comun) {}
     virtual ~DatosVistaPlanificacion() = default;
+    DatosPlanificacion &Comun() { return m_comun; }
+    const DatosPlanificacion &Comun() const { return m_comun; }
     virtual db::QueryDataset &PlanData() = 0;
     virtual db::QueryDataset &RenProyBaseRptQu() = 0;
-    virtual void Fijar_Horas_Anuales(double zhprOp) = 0;
-    virtual double Horas_Anuales() const = 0;
-    virtual double Horas_Dia() const = 0;
-    virtual int Unidad_Tiempo() const = 0;
-    virtual void Fijar_Unidad_Tiempo(int unidad) = 0;
-    virtual int Nivel_Vista() const = 0;
-    virtual void Fijar_Nivel_Vista(int nivel) = 0;
+    // The selection takes effect at the next opening of the rows.
     virtual void Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion) = 0;
     virtual void Abrir_Planificacion() = 0;
     virtual void Cerrar_Planificacion() = 0;
     virtual void Reabrir_Planificacion() = 0;
     virtual void Abrir_Informe() = 0;
-    virtual TotalPersonal Personal() const = 0;
-    virtual TotalHores Horas() const = 0;
-    virtual void Planificar_Por_Categorias(double op, double ay, double pe) = 0;
-    virtual void Planificar_Por_Obreros(double obreros) = 0;
-    // By days, corrected once when the days it gives miss the days asked by 1 or more.
-    virtual void Planificar_Por_Dias_Corregido(int idProyecto, double dias) = 0;
-};
-
-// The planning data of a budget kind whose module names its members as the own kind's does.
-template <class Dm> class DatosVista final : public DatosVistaPlanificacion {
-public:
-    explicit DatosVista(Dm &datos) : m(datos) {}
-    db::QueryDataset &PlanData() override { return m.PlanData(); }
-    db::QueryDataset &RenProyBaseRptQu() override { return m.RenProyBaseRptQu(); }
-    void Fijar_Horas_Anuales(double zhprOp) override { m.Fijar_Horas_Anuales(zhprOp); }
-    double Horas_Anuales() const override { return m.HorasAnuales; }
-    double Horas_Dia() const override { return m.HorasDia; }
-    int Unidad_Tiempo() const override { return m.UnidadTiempo; }
-    void Fijar_Unidad_Tiempo(int unidad) override { m.UnidadTiempo = unidad; }
-    int Nivel_Vista() const override { return m.NivelVista; }
-    void Fijar_Nivel_Vista(int nivel) override { m.NivelVista = nivel; }
-    void Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion) override { m.Fijar_Seleccion(seleccion); }
-    void Abrir_Planificacion() override { m.Abrir_Planificacion(); }
-    void Cerrar_Planificacion() override { m.Cerrar_Planificacion(); }
-    void Reabrir_Planificacion() override { m.Reabrir_Planificacion(); }
-    void Abrir_Informe() override { m.Abrir_Informe(); }
-    TotalPersonal Personal() const override { return m.Personal(); }
-    TotalHores Horas() const override { return m.Horas(); }
-    void Planificar_Por_Categorias(double op, double ay, double pe) override
-    {
-        m.Planificar_Por_Categorias(op, ay, pe);
-    }
-    void Planificar_Por_Obreros(double obreros) override { m.Planificar_Por_Obreros(obreros); }
-    void Planificar_Por_Dias_Corregido(int idProyecto, double dias) override
-    {
-        m.Planificar_Por_Dias_Corregido(idProyecto, dias);
-    }
 
 private:
-    Dm &m;
+    DatosPlanificacion &m_comun;
 };
 
 // The window both planning views share ("Planificación, Recursos Humanos y Contratación"): the planning rows of one
@@ -138,6 +99,8 @@ public:
     QString Texto_Presencia() const;
     // The footer's sum of the "TML 75" days of the level in view.
     double Total_Dias_TML() const;
+    // The connected core data module; throws std::logic_error without it.
+    static core::TDBKUVO &Nucleo();
     // The project's numbering mode, read when the view is shown.
     int Modo_Numeracion() const { return m_modo; }
 
@@ -185,8 +148,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    // The connected core data module; throws std::logic_error without it.
-    static core::TDBKUVO &Nucleo();
     DatosVistaPlanificacion &Datos() { return *m_vista; }
     const DatosVistaPlanificacion &Datos() const { return *m_vista; }
     // The top bar, where a view puts its own buttons before the stretch.

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "core/lib/formatoscodigo.h"
+#include "planning/comun/datosplanificacion.h"
 #include "platform/db/sqlstatement.h"
 
 #include <QCoreApplication>
@@ -22,32 +23,11 @@ class QueryDataset;
 
 namespace kuvo::planning {
 
-// The crews of the project (or of the selection) and their rounded counts at both speeds.
-struct TotalPersonal {
-    double AvgOP = 0, AvgAY = 0, AvgPE = 0;
-    double AvgOP80 = 0, AvgAY80 = 0, AvgPE80 = 0;
-    double AvgTotal() const { return AvgOP + AvgAY + AvgPE; }
-    double AvgTotal80() const { return AvgOP80 + AvgAY80 + AvgPE80; }
-    int AvgOPAmort = 0, AvgAyAmort = 0, AvgPeAmort = 0;
-    int AvgOp80Amort = 0, AvgAy80Amort = 0, AvgPe80Amort = 0;
-    int AvgTotalAmort() const { return AvgOPAmort + AvgAyAmort + AvgPeAmort; }
-    int AvgTotal80Amort() const { return AvgOp80Amort + AvgAy80Amort + AvgPe80Amort; }
-};
-
-// The hours of the project's (or the selection's) priced lines and the days they need.
-struct TotalHores {
-    int RecCount = 0;
-    double HoresOP = 0, HoresAY = 0, HoresPE = 0, HoresTML = 0;
-    double HoresTeorOP = 0, HoresTeorAY = 0, HoresTeorPE = 0, HoresTeorTML = 0;
-    double DiesMinim60 = 0, DiesMinim80 = 0, DiesMinim100 = 0;
-    double DiesNormal60 = 0, DiesNormal80 = 0;
-};
-
 // The staffing of the current project's own-kind budget: the planning rows by base unit,
 // chapter, work unit and line with their hours, crews and days, the project's totals, the lines
 // of the printouts and the crew operations that write crews into the budget lines. A selection of
 // the view narrows every statement through bound values. Exactly one exists, created at start-up.
-class TPlanificacioDm : public QObject {
+class TPlanificacioDm : public DatosPlanificacion {
     Q_OBJECT
 public:
     // On the one connected core data module; throws std::logic_error without it.
@@ -57,28 +37,12 @@ public:
 
     static TPlanificacioDm *instance() { return s_instance; }
 
-    // Working hours per day and a year of the project (4.8 and 1752 when ZHPR_OP is 0).
-    double HorasDia = 4.8;
-    double HorasAnuales = 1752;
-    // Unit of the time columns: 0 hours, 1 days, 2 weeks, 3 months.
-    int UnidadTiempo = 0;
-    // Tipus of the rows whose copies feed the grid's totals: 1, 2, 3 or 5.
-    int NivelVista = 2;
-    // The selection holds budget lines: the crews come from the selected lines.
-    bool PorLineas = false;
-
-    // The hours of the project's ZHPR_OP.
-    void Fijar_Horas_Anuales(double zhprOp);
     // The selection of the view (not active: the whole budget); it takes effect at the next opening.
     void Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion);
     const budgets::SeleccionEstructurada &Seleccion() const { return m_seleccion; }
 
     db::QueryDataset &PlanData() { return *m_planData; }
     db::QueryDataset &RenProyBaseRptQu() { return *m_renProyBaseRpt; }
-    const TotalPersonal &Personal() const { return m_personal; }
-    const TotalHores &Horas() const { return m_horas; }
-    // Σ RENDTML × MEDICION over the project's priced, not annexed lines (never narrowed).
-    double HorasTMLProyecto() const { return m_horasTMLProyecto; }
 
     // The planning statement of a project narrowed to a selection.
     static db::SqlStatement Consulta_Planificacion(db::Connection &c, int idProyect,
@@ -94,51 +58,12 @@ public:
     // The report lines of the current project narrowed to the selection, opened.
     void Abrir_Informe();
 
-    double Convertir_Unidad_Tiempo(const QVariant &horas, int unidad) const;
-    static int Redondear_Obreros(double valor);
-    // The largest of each yield over its crew (a term 0 where its crew is 0).
-    static double Rendimiento_Requerido(double rendOp, double rendAy, double rendPe, double numOp, double numAy,
-                                        double numPe);
-    // Each a transaction over the project's priced, not annexed lines in the selection.
-    void Planificar_Por_Categorias(double op, double ay, double pe);
-    void Planificar_Por_Obreros(double obreros);
-    void Planificar_Por_Dias(int idProyecto, double dias);
-    // The same, and once more with the requested days corrected by the difference when the days
-    // it gives miss them by 1 or more; the days requested by each pass.
-    QList<double> Planificar_Por_Dias_Corregido(int idProyecto, double dias);
-    // Rebuilds the project's CalcAvg rows in one transaction.
-    void Calcular_Medias_Cuadrillas(int idProyecto);
-    // Σ RENDTML × MEDICION over the project's priced lines in the selection, annexes included.
-    double Horas_TML_Seleccion(int idProyecto);
-    // Reads the totals of the current project and selection again.
-    void Leer_Totales();
-
     void PlanDataCalcFields(db::Dataset &fila);
     void RenProyBaseRptQuCalcFields(db::Dataset &fila);
 
 private:
-    // One budget line of the crew operations.
-    struct Linea {
-        int numreg = 0;
-        double rendOp = 0, rendAy = 0, rendPe = 0, rendTml = 0, medicion = 0;
-        double numOp = 0, numAy = 0, numPe = 0;
-    };
-    QList<Linea> lineasSeleccion(int idProyecto);
-    void escribirCuadrillas(int idProyecto, const Linea &l, const QVariant &op, const QVariant &ay,
-                            const QVariant &pe, const QVariant &rendReq);
-    int proyectoActual() const;
-    void leerProyecto();
-    void calcularComunes(db::Dataset &fila, int tipus);
-    QString descripcionBase(const QString &codbas);
-
     static TPlanificacioDm *s_instance;
-    core::TDBKUVO &m_core;
     budgets::SeleccionEstructurada m_seleccion;
-    core::NumeracionProyecto m_numeracion;
-    QHash<QString, QString> m_bases;
-    TotalPersonal m_personal;
-    TotalHores m_horas;
-    double m_horasTMLProyecto = 0;
     std::unique_ptr<db::QueryDataset> m_planData;
     std::unique_ptr<db::QueryDataset> m_renProyBaseRpt;
 };

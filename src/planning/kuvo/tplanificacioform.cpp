@@ -27,11 +27,26 @@ TPlanificacioForm::MostrarPlan &mostrarPlan()
     static TPlanificacioForm::MostrarPlan mostrar;
     return mostrar;
 }
+
+// The own-kind planning rows and printout lines under the planning window.
+class DatosKuvo final : public DatosVistaPlanificacion {
+public:
+    explicit DatosKuvo(TPlanificacioDm &datos) : DatosVistaPlanificacion(datos), m(datos) {}
+    db::QueryDataset &PlanData() override { return m.PlanData(); }
+    db::QueryDataset &RenProyBaseRptQu() override { return m.RenProyBaseRptQu(); }
+    void Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion) override { m.Fijar_Seleccion(seleccion); }
+    void Abrir_Planificacion() override { m.Abrir_Planificacion(); }
+    void Cerrar_Planificacion() override { m.Cerrar_Planificacion(); }
+    void Reabrir_Planificacion() override { m.Reabrir_Planificacion(); }
+    void Abrir_Informe() override { m.Abrir_Informe(); }
+
+private:
+    TPlanificacioDm &m;
+};
 } // namespace
 
 TPlanificacioForm::TPlanificacioForm(TPlanificacioDm &datos, QWidget *parent)
-    : TVistaPlanificacion(std::make_unique<DatosVista<TPlanificacioDm>>(datos),
-                          {UnidadesBase, Capitulos, UnidadesObra, Operaciones},
+    : TVistaPlanificacion(std::make_unique<DatosKuvo>(datos), {UnidadesBase, Capitulos, UnidadesObra, Operaciones},
                           QStringLiteral("DatosPlanificacionKuvo."), parent),
       m_datos(datos)
 {
@@ -83,10 +98,9 @@ void TPlanificacioForm::sbDiagramaGanttClick()
     core::TDBKUVO &dm = Nucleo();
     db::Connection &c = dm.dbKuvoConst2();
     if (NumObrersEdt->value() <= 0 || Total_Dias_TML() == 0.0) {
-        core::MostrarMensajeInfo(tr("Debe indicar un nº de obreros o un nº de días y calcular la planificación",
-                                    "IDS_463") +
-                                 QLatin1Char('\n') +
-                                 tr("antes de visualizar el gráfico de las tareas a realizar. ", "IDS_464"));
+        core::MostrarMensajeInfo(
+            tr("Debe indicar un nº de obreros o un nº de días y calcular la planificación", "IDS_463") +
+            QLatin1Char('\n') + tr("antes de visualizar el gráfico de las tareas a realizar. ", "IDS_464"));
         return;
     }
     db::TableDataset &perfil = dm.perfilTb();
@@ -103,9 +117,9 @@ void TPlanificacioForm::sbDiagramaGanttClick()
     };
 
     if (const std::optional<int> plan = GenerarPlanning::Plan_Del_Proyecto(c, idProyecto)) {
-        if (GenerarPlanning::Plan_Con_Registros(c, *plan, idProyecto)
-            || !core::PreguntarSiNo(tr("Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? ",
-                                       "IDS_469"))) {
+        if (GenerarPlanning::Plan_Con_Registros(c, *plan, idProyecto) ||
+            !core::PreguntarSiNo(
+                tr("Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? ", "IDS_469"))) {
             mostrarExistente();
             return;
         }
