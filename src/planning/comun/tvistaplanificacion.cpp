@@ -348,8 +348,8 @@ void TVistaPlanificacion::retraducir()
     ExportarExcelAct->setText(tr("Exportar a Excel"));
     ExportarHtmlAct->setText(tr("Exportar a Html"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Operacion"), tr("Operación"));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Tiempo"),
-                                     tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(m_vista->Comun().UnidadTiempo));
+    PlanificacioGdTv->setBandCaption(
+        QStringLiteral("Tiempo"), tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(m_vista->Comun().UnidadTiempo));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Dias"), tr("Días Corregidos a Velocidad 75 y 100"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros75"), tr("Nº Obreros Velocidad 75"));
     PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros100"), tr("Nº Obreros Velocidad 100"));
@@ -652,8 +652,8 @@ void TVistaPlanificacion::PorCategoriasClick()
 {
     planificar([this] {
         m_vista->Comun().Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
-                                           NumAYChk->isChecked() ? NumAYEdt->value() : 0,
-                                           NumPeChk->isChecked() ? NumPeEdt->value() : 0);
+                                                   NumAYChk->isChecked() ? NumAYEdt->value() : 0,
+                                                   NumPeChk->isChecked() ? NumPeEdt->value() : 0);
     });
 }
 
@@ -773,13 +773,22 @@ void TVistaPlanificacion::Imprimir(int listado, bool abreviado)
         const QString v100 = tr("         Nº Obreros Velocidad 100", "IDS_366");
         const QString titulos[] = {QStringLiteral("OP"), QStringLiteral("AY"), QStringLiteral("PE"),
                                    tr("Total", "IDS_359")};
-        const QList<ColumnaPersonal> columnas = Columnas_Personal();
-        for (int i = 0; i < columnas.size(); ++i) {
-            const ColumnaPersonal &k = columnas[i];
-            core::AnadirCampoInformeNiveles(campos, i < 4 ? v75 : v100, titulos[i % 4], ExpressionText::code(k.linea),
-                                            ExpressionText::code(k.ubase), ExpressionText::code(k.capitulo),
-                                            ExpressionText::code(k.uobra), ExpressionText::code(k.proyecto), kMascara,
-                                            11);
+        // The crews as numbers (the lines' own and the averages above them) and each level's
+        // total, which the report lines of every budget kind carry.
+        const char *const columnas[][5] = {
+            {"AvgOPF", "AvgBOPF", "AvgAOPF", "AvgBasOPF", "AvgOPAmort"},
+            {"AvgAYF", "AvgBAYF", "AvgAAYF", "AvgBasAYF", "AvgAYAmort"},
+            {"AvgPEF", "AvgBPEF", "AvgAPEF", "AvgBasPEF", "AvgPEAmort"},
+            {"AvgLinTotF", "AvgBTotF", "AvgATotF", "AvgBasTotF", "AvgTotalAmort"},
+            {"AvgOP80", "AvgBOP80", "AvgAOP80", "AvgBasOP80", "AvgOP80Amort"},
+            {"AvgAY80", "AvgBAY80", "AvgAAY80", "AvgBasAY80", "AvgAY80Amort"},
+            {"AvgPE80", "AvgBPE80", "AvgAPE80", "AvgBasPE80", "AvgPE80Amort"},
+            {"AvgLinTotF80", "AvgBTotF80", "AvgATotF80", "AvgBasTotF80", "AvgTotal80Amort"}};
+        for (int i = 0; i < 8; ++i) {
+            const auto e = [&](int k) { return ExpressionText::code(QLatin1String(columnas[i][k])); };
+            // Line, base unit, chapter, work unit and project.
+            core::AnadirCampoInformeNiveles(campos, i < 4 ? v75 : v100, titulos[i % 4], e(0), e(3), e(2), e(1), e(4),
+                                            kMascara, 11);
         }
     }
     m_vista->Abrir_Informe();

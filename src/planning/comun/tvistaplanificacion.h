@@ -64,12 +64,6 @@ class TVistaPlanificacion : public QDialog {
 public:
     enum Nivel { UnidadesBase = 0, Capitulos = 1, UnidadesObra = 2, Operaciones = 3 };
 
-    // A column of the staffing printout, its expression at each level; OP, AY, PE and the total at speed 75, then the
-    // same at speed 100.
-    struct ColumnaPersonal {
-        QString linea, uobra, capitulo, ubase, proyecto;
-    };
-
     // The levels offered in "Ver:" (Nivel values); the export file's name under "Exportar".
     TVistaPlanificacion(std::unique_ptr<DatosVistaPlanificacion> datos, QList<int> niveles, QString nombreExportacion,
                         QWidget *parent);
@@ -154,8 +148,6 @@ protected:
     QHBoxLayout *Barra() const { return m_barra; }
     // Runs when the rows are open, before the first level is shown.
     virtual void Al_Abrir() {}
-    // The staffing printout's columns.
-    virtual QList<ColumnaPersonal> Columnas_Personal() const = 0;
     // Reads the rows again and the totals, on the same level.
     void Reabrir();
 

@@ -78,19 +78,6 @@ QString TPlanificacioForm::Ruta_Exportacion()
     return Ruta_Exportar(QStringLiteral("DatosPlanificacionKuvo."));
 }
 
-QList<TVistaPlanificacion::ColumnaPersonal> TPlanificacioForm::Columnas_Personal() const
-{
-    // The crews as reals and the levels' totals, which the own-kind report lines carry.
-    return {{"AvgOPF", "AvgBOPF", "AvgAOPF", "AvgBasOPF", "AvgOPAmort"},
-            {"AvgAYF", "AvgBAYF", "AvgAAYF", "AvgBasAYF", "AvgAYAmort"},
-            {"AvgPEF", "AvgBPEF", "AvgAPEF", "AvgBasPEF", "AvgPEAmort"},
-            {"AvgLinTotF", "AvgBTotF", "AvgATotF", "AvgBasTotF", "AvgTotalAmort"},
-            {"AvgOP80", "AvgBOP80", "AvgAOP80", "AvgBasOP80", "AvgOP80Amort"},
-            {"AvgAY80", "AvgBAY80", "AvgAAY80", "AvgBasAY80", "AvgAY80Amort"},
-            {"AvgPE80", "AvgBPE80", "AvgAPE80", "AvgBasPE80", "AvgPE80Amort"},
-            {"AvgLinTotF80", "AvgBTotF80", "AvgATotF80", "AvgBasTotF80", "AvgTotal80Amort"}};
-}
-
 // ------------------------------------------------------------------------- the plan
 
 void TPlanificacioForm::sbDiagramaGanttClick()

@@ -30,9 +30,6 @@ public:
     // "Generar Planning"; the type dialog is asked through `elegir` (the dialog by default).
     void sbDiagramaGanttClick() override;
 
-protected:
-    QList<ColumnaPersonal> Columnas_Personal() const override;
-
 private:
     TPlanificacioDm &m_datos;
 };

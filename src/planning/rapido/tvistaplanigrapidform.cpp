@@ -126,20 +126,6 @@ void TVistaPlanigRapidForm::Al_Abrir()
         PreusMObraActExecute();
 }
 
-QList<TVistaPlanificacion::ColumnaPersonal> TVistaPlanigRapidForm::Columnas_Personal() const
-{
-    return {{"AvgOP", "AvgBOP", "AvgAOP", "AvgBasOP", "AvgOPAmort"},
-            {"AvgAY", "AvgBAY", "AvgAAY", "AvgBasAY", "AvgAYAmort"},
-            {"AvgPE", "AvgBPE", "AvgAPE", "AvgBasPE", "AvgPEAmort"},
-            {"AvgTotal", "AvgBOP + AvgBAY + AvgBPE", "AvgAOP + AvgAAY + AvgAPE", "AvgBasOP + AvgBasAY + AvgBasPE",
-             "AvgTotalAmort"},
-            {"AvgOP80", "AvgBOP80", "AvgAOP80", "AvgBasOP80", "AvgOP80Amort"},
-            {"AvgAY80", "AvgBAY80", "AvgAAY80", "AvgBasAY80", "AvgAY80Amort"},
-            {"AvgPE80", "AvgBPE80", "AvgAPE80", "AvgBasPE80", "AvgPE80Amort"},
-            {"AvgTotal80", "AvgBOP80 + AvgBAY80 + AvgBPE80", "AvgAOP80 + AvgAAY80 + AvgAPE80",
-             "AvgBasOP80 + AvgBasAY80 + AvgBasPE80", "AvgTotal80Amort"}};
-}
-
 void TVistaPlanigRapidForm::PreusMObraActExecute()
 {
     // TODO hour prices dialog

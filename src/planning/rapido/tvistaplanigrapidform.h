@@ -38,7 +38,6 @@ public:
 
 protected:
     void Al_Abrir() override;
-    QList<ColumnaPersonal> Columnas_Personal() const override;
 
 private:
     void retraducir();
