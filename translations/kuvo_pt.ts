@@ -1361,8 +1361,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -5639,9 +5639,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5681,9 +5681,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7260,8 +7260,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7534,8 +7534,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11534,6 +11534,57 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>T.M.L. = Tiempo Mas Largo</source>
         <translation>T.M.L. = Tempo Mais Longo</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preços de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preço Hora Operário</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preço Hora Ajudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preço Hora Servente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O preço por hora não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos do planeamento.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quer utilizar estes preços?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
 #include "planning/kuvo/tplanificaciodm.h"
+#include "planning/rapido/tselectpreumobraform.h"
 #include "planning/kuvo/tplanificacioform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
@@ -839,6 +840,12 @@ TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTh
     EXPECT_FALSE(planning::TFormTipoPlanificacion::Elegir_Tipo_Planificacion(&form).aceptado);
     ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
     EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("FormTipoPlanificacion"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    // The hour prices of the quick and FIEBDC planning, at their widest.
+    revisor.vistos.clear();
+    EXPECT_FALSE(planning::TSelectPreuMobraForm::Cambiar_Precios(&form));
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("SelectPreuMobraForm"))) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     form.FormClose();
 }

@@ -36,6 +36,8 @@
 
 #include <climits>
 #include <utility>
+#include <stdexcept>
+#include <string>
 
 namespace kuvo::core {
 
@@ -479,6 +481,14 @@ int TDBKUVO::Entero_SQL(const db::SqlStatement &query)
     if (v.typeId() == QMetaType::QString) // exact numbers arrive as text
         return QLocale::c().toDouble(v.toString());
     return v.toInt();
+}
+
+TDBKUVO &DBKUVO_Conectado(const char *quien)
+{
+    TDBKUVO *core = DBKUVO();
+    if (!core || !core->connected())
+        throw std::logic_error(std::string(quien) + " needs the connected core data module.");
+    return *core;
 }
 
 double TDBKUVO::Real_SQL(const db::SqlStatement &query)

@@ -6,7 +6,6 @@
 #include "platform/db/tabledataset.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace kuvo::planning {
 
@@ -26,10 +25,7 @@ void DatosPlanificacion::Fijar_Horas_Anuales(double zhprOp)
 
 core::TDBKUVO &DatosPlanificacion::Core_Conectado()
 {
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The planning needs the connected core data module.");
-    return *core;
+    return core::DBKUVO_Conectado("The planning");
 }
 
 int DatosPlanificacion::proyectoActual() const

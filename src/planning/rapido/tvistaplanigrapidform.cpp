@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
+#include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
@@ -128,7 +129,16 @@ void TVistaPlanigRapidForm::Al_Abrir()
 
 void TVistaPlanigRapidForm::PreusMObraActExecute()
 {
-    // TODO hour prices dialog
+    // The dialog passes the prices to the lines and recalculates the budget, whose yields follow them.
+    if (!TSelectPreuMobraForm::Cambiar_Precios(this))
+        return;
+    Reabrir();
+    if (NumObrersEdt->value() != 0)
+        PorObrerosBtn->click();
+    else if (TotalDiesEdt->value() != 0)
+        PorDiasBtn->click();
+    else
+        PorCategoriasBtn->click();
 }
 
 void TVistaPlanigRapidForm::sbDiagramaGanttClick()

@@ -3,6 +3,7 @@
 #include "core/informes/tfrm_preview.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mascaras.h"
+#include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
 #include "platform/report/document.h"
 #include "platform/report/export.h"
@@ -17,12 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -368,4 +371,63 @@ TEST_F(VistaPlanigRapida, TheEditorsPlaceIsFoundAndThePlaceTheViewStoodOnComesBa
     EXPECT_EQ(posicion.codPartB, 2);
     EXPECT_EQ(posicion.codPartC, 1);
     EXPECT_FALSE(plan->PlanData().isActive());
+}
+
+TEST_F(VistaPlanigRapida, AProjectLackingAnHourPriceAsksForThemAsTheViewShows)
+{
+    for (const char *precio : {"THORA_OP", "THORA_AY", "THORA_PE"}) {
+        SCOPED_TRACE(precio);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(obra());
+        dm->Ejecutar_SQL(
+            db::SqlStatement(QStringLiteral("UPDATE PROYECT SET %1 = 0 WHERE IDPROYECT = 1").arg(QLatin1String(precio))));
+        dm->perfilTb().refresh();
+        ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+        dialogs.answerDialog([](QDialog *d) { return qobject_cast<planning::TSelectPreuMobraForm *>(d) ? 0 : -1; },
+                             QStringLiteral("SelectPreuMobraForm"));
+        form = std::make_unique<TVistaPlanigRapidForm>(*plan);
+        form->show();
+        QCoreApplication::processEvents();
+        dialogs.verifyDone();
+        // Cancelled: the crews stay as they were.
+        EXPECT_DOUBLE_EQ(l(1, "NumOp"), 2);
+    }
+}
+
+TEST_F(VistaPlanigRapida, AcceptedHourPricesReachTheLinesAndTheCrewsAreSizedAgainByTheWorkers)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRECIO_OPE = 100, CoefMoEstimat = 0.5, PHORA_OP = 20, "
+                                      "PHORA_AY = 17, PHORA_PE = 15 WHERE IDPROYECT = 1"));
+    dm->Recalcular_Presupuesto();
+    ASSERT_GT(l(1, "REND_OP"), 0);
+    form = std::make_unique<TVistaPlanigRapidForm>(*plan);
+    form->show();
+    QCoreApplication::processEvents();
+    const int obreros = form->NumObrersEdt->value();
+    ASSERT_GT(obreros, 0);
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *f = qobject_cast<planning::TSelectPreuMobraForm *>(d);
+            if (!f)
+                return -1;
+            f->deTHORA_OP->setFocus();
+            f->deTHORA_OP->selectAll();
+            QTest::keyClicks(f->deTHORA_OP, QStringLiteral("25"));
+            emit f->deTHORA_OP->editingFinished();
+            f->accept();
+            return f->result();
+        },
+        QStringLiteral("SelectPreuMobraForm"));
+    form->PreusMObraAct->trigger();
+    dialogs.verifyDone();
+    for (int numreg : {1, 2, 3})
+        EXPECT_DOUBLE_EQ(l(numreg, "PHORA_OP"), 25) << numreg;
+    // The yields follow the new price (the quick estimate: 59 % of the labour over its hour price)...
+    const double coste = l(1, "T_COSTE_REG");
+    EXPECT_NEAR(l(1, "REND_OP"), 0.5 * coste * 0.59 / 25 / 10, 1e-4);
+    // ...and every line's crews share the workers the box held.
+    for (int numreg : {1, 2, 3})
+        EXPECT_NEAR(l(numreg, "NumOp") + l(numreg, "NumAy") + l(numreg, "NumPe"), obreros, 1e-9) << numreg;
 }
