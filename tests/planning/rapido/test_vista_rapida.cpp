@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -122,6 +123,20 @@ protected:
         w->resize(1366, 768);
         QCoreApplication::processEvents();
         w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    }
+
+    // The view with a dialog over it, centred as it shows.
+    void fotoEncima(QWidget *encima, const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        QPixmap imagen = form->grab();
+        QPainter p(&imagen);
+        p.drawPixmap((imagen.width() - encima->width()) / 2, (imagen.height() - encima->height()) / 2, encima->grab());
+        p.end();
+        imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
     }
 
     test::DialogScript dialogs;
@@ -408,10 +423,11 @@ TEST_F(VistaPlanigRapida, AcceptedHourPricesReachTheLinesAndTheCrewsAreSizedAgai
     const int obreros = form->NumObrersEdt->value();
     ASSERT_GT(obreros, 0);
     dialogs.answerDialog(
-        [](QDialog *d) {
+        [this](QDialog *d) {
             auto *f = qobject_cast<planning::TSelectPreuMobraForm *>(d);
             if (!f)
                 return -1;
+            fotoEncima(f, QStringLiteral("planificacion_rapida_precios"));
             f->deTHORA_OP->setFocus();
             f->deTHORA_OP->selectAll();
             QTest::keyClicks(f->deTHORA_OP, QStringLiteral("25"));
