@@ -5,6 +5,7 @@
 // bare prepared INSERTs of the same values.
 #include "benchcore.h"
 #include "pair.h"
+#include "planbare.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
 
@@ -70,17 +71,6 @@ struct Fixture : bench::BenchCore {
 
 bench::Shared<Fixture> fixture;
 
-// The tasks of the project's plan, counted and their days summed in hundredths.
-bench::Outcome escrito(db::Connection &c)
-{
-    db::SqlStatement s("SELECT COUNT(*), SUM(TaWork * 100) FROM GANTT_TAREAS WHERE TaidProject IN "
-                       "(SELECT IDPROJECT FROM GANTT_PROYECTOS WHERE IDPROYECTO = 1)");
-    QSqlQuery q = c.exec(s);
-    q.next();
-    bench::Outcome o;
-    return o.add("tasks", q.value(0).toLongLong()).add("work", std::llround(q.value(1).toDouble()));
-}
-
 void BM_GenerarPlanning(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -102,49 +92,9 @@ void BM_GenerarPlanning(benchmark::State &state)
                     for (int i = 0; i < columnas; ++i)
                         benchmark::DoNotOptimize(q.value(i));
             }
-            {
-                db::Transaction t(c);
-                QSqlQuery borrar(c.database());
-                borrar.exec(QStringLiteral("DELETE FROM GANTT_TAREAS WHERE TaidProject IN (SELECT IDPROJECT FROM "
-                                           "GANTT_PROYECTOS WHERE IDPROYECTO = 1)"));
-                borrar.exec(QStringLiteral("DELETE FROM GANTT_PROYECTOS WHERE IDPROYECTO = 1"));
-                QSqlQuery g(c.database());
-                g.prepare(QStringLiteral("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, PRDESCRIPTION, "
-                                         "DESCGANTT, prstart, prstop, ELIMINADO) VALUES (?, 1, 1, ?, ?, ?, ?, FALSE)"));
-                g.addBindValue(id);
-                g.addBindValue(f.p.descripcion);
-                g.addBindValue(f.p.descripcion);
-                g.addBindValue(c.toBindValue(gantt::dateTimeOfDay(46000)));
-                g.addBindValue(c.toBindValue(gantt::dateTimeOfDay(46400)));
-                g.exec();
-                QSqlQuery i(c.database());
-                i.prepare(QStringLiteral(
-                    "INSERT INTO GANTT_TAREAS (IdTask, TaidParent, TaidProject, TaDescription, TaStart, TaStop, TaWork, "
-                    "TaIdConstraint, TaIdPriority, TaIdStatus, TaLocked, CodPartA, CodPartB, CodPartC, NumPartida, "
-                    "NumOp, NumAy, NumPe, HorasConOp, HorasConAy, HorasConPe, NivelTarea, IdAbuelo, FlagFinalizada, "
-                    "IncidenciaABS, IncidenciaPFM, IncidenciaCUT, IncidenciaEAT, IncidenciaFSE, IncidenciaPIT, UNIDAD) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, 7, 2, 10, FALSE, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, FALSE, 0, 0, 0, "
-                    "0, 0, 0, ?)"));
-                for (const planning::TareaPlanning &x : calculado.tareas) {
-                    i.addBindValue(x.idTask);
-                    i.addBindValue(x.idParent ? QVariant(x.idParent) : QVariant(QMetaType(QMetaType::Int)));
-                    i.addBindValue(id);
-                    i.addBindValue(x.descripcion);
-                    i.addBindValue(c.toBindValue(gantt::dateTimeOfDay(x.inicio)));
-                    i.addBindValue(c.toBindValue(gantt::dateTimeOfDay(x.fin)));
-                    i.addBindValue(x.duracion);
-                    for (const QVariant &v : {QVariant(x.codPartA), QVariant(x.codPartB), QVariant(x.codPartC),
-                                              QVariant(x.numPartida), QVariant(x.numOp), QVariant(x.numAy),
-                                              QVariant(x.numPe), QVariant(x.horasOp), QVariant(x.horasAy),
-                                              QVariant(x.horasPe), QVariant(x.nivel), QVariant(x.idAbuelo),
-                                              QVariant(x.unidad)})
-                        i.addBindValue(v);
-                    i.exec();
-                }
-                t.commit();
-            }
+            bench::escribirPlanDesnudo(c, id, f.p, calculado.tareas);
             lap.stop();
-            return escrito(c);
+            return bench::planEscrito(c, 1);
         },
         [&](bench::Lap &lap) {
             lap.start();
@@ -157,7 +107,7 @@ void BM_GenerarPlanning(benchmark::State &state)
             lap.stop();
             if (w.resultado != GenerarPlanning::Resultado::Escrito)
                 std::abort();
-            return escrito(c);
+            return bench::planEscrito(c, 1);
         });
     state.SetItemsProcessed(state.iterations() * 999);
 }

@@ -5379,26 +5379,26 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Duración mínima de la OBRA</source>
         <comment>IDS_597</comment>
-        <translation>Durada mínima de l&apos;OBRA</translation>
+        <translation type="vanished">Durada mínima de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
         <comment>IDS_621</comment>
-        <translation>Durada prevista de l&apos;OBRA</translation>
+        <translation type="vanished">Durada prevista de l&apos;OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
         <comment>IDS_642</comment>
-        <translation>Durada màxima de l&apos;OBRA</translation>
+        <translation type="vanished">Durada màxima de l&apos;OBRA</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
+        <translation type="vanished">El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
-        <translation>Aquest capítol no està contemplat. </translation>
+        <translation type="vanished">Aquest capítol no està contemplat. </translation>
     </message>
 </context>
 <context>
@@ -5982,22 +5982,22 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
         <comment>IDS_463</comment>
-        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
+        <translation type="vanished">Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
     </message>
     <message>
         <source>antes de visualizar el gráfico de las tareas a realizar. </source>
         <comment>IDS_464</comment>
-        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+        <translation type="vanished">abans de visualitzar el gràfic de les tasques a realitzar. </translation>
     </message>
     <message>
         <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
         <comment>IDS_469</comment>
-        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
+        <translation type="vanished">Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
     </message>
     <message>
         <source>Generando diagrama de Gantt...</source>
         <comment>IDS_473</comment>
-        <translation>Generant diagrama de Gantt...</translation>
+        <translation type="vanished">Generant diagrama de Gantt...</translation>
     </message>
     <message>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
@@ -11585,6 +11585,94 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation>No s&apos;han pogut passar els preus a les línies del pressupost; el pressupost no ha canviat.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Durada mínima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Durada prevista de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Durada màxima de l&apos;OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Ha d&apos;indicar un nº d&apos;obrers o un nº de dies i calcular la planificació</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>abans de visualitzar el gràfic de les tasques a realitzar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Ja existeix un diagrama de gantt d&apos;aquest projecte. Vol generar-lo de nou? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Generant diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>No s&apos;ha pogut generar el planning; es conserva el planning anterior.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>El planning necessitaria %1 tasques i un planning admet com a màxim %2. Mostri un nivell amb menys files (capítols o unitats d&apos;obra) i generi&apos;l de nou.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>Aquest capítol no està contemplat. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Seleccioneu el tipus de planificació desitjat</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítol USUARI</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítol KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Seleccioneu el capítol KUVO associat&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Heu d&apos;indicar la relació per a tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Amb aquesta opció, KUVO farà la planificació automàticament a partir d&apos;un sistema de prioritats i precedències preestablertes entre capítols. Si teniu la possibilitat d&apos;augmentar la plantilla d&apos;obrers, en funció dels encavalcaments dels diferents treballs a fer, us recomanem seleccionar aquesta opció.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Per executar aquest tipus de planificació cal associar cada capítol definit per vós amb la nomenclatura pròpia de KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Si el projecte es farà sense possibilitat de variacions de plantilla, aquesta és l&apos;opció recomanada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Si voleu establir personalment l&apos;ordre d&apos;execució de les tasques, podeu fer-ho amb aquesta opció.</translation>
     </message>
 </context>
 </TS>

@@ -5379,26 +5379,26 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Duración mínima de la OBRA</source>
         <comment>IDS_597</comment>
-        <translation>Minimum duration of the WORKS</translation>
+        <translation type="vanished">Minimum duration of the WORKS</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
         <comment>IDS_621</comment>
-        <translation>Planned duration of the WORKS</translation>
+        <translation type="vanished">Planned duration of the WORKS</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
         <comment>IDS_642</comment>
-        <translation>Maximum duration of the WORKS</translation>
+        <translation type="vanished">Maximum duration of the WORKS</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
+        <translation type="vanished">The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
-        <translation>This chapter is not provided for. </translation>
+        <translation type="vanished">This chapter is not provided for. </translation>
     </message>
 </context>
 <context>
@@ -5982,22 +5982,22 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
         <comment>IDS_463</comment>
-        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
+        <translation type="vanished">Enter a number of workers or a number of days and calculate the planning</translation>
     </message>
     <message>
         <source>antes de visualizar el gráfico de las tareas a realizar. </source>
         <comment>IDS_464</comment>
-        <translation>before viewing the chart of the tasks to carry out. </translation>
+        <translation type="vanished">before viewing the chart of the tasks to carry out. </translation>
     </message>
     <message>
         <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
         <comment>IDS_469</comment>
-        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
+        <translation type="vanished">A Gantt chart of this project already exists. Do you want to generate it again? </translation>
     </message>
     <message>
         <source>Generando diagrama de Gantt...</source>
         <comment>IDS_473</comment>
-        <translation>Generating Gantt chart...</translation>
+        <translation type="vanished">Generating Gantt chart...</translation>
     </message>
     <message>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
@@ -11585,6 +11585,94 @@ Copy password:</translation>
     <message>
         <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation>The prices could not be passed to the budget lines; the budget has not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Minimum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Planned duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Maximum duration of the WORKS</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Enter a number of workers or a number of days and calculate the planning</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>before viewing the chart of the tasks to carry out. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>A Gantt chart of this project already exists. Do you want to generate it again? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Generating Gantt chart...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>The plan could not be generated; the previous plan is kept.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>The plan would need %1 tasks and a plan holds at most %2. Show a level with fewer rows (chapters or work units) and generate it again.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>This chapter is not provided for. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Select the planning type you want</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>USER chapter</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>KUVO chapter</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Select the associated KUVO chapter&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>You must give the relation for every chapter. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>With this option KUVO plans automatically from a system of priorities and preset precedences between chapters. If you can enlarge the workforce as the different jobs overlap, we recommend this option.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>This type of planning needs each chapter you defined to be associated with KUVO&apos;s own nomenclature.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>If the project will be carried out without any change in the workforce, this is the recommended option.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>If you want to set the order in which the tasks are carried out yourself, you can do so with this option.</translation>
     </message>
 </context>
 </TS>

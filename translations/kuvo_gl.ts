@@ -5379,26 +5379,26 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Duración mínima de la OBRA</source>
         <comment>IDS_597</comment>
-        <translation>Duración mínima da OBRA</translation>
+        <translation type="vanished">Duración mínima da OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
         <comment>IDS_621</comment>
-        <translation>Duración prevista da OBRA</translation>
+        <translation type="vanished">Duración prevista da OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
         <comment>IDS_642</comment>
-        <translation>Duración máxima da OBRA</translation>
+        <translation type="vanished">Duración máxima da OBRA</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
+        <translation type="vanished">O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
-        <translation>Este capítulo non está contemplado. </translation>
+        <translation type="vanished">Este capítulo non está contemplado. </translation>
     </message>
 </context>
 <context>
@@ -5982,22 +5982,22 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
         <comment>IDS_463</comment>
-        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
+        <translation type="vanished">Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
     </message>
     <message>
         <source>antes de visualizar el gráfico de las tareas a realizar. </source>
         <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
+        <translation type="vanished">antes de visualizar o gráfico das tarefas que realizar. </translation>
     </message>
     <message>
         <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
         <comment>IDS_469</comment>
-        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
+        <translation type="vanished">Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
     </message>
     <message>
         <source>Generando diagrama de Gantt...</source>
         <comment>IDS_473</comment>
-        <translation>Xerando diagrama de Gantt...</translation>
+        <translation type="vanished">Xerando diagrama de Gantt...</translation>
     </message>
     <message>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
@@ -11585,6 +11585,94 @@ Contrasinal da copia:</translation>
     <message>
         <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Duración mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Duración prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Duración máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Debe indicar un nº de obreiros ou un nº de días e calcular a planificación</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>antes de visualizar o gráfico das tarefas que realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Xa existe un diagrama de gantt deste proxecto. Quere xeralo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>Xerando diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Non se puido xerar o planning; consérvase o planning anterior.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>O planning necesitaría %1 tarefas e un planning admite como máximo %2. Amose un nivel con menos filas (capítulos ou unidades de obra) e xéreo de novo.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>Este capítulo non está contemplado. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Seleccione o tipo de planificación desexado</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítulo USUARIO</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítulo KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Seleccione o capítulo KUVO asociado&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Debe indicar a relación para todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Con esta opción, KUVO realizará a planificación automaticamente en base a un sistema de prioridades e precedencias preestablecidas entre capítulos. Se ten a posibilidade de aumentar o cadro de obreiros, en función dos solapamentos dos distintos traballos que realizar, recomendámoslle seleccionar esta opción.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Para executar este tipo de planificación é necesario asociar cada capítulo definido por vostede coa nomenclatura propia de KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Se o proxecto se realizará sen a posibilidade de variacións do cadro de persoal, esta é a opción recomendada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Se quere establecer persoalmente a orde de execución das tarefas, pode facelo mediante esta opción.</translation>
     </message>
 </context>
 </TS>

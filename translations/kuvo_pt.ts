@@ -5379,26 +5379,26 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Duración mínima de la OBRA</source>
         <comment>IDS_597</comment>
-        <translation>Duração mínima da OBRA</translation>
+        <translation type="vanished">Duração mínima da OBRA</translation>
     </message>
     <message>
         <source>Duración prevista de la OBRA</source>
         <comment>IDS_621</comment>
-        <translation>Duração prevista da OBRA</translation>
+        <translation type="vanished">Duração prevista da OBRA</translation>
     </message>
     <message>
         <source>Duración máxima de la OBRA</source>
         <comment>IDS_642</comment>
-        <translation>Duração máxima da OBRA</translation>
+        <translation type="vanished">Duração máxima da OBRA</translation>
     </message>
     <message>
         <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
+        <translation type="vanished">O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
     </message>
     <message>
         <source>Este capítulo no está contemplado. </source>
         <comment>IDS_531</comment>
-        <translation>Este capítulo não está contemplado. </translation>
+        <translation type="vanished">Este capítulo não está contemplado. </translation>
     </message>
 </context>
 <context>
@@ -5982,22 +5982,22 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
         <comment>IDS_463</comment>
-        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+        <translation type="vanished">Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
     </message>
     <message>
         <source>antes de visualizar el gráfico de las tareas a realizar. </source>
         <comment>IDS_464</comment>
-        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+        <translation type="vanished">antes de visualizar o gráfico das tarefas a realizar. </translation>
     </message>
     <message>
         <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
         <comment>IDS_469</comment>
-        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+        <translation type="vanished">Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
     </message>
     <message>
         <source>Generando diagrama de Gantt...</source>
         <comment>IDS_473</comment>
-        <translation>A gerar diagrama de Gantt...</translation>
+        <translation type="vanished">A gerar diagrama de Gantt...</translation>
     </message>
     <message>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
@@ -11585,6 +11585,94 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Duração mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Duração prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Duração máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>A gerar diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>Este capítulo não está contemplado. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Selecione o tipo de planeamento pretendido</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítulo UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítulo KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Selecione o capítulo KUVO associado&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Deve indicar a relação para todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Com esta opção, o KUVO fará o planeamento automaticamente com base num sistema de prioridades e precedências preestabelecidas entre capítulos. Se tiver a possibilidade de aumentar o quadro de operários, em função das sobreposições dos diferentes trabalhos a realizar, recomendamos que selecione esta opção.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Para executar este tipo de planeamento é necessário associar cada capítulo definido por si à nomenclatura própria do KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Se o projeto for realizado sem possibilidade de variações do quadro de pessoal, esta é a opção recomendada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Se quiser estabelecer pessoalmente a ordem de execução das tarefas, pode fazê-lo com esta opção.</translation>
     </message>
 </context>
 </TS>

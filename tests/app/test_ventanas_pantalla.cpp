@@ -17,6 +17,7 @@
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
+#include "planning/rapido/tformtipoplanificacionrapido.h"
 #include "planning/kuvo/tplanificaciodm.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/kuvo/tplanificacioform.h"
@@ -840,6 +841,17 @@ TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTh
     EXPECT_FALSE(planning::TFormTipoPlanificacion::Elegir_Tipo_Planificacion(&form).aceptado);
     ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
     EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("FormTipoPlanificacion"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    // The type dialog of quick and FIEBDC budgets, with a chapter and a rule at their longest.
+    db::SqlStatement capitulo("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, TEXTO) VALUES (3, 2, 2, 999, :t)");
+    dm->Ejecutar_SQL(capitulo.bind("t", QString(100, u'W')));
+    db::SqlStatement regla("INSERT INTO GANTT_RAPIDOPRED (Codigo, Descripcion, IdPredecesor, PorcentajePred) VALUES "
+                           "(99, :d, 0, 100)");
+    dm->Ejecutar_SQL(regla.bind("d", QString(50, u'W')));
+    revisor.vistos.clear();
+    EXPECT_FALSE(planning::TFormTipoPlanificacionRapido::Elegir_Tipo_Planificacion(dm->dbKuvoConst2(), 3, &form).aceptado);
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("FormTipoPlanificacionRapido"))) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     // The hour prices of the quick and FIEBDC planning, at their widest.
     revisor.vistos.clear();

@@ -253,6 +253,7 @@ const std::vector<TableLayout> &tableLayouts()
          "IDTASK",
          {}},
         {"GANTT_KUVOPRED", "CODIGO CODBAS CODCAP IdPredecesor PorcentajePred", "CODIGO", {}},
+        {"GANTT_RAPIDOPRED", "Codigo Descripcion IdPredecesor PorcentajePred", "Codigo", {}},
         {"CalcAvg",
          "idProyect CODBAS CodPartA CodPartB AvgPartBOp AvgPartBAy AvgPartBPe AvgPartAOp AvgPartAAy AvgPartAPe "
          "AvgBasOp AvgBasAy AvgBasPe",

@@ -364,7 +364,7 @@ void comprobarReferencias(const QHash<QString, Fichero> &ficheros)
 // others go together with the price database.
 bool seCargaSola(const QString &tabla)
 {
-    return tabla == u"GANTT_KUVOPRED";
+    return tabla == u"GANTT_KUVOPRED" || tabla == u"GANTT_RAPIDOPRED";
 }
 
 bool estaVacia(db::Connection &c, const QString &tabla)
@@ -531,7 +531,7 @@ QStringList Tablas_Datos_Entregados()
             QStringLiteral("BD_MATERIALES"), QStringLiteral("BD_NTE"),         QStringLiteral("BD_UBASE"),
             QStringLiteral("BD_UCAPI"),      QStringLiteral("BD_UOBRA"),       QStringLiteral("BD_UCARA"),
             QStringLiteral("BD_UOPER"),      QStringLiteral("BD_RMOBRA"),      QStringLiteral("ROPERMATER"),
-            QStringLiteral("GANTT_KUVOPRED"), QStringLiteral("BD_FIEBDCBD"),   QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
+            QStringLiteral("GANTT_KUVOPRED"), QStringLiteral("GANTT_RAPIDOPRED"), QStringLiteral("BD_FIEBDCBD"),   QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")};
 }
 
 ResultadoDatosEntregados Cargar_Datos_Entregados_Precios(db::Connection &connection,

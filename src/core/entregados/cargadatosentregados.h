@@ -35,10 +35,10 @@
 //
 // Tables are loaded parents first: PARAMFAMILIA, PARAMDETALL, BD_FAMILIAS, BD_MATERIALES,
 // BD_NTE, BD_UBASE, BD_UCAPI, BD_UOBRA, BD_UCARA, BD_UOPER, BD_RMOBRA, ROPERMATER, GANTT_KUVOPRED,
-// BD_FIEBDCBD, BD_FIEBDCNODOS, BD_FIEBDCHOJAS.
+// GANTT_RAPIDOPRED, BD_FIEBDCBD, BD_FIEBDCNODOS, BD_FIEBDCHOJAS.
 //
-// The planning rules GANTT_KUVOPRED hold no user rows: they are written whenever the table is empty,
-// also into a database whose price rows were delivered before them.
+// The planning rules GANTT_KUVOPRED and GANTT_RAPIDOPRED hold no user rows: each is written
+// whenever its table is empty, also into a database whose price rows were delivered before them.
 
 #include <QHash>
 #include <QString>

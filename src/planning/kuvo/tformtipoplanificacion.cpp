@@ -39,15 +39,17 @@ TFormTipoPlanificacion::TFormTipoPlanificacion(QWidget *parent) : QDialog(parent
         rejilla->addWidget(*ayuda, fila++, 0, 1, 2);
     }
     AutomaticaRb->setChecked(true);
+    rejilla->setColumnStretch(1, 1);
 
     Botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto *columna = new QVBoxLayout(this);
-    columna->addLayout(rejilla);
-    columna->addStretch(1);
-    columna->addWidget(Botones);
+    Columna = new QVBoxLayout(this);
+    Columna->addLayout(rejilla);
+    Cuerpo = new QVBoxLayout;
+    Columna->addLayout(Cuerpo, 1);
+    Columna->addWidget(Botones);
     setFixedWidth(440);
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();

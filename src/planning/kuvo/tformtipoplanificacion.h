@@ -9,6 +9,7 @@ class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kuvo::planning {
 
@@ -39,8 +40,13 @@ public:
     QLabel *AyudaManual = nullptr;
     QDialogButtonBox *Botones = nullptr;
 
-private:
-    void retraducir();
+protected:
+    // The dialog from top to bottom, and the room between the types and the buttons where a
+    // dialog made from this one adds its own.
+    QVBoxLayout *Columna = nullptr;
+    QVBoxLayout *Cuerpo = nullptr;
+    // Called at once and whenever the language changes.
+    virtual void retraducir();
 };
 
 } // namespace kuvo::planning

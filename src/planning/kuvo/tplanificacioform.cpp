@@ -22,12 +22,6 @@
 namespace kuvo::planning {
 namespace {
 
-TPlanificacioForm::MostrarPlan &mostrarPlan()
-{
-    static TPlanificacioForm::MostrarPlan mostrar;
-    return mostrar;
-}
-
 // The own-kind planning rows and printout lines under the planning window.
 class DatosKuvo final : public DatosVistaPlanificacion {
 public:
@@ -57,7 +51,7 @@ TPlanificacioForm::~TPlanificacioForm() = default;
 
 void TPlanificacioForm::Fijar_Mostrar_Plan(MostrarPlan mostrar)
 {
-    mostrarPlan() = std::move(mostrar);
+    GeneracionPlan::Fijar_Mostrar_Plan(std::move(mostrar));
 }
 
 void TPlanificacioForm::Mostrar_Planificacion(QWidget *parent)
@@ -83,76 +77,24 @@ QString TPlanificacioForm::Ruta_Exportacion()
 void TPlanificacioForm::sbDiagramaGanttClick()
 {
     core::TDBKUVO &dm = Nucleo();
-    db::Connection &c = dm.dbKuvoConst2();
-    if (NumObrersEdt->value() <= 0 || Total_Dias_TML() == 0.0) {
-        core::MostrarMensajeInfo(
-            tr("Debe indicar un nº de obreros o un nº de días y calcular la planificación", "IDS_463") +
-            QLatin1Char('\n') + tr("antes de visualizar el gráfico de las tareas a realizar. ", "IDS_464"));
-        return;
-    }
     db::TableDataset &perfil = dm.perfilTb();
-    const int idProyecto = perfil.field("idProyect").asInt();
-    const QString descripcion = perfil.field("DESCRIP").asString();
-    const double totalDias = TotalDiesEdt->value();
-    const auto mostrar = [&](const QDateTime &inicio) {
-        if (const MostrarPlan &m = mostrarPlan())
-            m(this, idProyecto, descripcion, inicio, inicio.addSecs(qint64(std::llround(totalDias * 86400.0))));
+    GeneracionPlan::Accion a;
+    a.idProyecto = perfil.field("idProyect").asInt();
+    a.descripcion = perfil.field("DESCRIP").asString();
+    a.totalDias = TotalDiesEdt->value();
+    a.nivelVista = PageControl->currentIndex();
+    a.calculada = NumObrersEdt->value() > 0 && Total_Dias_TML() != 0.0;
+    a.elegir = [this](ParametrosPlanning &p) {
+        const TFormTipoPlanificacion::Eleccion eleccion = TFormTipoPlanificacion::Elegir_Tipo_Planificacion(this);
+        p.inicio = gantt::dayNumber(eleccion.inicio);
+        p.tipo = eleccion.tipo;
+        return eleccion.aceptado;
     };
-    const auto mostrarExistente = [&] {
-        db::SqlStatement s("SELECT PRSTART FROM GANTT_PROYECTOS WHERE IDPROYECTO = :1 ORDER BY IDPROJECT DESC");
-        mostrar(db::values::toDateTime(c.scalar(s.bind(QStringLiteral("1"), idProyecto))));
+    a.filas = [this] { return GenerarPlanning::Leer_Filas(m_datos.PlanData()); };
+    a.escribir = [](db::Connection &c, const QList<FilaPlanning> &filas, const ParametrosPlanning &p) {
+        return GenerarPlanning::Escribir(c, filas, p);
     };
-
-    if (const std::optional<int> plan = GenerarPlanning::Plan_Del_Proyecto(c, idProyecto)) {
-        if (GenerarPlanning::Plan_Con_Registros(c, *plan, idProyecto) ||
-            !core::PreguntarSiNo(
-                tr("Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? ", "IDS_469"))) {
-            mostrarExistente();
-            return;
-        }
-    }
-    // The old plan goes only once the new one is chosen.
-    const TFormTipoPlanificacion::Eleccion eleccion = TFormTipoPlanificacion::Elegir_Tipo_Planificacion(this);
-    if (!eleccion.aceptado)
-        return;
-    ParametrosPlanning p;
-    p.idProyecto = idProyecto;
-    p.descripcion = descripcion;
-    p.inicio = gantt::dayNumber(eleccion.inicio);
-    p.totalDias = totalDias;
-    p.nivelVista = PageControl->currentIndex();
-    p.tipo = eleccion.tipo;
-
-    GenerarPlanning::Escritura w;
-    {
-        core::ProgresoEnCurso progreso(1, 10, tr("Generando diagrama de Gantt...", "IDS_473"), 4);
-        const QList<FilaPlanning> filas = GenerarPlanning::Leer_Filas(m_datos.PlanData());
-        if (filas.size() + 3 > GenerarPlanning::MaximoTareas) {
-            core::MostrarMensajeAviso(GenerarPlanning::Texto_Demasiadas_Tareas(int(filas.size()) + 3));
-            return;
-        }
-        try {
-            w = GenerarPlanning::Escribir(c, filas, p);
-        } catch (const std::exception &e) {
-            core::MostrarMensajeError(tr("No se ha podido generar el planning; el planning anterior se conserva.") +
-                                      QLatin1Char('\n') + QString::fromUtf8(e.what()));
-            return;
-        }
-    }
-    switch (w.resultado) {
-    case GenerarPlanning::Resultado::EnUso:
-        core::MostrarMensajeAviso(GenerarPlanning::Texto_En_Uso());
-        return;
-    case GenerarPlanning::Resultado::DemasiadasTareas:
-        core::MostrarMensajeAviso(
-            GenerarPlanning::Texto_Demasiadas_Tareas(int(GenerarPlanning::Leer_Filas(m_datos.PlanData()).size()) + 3));
-        return;
-    case GenerarPlanning::Resultado::Escrito:
-        break;
-    }
-    for (const QString &capitulo : std::as_const(w.capitulosSinRegla))
-        core::MostrarMensajeInfo(GenerarPlanning::Texto_Capitulo_Sin_Regla(capitulo));
-    mostrar(QDateTime(eleccion.inicio, QTime(0, 0)));
+    GeneracionPlan::Generar_Y_Mostrar(this, dm.dbKuvoConst2(), a);
 }
 
 } // namespace kuvo::planning

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planning/comun/tvistaplanificacion.h"
+#include "planning/generacion/generacionplan.h"
 
 #include <QDateTime>
 
@@ -22,8 +23,7 @@ public:
     // What the editor's "Planificación" opens once the budget is recalculated.
     static void Mostrar_Planificacion(QWidget *parent);
     // Where a generated or existing plan is shown: the project, its description, start and end.
-    using MostrarPlan = std::function<void(QWidget *parent, int idProyecto, const QString &descripcion,
-                                           const QDateTime &inicio, const QDateTime &fin)>;
+    using MostrarPlan = GeneracionPlan::MostrarPlan;
     static void Fijar_Mostrar_Plan(MostrarPlan mostrar);
     static QString Ruta_Exportacion();
 

@@ -2,6 +2,7 @@
 
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
+#include "planning/rapido/generarplanningrapido.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/db/querydataset.h"
@@ -143,7 +144,12 @@ void TVistaPlanigRapidForm::PreusMObraActExecute()
 
 void TVistaPlanigRapidForm::sbDiagramaGanttClick()
 {
-    // TODO generation
+    VistaPlanningRapido vista;
+    vista.nivel = Nivel_Actual();
+    vista.totalDias = TotalDiesEdt->value();
+    vista.numObreros = NumObrersEdt->value();
+    vista.totalTml75 = Total_Dias_TML();
+    Generar_Planificacion_Rapida(this, m_datos, vista);
 }
 
 } // namespace kuvo::planning

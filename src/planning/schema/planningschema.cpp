@@ -78,6 +78,15 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"PorcentajePred", "Double"}},
                        "CODIGO"));
 
+    // The delivered chapter nomenclature of the automatic planning of quick and FIEBDC budgets:
+    // the user maps each chapter to one of these. Read only; its rows ship in data/.
+    registry.add(db::declareTable("GANTT_RAPIDOPRED",
+                       {{"Codigo", "Integer"},
+                        {"Descripcion", "Char(50)"},
+                        {"IdPredecesor", "Integer"},
+                        {"PorcentajePred", "Double"}},
+                       "Codigo"));
+
     // Crew averages of a project's own-kind planning, rebuilt every time that planning opens.
     registry.add(db::declareTable("CalcAvg",
                        {{"idProyect", "Integer"},

@@ -634,6 +634,8 @@ QWidget *ComboEditor::createEditor(QWidget *parent) const
     auto *c = new QComboBox(parent);
     if (m_items)
         c->addItems(m_items());
+    if (m_rows > 0)
+        c->setMaxVisibleItems(m_rows);
     if (m_kind == Kind::Completion) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);

@@ -265,10 +265,13 @@ public:
     QWidget *createEditor(QWidget *parent) const override;
     void setEditorValue(QWidget *editor, const QVariant &value) const override;
     std::optional<QVariant> editorValue(QWidget *editor) const override;
+    // How many items the open list shows at once; 0: the toolkit's default.
+    void setDropDownRows(int rows) { m_rows = rows; }
 
 private:
     std::function<QStringList()> m_items;
     Kind m_kind;
+    int m_rows = 0;
 };
 
 // The editor items every grid of the program can use by name; the program registers its

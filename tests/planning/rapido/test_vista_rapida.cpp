@@ -3,6 +3,7 @@
 #include "core/informes/tfrm_preview.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mascaras.h"
+#include "planning/rapido/tformtipoplanificacionrapido.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
 #include "platform/report/document.h"
@@ -14,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,6 +83,7 @@ protected:
                 return g->bandAt(i).caption;
         return {};
     }
+    double valor(const QString &sql) { return dm->Real_SQL(db::SqlStatement(sql)); }
     int filaGrid(int tipus, int a, int b = 0, int c = 0) const
     {
         return int(filasGrid().indexOf(QStringLiteral("%1:%2.%3.%4").arg(tipus).arg(a).arg(b).arg(c)));
@@ -160,7 +164,10 @@ TEST_F(VistaPlanigRapida, TheLevelsOfferedFollowTheNumberingAndEachShowsItsRows)
          TVistaPlanificacion::Operaciones,
          {"2:1.0.0", "3:1.1.0", "5:1.1.1", "2:2.0.0", "3:2.1.0", "5:2.1.1", "3:2.2.0", "5:2.2.1"}},
         // Numbered without work units: chapters and their lines only.
-        {1, {"Capítulos", "Operaciones"}, TVistaPlanificacion::Operaciones, {"2:1.0.0", "5:1.1.1", "2:2.0.0", "5:2.1.1", "5:2.2.1"}},
+        {1,
+         {"Capítulos", "Operaciones"},
+         TVistaPlanificacion::Operaciones,
+         {"2:1.0.0", "5:1.1.1", "2:2.0.0", "5:2.1.1", "5:2.2.1"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modo * 10 + c.nivel);
@@ -203,8 +210,7 @@ TEST_F(VistaPlanigRapida, TheTimeUnitConvertsTheHoursAndNamesTheBand)
         SCOPED_TRACE(c.unidad);
         form->Fijar_Unidad_Tiempo(c.unidad);
         EXPECT_EQ(plan->UnidadTiempo, c.unidad);
-        EXPECT_EQ(banda(QStringLiteral("Tiempo")),
-                  QStringLiteral("Tiempo en ") + QString::fromUtf8(c.nombre));
+        EXPECT_EQ(banda(QStringLiteral("Tiempo")), QStringLiteral("Tiempo en ") + QString::fromUtf8(c.nombre));
         EXPECT_NEAR(form->PlanificacioGdTv->value(filaGrid(5, 1, 1, 1), QStringLiteral("TempsOP")).toDouble(), c.op,
                     1e-9);
     }
@@ -395,8 +401,8 @@ TEST_F(VistaPlanigRapida, AProjectLackingAnHourPriceAsksForThemAsTheViewShows)
         TearDown();
         SetUp();
         ASSERT_NO_FATAL_FAILURE(obra());
-        dm->Ejecutar_SQL(
-            db::SqlStatement(QStringLiteral("UPDATE PROYECT SET %1 = 0 WHERE IDPROYECT = 1").arg(QLatin1String(precio))));
+        dm->Ejecutar_SQL(db::SqlStatement(
+            QStringLiteral("UPDATE PROYECT SET %1 = 0 WHERE IDPROYECT = 1").arg(QLatin1String(precio))));
         dm->perfilTb().refresh();
         ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
         dialogs.answerDialog([](QDialog *d) { return qobject_cast<planning::TSelectPreuMobraForm *>(d) ? 0 : -1; },
@@ -446,4 +452,50 @@ TEST_F(VistaPlanigRapida, AcceptedHourPricesReachTheLinesAndTheCrewsAreSizedAgai
     // ...and every line's crews share the workers the box held.
     for (int numreg : {1, 2, 3})
         EXPECT_NEAR(l(numreg, "NumOp") + l(numreg, "NumAy") + l(numreg, "NumPe"), obreros, 1e-9) << numreg;
+}
+
+TEST_F(VistaPlanigRapida, GenerarPlanningNeedsWorkersAndThenWritesTheLevelInViewAndShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(abrir());
+    QList<std::pair<QDateTime, QDateTime>> mostrados;
+    planning::GeneracionPlan::Fijar_Mostrar_Plan(
+        [&](QWidget *, int, const QString &, const QDateTime &inicio, const QDateTime &fin) {
+            mostrados << std::pair{inicio, fin};
+        });
+    const auto fin = qScopeGuard([] { planning::GeneracionPlan::Fijar_Mostrar_Plan({}); });
+    const auto tareas = [this] {
+        return int(valor("SELECT COUNT(*) FROM GANTT_TAREAS WHERE TaidProject IN (SELECT IDPROJECT FROM "
+                         "GANTT_PROYECTOS WHERE IDPROYECTO = 1)"));
+    };
+
+    form->NumObrersEdt->setValue(0);
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar un nº de obreros o un nº de días"));
+    form->sbDiagramaGantt->click();
+    dialogs.verifyDone();
+    EXPECT_EQ(tareas(), 0);
+    EXPECT_TRUE(mostrados.isEmpty());
+
+    // The chapters in view, one after the other from 02/03/2026, for the days of the box.
+    form->NumObrersEdt->setValue(4);
+    form->TotalDiesEdt->setValue(6);
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *t = qobject_cast<planning::TFormTipoPlanificacionRapido *>(d);
+            if (!t)
+                return -1;
+            t->FechaInicioEdt->setDate(QDate(2026, 3, 2));
+            t->LinealRb->setChecked(true);
+            t->accept();
+            return t->result();
+        },
+        QStringLiteral("FormTipoPlanificacionRapido"));
+    form->sbDiagramaGantt->click();
+    dialogs.verifyDone();
+    // Two chapters and the three summary rows.
+    EXPECT_EQ(tareas(), 5);
+    ASSERT_EQ(mostrados.size(), 1);
+    EXPECT_EQ(mostrados[0].first, QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    EXPECT_EQ(mostrados[0].second, QDateTime(QDate(2026, 3, 8), QTime(0, 0)));
+    // The grid is still there, on its level.
+    EXPECT_EQ(filasGrid(), (QStringList{"2:1.0.0", "2:2.0.0"}));
 }
