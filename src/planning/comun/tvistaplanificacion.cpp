@@ -717,9 +717,11 @@ void TVistaPlanificacion::ExportarHtmlActExecute()
 void TVistaPlanificacion::PrintBtnClick()
 {
     const QStringList opciones = {tr("Imprimir Planificación", "IDS_445"), tr("Imprimir Recursos Humanos", "IDS_446")};
-    QList<bool> estados = {PageControl->currentIndex() == Operaciones};
-    const int elegido = core::ElegirListado(QStringLiteral("IMPRIMIR"), opciones, {true, true}, 0,
-                                            {tr("Texto Abreviado", "IDS_447")}, {true}, estados);
+    const bool operaciones = PageControl->currentIndex() == Operaciones;
+    QList<bool> estados = {operaciones && !m_abreviadoSoloEnOperaciones};
+    const int elegido =
+        core::ElegirListado(QStringLiteral("IMPRIMIR"), opciones, {true, true}, 0, {tr("Texto Abreviado", "IDS_447")},
+                            {operaciones || !m_abreviadoSoloEnOperaciones}, estados);
     if (elegido < 1 || elegido > 2)
         return;
     Imprimir(elegido, estados.value(0));

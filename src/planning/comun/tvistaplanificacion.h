@@ -150,6 +150,9 @@ protected:
     virtual void Al_Abrir() {}
     // Reads the rows again and the totals, on the same level.
     void Reabrir();
+    // The printouts' "Texto Abreviado" is offered, unticked, only while the lines are in view
+    // (else it is always offered, ticked while the lines are in view).
+    void Texto_Abreviado_Solo_En_Operaciones() { m_abreviadoSoloEnOperaciones = true; }
 
 private:
     void construir();
@@ -169,6 +172,7 @@ private:
     budgets::SeleccionEstructurada m_filtro;
     Posicion m_posicion;
     bool m_mostrado = false;
+    bool m_abreviadoSoloEnOperaciones = false;
     int m_modo = 2;
 };
 

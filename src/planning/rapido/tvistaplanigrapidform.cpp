@@ -83,6 +83,7 @@ TVistaPlanigRapidForm::TVistaPlanigRapidForm(TVistaPlanigRapidDm &datos, QWidget
     Barra()->insertWidget(Barra()->indexOf(sbDiagramaGantt), tml);
     // The project's days belong to the own-kind planning.
     NDiasLbl->hide();
+    Texto_Abreviado_Solo_En_Operaciones();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
 }

@@ -3,6 +3,7 @@
 #include "core/informes/tfrm_preview.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mascaras.h"
+#include "planning/modulosplanificacion.h"
 #include "planning/rapido/tformtipoplanificacionrapido.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
@@ -498,4 +499,46 @@ TEST_F(VistaPlanigRapida, GenerarPlanningNeedsWorkersAndThenWritesTheLevelInView
     EXPECT_EQ(mostrados[0].second, QDateTime(QDate(2026, 3, 8), QTime(0, 0)));
     // The grid is still there, on its level.
     EXPECT_EQ(filasGrid(), (QStringList{"2:1.0.0", "2:2.0.0"}));
+}
+
+TEST_F(VistaPlanigRapida, TheAbbreviatedTextIsOfferedUntickedOnlyWhileTheLinesAreInView)
+{
+    ASSERT_NO_FATAL_FAILURE(abrir());
+    for (int nivel :
+         {TVistaPlanificacion::Capitulos, TVistaPlanificacion::UnidadesObra, TVistaPlanificacion::Operaciones}) {
+        SCOPED_TRACE(nivel);
+        form->Fijar_Nivel(nivel);
+        dialogs.answerDialog(
+            [nivel](QDialog *d) {
+                auto *c = d->findChild<QCheckBox *>(QStringLiteral("CasillaCb1"));
+                EXPECT_TRUE(c);
+                if (c) {
+                    EXPECT_EQ(c->text(), QStringLiteral("Texto Abreviado"));
+                    EXPECT_EQ(c->isEnabled(), nivel == TVistaPlanificacion::Operaciones);
+                    EXPECT_FALSE(c->isChecked());
+                }
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("EscollirForm"));
+        // Cancelled: nothing is printed.
+        form->PrintBtn->click();
+        dialogs.verifyDone();
+    }
+}
+
+TEST_F(VistaPlanigRapida, TheProgramSetsBothEditorsPlanningToThisView)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    planning::Registrar_Modulos_Planificacion();
+    const auto fin = qScopeGuard([] { budgets_quick_fiebdc::Fijar_Planificacion_Rapida({}); });
+    ASSERT_TRUE(budgets_quick_fiebdc::Planificacion_Rapida());
+    budgets_quick_fiebdc::PosicionLinea posicion{QStringLiteral("EDI"), 1, 1, 1};
+    dialogs.answerDialog([](QDialog *d) { return qobject_cast<TVistaPlanigRapidForm *>(d) ? 0 : -1; },
+                         QStringLiteral("VistaPlanigRapidForm"));
+    budgets_quick_fiebdc::Planificacion_Rapida()(nullptr, posicion);
+    dialogs.verifyDone();
+    // It stood on chapter 1, which the editor gets back.
+    EXPECT_EQ(posicion.codPartA, 1);
+    EXPECT_EQ(posicion.codPartB, 0);
+    EXPECT_EQ(posicion.codPartC, 0);
 }
