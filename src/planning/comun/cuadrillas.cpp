@@ -72,6 +72,16 @@ QString Cuadrillas::ColumnaTML(Presupuesto tipo)
     return tipo == Presupuesto::Propio ? QStringLiteral("REN_PROY.RENDTML") : QStringLiteral("REN_PROY.RendTMLRapid");
 }
 
+QString Cuadrillas::Union_Medias(bool todas)
+{
+    // The project's rows as a derived table: the engine materializes it and indexes it for the
+    // join, where the bare table (it has no index) would be scanned once per line.
+    return QLatin1String(todas ? " LEFT JOIN" : " JOIN") +
+           QStringLiteral(" (SELECT DISTINCT * FROM CalcAvg WHERE CalcAvg.idProyect = :idProyect) CalcAvg ON "
+                          "(CalcAvg.idProyect = REN_PROY.IDPROYECT AND CalcAvg.CODBAS = REN_PROY.CODBAS AND "
+                          "CalcAvg.CodPartA = REN_PROY.CodPartA AND CalcAvg.CodPartB = REN_PROY.CodPartB)");
+}
+
 QString Cuadrillas::Horas_Linea(Presupuesto tipo)
 {
     return QStringLiteral(

@@ -53,6 +53,9 @@ public:
 
     // The column of the longest time's yield, qualified by REN_PROY.
     static QString ColumnaTML(Presupuesto tipo);
+    // The join of the lines to their group's crew averages among the project's (":idProyect")
+    // CalcAvg rows; `todas` keeps the lines whose group has none.
+    static QString Union_Medias(bool todas);
     // The eight hour sums a planning row carries over its lines (HoresOP … HoresTeorTML).
     static QString Sumas_Horas(Presupuesto tipo);
     // The same eight of one line, without sums.

@@ -22,9 +22,7 @@ const QString kNoAnexo = QStringLiteral(" AND COALESCE(REN_PROY.esAnexo, FALSE) 
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
 // The crew averages of a work unit's lines joined to them.
-const QString kCalcAvg = QStringLiteral(
-    " LEFT JOIN CalcAvg ON (CalcAvg.idProyect = REN_PROY.IDPROYECT AND CalcAvg.CODBAS = REN_PROY.CODBAS AND "
-    "CalcAvg.CodPartA = REN_PROY.CodPartA AND CalcAvg.CodPartB = REN_PROY.CodPartB)");
+const QString kCalcAvg = Cuadrillas::Union_Medias(true);
 
 // A statement whose branches each repeat the selection's text: its values and the project's.
 db::SqlStatement sentencia(const QString &texto, const db::SqlStatement &seleccion, int idProyect)

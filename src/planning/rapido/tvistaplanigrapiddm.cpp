@@ -8,10 +8,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 
-#include <QStringList>
-
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 namespace kuvo::planning {
 namespace {
@@ -22,11 +19,8 @@ constexpr auto kRapido = Cuadrillas::Presupuesto::Rapido;
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 const QString kNoAnexo = QStringLiteral(" AND COALESCE(REN_PROY.esAnexo, FALSE) = FALSE");
 
-// The group of a line in the crew averages; chapter and work-unit rows count only the lines of
-// a group that has one.
-const QString kCalcAvg = QStringLiteral(
-    " JOIN CalcAvg ON (CalcAvg.idProyect = REN_PROY.IDPROYECT AND CalcAvg.CODBAS = REN_PROY.CODBAS AND "
-    "CalcAvg.CodPartA = REN_PROY.CodPartA AND CalcAvg.CodPartB = REN_PROY.CodPartB)");
+// Chapter and work-unit rows count only the lines of a group that has crew averages.
+const QString kCalcAvg = Cuadrillas::Union_Medias(false);
 
 // The selection as deep as a level of rows compares it: chapters by base and chapter, work units
 // down to the work unit, lines down to the line.
@@ -37,11 +31,11 @@ SeleccionEstructurada hasta(const SeleccionEstructurada &s, int tipus)
     return r;
 }
 
-// The first line of a text.
+// The first line of a text, whichever line ends it holds.
 QString primeraLinea(const QString &texto)
 {
-    const qsizetype fin = texto.indexOf(QLatin1Char('\r'));
-    return fin < 0 ? texto : texto.left(fin);
+    const auto fin = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return texto.left(fin - texto.cbegin());
 }
 
 } // namespace
@@ -155,8 +149,8 @@ db::SqlStatement TVistaPlanigRapidDm::Consulta_Informe(db::Connection &c, int id
                        "CalcAvg.AvgBasOp AS AvgBasOP, CalcAvg.AvgBasAy AS AvgBasAY, CalcAvg.AvgBasPe AS AvgBasPE, "
                        "CalcAvg.AvgPartAOp AS AvgAOP, CalcAvg.AvgPartAAy AS AvgAAY, CalcAvg.AvgPartAPe AS AvgAPE, "
                        "CalcAvg.AvgPartBOp AS AvgBOP, CalcAvg.AvgPartBAy AS AvgBAY, CalcAvg.AvgPartBPe AS AvgBPE "
-                       "FROM REN_PROY JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT) LEFT") +
-        kCalcAvg + kLineas);
+                       "FROM REN_PROY JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)") +
+        Cuadrillas::Union_Medias(true) + kLineas);
     s.append(hasta(seleccion, 5).Condicion(c));
     s.append(db::SqlStatement(" ORDER BY REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.NUMREG"));
     s.bind(QStringLiteral("idProyect"), idProyect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presupuestofixture.h"
+#include "filasplanificacion.h"
 
 #include "planning/kuvo/generarplanning.h"
 #include "planning/kuvo/tplanificaciodm.h"
@@ -50,23 +51,10 @@ protected:
         dm->Ejecutar_SQL(s.bind("n", numreg));
     }
     // The planning row of a kind at a place; false when there is none.
-    bool fila(int tipus, int a = 0, int b = 0, int c = 0)
-    {
-        db::QueryDataset &q = plan->PlanData();
-        for (q.first(); !q.eof(); q.next())
-            if (q.field("Tipus").asInt() == tipus && q.field("CodPartA").asInt() == a &&
-                q.field("CodPartB").asInt() == b && q.field("CodPartC").asInt() == c)
-                return true;
-        return false;
-    }
+    bool fila(int tipus, int a = 0, int b = 0, int c = 0) { return IrAFilaPlanificacion(plan->PlanData(), tipus, a, b, c); }
     double f(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).asDouble(); }
     bool nulo(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).isNull(); }
-    QVariant linea(int numreg, const char *campo)
-    {
-        db::SqlStatement s(QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n")
-                               .arg(QLatin1String(campo)));
-        return db().scalar(s.bind("n", numreg));
-    }
+    QVariant linea(int numreg, const char *campo) { return ValorLineaProyecto(db(), numreg, campo); }
 
     std::unique_ptr<planning::TPlanificacioDm> plan;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proyectofixture.h"
+#include "filasplanificacion.h"
 
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "platform/db/querydataset.h"
@@ -61,7 +62,7 @@ protected:
         }
         linea(1, "EDI", 1, 1, 10, "Excavación\r\nen zanja", {2, 0, 1, 2, 2, 0, 1, 1});
         linea(2, "EDI", 2, 1, 4, "Pilar", {3, 1, 0, 3, 3, 1, 0, 1});
-        linea(3, "EDI", 2, 2, 5, "Forjado", {1, 1, 1, 1, 1, 1, 1, 1});
+        linea(3, "EDI", 2, 2, 5, "Forjado\nreticular", {1, 1, 1, 1, 1, 1, 1, 1});
         linea(4, "URB", 3, 1, 20, "Firme", {0, 0.5, 0, 0.5, 0, 1, 0, 0.5}, true);
         // A chapter's own row in the line table takes no part.
         dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CODBAS, MEDICION) "
@@ -95,15 +96,7 @@ protected:
         dm->Ejecutar_SQL(s.bind("n", numreg));
     }
     // The planning row of a kind at a place; false when there is none.
-    bool fila(int tipus, int a = 0, int b = 0, int c = 0)
-    {
-        db::QueryDataset &q = plan->PlanData();
-        for (q.first(); !q.eof(); q.next())
-            if (q.field("Tipus").asInt() == tipus && q.field("CodPartA").asInt() == a &&
-                q.field("CodPartB").asInt() == b && q.field("CodPartC").asInt() == c)
-                return true;
-        return false;
-    }
+    bool fila(int tipus, int a = 0, int b = 0, int c = 0) { return IrAFilaPlanificacion(plan->PlanData(), tipus, a, b, c); }
     int filas(int tipus)
     {
         int n = 0;
@@ -114,12 +107,7 @@ protected:
     }
     double f(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).asDouble(); }
     bool nulo(const char *campo) { return plan->PlanData().field(QLatin1String(campo)).isNull(); }
-    QVariant lineaValor(int numreg, const char *campo)
-    {
-        db::SqlStatement s(QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n")
-                               .arg(QLatin1String(campo)));
-        return db().scalar(s.bind("n", numreg));
-    }
+    QVariant lineaValor(int numreg, const char *campo) { return ValorLineaProyecto(db(), numreg, campo); }
     double l(int numreg, const char *campo) { return lineaValor(numreg, campo).toDouble(); }
 
     std::unique_ptr<planning::TVistaPlanigRapidDm> plan;

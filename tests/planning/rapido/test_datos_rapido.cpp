@@ -88,6 +88,9 @@ TEST_F(DatosRapido, TheRowsOfChaptersWorkUnitsAndLinesCarryTheirHoursDaysAndCrew
     EXPECT_TRUE(nulo("clcReqDiesTML"));
     ASSERT_TRUE(fila(3, 2, 2));
     EXPECT_EQ(plan->PlanData().field("CODOBR").asString(), QStringLiteral("O22"));
+    ASSERT_TRUE(fila(5, 2, 2, 1));
+    EXPECT_EQ(plan->PlanData().field("ShortDesc").asString(), QStringLiteral("Forjado"));
+    ASSERT_TRUE(fila(3, 2, 2));
     EXPECT_DOUBLE_EQ(f("AvgPE"), 1);
     EXPECT_TRUE(nulo("clcTempsOp"));
 }
