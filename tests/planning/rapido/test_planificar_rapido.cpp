@@ -1,8 +1,12 @@
 #include "planigrapidofixture.h"
 
+#include "planning/gantt/tformdiagramagantt.h"
+#include "planning/modulosplanificacion.h"
 #include "planning/rapido/generarplanningrapido.h"
 #include "planning/rapido/tformtipoplanificacionrapido.h"
 #include "platform/db/memdataset.h"
+#include "platform/gantt/ganttview.h"
+#include "platform/gantt/taskmodel.h"
 #include "platform/gantt/timescale.h"
 #include "platform/ui/datagrid.h"
 
@@ -367,4 +371,29 @@ TEST_F(PlanificarRapido, MoreThan999TasksAreRefusedBeforeAnythingIsWritten)
     ASSERT_EQ(w.resultado, GenerarPlanningRapido::Resultado::Escrito);
     EXPECT_EQ(valor("SELECT MAX(IdTask) FROM GANTT_TAREAS WHERE TaidProject = :1", {w.idPlan}).toInt(),
               w.idPlan * 1000 + 999);
+}
+
+// The new plan opens in the Gantt chart as the planning views show it, with every task.
+TEST_F(PlanificarRapido, TheGeneratedPlanOpensInTheChart)
+{
+    planning::Registrar_Modulos_Planificacion();
+    const qsizetype filas = planning::GeneracionPlan::Leer_Filas(plan->PlanData()).size();
+    planificar(true, TipoPlanificacion::Automatica, todos());
+    int tareas = -1;
+    dialogs.answerDialog(
+        [&](QDialog *d) {
+            auto *g = qobject_cast<planning::TFormDiagramaGantt *>(d);
+            EXPECT_TRUE(g);
+            if (g) {
+                EXPECT_EQ(g->idProyecto(), 1);
+                tareas = g->vista()->model()->taskCount();
+                g->resize(1366, 740);
+                foto(g, QStringLiteral("planificar_rapido_gantt"));
+            }
+            return int(QDialog::Rejected);
+        },
+        QStringLiteral("TFormDiagramaGantt"));
+    generar();
+    dialogs.verifyDone();
+    EXPECT_EQ(tareas, filas + 3);
 }
