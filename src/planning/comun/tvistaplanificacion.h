@@ -1,7 +1,6 @@
 #pragma once
 
 #include "budgets/cifras/seleccionestructurada.h"
-#include "core/informes/rutinasinforme.h"
 #include "planning/comun/datosplanificacion.h"
 
 #include <QDialog>

@@ -1,7 +1,6 @@
 #include "planning/rapido/tvistaplanigrapidform.h"
 
 #include "core/datos/tdbkuvo.h"
-#include "core/lib/mensajes.h"
 #include "planning/rapido/generarplanningrapido.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
@@ -63,6 +62,7 @@ private:
 };
 
 } // namespace
+
 TVistaPlanigRapidForm::TVistaPlanigRapidForm(TVistaPlanigRapidDm &datos, QWidget *parent)
     : TVistaPlanificacion(std::make_unique<DatosRapido>(datos), {Capitulos, UnidadesObra, Operaciones},
                           QStringLiteral("Planificacion."), parent),
