@@ -600,8 +600,12 @@ void TVistaPlanificacion::Actualizar_Totales()
 
 void TVistaPlanificacion::resaltar(QSpinBox *caja)
 {
-    for (QSpinBox *s : {NumOPEdt, NumAYEdt, NumPeEdt, NumObrersEdt, TotalDiesEdt})
-        s->setStyleSheet(s == caja ? QStringLiteral("QSpinBox { background: #fff8c0; }") : QString());
+    const QList<QSpinBox *> categorias = {NumOPEdt, NumAYEdt, NumPeEdt};
+    const bool juntas = m_categoriasJuntas && categorias.contains(caja);
+    for (QSpinBox *s : {NumOPEdt, NumAYEdt, NumPeEdt, NumObrersEdt, TotalDiesEdt}) {
+        const bool resaltada = s == caja || (juntas && categorias.contains(s));
+        s->setStyleSheet(resaltada ? QStringLiteral("QSpinBox { background: #fff8c0; }") : QString());
+    }
 }
 
 // ------------------------------------------------------------------------- selection and planning

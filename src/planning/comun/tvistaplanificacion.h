@@ -152,6 +152,8 @@ protected:
     // The printouts' "Texto Abreviado" is offered, unticked, only while the lines are in view
     // (else it is always offered, ticked while the lines are in view).
     void Texto_Abreviado_Solo_En_Operaciones() { m_abreviadoSoloEnOperaciones = true; }
+    // A category box entered lights the three of them (else the box entered alone).
+    void Categorias_Resaltadas_Juntas() { m_categoriasJuntas = true; }
 
 private:
     void construir();
@@ -172,6 +174,7 @@ private:
     Posicion m_posicion;
     bool m_mostrado = false;
     bool m_abreviadoSoloEnOperaciones = false;
+    bool m_categoriasJuntas = false;
     int m_modo = 2;
 };
 

@@ -84,6 +84,7 @@ TVistaPlanigRapidForm::TVistaPlanigRapidForm(TVistaPlanigRapidDm &datos, QWidget
     // The project's days belong to the own-kind planning.
     NDiasLbl->hide();
     Texto_Abreviado_Solo_En_Operaciones();
+    Categorias_Resaltadas_Juntas();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
 }

@@ -51,6 +51,8 @@ protected:
     void abrir(int modo = 2)
     {
         ASSERT_NO_FATAL_FAILURE(obra(modo));
+        // The printouts show a line's long text, as the editors keep it.
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET OPMEMO = TEXTO WHERE IDPROYECT = 1"));
         form = std::make_unique<TVistaPlanigRapidForm>(*plan);
         form->resize(1366, 740);
         form->show();
@@ -240,7 +242,7 @@ TEST_F(VistaPlanigRapida, TheNarrowingSpringsBackWithNothingSelectedAndTwoChapte
     EXPECT_NEAR(form->Total_Dias_TML(), 9 / 4.8, 1e-9);
     // The printout takes the same lines.
     const QString pdf = imprimirPdf(1);
-    EXPECT_TRUE(pdf.contains(QStringLiteral("Pilar"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Forjado"))) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("Excavación"))) << pdf.toStdString();
 
     form->FiltreBtn->click();
@@ -314,6 +316,7 @@ TEST_F(VistaPlanigRapida, BothPrintoutsShowTheDaysAndCrewsOfTheGrid)
 
     const QString planificacion = imprimirPdf(1);
     EXPECT_TRUE(planificacion.contains(QStringLiteral("Planificación"))) << planificacion.toStdString();
+    EXPECT_TRUE(planificacion.contains(QStringLiteral("Excavación"))) << planificacion.toStdString();
     for (int fila : {l1, l2})
         for (const char *campo : {"TempsOP", "ReqDiesOP", "ReqDiesTML", "ReqDiesTML80", "RepHores"})
             EXPECT_TRUE(planificacion.contains(celda(fila, campo))) << campo << " " << celda(fila, campo).toStdString();
@@ -541,4 +544,22 @@ TEST_F(VistaPlanigRapida, TheProgramSetsBothEditorsPlanningToThisView)
     EXPECT_EQ(posicion.codPartA, 1);
     EXPECT_EQ(posicion.codPartB, 0);
     EXPECT_EQ(posicion.codPartC, 0);
+}
+
+TEST_F(VistaPlanigRapida, ACategoryBoxLightsTheThreeAndTheWorkersOrDaysBoxItself)
+{
+    ASSERT_NO_FATAL_FAILURE(abrir());
+    const auto resaltadas = [this] {
+        QStringList r;
+        for (QSpinBox *s : {form->NumOPEdt, form->NumAYEdt, form->NumPeEdt, form->NumObrersEdt, form->TotalDiesEdt})
+            if (!s->styleSheet().isEmpty())
+                r << s->objectName();
+        return r;
+    };
+    emit form->NumAYEdt->editingFinished();
+    EXPECT_EQ(resaltadas(), (QStringList{"NumOPEdt", "NumAYEdt", "NumPeEdt"}));
+    emit form->NumObrersEdt->editingFinished();
+    EXPECT_EQ(resaltadas(), QStringList{"NumObrersEdt"});
+    emit form->TotalDiesEdt->editingFinished();
+    EXPECT_EQ(resaltadas(), QStringList{"TotalDiesEdt"});
 }
