@@ -1361,8 +1361,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5375,6 +5375,49 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::GeneracionPlan</name>
+    <message>
+        <source>Duración mínima de la OBRA</source>
+        <translation>Duração mínima da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración prevista de la OBRA</source>
+        <translation>Duração prevista da OBRA</translation>
+    </message>
+    <message>
+        <source>Duración máxima de la OBRA</source>
+        <translation>Duração máxima da OBRA</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
+        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
+    </message>
+    <message>
+        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
+        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
+    </message>
+    <message>
+        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
+        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
+    </message>
+    <message>
+        <source>Generando diagrama de Gantt...</source>
+        <translation>A gerar diagrama de Gantt...</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
+        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+    </message>
+    <message>
+        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
+        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
+    </message>
+    <message>
+        <source>Este capítulo no está contemplado. </source>
+        <translation>Este capítulo não está contemplado. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::GenerarPlanning</name>
     <message>
         <source>Duración mínima de la OBRA</source>
@@ -5639,9 +5682,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -5681,9 +5724,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -5978,6 +6021,51 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de planificación deseado</source>
+        <translation>Selecione o tipo de planeamento pretendido</translation>
+    </message>
+    <message>
+        <source>Capítulo USUARIO</source>
+        <translation>Capítulo UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>Capítulo KUVO</source>
+        <translation>Capítulo KUVO</translation>
+    </message>
+    <message>
+        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;Selecione o capítulo KUVO associado&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar la relación para todos los capítulos. </source>
+        <comment>IDS_1</comment>
+        <translation>Deve indicar a relação para todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
+        <translation>Com esta opção, o KUVO fará o planeamento automaticamente com base num sistema de prioridades e precedências preestabelecidas entre capítulos. Se tiver a possibilidade de aumentar o quadro de operários, em função das sobreposições dos diferentes trabalhos a realizar, recomendamos que selecione esta opção.</translation>
+    </message>
+    <message>
+        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
+        <translation>Para executar este tipo de planeamento é necessário associar cada capítulo definido por si à nomenclatura própria do KUVO.</translation>
+    </message>
+    <message>
+        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
+        <translation>Se o projeto for realizado sem possibilidade de variações do quadro de pessoal, esta é a opção recomendada.</translation>
+    </message>
+    <message>
+        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
+        <translation>Se quiser estabelecer pessoalmente a ordem de execução das tarefas, pode fazê-lo com esta opção.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::planning::TPlanificacioForm</name>
     <message>
         <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
@@ -6001,7 +6089,58 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+        <translation type="vanished">Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TSelectPreuMobraForm</name>
+    <message>
+        <source>Precios de Mano de Obra</source>
+        <translation>Preços de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
+        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
+    </message>
+    <message>
+        <source>Precio Hora Operario</source>
+        <translation>Preço Hora Operário</translation>
+    </message>
+    <message>
+        <source>Precio Hora Ayudante</source>
+        <translation>Preço Hora Ajudante</translation>
+    </message>
+    <message>
+        <source>Precio Hora Peón</source>
+        <translation>Preço Hora Servente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El precio por hora no puede ser negativo.</source>
+        <translation>O preço por hora não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
+        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
+    </message>
+    <message>
+        <source>calcular valores estimativos de la planificación.</source>
+        <translation>calcular valores estimativos do planeamento.</translation>
+    </message>
+    <message>
+        <source>¿Quiere utilizar estos precios?</source>
+        <translation>Quer utilizar estes preços?</translation>
+    </message>
+    <message>
+        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
+        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
     </message>
 </context>
 <context>
@@ -6264,6 +6403,17 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Plantilla </source>
         <comment>IDS_451</comment>
         <translation>Pessoal </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Preços/Hora Operários</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Tempo Mais Longo</translation>
     </message>
 </context>
 <context>
@@ -7260,8 +7410,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -7534,8 +7684,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -11523,156 +11673,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TVistaPlanigRapidForm</name>
-    <message>
-        <source>Precios/Hora Obreros</source>
-        <translation>Preços/Hora Operários</translation>
-    </message>
-    <message>
-        <source>T.M.L. = Tiempo Mas Largo</source>
-        <translation>T.M.L. = Tempo Mais Longo</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TSelectPreuMobraForm</name>
-    <message>
-        <source>Precios de Mano de Obra</source>
-        <translation>Preços de Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca aquí la información para el cálculo del precio hora coste del proyecto.</source>
-        <translation>Introduza aqui a informação para o cálculo do preço hora custo do projeto.</translation>
-    </message>
-    <message>
-        <source>Precio Hora Operario</source>
-        <translation>Preço Hora Operário</translation>
-    </message>
-    <message>
-        <source>Precio Hora Ayudante</source>
-        <translation>Preço Hora Ajudante</translation>
-    </message>
-    <message>
-        <source>Precio Hora Peón</source>
-        <translation>Preço Hora Servente</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>El precio por hora no puede ser negativo.</source>
-        <translation>O preço por hora não pode ser negativo.</translation>
-    </message>
-    <message>
-        <source>Si no introduce precios para cada tipo de obrero, Kuvo NO podrá </source>
-        <translation>Se não introduzir preços para cada tipo de operário, o Kuvo NÃO poderá </translation>
-    </message>
-    <message>
-        <source>calcular valores estimativos de la planificación.</source>
-        <translation>calcular valores estimativos do planeamento.</translation>
-    </message>
-    <message>
-        <source>¿Quiere utilizar estos precios?</source>
-        <translation>Quer utilizar estes preços?</translation>
-    </message>
-    <message>
-        <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
-        <translation>Não foi possível passar os preços às linhas do orçamento; o orçamento não mudou.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::GeneracionPlan</name>
-    <message>
-        <source>Duración mínima de la OBRA</source>
-        <translation>Duração mínima da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración prevista de la OBRA</source>
-        <translation>Duração prevista da OBRA</translation>
-    </message>
-    <message>
-        <source>Duración máxima de la OBRA</source>
-        <translation>Duração máxima da OBRA</translation>
-    </message>
-    <message>
-        <source>Debe indicar un nº de obreros o un nº de días y calcular la planificación</source>
-        <translation>Deve indicar um nº de operários ou um nº de dias e calcular o planeamento</translation>
-    </message>
-    <message>
-        <source>antes de visualizar el gráfico de las tareas a realizar. </source>
-        <translation>antes de visualizar o gráfico das tarefas a realizar. </translation>
-    </message>
-    <message>
-        <source>Ya existe un diagrama de gantt de este proyecto. Quiere generarlo de nuevo? </source>
-        <translation>Já existe um diagrama de gantt deste projeto. Quer gerá-lo de novo? </translation>
-    </message>
-    <message>
-        <source>Generando diagrama de Gantt...</source>
-        <translation>A gerar diagrama de Gantt...</translation>
-    </message>
-    <message>
-        <source>No se ha podido generar el planning; el planning anterior se conserva.</source>
-        <translation>Não foi possível gerar o planeamento; o planeamento anterior mantém-se.</translation>
-    </message>
-    <message>
-        <source>El planning necesitaría %1 tareas y un planning admite como máximo %2. Muestre un nivel con menos filas (capítulos o unidades de obra) y genérelo de nuevo.</source>
-        <translation>O planeamento precisaria de %1 tarefas e um planeamento admite no máximo %2. Mostre um nível com menos linhas (capítulos ou unidades de obra) e gere-o de novo.</translation>
-    </message>
-    <message>
-        <source>Este capítulo no está contemplado. </source>
-        <translation>Este capítulo não está contemplado. </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TFormTipoPlanificacionRapido</name>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Seleccione el tipo de planificación deseado</source>
-        <translation>Selecione o tipo de planeamento pretendido</translation>
-    </message>
-    <message>
-        <source>Capítulo USUARIO</source>
-        <translation>Capítulo UTILIZADOR</translation>
-    </message>
-    <message>
-        <source>Capítulo KUVO</source>
-        <translation>Capítulo KUVO</translation>
-    </message>
-    <message>
-        <source>&lt;Seleccione el capítulo KUVO asociado&gt;</source>
-        <comment>IDS_0</comment>
-        <translation>&lt;Selecione o capítulo KUVO associado&gt;</translation>
-    </message>
-    <message>
-        <source>Debe indicar la relación para todos los capítulos. </source>
-        <comment>IDS_1</comment>
-        <translation>Deve indicar a relação para todos os capítulos. </translation>
-    </message>
-    <message>
-        <source>Con esta opción, KUVO realizará la planificación automáticamente en base a un sistema de prioridades y precedencias preestablecidas entre capítulos. Si tiene la posibilidad de aumentar la plantilla de obreros, en función de los solapamientos de los distintos trabajos a realizar, le recomendamos seleccionar esta opción.</source>
-        <translation>Com esta opção, o KUVO fará o planeamento automaticamente com base num sistema de prioridades e precedências preestabelecidas entre capítulos. Se tiver a possibilidade de aumentar o quadro de operários, em função das sobreposições dos diferentes trabalhos a realizar, recomendamos que selecione esta opção.</translation>
-    </message>
-    <message>
-        <source>Para ejecutar este tipo de planificación es necesario asociar cada capítulo definido por usted, con la nomenclatura propia de KUVO.</source>
-        <translation>Para executar este tipo de planeamento é necessário associar cada capítulo definido por si à nomenclatura própria do KUVO.</translation>
-    </message>
-    <message>
-        <source>Si el proyecto se realizará sin la posibilidad de variaciones de plantilla, esta es la opción recomendada.</source>
-        <translation>Se o projeto for realizado sem possibilidade de variações do quadro de pessoal, esta é a opção recomendada.</translation>
-    </message>
-    <message>
-        <source>Si quiere establecer el orden de ejecución de las tareas personalmente, puede realizarlo mediante esta opción.</source>
-        <translation>Se quiser estabelecer pessoalmente a ordem de execução das tarefas, pode fazê-lo com esta opção.</translation>
     </message>
 </context>
 </TS>
