@@ -1,9 +1,11 @@
 #include "planning/modulosplanificacion.h"
 
 #include "budgets/editor/planificacionkuvo.h"
+#include "budgets_quick_fiebdc/comun/planificacionrapida.h"
 #include "core/menu/registromodulos.h"
 #include "planning/gantt/tformdiagramagantt.h"
 #include "planning/kuvo/tplanificacioform.h"
+#include "planning/rapido/tvistaplanigrapidform.h"
 
 namespace kuvo::planning {
 namespace {
@@ -26,6 +28,7 @@ void Registrar_Modulos_Planificacion()
     };
     budgets::Fijar_Planificacion_Kuvo(&TPlanificacioForm::Mostrar_Planificacion);
     TPlanificacioForm::Fijar_Mostrar_Plan(&mostrarPlan);
+    budgets_quick_fiebdc::Fijar_Planificacion_Rapida(&TVistaPlanigRapidForm::Mostrar_Planificacion);
 }
 
 } // namespace kuvo::planning

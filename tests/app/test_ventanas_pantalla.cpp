@@ -26,6 +26,8 @@
 #include "planning/kuvo/tplanificaciodm.h"
 #include "planning/rapido/tselectpreumobraform.h"
 #include "planning/kuvo/tplanificacioform.h"
+#include "planning/rapido/tvistaplanigrapiddm.h"
+#include "planning/rapido/tvistaplanigrapidform.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -257,6 +259,36 @@ protected:
     db::SqlStatement u("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, CODCAP, CODOBR, DESCRI, "
                        "SHORTDESCRI, ESANEXO) VALUES (3, 1, 1, 'EDI', 'C01', 'O01', :d, :d, FALSE)");
     dm->Ejecutar_SQL(u.bind("d", QString(40, u'W')));
+    }
+    // Project 3 staffed by one line of the longest texts and figures under chapter and work
+    // unit 1.1, its longest-time yield in the column of the budget kind, current.
+    void lineaPlanificadaLarga(const char *rendTml)
+    {
+        capituloYUnidadLargos();
+        db::SqlStatement l(QStringLiteral(
+                               "INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
+                               "CodPartC, MEDICION, REND_OP, REND_AY, REND_PE, %1, NumOp, NumAy, NumPe, RendReqTML, UNIDAD, "
+                               "TEXTO, OPMEMO) VALUES (3, 1, 5, 'EDI', 'C01', 'O01', 1, 1, 1, 9999.99, 99.99, 99.99, 99.99, "
+                               "99.99, 99, 99, 99, 1, 'WWWWW', :t, :t)")
+                               .arg(QLatin1String(rendTml)));
+        dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+        if (dm->perfilTb().isActive())
+            dm->perfilTb().refresh();
+        ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
+    }
+    // A planning view shown at each of its levels, checked on the screen.
+    void revisarNiveles(planning::TVistaPlanificacion &form, const QList<int> &niveles)
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        for (int nivel : niveles) {
+            SCOPED_TRACE(nivel);
+            form.Fijar_Nivel(nivel);
+            QCoreApplication::processEvents();
+            revisor.fallos.clear();
+            revisor.revisar(&form);
+            EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        }
     }
     void addCustomer()
     {
@@ -894,15 +926,7 @@ TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTh
 {
     ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
     dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, ZHPR_OP = 1752 WHERE IDPROYECT = 3"));
-    capituloYUnidadLargos();
-    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, "
-                       "CodPartC, MEDICION, REND_OP, REND_AY, REND_PE, RENDTML, NumOp, NumAy, NumPe, RendReqTML, UNIDAD, "
-                       "TEXTO, OPMEMO) VALUES (3, 1, 5, 'EDI', 'C01', 'O01', 1, 1, 1, 9999.99, 99.99, 99.99, 99.99, "
-                       "99.99, 99, 99, 99, 1, 'WWWWW', :t, :t)");
-    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
-    if (dm->perfilTb().isActive())
-        dm->perfilTb().refresh();
-    ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
+    ASSERT_NO_FATAL_FAILURE(lineaPlanificadaLarga("RENDTML"));
     revisor.vistos.clear();
     planning::TPlanificacioForm::Mostrar_Planificacion(menu.get());
     ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
@@ -910,16 +934,7 @@ TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTh
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     planning::TPlanificacioDm datos(*dm);
     planning::TPlanificacioForm form(datos, menu.get());
-    form.show();
-    QCoreApplication::processEvents();
-    for (int nivel : {0, 1, 2, 3}) {
-        SCOPED_TRACE(nivel);
-        form.Fijar_Nivel(nivel);
-        QCoreApplication::processEvents();
-        revisor.fallos.clear();
-        revisor.revisar(&form);
-        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
-    }
+    revisarNiveles(form, {0, 1, 2, 3});
     revisor.vistos.clear();
     revisor.fallos.clear();
     EXPECT_FALSE(planning::TFormTipoPlanificacion::Elegir_Tipo_Planificacion(&form).aceptado);
@@ -947,6 +962,30 @@ TEST_P(PlanificacionEnIdioma, TheOwnKindPlanningAndItsTypeDialogFitTheScreenInTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, PlanificacionEnIdioma, kIdiomas, nombreIdioma);
+
+// The staffing of a quick budget whose chapter, work unit and line hold the longest texts, at
+// every level, in every language.
+class PlanificacionRapidaEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlanificacionRapidaEnIdioma, TheQuickPlanningFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 2, ModoNumeraPartida = 2, ZHPR_OP = 1752, "
+                                      "THORA_OP = 20, THORA_AY = 17, THORA_PE = 15 WHERE IDPROYECT = 3"));
+    ASSERT_NO_FATAL_FAILURE(lineaPlanificadaLarga("RendTMLRapid"));
+    revisor.vistos.clear();
+    budgets_quick_fiebdc::PosicionLinea posicion{QStringLiteral("EDI"), 1, 1, 1};
+    planning::TVistaPlanigRapidForm::Mostrar_Planificacion(menu.get(), posicion);
+    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("VistaPlanigRapidForm"))) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    planning::TVistaPlanigRapidDm datos(*dm);
+    planning::TVistaPlanigRapidForm form(datos, menu.get());
+    revisarNiveles(form, {1, 2, 3});
+    form.FormClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PlanificacionRapidaEnIdioma, kIdiomas, nombreIdioma);
 
 // The small dialogs of the price databases, as the trees and the budget editors open them, over
 // the strip, with rows as long as their columns allow.

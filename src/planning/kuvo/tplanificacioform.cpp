@@ -1,399 +1,65 @@
 #include "planning/kuvo/tplanificacioform.h"
 
-#include "budgets/informes/tdadesproymediciobaserpt.h"
-#include "budgets/vistacifras/tprestoform.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
-#include "core/informes/exportarrejilla.h"
-#include "core/informes/rutinasinforme.h"
 #include "core/lib/dialogos.h"
-#include "core/lib/funciones.h"
-#include "core/lib/mascaras.h"
 #include "core/lib/mensajes.h"
-#include "core/lib/slkuvo.h"
-#include "core/lineas/tdbkuvolineas.h"
 #include "planning/kuvo/generarplanning.h"
 #include "planning/kuvo/tformtipoplanificacion.h"
 #include "planning/kuvo/tplanificaciodm.h"
+#include "platform/db/connection.h"
 #include "platform/db/datasetvalues.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/gantt/timescale.h"
-#include "platform/i18n/retranslate.h"
-#include "platform/report/expression.h"
-#include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/grideditors.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLoggingCategory>
-#include <QMenu>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStatusBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace kuvo::planning {
 namespace {
 
-Q_LOGGING_CATEGORY(lcPlanificacion, "kuvo.planning.planificacion")
+// The own-kind planning rows and printout lines under the planning window.
+class DatosKuvo final : public DatosVistaPlanificacion {
+public:
+    explicit DatosKuvo(TPlanificacioDm &datos) : DatosVistaPlanificacion(datos), m(datos) {}
+    db::QueryDataset &PlanData() override { return m.PlanData(); }
+    db::QueryDataset &RenProyBaseRptQu() override { return m.RenProyBaseRptQu(); }
+    void Fijar_Seleccion(const budgets::SeleccionEstructurada &seleccion) override { m.Fijar_Seleccion(seleccion); }
+    void Abrir_Planificacion() override { m.Abrir_Planificacion(); }
+    void Cerrar_Planificacion() override { m.Cerrar_Planificacion(); }
+    void Reabrir_Planificacion() override { m.Reabrir_Planificacion(); }
+    void Abrir_Informe() override { m.Abrir_Informe(); }
 
-const QString kMascara = QStringLiteral("#,##0.00");
-
-std::shared_ptr<const ui::ColumnEditor> mascara()
-{
-    static const auto m = std::make_shared<ui::CurrencyEditor>(kMascara, 2, true);
-    return m;
-}
-
-core::TDBKUVO &nucleo()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm || !dm->connected())
-        throw std::logic_error("The planning view needs the connected core data module.");
-    return *dm;
-}
-
-void ignorar(const char *paso, const std::exception &e)
-{
-    qCWarning(lcPlanificacion) << paso << e.what();
-}
-
-// The columns of the grid: field, band, width and the footer's copy.
-struct Columna {
-    const char *campo;
-    const char *banda;
-    int ancho;
-    const char *copia;
+private:
+    TPlanificacioDm &m;
 };
-constexpr Columna kColumnas[] = {
-    {"TempsOP", "Tiempo", 70, "clcTempsOp"},        {"TempsAY", "Tiempo", 70, "clcTempsAY"},
-    {"TempsPE", "Tiempo", 70, "clcTempsPe"},        {"TempsTML", "Tiempo", 75, "clcTempsTML"},
-    {"ReqDiesOP", "Dias", 65, "clcReqDiesOp"},      {"ReqDiesAY", "Dias", 65, "clcReqDiesAy"},
-    {"ReqDiesPE", "Dias", 65, "clcReqDiesPe"},      {"ReqDiesTML", "Dias", 70, "clcReqDiesTML"},
-    {"ReqDiesTML80", "Dias", 70, "clcReqDiesTML80"}, {"RepHores", "Dias", 55, "clcRepHores"},
-    {"AvgOP", "Obreros75", 50, nullptr},            {"AvgAY", "Obreros75", 50, nullptr},
-    {"AvgPE", "Obreros75", 50, nullptr},            {"AvgTotal", "Obreros75", 55, nullptr},
-    {"AvgOP80", "Obreros100", 50, nullptr},         {"AvgAY80", "Obreros100", 50, nullptr},
-    {"AvgPE80", "Obreros100", 50, nullptr},         {"AvgTotal80", "Obreros100", 55, nullptr},
-};
-
-QSpinBox *caja(QWidget *padre, const char *nombre, int maximo)
-{
-    auto *s = new QSpinBox(padre);
-    s->setObjectName(QLatin1String(nombre));
-    s->setRange(0, maximo);
-    s->setFixedWidth(70);
-    s->setAlignment(Qt::AlignRight);
-    return s;
-}
-
 } // namespace
 
 TPlanificacioForm::TPlanificacioForm(TPlanificacioDm &datos, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : TVistaPlanificacion(std::make_unique<DatosKuvo>(datos), {UnidadesBase, Capitulos, UnidadesObra, Operaciones},
+                          QStringLiteral("DatosPlanificacionKuvo."), parent),
       m_datos(datos)
 {
     setObjectName(QStringLiteral("PlanificacioForm"));
-    setMinimumSize(800, 520);
-    resize(1300, 700);
-    m_filtro.Vaciar();
-    m_datos.UnidadTiempo = 0;
-    construir();
-    i18n::onLanguageChange(this, [this] { retraducir(); });
-    retraducir();
 }
 
-TPlanificacioForm::~TPlanificacioForm()
-{
-    delete PlanificacioGdTv;
-    PlanificacioGdTv = nullptr;
-}
+TPlanificacioForm::~TPlanificacioForm() = default;
 
 void TPlanificacioForm::Fijar_Mostrar_Plan(MostrarPlan mostrar)
 {
     GeneracionPlan::Fijar_Mostrar_Plan(std::move(mostrar));
 }
 
-void TPlanificacioForm::construir()
-{
-    auto boton = [this](const char *nombre, bool conmutable = false) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setCheckable(conmutable);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    cbVer = new QComboBox(this);
-    cbVer->setObjectName(QStringLiteral("cbVer"));
-    for (int i = 0; i < 4; ++i)
-        cbVer->addItem(QString(), i);
-    connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_mostrado)
-            Fijar_Nivel(cbVer->currentData().toInt());
-    });
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    for (int i = 0; i < 4; ++i)
-        PageControl->addWidget(new QWidget(PageControl));
-    PageControl->hide();
-
-    FiltreBtn = boton("FiltreBtn", true);
-    connect(FiltreBtn, &QToolButton::clicked, this, &TPlanificacioForm::FiltreBtnClick);
-    PrintBtn = boton("PrintBtn");
-    connect(PrintBtn, &QToolButton::clicked, this, &TPlanificacioForm::PrintBtnClick);
-    AyudaBtn = boton("AyudaBtn");
-    connect(AyudaBtn, &QToolButton::clicked, this, &TPlanificacioForm::AyudaClick);
-    sbDiagramaGantt = boton("sbDiagramaGantt");
-    connect(sbDiagramaGantt, &QToolButton::clicked, this, &TPlanificacioForm::sbDiagramaGanttClick);
-
-    auto *barra = new QHBoxLayout;
-    auto *lbVer = new QLabel(this);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
-    lbVer->setBuddy(cbVer);
-    barra->addWidget(lbVer);
-    barra->addWidget(cbVer);
-    barra->addSpacing(8);
-    for (QToolButton *b : {FiltreBtn, PrintBtn, AyudaBtn, sbDiagramaGantt})
-        barra->addWidget(b);
-    barra->addStretch(1);
-
-    PlanificacioGdTv = new ui::DataGrid(this);
-    PlanificacioGdTv->setObjectName(QStringLiteral("PlanificacioGdTv"));
-    PlanificacioGdTv->setEditable(false);
-    PlanificacioGdTv->setSelection(ui::DataGrid::Selection::MultiRow);
-    PlanificacioGdTv->setGridLinesVisible(true);
-    PlanificacioGdTv->setRowIndicatorVisible(true);
-    PlanificacioGdTv->setFitToWidth(true);
-    PlanificacioGdTv->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
-    PlanificacioGdTv->addBand({.name = QStringLiteral("Operacion"), .fixedLeft = true});
-    for (const char *b : {"Tiempo", "Dias", "Obreros75", "Obreros100"})
-        PlanificacioGdTv->addBand({.name = QLatin1String(b)});
-    for (const char *oculto : {"Tipus", "CODBAS", "CodPartA", "CodPartB", "CodPartC", "idProyect"})
-        PlanificacioGdTv->addColumn({.field = QLatin1String(oculto), .band = QStringLiteral("Ocultos"), .visible = false});
-    PlanificacioGdTv->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 70});
-    PlanificacioGdTv->addColumn(
-        {.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 230, .fill = true});
-    PlanificacioGdTv->addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 35});
-    for (const Columna &k : kColumnas) {
-        PlanificacioGdTv->addColumn({.field = QLatin1String(k.campo), .band = QLatin1String(k.banda), .width = k.ancho,
-                                     .editor = mascara()});
-        if (k.copia)
-            PlanificacioGdTv->addFooterSum(QLatin1String(k.campo), QLatin1String(k.copia), kMascara);
-    }
-    PlanificacioGdTv->addFooterText(QStringLiteral("ShortDesc"), QString(), Qt::AlignRight | Qt::AlignVCenter);
-    PlanificacioGdTv->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
-    // Crews of 0 show blank.
-    PlanificacioGdTv->customDrawCell = [](QPainter &, ui::CellDraw &celda) {
-        if (celda.column.startsWith(u"Avg") && celda.text == u"0,00")
-            celda.text.clear();
-        return false;
-    };
-    connect(PlanificacioGdTv, &ui::DataGrid::headerClicked, this, [this](const QString &columna) {
-        if (columna != u"TempsTML")
-            return;
-        QMenu menu(this);
-        const char *ids[] = {"IDS_109", "IDS_106", "IDS_107", "IDS_108"};
-        for (int u = 0; u < 4; ++u)
-            menu.addAction(core::slKuvo(ids[u]), this, [this, u] { Fijar_Unidad_Tiempo(u); });
-        menu.exec(PlanificacioGdTv->mapToGlobal(PlanificacioGdTv->columnHeaderRect(columna).bottomLeft()));
-    });
-    PlanificacioGdTv->setDataset(&m_datos.PlanData());
-    connect(PlanificacioGdTv, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
-
-    ExportarExcelAct = new QAction(this);
-    ExportarExcelAct->setObjectName(QStringLiteral("ExportarExcelAct"));
-    connect(ExportarExcelAct, &QAction::triggered, this, &TPlanificacioForm::ExportarExcelActExecute);
-    ExportarHtmlAct = new QAction(this);
-    ExportarHtmlAct->setObjectName(QStringLiteral("ExportarHtmlAct"));
-    connect(ExportarHtmlAct, &QAction::triggered, this, &TPlanificacioForm::ExportarHtmlActExecute);
-    auto *menu = new QMenu(this);
-    menu->addAction(ExportarExcelAct);
-    menu->addAction(ExportarHtmlAct);
-    PlanificacioGdTv->setPopupMenu(menu);
-
-    PnlStatus = new QStatusBar(this);
-    PnlStatus->setObjectName(QStringLiteral("PnlStatus"));
-    PnlStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        PnlStatusPanel[i] = new QLabel(PnlStatus);
-        PnlStatusPanel[i]->setObjectName(QStringLiteral("PnlStatus%1").arg(i));
-        PnlStatus->addWidget(PnlStatusPanel[i], i == 1 ? 2 : 1);
-    }
-
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(4, 4, 4, 0);
-    columna->setSpacing(4);
-    columna->addLayout(barra);
-    columna->addWidget(PlanificacioGdTv, 1);
-    columna->addWidget(construirPanel());
-    columna->addWidget(PnlStatus);
-}
-
-QWidget *TPlanificacioForm::construirPanel()
-{
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PanelPlanificacion"));
-    auto *fila = new QHBoxLayout(panel);
-    fila->setContentsMargins(0, 0, 0, 0);
-
-    auto *planificar = new QGroupBox(panel);
-    planificar->setObjectName(QStringLiteral("PlanificarGb"));
-    auto *g = new QGridLayout(planificar);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setVerticalSpacing(2);
-    NumOPEdt = caja(planificar, "NumOPEdt", 999);
-    NumAYEdt = caja(planificar, "NumAYEdt", 999);
-    NumPeEdt = caja(planificar, "NumPeEdt", 999);
-    NumObrersEdt = caja(planificar, "NumObrersEdt", 9999);
-    TotalDiesEdt = caja(planificar, "TotalDiesEdt", 99999);
-    int col = 0;
-    for (auto [chk, edt, nombre] : {std::tuple{&NumOPChk, NumOPEdt, "NumOPChk"}, std::tuple{&NumAYChk, NumAYEdt, "NumAYChk"},
-                                    std::tuple{&NumPeChk, NumPeEdt, "NumPeChk"}}) {
-        *chk = new QCheckBox(planificar);
-        (*chk)->setObjectName(QLatin1String(nombre));
-        (*chk)->setChecked(true);
-        g->addWidget(*chk, 1, col);
-        g->addWidget(edt, 1, col + 1);
-        col += 2;
-    }
-    auto boton = [planificar](const char *nombre) {
-        auto *b = new QToolButton(planificar);
-        b->setObjectName(QLatin1String(nombre));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    PorCategoriasBtn = boton("PorCategoriasBtn");
-    PorObrerosBtn = boton("PorObrerosBtn");
-    PorDiasBtn = boton("PorDiasBtn");
-    connect(PorCategoriasBtn, &QToolButton::clicked, this, &TPlanificacioForm::PorCategoriasClick);
-    connect(PorObrerosBtn, &QToolButton::clicked, this, &TPlanificacioForm::PorObrerosClick);
-    connect(PorDiasBtn, &QToolButton::clicked, this, &TPlanificacioForm::PorDiasClick);
-    g->addWidget(PorCategoriasBtn, 1, 6);
-    auto *lbObreros = new QLabel(planificar);
-    lbObreros->setObjectName(QStringLiteral("lbObreros"));
-    auto *lbDias = new QLabel(planificar);
-    lbDias->setObjectName(QStringLiteral("lbDias"));
-    auto *lbCategorias = new QLabel(planificar);
-    lbCategorias->setObjectName(QStringLiteral("lbCategorias"));
-    g->addWidget(lbCategorias, 0, 0, 1, 7);
-    g->addWidget(lbObreros, 2, 0, 1, 3);
-    g->addWidget(NumObrersEdt, 2, 3);
-    g->addWidget(PorObrerosBtn, 2, 4);
-    g->addWidget(lbDias, 3, 0, 1, 3);
-    g->addWidget(TotalDiesEdt, 3, 3);
-    g->addWidget(PorDiasBtn, 3, 4);
-    NDiasLbl = new QLabel(planificar);
-    NDiasLbl->setObjectName(QStringLiteral("NDiasLbl"));
-    g->addWidget(NDiasLbl, 3, 5, 1, 2);
-    for (QSpinBox *s : {NumOPEdt, NumAYEdt, NumPeEdt, NumObrersEdt, TotalDiesEdt})
-        connect(s, &QSpinBox::editingFinished, this, [this, s] { resaltar(s); });
-    fila->addWidget(planificar);
-
-    auto *contratacion = new QGroupBox(panel);
-    contratacion->setObjectName(QStringLiteral("ContratacionGb"));
-    auto *t = new QGridLayout(contratacion);
-    t->setContentsMargins(6, 4, 6, 4);
-    t->setVerticalSpacing(2);
-    const char *cabeceras[] = {"OP", "AY", "PE", "Total"};
-    for (int i = 0; i < 4; ++i) {
-        auto *c = new QLabel(QLatin1String(cabeceras[i]), contratacion);
-        c->setAlignment(Qt::AlignCenter);
-        t->addWidget(c, 0, i + 1);
-        for (auto [lista, filaT, prefijo] : {std::tuple{Vel75Lbl, 1, "Vel75Lbl"}, std::tuple{Vel100Lbl, 2, "Vel100Lbl"},
-                                             std::tuple{DiasLbl, 3, "DiasLbl"}}) {
-            lista[i] = new QLabel(contratacion);
-            lista[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefijo)).arg(i));
-            lista[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            lista[i]->setFrameShape(QFrame::StyledPanel);
-            lista[i]->setMinimumWidth(60);
-            t->addWidget(lista[i], filaT, i + 1);
-        }
-    }
-    for (auto [nombre, filaT] : {std::pair{"lbVel75", 1}, std::pair{"lbVel100", 2}, std::pair{"lbDiasV", 3}}) {
-        auto *l = new QLabel(contratacion);
-        l->setObjectName(QLatin1String(nombre));
-        t->addWidget(l, filaT, 0);
-    }
-    fila->addWidget(contratacion, 1);
-    return panel;
-}
-
-void TPlanificacioForm::retraducir()
-{
-    setWindowTitle(tr("Planificación, Recursos Humanos y Contratación"));
-    findChild<QLabel *>(QStringLiteral("lbVer"))->setText(tr("Ver:"));
-    const QString niveles[] = {tr("Unidades Base"), tr("Capítulos"), tr("Unidades de Obra"), tr("Operaciones")};
-    for (int i = 0; i < cbVer->count(); ++i)
-        cbVer->setItemText(i, niveles[cbVer->itemData(i).toInt()]);
-    FiltreBtn->setText(tr("Filtro"));
-    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
-    PrintBtn->setText(tr("Imprimir"));
-    AyudaBtn->setText(tr("Ayuda"));
-    sbDiagramaGantt->setText(tr("Generar Planning"));
-    sbDiagramaGantt->setToolTip(tr("Genera y muestra en pantalla el gráfico de planificación asociado"));
-    ExportarExcelAct->setText(tr("Exportar a Excel"));
-    ExportarHtmlAct->setText(tr("Exportar a Html"));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Operacion"), tr("Operación"));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Tiempo"),
-                                     tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(m_datos.UnidadTiempo));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Dias"), tr("Días Corregidos a Velocidad 75 y 100"));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros75"), tr("Nº Obreros Velocidad 75"));
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Obreros100"), tr("Nº Obreros Velocidad 100"));
-    PlanificacioGdTv->setColumnCaption(QStringLiteral("NumPartida"), tr("Nº"));
-    PlanificacioGdTv->setColumnCaption(QStringLiteral("ShortDesc"), tr("Descripción"));
-    PlanificacioGdTv->setColumnCaption(QStringLiteral("UNIDAD"), tr("Ud."));
-    const QString captions[] = {QStringLiteral("OP"), QStringLiteral("AY"), QStringLiteral("PE"), tr("T.M.L."),
-                                QStringLiteral("OP"), QStringLiteral("AY"), QStringLiteral("PE"), tr("TML 75"),
-                                tr("TML 100"),        tr("%Rep"),          QStringLiteral("OP"), QStringLiteral("AY"),
-                                QStringLiteral("PE"), tr("Total"),         QStringLiteral("OP"), QStringLiteral("AY"),
-                                QStringLiteral("PE"), tr("Total")};
-    for (int i = 0; i < int(std::size(kColumnas)); ++i)
-        PlanificacioGdTv->setColumnCaption(QLatin1String(kColumnas[i].campo), captions[i]);
-    for (int i = 0; i < PlanificacioGdTv->footerCount(); ++i)
-        if (PlanificacioGdTv->footerColumn(i) == u"ShortDesc")
-            PlanificacioGdTv->setFooterText(i, tr("Totales: "));
-    findChild<QGroupBox *>(QStringLiteral("PlanificarGb"))->setTitle(tr("Planificación"));
-    findChild<QLabel *>(QStringLiteral("lbCategorias"))->setText(tr("Planificar por Categorías"));
-    findChild<QLabel *>(QStringLiteral("lbObreros"))->setText(tr("Planificar por nº Obreros:"));
-    findChild<QLabel *>(QStringLiteral("lbDias"))->setText(tr("Planificar por Días:"));
-    NumOPChk->setText(QStringLiteral("OP"));
-    NumAYChk->setText(QStringLiteral("AY"));
-    NumPeChk->setText(QStringLiteral("PE"));
-    for (QToolButton *b : {PorCategoriasBtn, PorObrerosBtn, PorDiasBtn})
-        b->setText(tr("Calcular"));
-    PorCategoriasBtn->setToolTip(tr("Calcular por Categoria"));
-    PorObrerosBtn->setToolTip(tr("Calcular por Nº de Obreros"));
-    PorDiasBtn->setToolTip(tr("Calcular por Total Días"));
-    findChild<QGroupBox *>(QStringLiteral("ContratacionGb"))
-        ->setTitle(tr("Contratación de Obreros según la Velocidad de Trabajo"));
-    findChild<QLabel *>(QStringLiteral("lbVel75"))->setText(tr("Nº de obreros Vel. 75"));
-    findChild<QLabel *>(QStringLiteral("lbVel100"))->setText(tr("Nº de obreros Vel. 100"));
-    findChild<QLabel *>(QStringLiteral("lbDiasV"))->setText(tr("Días V75 / V100"));
-    if (m_mostrado)
-        Actualizar_Estado();
-}
-
-// ------------------------------------------------------------------------- opening and closing
-
 void TPlanificacioForm::Mostrar_Planificacion(QWidget *parent)
 {
     TPlanificacioDm *datos = PlanificacioDm();
     std::unique_ptr<TPlanificacioDm> propio;
     if (!datos) {
-        propio = std::make_unique<TPlanificacioDm>(nucleo());
+        propio = std::make_unique<TPlanificacioDm>(Nucleo());
         datos = propio.get();
     }
     TPlanificacioForm form(*datos, parent);
@@ -401,416 +67,23 @@ void TPlanificacioForm::Mostrar_Planificacion(QWidget *parent)
     form.FormClose();
 }
 
-void TPlanificacioForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TPlanificacioForm::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TPlanificacioForm::FormShow()
-{
-    if (m_mostrado)
-        return;
-    core::TDBKUVO &dm = nucleo();
-    core::ProgresoEnCurso progreso(0, 3, tr("Mostrando Planificación...", "IDS_98"), 4);
-    dm.Configurar_Proyecto_Actual();
-    db::TableDataset &p = dm.perfilTb();
-    m_modo = p.field("ModoNumeraPartida").asInt();
-    if (m_modo != 2) {
-        const int i = cbVer->findData(int(UnidadesObra));
-        if (i >= 0) {
-            const QSignalBlocker bloqueo(cbVer);
-            cbVer->removeItem(i);
-        }
-    }
-    m_datos.Fijar_Horas_Anuales(p.field("ZHPR_OP").asDouble());
-    m_datos.Fijar_Seleccion(m_filtro);
-    NDiasLbl->setText(tr("Días proyecto: %1").arg(core::FormatearConMascara(p.field("N_DIAS").asDouble(), u",0")));
-    m_datos.Abrir_Planificacion();
-    progreso.avanzar();
-    m_mostrado = true;
-    {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(cbVer->findData(int(Capitulos)));
-    }
-    PageControl->setCurrentIndex(Capitulos);
-    PageControlChange();
-    Actualizar_Totales();
-}
-
-void TPlanificacioForm::FormClose()
-{
-    if (!m_mostrado)
-        return;
-    m_mostrado = false;
-    m_datos.Cerrar_Planificacion();
-}
-
-// ------------------------------------------------------------------------- levels
-
-int TPlanificacioForm::Nivel_Actual() const
-{
-    return cbVer->currentData().toInt();
-}
-
-void TPlanificacioForm::Fijar_Nivel(int nivel)
-{
-    const int i = cbVer->findData(nivel);
-    if (i < 0)
-        return;
-    if (cbVer->currentIndex() != i) {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(i);
-    }
-    Guardar_Posicion();
-    PageControl->setCurrentIndex(nivel);
-    PlanificacioGdTv->setFocus();
-    PageControlChange();
-}
-
-void TPlanificacioForm::PageControlChange()
-{
-    const int nivel = PageControl->currentIndex();
-    PlanificacioGdTv->setColumnVisible(QStringLiteral("UNIDAD"), nivel == Operaciones);
-    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Planificación...", "IDS_98"), 4);
-    PlanificacioGdTv->clearSelection();
-    // The levels are the figures view's.
-    const QList<int> tipos = budgets::TPrestoForm::Tipos_Nivel(nivel, m_modo);
-    try {
-        m_datos.NivelVista = budgets::TPrestoForm::Nivel_Vista(nivel);
-        db::QueryDataset &q = m_datos.PlanData();
-        if (q.isActive())
-            q.refresh();
-        q.setFilter([tipos](const db::Dataset &d) { return tipos.contains(d.field("Tipus").asInt()); });
-        Restaurar_Posicion();
-    } catch (const std::exception &e) {
-        ignorar("level", e);
-    }
-    PlanificacioGdTv->recalculateFooters();
-    Actualizar_Estado();
-}
-
-void TPlanificacioForm::Fijar_Unidad_Tiempo(int unidad)
-{
-    m_datos.UnidadTiempo = unidad;
-    PlanificacioGdTv->setBandCaption(QStringLiteral("Tiempo"),
-                                     tr("Tiempo en ", "IDS_97") + core::NombreUnidadTiempo(unidad));
-    Guardar_Posicion();
-    if (m_datos.PlanData().isActive())
-        m_datos.PlanData().refresh();
-    Restaurar_Posicion();
-    PlanificacioGdTv->recalculateFooters();
-}
-
-QString TPlanificacioForm::Estilo_Fila(int fila) const
-{
-    bool ok = false;
-    const int tipus = PlanificacioGdTv->value(fila, QStringLiteral("Tipus")).toInt(&ok);
-    if (!ok)
-        return QStringLiteral("Normal");
-    switch (tipus) {
-    case 1:
-    case 3:
-        return QStringLiteral("TitulUObra");
-    case 2:
-        return QStringLiteral("TitulCapitul");
-    default:
-        return QStringLiteral("Operacio");
-    }
-}
-
-void TPlanificacioForm::Guardar_Posicion()
-{
-    db::QueryDataset &q = m_datos.PlanData();
-    if (!q.isActive() || q.isEmpty())
-        return;
-    m_posicion = {q.field("CODBAS").asString(), q.field("CodPartA").asInt(), q.field("CodPartB").asInt(),
-                  q.field("CodPartC").asInt()};
-}
-
-void TPlanificacioForm::Restaurar_Posicion()
-{
-    db::QueryDataset &q = m_datos.PlanData();
-    const Posicion &p = m_posicion;
-    const QString partes = QStringLiteral("CodPartA;CodPartB;CodPartC");
-    try {
-        switch (PageControl->currentIndex()) {
-        case UnidadesBase:
-            q.locate(QStringLiteral("CODBAS"), {p.codBas});
-            break;
-        case Capitulos:
-            q.locate(partes, {p.a, 0, 0});
-            break;
-        case UnidadesObra:
-            q.locate(partes, {p.a, p.b, 0});
-            break;
-        default:
-            q.locate(partes, {p.a, p.b, p.c});
-        }
-    } catch (const std::exception &e) {
-        ignorar("position", e);
-    }
-}
-
-QString TPlanificacioForm::Texto_Presencia() const
-{
-    const QString texto = tr("Presencia Año %1 Horas = %2 Horas x 365 Días Naturales", "IDS_0");
-    return texto.arg(core::FormatearConMascara(m_datos.HorasAnuales, u"0"),
-                     core::FormatearConMascara(m_datos.HorasDia, u"0.00"));
-}
-
-void TPlanificacioForm::Actualizar_Estado()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    db::QueryDataset &q = m_datos.PlanData();
-    if (!dm || !q.isActive())
-        return;
-    try {
-        QString texto;
-        if (!q.isEmpty())
-            core::Resumen_Grupo_Operaciones(*dm, q, m_modo, texto);
-        PnlStatusPanel[0]->setText(texto);
-        PnlStatusPanel[1]->setText(Texto_Presencia());
-        PnlStatusPanel[2]->setText(tr("Presupuesto: %1 Operaciones", "IDS_332")
-                                       .arg(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
-    } catch (const std::exception &e) {
-        ignorar("status", e);
-    }
-}
-
-void TPlanificacioForm::Actualizar_Totales()
-{
-    const TotalPersonal &p = m_datos.Personal();
-    const TotalHores &h = m_datos.Horas();
-    const int v75[] = {p.AvgOPAmort, p.AvgAyAmort, p.AvgPeAmort, p.AvgTotalAmort()};
-    const int v100[] = {p.AvgOp80Amort, p.AvgAy80Amort, p.AvgPe80Amort, p.AvgTotal80Amort()};
-    const double dias[] = {h.DiesMinim60, h.DiesMinim80, h.DiesNormal60, h.DiesNormal80};
-    for (int i = 0; i < 4; ++i) {
-        Vel75Lbl[i]->setText(QString::number(v75[i]));
-        Vel100Lbl[i]->setText(QString::number(v100[i]));
-        DiasLbl[i]->setText(core::FormatearConMascara(dias[i], u",0.00"));
-    }
-    // The planning boxes take the rounded crews and the days they give.
-    NumOPEdt->setValue(p.AvgOPAmort);
-    NumAYEdt->setValue(p.AvgAyAmort);
-    NumPeEdt->setValue(p.AvgPeAmort);
-    NumObrersEdt->setValue(p.AvgTotalAmort());
-    TotalDiesEdt->setValue(int(std::lround(h.DiesMinim60)));
-}
-
-void TPlanificacioForm::resaltar(QSpinBox *caja)
-{
-    for (QSpinBox *s : {NumOPEdt, NumAYEdt, NumPeEdt, NumObrersEdt, TotalDiesEdt})
-        s->setStyleSheet(s == caja ? QStringLiteral("QSpinBox { background: #fff8c0; }") : QString());
-}
-
-// ------------------------------------------------------------------------- selection and planning
-
-void TPlanificacioForm::FiltreBtnClick()
-{
-    const QList<int> filas = PlanificacioGdTv->selectedRows();
-    if (FiltreBtn->isChecked() && filas.isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
-    }
-    Guardar_Posicion();
-    m_filtro.Vaciar();
-    if (FiltreBtn->isChecked()) {
-        m_filtro.Fijar_Tipo_Fila(m_datos.PlanData().field("Tipus").asInt());
-        for (int f : filas)
-            m_filtro.Anadir_Fila(PlanificacioGdTv->value(f, QStringLiteral("CODBAS")),
-                                 PlanificacioGdTv->value(f, QStringLiteral("CodPartA")).toInt(),
-                                 PlanificacioGdTv->value(f, QStringLiteral("CodPartB")).toInt(),
-                                 PlanificacioGdTv->value(f, QStringLiteral("CodPartC")).toInt());
-    }
-    reabrir();
-}
-
-void TPlanificacioForm::reabrir()
-{
-    PlanificacioGdTv->clearSelection();
-    m_datos.Fijar_Seleccion(m_filtro);
-    m_datos.Reabrir_Planificacion();
-    PageControlChange();
-    Actualizar_Totales();
-}
-
-void TPlanificacioForm::planificar(const std::function<void()> &operacion)
-{
-    Guardar_Posicion();
-    try {
-        operacion();
-    } catch (const std::exception &e) {
-        // The operation wrote nothing: a line held by another workstation, say.
-        core::MostrarMensajeError(tr("No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.") +
-                                  QLatin1Char('\n') + QString::fromUtf8(e.what()));
-    }
-    reabrir();
-}
-
-void TPlanificacioForm::PorCategoriasClick()
-{
-    planificar([this] {
-        m_datos.Planificar_Por_Categorias(NumOPChk->isChecked() ? NumOPEdt->value() : 0,
-                                          NumAYChk->isChecked() ? NumAYEdt->value() : 0,
-                                          NumPeChk->isChecked() ? NumPeEdt->value() : 0);
-    });
-}
-
-void TPlanificacioForm::PorObrerosClick()
-{
-    planificar([this] { m_datos.Planificar_Por_Obreros(NumObrersEdt->value()); });
-}
-
-void TPlanificacioForm::PorDiasClick()
-{
-    planificar([this] {
-        const int id = core::Campo_Proyecto_Actual(nucleo(), QStringLiteral("idProyect")).toInt();
-        m_datos.Planificar_Por_Dias_Corregido(id, TotalDiesEdt->value());
-    });
-}
-
-void TPlanificacioForm::AyudaClick()
-{
-    core::MostrarMensajeInfo(tr("Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad ", "IDS_456") +
-                             QLatin1Char('\n') +
-                             tr("100 se han establecido según el método BEDAUX (Horas centesimal).", "IDS_457"));
-}
-
-double TPlanificacioForm::totalDiasTML() const
-{
-    for (int i = 0; i < PlanificacioGdTv->footerCount(); ++i)
-        if (PlanificacioGdTv->footerColumn(i) == u"ReqDiesTML")
-            return PlanificacioGdTv->footerValue(i).value_or(0.0);
-    return 0.0;
-}
-
-// ------------------------------------------------------------------------- export and printing
-
 QString TPlanificacioForm::Ruta_Exportacion()
 {
-    return QDir(QDir(nucleo().programFolder()).filePath(QStringLiteral("Exportar")))
-        .filePath(QStringLiteral("DatosPlanificacionKuvo."));
-}
-
-void TPlanificacioForm::exportar(int tipo, const char *extension)
-{
-    const QString ruta = Ruta_Exportacion() + QLatin1String(extension);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    core::ExportarRejilla(ruta, PlanificacioGdTv, false, true, true, tipo);
-}
-
-void TPlanificacioForm::ExportarExcelActExecute()
-{
-    exportar(3, "xls");
-}
-
-void TPlanificacioForm::ExportarHtmlActExecute()
-{
-    exportar(2, "html");
-}
-
-void TPlanificacioForm::PrintBtnClick()
-{
-    const QStringList opciones = {tr("Imprimir Planificación", "IDS_445"), tr("Imprimir Recursos Humanos", "IDS_446")};
-    QList<bool> estados = {PageControl->currentIndex() == Operaciones};
-    const int elegido = core::ElegirListado(QStringLiteral("IMPRIMIR"), opciones, {true, true}, 0,
-                                            {tr("Texto Abreviado", "IDS_447")}, {true}, estados);
-    if (elegido < 1 || elegido > 2)
-        return;
-    Imprimir(elegido, estados.value(0));
-}
-
-void TPlanificacioForm::Imprimir(int listado, bool abreviado)
-{
-    using report::ExpressionText;
-    auto rpt = std::make_unique<budgets::TDadesProyMedicioBaseRpt>();
-    const auto cerrar = qScopeGuard([this] { m_datos.RenProyBaseRptQu().close(); });
-    const bool rrhh = listado == 2;
-    rpt->Lbl_Titulo(rrhh ? tr("Recursos Humanos", "IDS_449") : tr("Planificación", "IDS_448"));
-    if (rrhh)
-        rpt->Rotulo_Pies_Grupo(tr("Plantilla ", "IDS_451"));
-    rpt->Establecer_Columnas(17, 320, 337, 393);
-    rpt->Establecer_Fuente_Titulo(8);
-    rpt->Establecer_Fuente_Detalle(7);
-    rpt->Establecer_Fuente_Totales(7);
-    rpt->Establecer_Fuente_Cabeceras(8);
-    rpt->Establecer_Fuente_Pies(7);
-    rpt->Establecer_Interno(true);
-    rpt->Mostrar_Totales(false);
-    rpt->Ocultar_Datos_Propiedad(false);
-    rpt->ModoNumeracion = m_modo;
-    rpt->Mostrar_Mediciones(false);
-    rpt->Mostrar_Pie_Medicion(false);
-    rpt->Texto_Abreviado(abreviado);
-    rpt->Establecer_Nivel(m_datos.NivelVista);
-
-    core::TRptFieldList campos;
-    const auto columna = [&](const QString &superior, const QString &titulo, const QString &campo, int ancho) {
-        core::AnadirCampoInformeSuma(campos, superior, titulo, ExpressionText::code(campo),
-                                     ExpressionText::code(QStringLiteral("Sum(%1)").arg(campo)), kMascara, ancho);
-    };
-    if (!rrhh) {
-        const QString unidad = QStringLiteral("         ") + core::NombreUnidadTiempo(m_datos.UnidadTiempo);
-        const QString dias = tr("       Días Corregidos a Velocidad 75 y 100", "IDS_413");
-        // The times side by side, then the days, so that each group caption spans its columns.
-        const std::tuple<const char *, const char *, const char *> categorias[] = {
-            {"OP", "TempsOP", "ReqDiesOP"}, {"AY", "TempsAY", "ReqDiesAY"}, {"PE", "TempsPE", "ReqDiesPE"}};
-        for (auto [cat, tiempo, dia] : categorias)
-            columna(unidad, QLatin1String(cat), QLatin1String(tiempo), 10);
-        for (auto [cat, tiempo, dia] : categorias)
-            columna(dias, QLatin1String(cat), QLatin1String(dia), 9);
-        columna(dias, tr("TML75", "IDS_429"), QStringLiteral("ReqDiesTML"), 10);
-        columna(dias, tr("TML100", "IDS_434"), QStringLiteral("ReqDiesTML80"), 10);
-        columna(dias, tr("%R", "IDS_439"), QStringLiteral("RepHores"), 7);
-    } else {
-        // Each level prints its own average crew; the project its rounded count.
-        const auto crew = [&](const QString &superior, const QString &titulo, const char *linea, const char *uobra,
-                              const char *cap, const char *ubase, const char *proyecto) {
-            core::AnadirCampoInforme(campos, superior, titulo, ExpressionText::code(QLatin1String(linea)),
-                                     ExpressionText::code(QLatin1String(ubase)), ExpressionText::code(QLatin1String(cap)),
-                                     ExpressionText::code(QLatin1String(uobra)),
-                                     ExpressionText::code(QLatin1String(proyecto)), kMascara, 11, 0);
-        };
-        const QString v75 = tr("          Nº Obreros Velocidad 75", "IDS_334");
-        const QString v100 = tr("         Nº Obreros Velocidad 100", "IDS_366");
-        crew(v75, QStringLiteral("OP"), "AvgOPF", "AvgBOPF", "AvgAOPF", "AvgBasOPF", "AvgOPAmort");
-        crew(v75, QStringLiteral("AY"), "AvgAYF", "AvgBAYF", "AvgAAYF", "AvgBasAYF", "AvgAYAmort");
-        crew(v75, QStringLiteral("PE"), "AvgPEF", "AvgBPEF", "AvgAPEF", "AvgBasPEF", "AvgPEAmort");
-        crew(v75, tr("Total", "IDS_359"), "AvgLinTotF", "AvgBTotF", "AvgATotF", "AvgBasTotF", "AvgTotalAmort");
-        crew(v100, QStringLiteral("OP"), "AvgOP80", "AvgBOP80", "AvgAOP80", "AvgBasOP80", "AvgOP80Amort");
-        crew(v100, QStringLiteral("AY"), "AvgAY80", "AvgBAY80", "AvgAAY80", "AvgBasAY80", "AvgAY80Amort");
-        crew(v100, QStringLiteral("PE"), "AvgPE80", "AvgBPE80", "AvgAPE80", "AvgBasPE80", "AvgPE80Amort");
-        crew(v100, tr("Total", "IDS_359"), "AvgLinTotF80", "AvgBTotF80", "AvgATotF80", "AvgBasTotF80",
-             "AvgTotal80Amort");
-    }
-    m_datos.Abrir_Informe();
-    rpt->CamposDetalle = campos;
-    rpt->Ajustar_Columnas_Totales();
-    rpt->CamposDetalle.clear();
-    rpt->setDataset(&m_datos.RenProyBaseRptQu());
-    rpt->Preview();
+    return Ruta_Exportar(QStringLiteral("DatosPlanificacionKuvo."));
 }
 
 // ------------------------------------------------------------------------- the plan
 
 void TPlanificacioForm::sbDiagramaGanttClick()
 {
-    core::TDBKUVO &dm = nucleo();
+    core::TDBKUVO &dm = Nucleo();
     db::TableDataset &perfil = dm.perfilTb();
     GeneracionPlan::Accion a;
     a.idProyecto = perfil.field("idProyect").asInt();
     a.descripcion = perfil.field("DESCRIP").asString();
     a.totalDias = TotalDiesEdt->value();
     a.nivelVista = PageControl->currentIndex();
-    a.calculada = NumObrersEdt->value() > 0 && totalDiasTML() != 0.0;
+    a.calculada = NumObrersEdt->value() > 0 && Total_Dias_TML() != 0.0;
     a.elegir = [this](ParametrosPlanning &p) {
         const TFormTipoPlanificacion::Eleccion eleccion = TFormTipoPlanificacion::Elegir_Tipo_Planificacion(this);
         p.inicio = gantt::dayNumber(eleccion.inicio);
