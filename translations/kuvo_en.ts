@@ -1530,8 +1530,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -6486,9 +6486,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6528,9 +6528,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6921,6 +6921,279 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation>Planning, Human Resources and Hiring</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Turn Filter On / Off</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation>Generate Plan</translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation>Generates and shows the associated planning chart</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation>Time in </translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation>Days Corrected to Speed 75 and 100</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation>No. Workers Speed 75</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation>No. Workers Speed 100</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation>L.T.</translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation>LT 75</translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation>LT 100</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Share</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation>Plan by Categories</translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation>Plan by No. of Workers:</translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation>Plan by Days:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation>Calculate by Category</translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation>Calculate by No. of Workers</translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation>Calculate by Total Days</translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation>Hiring of Workers by Working Speed</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation>No. of workers Sp. 75</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation>No. of workers Sp. 100</translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation>Days S75 / S100</translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation>Showing Planning...</translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation>Project days: %1</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation>Attendance Year %1 Hours = %2 Hours x 365 Calendar Days</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation>The granted times (L.T.) at speed 75 and the optimum ones at speed </translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation>100 follow the BEDAUX method (centesimal hours).</translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation>Print Planning</translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation>Print Human Resources</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation>Short Text</translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation>Human Resources</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation>       Days Corrected to Speed 75 and 100</translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation>LT75</translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation>LT100</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation>%S</translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation>          No. Workers Speed 75</translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation>         No. Workers Speed 100</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>The crews could not be calculated; the budget has not changed.</translation>
+    </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Workforce </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Workers&apos; Hourly Rates</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Longest Time</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::pricedb::DesgloseKuvo</name>
     <message>
         <source>Operario</source>
@@ -7079,11 +7352,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -7091,11 +7364,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -7103,11 +7376,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -7115,7 +7388,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -7914,8 +8187,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8188,8 +8461,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12177,279 +12450,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TVistaPlanificacion</name>
-    <message>
-        <source>Planificación, Recursos Humanos y Contratación</source>
-        <translation>Planning, Human Resources and Hiring</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>View:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Base Units</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Turn Filter On / Off</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Ayuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Generar Planning</source>
-        <translation>Generate Plan</translation>
-    </message>
-    <message>
-        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
-        <translation>Generates and shows the associated planning chart</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Tiempo en </source>
-        <comment>IDS_97</comment>
-        <translation>Time in </translation>
-    </message>
-    <message>
-        <source>Días Corregidos a Velocidad 75 y 100</source>
-        <translation>Days Corrected to Speed 75 and 100</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 75</source>
-        <translation>No. Workers Speed 75</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 100</source>
-        <translation>No. Workers Speed 100</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>T.M.L.</source>
-        <translation>L.T.</translation>
-    </message>
-    <message>
-        <source>TML 75</source>
-        <translation>LT 75</translation>
-    </message>
-    <message>
-        <source>TML 100</source>
-        <translation>LT 100</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Share</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Planificar por Categorías</source>
-        <translation>Plan by Categories</translation>
-    </message>
-    <message>
-        <source>Planificar por nº Obreros:</source>
-        <translation>Plan by No. of Workers:</translation>
-    </message>
-    <message>
-        <source>Planificar por Días:</source>
-        <translation>Plan by Days:</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Calcular por Categoria</source>
-        <translation>Calculate by Category</translation>
-    </message>
-    <message>
-        <source>Calcular por Nº de Obreros</source>
-        <translation>Calculate by No. of Workers</translation>
-    </message>
-    <message>
-        <source>Calcular por Total Días</source>
-        <translation>Calculate by Total Days</translation>
-    </message>
-    <message>
-        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
-        <translation>Hiring of Workers by Working Speed</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 75</source>
-        <translation>No. of workers Sp. 75</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 100</source>
-        <translation>No. of workers Sp. 100</translation>
-    </message>
-    <message>
-        <source>Días V75 / V100</source>
-        <translation>Days S75 / S100</translation>
-    </message>
-    <message>
-        <source>Mostrando Planificación...</source>
-        <comment>IDS_98</comment>
-        <translation>Showing Planning...</translation>
-    </message>
-    <message>
-        <source>Días proyecto: %1</source>
-        <translation>Project days: %1</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_0</comment>
-        <translation>Attendance Year %1 Hours = %2 Hours x 365 Calendar Days</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
-        <comment>IDS_456</comment>
-        <translation>The granted times (L.T.) at speed 75 and the optimum ones at speed </translation>
-    </message>
-    <message>
-        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
-        <comment>IDS_457</comment>
-        <translation>100 follow the BEDAUX method (centesimal hours).</translation>
-    </message>
-    <message>
-        <source>Imprimir Planificación</source>
-        <comment>IDS_445</comment>
-        <translation>Print Planning</translation>
-    </message>
-    <message>
-        <source>Imprimir Recursos Humanos</source>
-        <comment>IDS_446</comment>
-        <translation>Print Human Resources</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <comment>IDS_447</comment>
-        <translation>Short Text</translation>
-    </message>
-    <message>
-        <source>Recursos Humanos</source>
-        <comment>IDS_449</comment>
-        <translation>Human Resources</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <comment>IDS_448</comment>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>       Días Corregidos a Velocidad 75 y 100</source>
-        <comment>IDS_413</comment>
-        <translation>       Days Corrected to Speed 75 and 100</translation>
-    </message>
-    <message>
-        <source>TML75</source>
-        <comment>IDS_429</comment>
-        <translation>LT75</translation>
-    </message>
-    <message>
-        <source>TML100</source>
-        <comment>IDS_434</comment>
-        <translation>LT100</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <comment>IDS_439</comment>
-        <translation>%S</translation>
-    </message>
-    <message>
-        <source>          Nº Obreros Velocidad 75</source>
-        <comment>IDS_334</comment>
-        <translation>          No. Workers Speed 75</translation>
-    </message>
-    <message>
-        <source>         Nº Obreros Velocidad 100</source>
-        <comment>IDS_366</comment>
-        <translation>         No. Workers Speed 100</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <comment>IDS_359</comment>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
-        <translation>The crews could not be calculated; the budget has not changed.</translation>
-    </message>
-    <message>
-        <source>Plantilla </source>
-        <comment>IDS_451</comment>
-        <translation>Workforce </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TVistaPlanigRapidForm</name>
-    <message>
-        <source>Precios/Hora Obreros</source>
-        <translation>Workers&apos; Hourly Rates</translation>
-    </message>
-    <message>
-        <source>T.M.L. = Tiempo Mas Largo</source>
-        <translation>T.M.L. = Longest Time</translation>
     </message>
 </context>
 </TS>

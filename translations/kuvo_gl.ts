@@ -1530,8 +1530,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -6486,9 +6486,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6528,9 +6528,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -6918,6 +6918,279 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se han podido pasar los precios a las líneas del presupuesto; el presupuesto no ha cambiado.</source>
         <translation>Non se puideron pasar os prezos ás liñas do orzamento; o orzamento non cambiou.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanificacion</name>
+    <message>
+        <source>Planificación, Recursos Humanos y Contratación</source>
+        <translation>Planificación, Recursos Humanos e Contratación</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Axuda</translation>
+    </message>
+    <message>
+        <source>Generar Planning</source>
+        <translation>Xerar Planning</translation>
+    </message>
+    <message>
+        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
+        <translation>Xera e amosa en pantalla o gráfico de planificación asociado</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Tiempo en </source>
+        <comment>IDS_97</comment>
+        <translation>Tempo en </translation>
+    </message>
+    <message>
+        <source>Días Corregidos a Velocidad 75 y 100</source>
+        <translation>Días Corrixidos a Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 75</source>
+        <translation>Nº Obreiros Velocidade 75</translation>
+    </message>
+    <message>
+        <source>Nº Obreros Velocidad 100</source>
+        <translation>Nº Obreiros Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>T.M.L.</source>
+        <translation>T.M.L.</translation>
+    </message>
+    <message>
+        <source>TML 75</source>
+        <translation>TML 75</translation>
+    </message>
+    <message>
+        <source>TML 100</source>
+        <translation>TML 100</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Planificar por Categorías</source>
+        <translation>Planificar por Categorías</translation>
+    </message>
+    <message>
+        <source>Planificar por nº Obreros:</source>
+        <translation>Planificar por nº Obreiros:</translation>
+    </message>
+    <message>
+        <source>Planificar por Días:</source>
+        <translation>Planificar por Días:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcular por Categoria</source>
+        <translation>Calcular por Categoría</translation>
+    </message>
+    <message>
+        <source>Calcular por Nº de Obreros</source>
+        <translation>Calcular por Nº de Obreiros</translation>
+    </message>
+    <message>
+        <source>Calcular por Total Días</source>
+        <translation>Calcular por Total Días</translation>
+    </message>
+    <message>
+        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
+        <translation>Contratación de Obreiros segundo a Velocidade de Traballo</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 75</source>
+        <translation>Nº de obreiros Vel. 75</translation>
+    </message>
+    <message>
+        <source>Nº de obreros Vel. 100</source>
+        <translation>Nº de obreiros Vel. 100</translation>
+    </message>
+    <message>
+        <source>Días V75 / V100</source>
+        <translation>Días V75 / V100</translation>
+    </message>
+    <message>
+        <source>Mostrando Planificación...</source>
+        <comment>IDS_98</comment>
+        <translation>Amosando Planificación...</translation>
+    </message>
+    <message>
+        <source>Días proyecto: %1</source>
+        <translation>Días proxecto: %1</translation>
+    </message>
+    <message>
+        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
+        <comment>IDS_0</comment>
+        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_332</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
+        <comment>IDS_456</comment>
+        <translation>Os tempos concedidos (T.M.L.) a velocidade 75 e óptimos a velocidade </translation>
+    </message>
+    <message>
+        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
+        <comment>IDS_457</comment>
+        <translation>100 establecéronse segundo o método BEDAUX (Horas centesimais).</translation>
+    </message>
+    <message>
+        <source>Imprimir Planificación</source>
+        <comment>IDS_445</comment>
+        <translation>Imprimir Planificación</translation>
+    </message>
+    <message>
+        <source>Imprimir Recursos Humanos</source>
+        <comment>IDS_446</comment>
+        <translation>Imprimir Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_447</comment>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Recursos Humanos</source>
+        <comment>IDS_449</comment>
+        <translation>Recursos Humanos</translation>
+    </message>
+    <message>
+        <source>Planificación</source>
+        <comment>IDS_448</comment>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>       Días Corregidos a Velocidad 75 y 100</source>
+        <comment>IDS_413</comment>
+        <translation>       Días Corrixidos a Velocidade 75 e 100</translation>
+    </message>
+    <message>
+        <source>TML75</source>
+        <comment>IDS_429</comment>
+        <translation>TML75</translation>
+    </message>
+    <message>
+        <source>TML100</source>
+        <comment>IDS_434</comment>
+        <translation>TML100</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <comment>IDS_439</comment>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>          Nº Obreros Velocidad 75</source>
+        <comment>IDS_334</comment>
+        <translation>          Nº Obreiros Velocidade 75</translation>
+    </message>
+    <message>
+        <source>         Nº Obreros Velocidad 100</source>
+        <comment>IDS_366</comment>
+        <translation>         Nº Obreiros Velocidade 100</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_359</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
+        <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
+    </message>
+    <message>
+        <source>Plantilla </source>
+        <comment>IDS_451</comment>
+        <translation>Persoal </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::planning::TVistaPlanigRapidForm</name>
+    <message>
+        <source>Precios/Hora Obreros</source>
+        <translation>Prezos/Hora Obreiros</translation>
+    </message>
+    <message>
+        <source>T.M.L. = Tiempo Mas Largo</source>
+        <translation>T.M.L. = Tempo Máis Longo</translation>
     </message>
 </context>
 <context>
@@ -7914,8 +8187,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8188,8 +8461,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12177,279 +12450,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TVistaPlanificacion</name>
-    <message>
-        <source>Planificación, Recursos Humanos y Contratación</source>
-        <translation>Planificación, Recursos Humanos e Contratación</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Ayuda</source>
-        <translation>Axuda</translation>
-    </message>
-    <message>
-        <source>Generar Planning</source>
-        <translation>Xerar Planning</translation>
-    </message>
-    <message>
-        <source>Genera y muestra en pantalla el gráfico de planificación asociado</source>
-        <translation>Xera e amosa en pantalla o gráfico de planificación asociado</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Tiempo en </source>
-        <comment>IDS_97</comment>
-        <translation>Tempo en </translation>
-    </message>
-    <message>
-        <source>Días Corregidos a Velocidad 75 y 100</source>
-        <translation>Días Corrixidos a Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 75</source>
-        <translation>Nº Obreiros Velocidade 75</translation>
-    </message>
-    <message>
-        <source>Nº Obreros Velocidad 100</source>
-        <translation>Nº Obreiros Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>T.M.L.</source>
-        <translation>T.M.L.</translation>
-    </message>
-    <message>
-        <source>TML 75</source>
-        <translation>TML 75</translation>
-    </message>
-    <message>
-        <source>TML 100</source>
-        <translation>TML 100</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Planificar por Categorías</source>
-        <translation>Planificar por Categorías</translation>
-    </message>
-    <message>
-        <source>Planificar por nº Obreros:</source>
-        <translation>Planificar por nº Obreiros:</translation>
-    </message>
-    <message>
-        <source>Planificar por Días:</source>
-        <translation>Planificar por Días:</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Calcular por Categoria</source>
-        <translation>Calcular por Categoría</translation>
-    </message>
-    <message>
-        <source>Calcular por Nº de Obreros</source>
-        <translation>Calcular por Nº de Obreiros</translation>
-    </message>
-    <message>
-        <source>Calcular por Total Días</source>
-        <translation>Calcular por Total Días</translation>
-    </message>
-    <message>
-        <source>Contratación de Obreros según la Velocidad de Trabajo</source>
-        <translation>Contratación de Obreiros segundo a Velocidade de Traballo</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 75</source>
-        <translation>Nº de obreiros Vel. 75</translation>
-    </message>
-    <message>
-        <source>Nº de obreros Vel. 100</source>
-        <translation>Nº de obreiros Vel. 100</translation>
-    </message>
-    <message>
-        <source>Días V75 / V100</source>
-        <translation>Días V75 / V100</translation>
-    </message>
-    <message>
-        <source>Mostrando Planificación...</source>
-        <comment>IDS_98</comment>
-        <translation>Amosando Planificación...</translation>
-    </message>
-    <message>
-        <source>Días proyecto: %1</source>
-        <translation>Días proxecto: %1</translation>
-    </message>
-    <message>
-        <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
-        <comment>IDS_0</comment>
-        <translation>Presenza Ano %1 Horas = %2 Horas x 365 Días Naturais</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
-        <comment>IDS_456</comment>
-        <translation>Os tempos concedidos (T.M.L.) a velocidade 75 e óptimos a velocidade </translation>
-    </message>
-    <message>
-        <source>100 se han establecido según el método BEDAUX (Horas centesimal).</source>
-        <comment>IDS_457</comment>
-        <translation>100 establecéronse segundo o método BEDAUX (Horas centesimais).</translation>
-    </message>
-    <message>
-        <source>Imprimir Planificación</source>
-        <comment>IDS_445</comment>
-        <translation>Imprimir Planificación</translation>
-    </message>
-    <message>
-        <source>Imprimir Recursos Humanos</source>
-        <comment>IDS_446</comment>
-        <translation>Imprimir Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Texto Abreviado</source>
-        <comment>IDS_447</comment>
-        <translation>Texto Abreviado</translation>
-    </message>
-    <message>
-        <source>Recursos Humanos</source>
-        <comment>IDS_449</comment>
-        <translation>Recursos Humanos</translation>
-    </message>
-    <message>
-        <source>Planificación</source>
-        <comment>IDS_448</comment>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>       Días Corregidos a Velocidad 75 y 100</source>
-        <comment>IDS_413</comment>
-        <translation>       Días Corrixidos a Velocidade 75 e 100</translation>
-    </message>
-    <message>
-        <source>TML75</source>
-        <comment>IDS_429</comment>
-        <translation>TML75</translation>
-    </message>
-    <message>
-        <source>TML100</source>
-        <comment>IDS_434</comment>
-        <translation>TML100</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <comment>IDS_439</comment>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>          Nº Obreros Velocidad 75</source>
-        <comment>IDS_334</comment>
-        <translation>          Nº Obreiros Velocidade 75</translation>
-    </message>
-    <message>
-        <source>         Nº Obreros Velocidad 100</source>
-        <comment>IDS_366</comment>
-        <translation>         Nº Obreiros Velocidade 100</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <comment>IDS_359</comment>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>No se han podido calcular las cuadrillas; el presupuesto no ha cambiado.</source>
-        <translation>Non se puideron calcular as cuadrillas; o orzamento non cambiou.</translation>
-    </message>
-    <message>
-        <source>Plantilla </source>
-        <comment>IDS_451</comment>
-        <translation>Persoal </translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::planning::TVistaPlanigRapidForm</name>
-    <message>
-        <source>Precios/Hora Obreros</source>
-        <translation>Prezos/Hora Obreiros</translation>
-    </message>
-    <message>
-        <source>T.M.L. = Tiempo Mas Largo</source>
-        <translation>T.M.L. = Tempo Máis Longo</translation>
     </message>
 </context>
 </TS>
