@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cifras/cifrasfixture.h"
+#include "informes/textospagina.h"
 
 #include "budgets/informes/tdadesproymediciobaserpt.h"
 #include "budgets/informes/tkuvosimplerpt.h"
@@ -62,35 +63,8 @@ protected:
         return r.Generar();
     }
 
-    // Every text of every page, in reading order.
-    static QStringList textos(const report::Document &d)
-    {
-        QStringList r;
-        for (int i = 0; i < d.pageCount(); ++i)
-            r << d.pageTexts(i);
-        return r;
-    }
-    // The text items of the page that stand on the same line as the first item reading `texto`,
-    // left to right; empty when there is none.
-    static QStringList fila(const report::Document &d, const QString &texto)
-    {
-        for (const report::Page &p : d.pages)
-            for (const report::PageItem &i : p.items)
-                if (i.kind == report::PageItem::Kind::Text && i.text == texto) {
-                    QList<const report::PageItem *> linea;
-                    for (const report::PageItem &j : p.items)
-                        if (j.kind == report::PageItem::Kind::Text && !j.text.isEmpty()
-                            && qAbs(j.rect.top() - i.rect.top()) < 1.0)
-                            linea << &j;
-                    std::sort(linea.begin(), linea.end(),
-                              [](const auto *a, const auto *b) { return a->rect.left() < b->rect.left(); });
-                    QStringList r;
-                    for (const auto *j : linea)
-                        r << j->text;
-                    return r;
-                }
-        return {};
-    }
+    static QStringList textos(const report::Document &d) { return textosDocumento(d); }
+    static QStringList fila(const report::Document &d, const QString &texto) { return filaDocumento(d, texto); }
     static const report::PageItem *item(const report::Document &d, const QString &texto)
     {
         for (const report::Page &p : d.pages)
@@ -105,14 +79,6 @@ protected:
         conversor->Importe_En_Letras(core::TDMConversorNumeros::Masculino, t,
                                      *Money::parse(QString(impreso).remove(u'.')));
         return t;
-    }
-    void medicion(int numreg, int id, const char *descrip, bool esMedicio, double pigual, double largo, double ancho,
-                  double alto)
-    {
-        db::SqlStatement s("INSERT INTO REN_MEDI (IDPROYECT, CODPROY, NUMREG, IDMEDI, DESCRIP, ESMEDICIO, PIGUAL, LARGO, "
-                           "ANCHO, ALTO, TOTAL) VALUES (1, 'P1', :n, :i, :d, :e, :p, :l, :a, :h, 0)");
-        s.bind("n", numreg).bind("i", id).bind("d", QString::fromUtf8(descrip)).bind("e", esMedicio);
-        dm->Ejecutar_SQL(s.bind("p", pigual).bind("l", largo).bind("a", ancho).bind("h", alto));
     }
     void empresa(const QString &nombre, const QString &calle, const QString &cp, const QString &poblacion,
                  const QString &provincia)
