@@ -561,7 +561,7 @@ void TDadesProyMedicioBaseRpt::SubDetailBndBeforePrint(report::Band &banda, bool
             e->enabled = medicion;
 }
 
-QString TDadesProyMedicioBaseRpt::enLetras(double importe)
+QString TDadesProyMedicioBaseRpt::enLetras(double importe, bool conError)
 {
     core::TDMConversorNumeros *conversor = core::DMConversorNumeros();
     if (!conversor)
@@ -575,7 +575,7 @@ QString TDadesProyMedicioBaseRpt::enLetras(double importe)
         conversor->Importe_En_Letras(core::TDMConversorNumeros::Masculino, texto, *impreso);
     } catch (const db::Abort &) {
         // A negative or too large amount has no words; the figures still print.
-        return {};
+        return conError ? texto : QString();
     }
     return texto;
 }
@@ -583,12 +583,12 @@ QString TDadesProyMedicioBaseRpt::enLetras(double importe)
 namespace {
 
 // A group's total in words under its footer: its hidden running sum, in words.
-void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(double))
+void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(double, bool), bool conError)
 {
     const report::Element *suma = banda.element(banda.name() + QStringLiteral("Suma"));
     imprimir = imprimir && !suma->expression().isLiteral();
     if (imprimir)
-        banda.element(banda.name() + QStringLiteral("Letras"))->text = enLetras(suma->value().number);
+        banda.element(banda.name() + QStringLiteral("Letras"))->text = enLetras(suma->value().number, conError);
 }
 
 } // namespace
@@ -596,13 +596,13 @@ void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(doub
 void TDadesProyMedicioBaseRpt::TotalCapBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras;
-    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras);
+    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras, m_letrasConError);
 }
 
 void TDadesProyMedicioBaseRpt::TotalUOBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras && ModoNumeracion == 2;
-    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras);
+    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras, m_letrasConError);
 }
 
 void TDadesProyMedicioBaseRpt::TotalUBBndBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }
@@ -647,7 +647,7 @@ void TDadesProyMedicioBaseRpt::QRCBTotalLetrasBeforePrint(report::Band &banda, b
     } else {
         importe = suma->value().number;
     }
-    banda.element(QStringLiteral("TotalLetrasLbl"))->text = enLetras(importe);
+    banda.element(QStringLiteral("TotalLetrasLbl"))->text = enLetras(importe, m_letrasConError);
 }
 
 void TDadesProyMedicioBaseRpt::QRCBTotalLetrasCertifBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }

@@ -92,8 +92,11 @@ protected:
 
     bool ocultarValoresPropiedad() const override { return m_interno || m_ocultarPropiedad; }
     bool ocultarValoresPago() const override { return m_ocultarPropiedad; }
-    // An amount in words (masculine), empty when it cannot be written.
-    static QString enLetras(double importe);
+    // An amount in words (masculine). One that cannot be written prints empty, or with
+    // `conError` the converter's error text.
+    static QString enLetras(double importe, bool conError = false);
+    // The words bands print the converter's error text for an amount it cannot write.
+    bool m_letrasConError = false;
 
     bool interno() const { return m_interno; }
     bool totalesConLetras() const { return m_totalesLetras; }

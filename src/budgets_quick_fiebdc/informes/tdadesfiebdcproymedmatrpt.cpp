@@ -33,6 +33,9 @@ double importeFila(const db::Dataset &d, const QString &tipo)
 
 TDadesFIEBDCProyMedMatRpt::TDadesFIEBDCProyMedMatRpt()
 {
+    // Lines may have negative quantities: their words say so and the listing goes on.
+    m_letrasConError = true;
+
     // Each line starts its own sum of components.
     auto previo = m_detalle->beforePrint;
     m_detalle->beforePrint = [this, previo](report::Band &b, bool &imprimir) {

@@ -22,6 +22,7 @@ protected:
     void construirDescompuesto() override;
     void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir) override;
     QStringList partesMedicion() const override;
+    bool contactoTalCual() const override { return true; }
 
 private:
     double linea(const char *campo) const;

@@ -2,6 +2,7 @@
 #include "informes/textospagina.h"
 
 #include "budgets_quick_fiebdc/informes/tdadesfiebdcproymedmatrpt.h"
+#include "core/lineas/tdmconversornumeros.h"
 #include "core/menu/valoresinforme.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace kuvo::test {
@@ -175,13 +177,16 @@ protected:
     }
 
     // The listing as the FIEBDC figures view sets it up for the decomposed budget.
-    std::shared_ptr<report::Document> imprimir(bool mediciones = false, bool codigoFiebdc = false)
+    std::shared_ptr<report::Document> imprimir(bool mediciones = false, bool codigoFiebdc = false,
+                                               const std::function<void(TDadesFIEBDCProyMedMatRpt &)> &ajuste = {})
     {
         TDadesFIEBDCProyMedMatRpt rpt;
         budgets::OpcionesDescompuesto o;
         o.medicionDescompuesta = mediciones;
         budgets::Preparar_Presupuesto_Descompuesto(rpt, 2, o, true);
         rpt.Mostrar_Codigo_FIEBDC(codigoFiebdc);
+        if (ajuste)
+            ajuste(rpt);
         core::AnadirCampoResumen(rpt.CamposTotales, {}, "'Total Importe'", "Sum(TotalCoste)", "#,##0.00", 10);
         rpt.Ajustar_Columnas_Totales();
         rpt.CamposTotales.clear();
@@ -316,6 +321,39 @@ TEST_F(FiebdcMedMatTest, TheCodeColumnShowsTheNumberOrTheFiebdcCode)
         EXPECT_EQ(t.contains(QStringLiteral("MUR01")), fiebdc);
         EXPECT_EQ(t.contains(QStringLiteral("1.1.1")), !fiebdc);
     }
+}
+
+TEST_F(FiebdcMedMatTest, ContactDataPrintAsStoredWhateverHidesTheOwnersData)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PROP_DIR = 'Calle Mayor 1', PROP_TELEF = '600111222', "
+                                      "PROP_MOVIL = '699000000', Mail = 'obra@norte.es', PROP_FAX = '911222333' "
+                                      "WHERE IDPROYECT = 1"));
+    dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+    for (bool ocultar : {false, true}) {
+        auto doc = imprimir(false, false, [ocultar](TDadesFIEBDCProyMedMatRpt &r) { r.Ocultar_Datos_Propiedad(ocultar); });
+        const QStringList t = textosDocumento(*doc);
+        for (const char *v : {"600111222", "obra@norte.es", "911222333"})
+            EXPECT_TRUE(t.contains(QLatin1String(v))) << v << ocultar;
+        EXPECT_FALSE(t.join(u' ').contains(QStringLiteral("699000000"))) << "no mobile";
+        EXPECT_EQ(t.contains(QStringLiteral("Calle Mayor 1")), !ocultar);
+    }
+}
+
+TEST_F(FiebdcMedMatTest, ANegativeGroupTotalPrintsTheConvertersErrorInWordsAndTheListingGoesOn)
+{
+    core::TDMConversorNumeros conversor;
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET MEDICION = -100, T_PRECIO_OPE = -1200, T_COSTE_REG = -1200 "
+                                      "WHERE IDPROYECT = 1 AND NUMREG = 3"));
+    auto doc = imprimir(false, false, [](TDadesFIEBDCProyMedMatRpt &r) {
+        r.Totales_Con_Letras(true);
+        r.Totales_Capitulo_Con_Letras(true);
+    });
+    const QStringList t = textosDocumento(*doc);
+    // 258,30 + 158 - 1.200 of the chapter and its work unit.
+    EXPECT_GE(t.count(QLatin1String(core::TDMConversorNumeros::ErrorArgumentos)), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("-783,70")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Total Importe"))) << "the summary still prints";
 }
 
 TEST_F(FiebdcMedMatTest, APageLooksAsLaidOut)
