@@ -1,10 +1,9 @@
 #include "fiebdc/fiebdcfixture.h"
 #include "informes/textospagina.h"
+#include "descompuestofiebdc.h"
 
 #include "budgets_quick_fiebdc/informes/tdadesfiebdcproymedmatrpt.h"
 #include "core/lineas/tdmconversornumeros.h"
-#include "core/menu/valoresinforme.h"
-#include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 
 #include <QImage>
@@ -54,62 +53,11 @@ protected:
         medicion(1, 2, "Planta", false, 0, 0, 0, 0);
         medicion(2, 3, "Zuncho", true, 4, 0, 0, 0);
 
-        lineasRpt = std::make_unique<db::QueryDataset>(db(), consultaLineas());
-        lineasRpt->setReadOnly(true);
-        for (const char *n : {"NUMPARTIDA", "GrupNUMPARTIDA", "SubGrupNUMPARTIDA"})
-            lineasRpt->addCalculatedField(QLatin1String(n), db::FieldType::String, 20);
-        lineasRpt->addCalculatedField(QStringLiteral("TotalCoste"), db::FieldType::Float);
-        lineasRpt->onCalcFields = [](db::Dataset &l) {
-            l.field("TotalCoste").setValue(l.field("T_PRECIO_OPE").asDouble());
-            const QString a = l.field("CodPartA").asString(), b = l.field("CodPartB").asString();
-            l.field("GrupNUMPARTIDA").setValue(a);
-            l.field("SubGrupNUMPARTIDA").setValue(a + u'.' + b);
-            l.field("NUMPARTIDA").setValue(a + u'.' + b + u'.' + l.field("CodPartC").asString());
-        };
-
-        medicionesRpt = std::make_unique<db::QueryDataset>(
-            db(), db::SqlStatement("SELECT NUMREG, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, IDPROYECT AS idProyect, "
-                                   "ESMEDICIO AS esMedicio FROM REN_MEDI WHERE IDPROYECT = :idProyect AND "
-                                   "NUMREG = :NumReg ORDER BY IDMEDI"));
-        medicionesRpt->setReadOnly(true);
-        medicionesRpt->addCalculatedField(QStringLiteral("TotalClc"), db::FieldType::Float);
-        medicionesRpt->onCalcFields = [](db::Dataset &m) {
-            double t = 0;
-            if (m.field("esMedicio").asBool()) {
-                t = m.field("PIGUAL").asDouble();
-                for (const char *f : {"LARGO", "ANCHO", "ALTO"})
-                    if (const double v = m.field(QLatin1String(f)).asDouble(); v != 0.0)
-                        t *= v;
-            }
-            m.field("TotalClc").setValue(t);
-        };
-        medicionesRpt->setMaster(lineasRpt.get(), QStringLiteral("IDPROYECT;NUMREG"), QStringLiteral("idProyect;NumReg"));
-
-        descompuestoRpt = std::make_unique<db::QueryDataset>(db(), consultaDescompuesto());
-        descompuestoRpt->setReadOnly(true);
-        for (const char *n : {"PreuUnitariClc", "PreuTotalMOClc", "PreuTotalMatClc", "PreuTotalMedClc"})
-            descompuestoRpt->addCalculatedField(QLatin1String(n), db::FieldType::Float);
-        // As the figures data compute them: an auxiliary-means row's amount is its price alone.
-        descompuestoRpt->onCalcFields = [](db::Dataset &d) {
-            const QString tipo = d.field("Tipus").asString().trimmed();
-            const double unitario = tipo == u"MED" ? d.field("PRECIO").asDouble()
-                                                   : (1 + d.field("CReg").asDouble() / 100) * d.field("PRECIO").asDouble();
-            d.field("PreuUnitariClc").setValue(unitario);
-            if (tipo == u"MO")
-                d.field("PreuTotalMOClc").setValue(unitario * d.field("RENDTO").asDouble());
-            else if (tipo == u"MAT")
-                d.field("PreuTotalMatClc").setValue(unitario * d.field("RENDTO").asDouble());
-            else
-                d.field("PreuTotalMedClc").setValue(unitario);
-        };
-        descompuestoRpt->setMaster(lineasRpt.get(), QStringLiteral("IDPROYECT;NUMREG"),
-                                   QStringLiteral("idProyect;NumReg"));
+        datos = std::make_unique<DatosDescompuestoFiebdc>(db(), 1);
     }
     void TearDown() override
     {
-        descompuestoRpt.reset();
-        medicionesRpt.reset();
-        lineasRpt.reset();
+        datos.reset();
         FiebdcTest::TearDown();
     }
 
@@ -141,66 +89,17 @@ protected:
         s.bind("u", QString::fromUtf8(ud)).bind("de", QString::fromUtf8(descrip)).bind("r", rendto).bind("r1", rendtoNivel1);
         dm->Ejecutar_SQL(s.bind("p", precio).bind("tot", precio * rendto).bind("nivel", padre == 0 ? 1 : 2));
     }
-    static db::SqlStatement consultaLineas()
-    {
-        return db::SqlStatement(
-            "SELECT REN_PROY.IDPROYECT AS idProyect, REN_PROY.NUMREG AS NUMREG, REN_PROY.CODBAS AS CODBAS, "
-            "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, "
-            "REN_PROY.NIVEL AS NIVEL, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.OPMEMO AS OPMEMO, "
-            "REN_PROY.CODIGOFIEBDC AS CODIGOFIEBDC, REN_PROY.MEDICION AS MEDICION, REN_PROY.T_PRECIO_UD AS T_PRECIO_UD, "
-            "REN_PROY.T_COSTE_MO AS T_COSTE_MO, REN_PROY.T_COSTE_MAT AS T_COSTE_MAT, REN_PROY.T_COSTE_MAQ AS T_COSTE_MAQ, "
-            "REN_PROY.T_COSTE_MEDAUX AS T_COSTE_MEDAUX, REN_PROY.T_PRECIO_OPE AS T_PRECIO_OPE, "
-            "REN_PROY.T_COSTE_REG AS T_COSTE_REG, "
-            "CASE WHEN EXISTS (SELECT 1 FROM REN_MATER M WHERE M.IDPROYECT = REN_PROY.IDPROYECT AND "
-            "M.NUMREG = REN_PROY.NUMREG) THEN 1 ELSE 0 END AS TieneDescompuesto, PROYECT.PC_IVA AS PC_IVA "
-            "FROM REN_PROY INNER JOIN PROYECT ON PROYECT.IDPROYECT = REN_PROY.IDPROYECT "
-            "WHERE REN_PROY.IDPROYECT = 1 AND REN_PROY.Tipus = 5 ORDER BY REN_PROY.CodPartA, REN_PROY.CodPartB, "
-            "REN_PROY.CodPartC");
-    }
-    // Labour, machinery and materials (the auxiliary items' through their yield), then the line's
-    // one auxiliary-means row or, without exactly one, its indirect costs.
-    static db::SqlStatement consultaDescompuesto()
-    {
-        return db::SqlStatement(
-            "SELECT M.TIPO AS Ordre, CASE WHEN M.TIPO IN (0, 10) THEN 'MO' ELSE 'MAT' END AS Tipus, M.UNIDAD AS UNIDAD, "
-            "M.DESCRIP AS DESCRIP, SUM(M.RENDTO * M.RENDTONIVEL1) AS RENDTO, M.PRECIO AS PRECIO, "
-            "CASE WHEN M.TIPO IN (0, 10) THEN L.TpcCRMO WHEN M.TIPO = 20 THEN L.TpcCRMAQ ELSE L.TpcCRMAT END AS CReg "
-            "FROM REN_MATER M INNER JOIN REN_PROY L ON L.IDPROYECT = M.IDPROYECT AND L.NUMREG = M.NUMREG2 "
-            "WHERE M.IDPROYECT = :idProyect AND M.NUMREG2 = :NumReg AND M.TIPO IN (0, 10, 20, 30) "
-            "GROUP BY M.TIPO, M.UNIDAD, M.DESCRIP, M.PRECIO, L.TpcCRMO, L.TpcCRMAQ, L.TpcCRMAT "
-            "UNION ALL SELECT 40, 'MED', M.UNIDAD, M.DESCRIP, M.RENDTO, M.PRECIO, 0 FROM REN_MATER M "
-            "WHERE M.IDPROYECT = :idProyect AND M.NUMREG2 = :NumReg AND M.TIPO = 40 AND (SELECT COUNT(*) FROM "
-            "REN_MATER X WHERE X.IDPROYECT = M.IDPROYECT AND X.NUMREG2 = M.NUMREG2 AND X.TIPO = 40) = 1 "
-            "UNION ALL SELECT 40, 'MED', ' % ', 'Costes Indirectos', 1, L.CostUdMedAux, 0 FROM REN_PROY L "
-            "WHERE L.IDPROYECT = :idProyect AND L.NUMREG = :NumReg AND (SELECT COUNT(*) FROM REN_MATER X WHERE "
-            "X.IDPROYECT = L.IDPROYECT AND X.NUMREG2 = L.NUMREG AND X.TIPO = 40) <> 1 ORDER BY 1, 4");
-    }
-
     // The listing as the FIEBDC figures view sets it up for the decomposed budget.
     std::shared_ptr<report::Document> imprimir(bool mediciones = false, bool codigoFiebdc = false,
                                                const std::function<void(TDadesFIEBDCProyMedMatRpt &)> &ajuste = {})
     {
-        TDadesFIEBDCProyMedMatRpt rpt;
         budgets::OpcionesDescompuesto o;
         o.medicionDescompuesta = mediciones;
-        budgets::Preparar_Presupuesto_Descompuesto(rpt, 2, o, true);
-        rpt.Mostrar_Codigo_FIEBDC(codigoFiebdc);
-        if (ajuste)
-            ajuste(rpt);
-        core::AnadirCampoResumen(rpt.CamposTotales, {}, "'Total Importe'", "Sum(TotalCoste)", "#,##0.00", 10);
-        rpt.Ajustar_Columnas_Totales();
-        rpt.CamposTotales.clear();
-        lineasRpt->open();
-        medicionesRpt->open();
-        descompuestoRpt->open();
-        rpt.setDataset(lineasRpt.get());
-        rpt.setSubDetalle(medicionesRpt.get());
-        rpt.setDescompuesto(descompuestoRpt.get());
-        auto doc = rpt.Generar();
-        descompuestoRpt->close();
-        medicionesRpt->close();
-        lineasRpt->close();
-        return doc;
+        return datos->listado(o, [&](TDadesFIEBDCProyMedMatRpt &r) {
+            r.Mostrar_Codigo_FIEBDC(codigoFiebdc);
+            if (ajuste)
+                ajuste(r);
+        });
     }
     // The row of a component or total, from its description on.
     static QStringList fila(const report::Document &d, const char *texto)
@@ -208,7 +107,7 @@ protected:
         return filaDocumento(d, QString::fromUtf8(texto));
     }
 
-    std::unique_ptr<db::QueryDataset> lineasRpt, medicionesRpt, descompuestoRpt;
+    std::unique_ptr<DatosDescompuestoFiebdc> datos;
 };
 
 TEST_F(FiebdcMedMatTest, ComponentRowsPrintLabourMaterialsAndTheAuxiliaryMeansAmountInTheirColumns)
