@@ -7,7 +7,6 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/tabledataset.h"
-#include "platform/report/columns.h"
 #include "platform/report/layout.h"
 #include "platform/ui/displaymask.h"
 
@@ -69,7 +68,10 @@ InformePresupuesto::InformePresupuesto(bool conPrefijos, const QString &rotuloPr
     m_totales->height = altoTotales;
     m_totales->font = fuente(10, true);
     m_totales->keepWithLastLine = true;
-    m_totales->beforePrint = [this](report::Band &b, bool &imprimir) { Band_TotalesBeforePrint(b, imprimir); };
+    m_totales->beforePrint = [this](report::Band &b, bool &imprimir) {
+        Band_TotalesBeforePrint(b, imprimir);
+        imprimir = imprimir && m_totalesEncendidos;
+    };
     m_lineaTotales = &m_totales->add(report::ElementKind::Line);
     m_lineaTotales->top = 41;
     m_lineaTotales->height = 2;
@@ -211,8 +213,20 @@ void InformePresupuesto::Mostrar_Totales_Ext(bool mostrar) { m_totalesExt->enabl
 
 void InformePresupuesto::Establecer_Totales(bool totales)
 {
-    m_totales->enabled = totales;
+    encenderTotales(totales);
     m_proyecto->footer().enabled = !totales;
+}
+
+void InformePresupuesto::encenderTotales(bool encendido)
+{
+    m_totalesEncendidos = encendido;
+    m_totales->enabled = encendido || m_hijosSinTotales;
+}
+
+void InformePresupuesto::HijosSinTotales()
+{
+    m_hijosSinTotales = true;
+    encenderTotales(m_totalesEncendidos);
 }
 
 void InformePresupuesto::Firmas(bool nombres)
@@ -221,86 +235,6 @@ void InformePresupuesto::Firmas(bool nombres)
         m_totalesExt->element(QLatin1String(n))->enabled = nombres;
     for (const char *n : {"FirmaContratadaLbl", "FirmaContratanteLbl"})
         m_totalesExt->element(QLatin1String(n))->enabled = !nombres;
-}
-
-void InformePresupuesto::tituloSuperior(QList<report::Element *> &fila, const core::TRptField &campo)
-{
-    if (!fila.isEmpty() && fila.last()->text == campo.TituloSuperior) {
-        fila.last()->width += campo.Ancho;
-        return;
-    }
-    report::Element &e = m_cabecera->addLabel(campo.TituloSuperior, 0, 1, campo.Ancho, 14);
-    e.font = fuente(m_fTitulo, true);
-    e.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    fila << &e;
-}
-
-report::Element &InformePresupuesto::tituloColumna(const core::TRptField &campo, Qt::Alignment alineacion)
-{
-    report::Element &e = m_cabecera3->addLabel(campo.Titulo, 0, 4, campo.Ancho, 14);
-    e.font = fuente(m_fTitulo, true);
-    e.alignment = alineacion | Qt::AlignTop;
-    return e;
-}
-
-void InformePresupuesto::bajo(const report::Element &a, report::Element &b)
-{
-    b.left = a.left;
-    b.width = a.width;
-}
-
-void InformePresupuesto::repartir(const QList<report::Element *> &elementos, double left, double width)
-{
-    double x = left;
-    for (report::Element *e : elementos) {
-        e->left = x;
-        if (e->enabled)
-            x += e->width;
-    }
-    report::distributeColumns(elementos, left, width);
-}
-
-void InformePresupuesto::distribuirValores(std::initializer_list<const QList<report::Element *> *> listas)
-{
-    for (const QList<report::Element *> *l : listas)
-        repartir(*l, m_valIzq, m_valAncho);
-    m_lineaProyecto->left = m_valIzq;
-    m_lineaProyecto->width = m_valAncho;
-}
-
-void InformePresupuesto::construirTotales(int desplazamientoUno, bool columnasDato)
-{
-    const int n = static_cast<int>(CamposTotales.size());
-    const int ancho = m_fijaAncho + m_valAncho;
-    int o = ancho / 3;
-    if (n == 1 && desplazamientoUno >= 0)
-        o = desplazamientoUno;
-    else if (n > 3)
-        o = 0;
-    QList<report::Element *> rotulos, valores;
-    for (const core::TRptField &c : CamposTotales) {
-        const bool dato = columnasDato && c.Alineacion == 8;
-        report::Element &r = dato ? m_totales->addField(m_informe.dataset.data(), c.ExprDetalle.text(), 0, 24, c.Ancho, 16)
-                             : c.ExprDetalle.isEmpty() ? m_totales->addLabel({}, 0, 24, c.Ancho, 16)
-                                                       : m_totales->addExpression(c.ExprDetalle, 0, 24, c.Ancho, 16);
-        r.mask = c.Mascara;
-        r.alignment = (dato ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
-        r.font = fuente(m_fTotales, true);
-        rotulos << &r;
-    }
-    repartir(rotulos, m_fijaIzq + o, ancho - o);
-    m_lineaTotales->left = m_lineaTitulo->left + o;
-    m_lineaTotales->width = m_lineaTitulo->width - o;
-    for (const core::TRptField &c : CamposTotales) {
-        report::Element &v = c.ExprProyecto.isEmpty() ? m_totales->addLabel({}, 0, 48, c.Ancho, 16)
-                                                      : m_totales->addExpression(c.ExprProyecto, 0, 48, c.Ancho, 16);
-        v.mask = c.Mascara;
-        v.alignment = Qt::AlignHCenter | Qt::AlignTop;
-        v.font = fuente(m_fTotales, true);
-        v.resetAfterPrint = true;
-        valores << &v;
-    }
-    report::alignColumns(rotulos, valores);
 }
 
 QString InformePresupuesto::referencia() const
@@ -393,6 +327,11 @@ std::shared_ptr<report::Document> InformePresupuesto::Generar()
 void InformePresupuesto::Preview()
 {
     core::MostrarPreview(Generar(), true);
+}
+
+core::TFrm_Preview *InformePresupuesto::PreviewSinEsperar()
+{
+    return core::MostrarPreview(Generar(), false);
 }
 
 } // namespace kuvo::budgets

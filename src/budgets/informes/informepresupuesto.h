@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/informes/columnaslistado.h"
 #include "core/informes/rutinasinforme.h"
 #include "platform/report/document.h"
 #include "platform/report/report.h"
@@ -7,11 +8,13 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <initializer_list>
 #include <memory>
 
 namespace kuvo::db {
 class Dataset;
+}
+namespace kuvo::core {
+class TFrm_Preview;
 }
 
 namespace kuvo::budgets {
@@ -52,6 +55,9 @@ public:
     std::shared_ptr<report::Document> Generar();
     // Generates and shows the preview; returns when it closes.
     void Preview();
+    // Generates and shows the preview and returns at once; the preview holds its own pages, so
+    // the listing may be released then. Throws as Generar.
+    core::TFrm_Preview *PreviewSinEsperar();
 
     report::Report &informe() { return m_informe; }
     const report::Report &informe() const { return m_informe; }
@@ -69,6 +75,14 @@ protected:
     // needs the main one. `rotuloPropiedad` heads the owner's data, whose NIF is at `xNif`.
     InformePresupuesto(bool conPrefijos, const QString &rotuloPropiedad, double xNif, double altoTitulos3,
                        double altoTotales);
+    // The totals block's child bands print also when the block is off (it then only skips
+    // itself). Called from the derived constructor.
+    void HijosSinTotales();
+    // Switches the totals block on or off (Establecer_Totales, Desactivar_Totales).
+    void encenderTotales(bool encendido);
+    // The reference line of the page header.
+    virtual QString referencia() const;
+
     // The payment and signature band, the next child of the totals block; once, from the
     // derived constructor, where it goes in the chain.
     void construirTotalesExt(double alto);
@@ -79,23 +93,15 @@ protected:
     virtual void QREPORTPreview(report::Document &documento);
     virtual void Band_TotalesBeforePrint(report::Band &banda, bool &imprimir);
 
-    // Places the totals block from CamposTotales: the captions over (fixed + values width − O)
-    // from fixed left + O, with O = `desplazamientoUno` for one column (negative: as for two or
-    // three), 0 for more than three, else (fixed + values width) div 3; the values under them.
-    // With `columnasDato`, a column of kind 8 gives a left-aligned caption of its dataset field.
-    void construirTotales(int desplazamientoUno, bool columnasDato = false);
-    // Side by side from `left` at their design widths, then shared over `width` by weight (a
-    // width equal to their sum keeps them as they stand).
-    static void repartir(const QList<report::Element *> &elementos, double left, double width);
+    // The geometry of Establecer_Columnas for the column layout.
+    RangoColumnas rango() const { return {m_fijaIzq, m_fijaAncho, m_valIzq, m_valAncho}; }
+    // Side by side from `left`, then shared over `width` by weight (ColumnasListado::ajustar).
+    static void repartir(const QList<report::Element *> &elementos, double left, double width)
+    {
+        ColumnasListado({}).ajustar(elementos, left, width);
+    }
     // Left and width of b taken from a (b stands under a).
-    static void bajo(const report::Element &a, report::Element &b);
-    // Each list of elements over the values width from the values left, and the project
-    // footer's line there.
-    void distribuirValores(std::initializer_list<const QList<report::Element *> *> listas);
-    // A first-row caption of a column, merged into the previous one of the same text.
-    void tituloSuperior(QList<report::Element *> &fila, const core::TRptField &campo);
-    // The caption of a column on the second title row.
-    report::Element &tituloColumna(const core::TRptField &campo, Qt::Alignment alineacion);
+    static void bajo(const report::Element &a, report::Element &b) { ColumnasListado::bajo(a, b); }
     // Sets the font size of every element of a band (keeping bold).
     static void tamanoFuente(report::Band &banda, int puntos);
 
@@ -128,9 +134,10 @@ protected:
     bool m_ajustado = false;
 
 private:
+    bool m_totalesEncendidos = false;
+    bool m_hijosSinTotales = false;
     void construirCabecera();
     void construirObraPropiedad(const QString &rotuloPropiedad, double xNif);
-    QString referencia() const;
 
     bool m_conPrefijos;
     report::Element *m_lblTitulo = nullptr;

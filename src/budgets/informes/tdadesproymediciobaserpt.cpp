@@ -12,6 +12,8 @@
 #include "platform/report/columns.h"
 #include "platform/ui/displaymask.h"
 
+#include <functional>
+
 namespace kuvo::budgets {
 
 namespace {
@@ -28,6 +30,8 @@ constexpr double kSangriaMedicion = 100;
 
 const char *const kMedidas[] = {"PIGUAL", "LARGO", "ANCHO", "ALTO", "TotalClc"};
 const char *const kRotulosMedidas[] = {"PlLbl", "LargoLbl", "AnchoLbl", "AltoLbl", "ParcialLbl"};
+
+bool encendido(report::Group &g) { return g.header().enabled || g.footer().enabled; }
 
 QList<report::Element *> elementos(const report::Band &banda, const QStringList &nombres)
 {
@@ -72,12 +76,15 @@ void TDadesProyMedicioBaseRpt::construirGrupos()
 {
     // Outer to inner under the project: base unit, chapter, work unit.
     m_ubase = &m_informe.addGroup(QStringLiteral("UBase"), {}, QStringLiteral("UBaseHeaderBnd"), QStringLiteral("UBaseFooterBnd"));
-    m_ubase->key = [this] { return campo("CODBAS"); };
+    // A group switched off breaks nowhere, so that it cannot split the groups inside it.
+    m_ubase->key = [this] { return encendido(*m_ubase) ? campo("CODBAS") : QVariant(); };
     m_capitulo = &m_informe.addGroup(QStringLiteral("Capitulo"), {}, QStringLiteral("CapituloHeaderBnd"),
                                      QStringLiteral("CapituloFooterBnd"));
-    m_capitulo->key = [this] { return campo("CODPARTA"); };
+    m_capitulo->key = [this] { return encendido(*m_capitulo) ? campo("CODPARTA") : QVariant(); };
     m_uobra = &m_informe.addGroup(QStringLiteral("UObra"), {}, QStringLiteral("UObraHeaderBnd"), QStringLiteral("UObraFooterBnd"));
     m_uobra->key = [this] {
+        if (!encendido(*m_uobra))
+            return QVariant();
         return QVariant(QStringLiteral("%1/%2").arg(campo("CODPARTA").toString(), campo("CODPARTB").toString()));
     };
     struct Nivel {
@@ -302,7 +309,7 @@ void TDadesProyMedicioBaseRpt::Desactivar_Totales(bool desactivar)
 {
     m_desactivarTotales = desactivar;
     if (desactivar) {
-        m_totales->enabled = false;
+        encenderTotales(false);
         m_proyecto->footer().enabled = false;
     }
 }
@@ -399,6 +406,13 @@ void TDadesProyMedicioBaseRpt::setSubDetalle(db::Dataset *mediciones)
 
 // ------------------------------------------------------------------ columns
 
+OpcionesColumnas TDadesProyMedicioBaseRpt::opcionesColumnas() const
+{
+    OpcionesColumnas o;
+    o.totalUnico = 630;
+    return o;
+}
+
 void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
 {
     if (m_ajustado)
@@ -409,36 +423,22 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
     report::Band &pieMedicion = m_mediciones->footer();
     report::Band &lineas = m_pieMedicion ? pieMedicion : *m_detalle;
     const double arribaLinea = m_pieMedicion ? 2 : m_fDetalle * 15 / 10;
-    QList<report::Element *> superiores, titulos, valores, proyecto;
-    QList<report::Element *> grupo[3];
     report::Group *grupos[] = {m_ubase, m_capitulo, m_uobra};
     report::ExpressionText core::TRptField::*exprGrupo[] = {&core::TRptField::ExprUBase, &core::TRptField::ExprCapitulo,
                                                            &core::TRptField::ExprUObra};
-    auto valor = [&](report::Band &b, const report::ExpressionText &expr, const core::TRptField &c, double top, int puntos,
-                     bool negrita, bool reinicia) -> report::Element & {
-        report::Element &e = expr.isEmpty() ? b.addLabel({}, 0, top, c.Ancho, 14) : b.addExpression(expr, 0, top, c.Ancho, 14);
-        e.mask = c.Mascara;
-        e.alignment = Qt::AlignRight | Qt::AlignTop;
-        e.font = fuente(puntos, negrita);
-        e.resetAfterPrint = reinicia;
-        return e;
-    };
-    for (const core::TRptField &c : CamposDetalle) {
-        tituloSuperior(superiores, c);
-        titulos << &tituloColumna(c, Qt::AlignRight);
-        if (lineas.enabled)
-            valores << &valor(lineas, c.ExprDetalle, c, arribaLinea, m_fDetalle, false, false);
-        if (m_desactivarTotales)
-            continue;
-        if (m_proyecto->footer().enabled)
-            proyecto << &valor(m_proyecto->footer(), c.ExprProyecto, c, 7, m_fPies, true, true);
+    // The lines' values, then (unless the totals are off) the project's and each group's.
+    std::vector<BandaValores> bandas{{&lineas, &core::TRptField::ExprDetalle, arribaLinea, fuente(m_fDetalle)}};
+    if (!m_desactivarTotales) {
+        bandas.push_back({&m_proyecto->footer(), &core::TRptField::ExprProyecto, 7, fuente(m_fPies, true), true});
         for (int i = 0; i < 3; ++i)
-            if (grupos[i]->footer().enabled)
-                grupo[i] << &valor(grupos[i]->footer(), c.*exprGrupo[i], c, 3, m_fPies, true, true);
+            bandas.push_back({&grupos[i]->footer(), exprGrupo[i], 3, fuente(m_fPies, true), true});
     }
+    m_columnas = std::make_unique<ColumnasListado>(rango(), opcionesColumnas());
+    ColumnasListado &col = *m_columnas;
+    col.crear(CamposDetalle, *m_cabecera, *m_cabecera3, fuente(m_fTitulo, true), bandas);
 
     // The fixed columns.
-    repartir(elementos(*m_cabecera3, {"NumLbl", "UnidadLbl", "DescripcionLbl"}), m_fijaIzq, m_fijaAncho);
+    col.ajustarFijas(elementos(*m_cabecera3, {"NumLbl", "UnidadLbl", "DescripcionLbl"}));
     const report::Element &num = *m_cabecera3->element(QStringLiteral("NumLbl"));
     const report::Element &ud = *m_cabecera3->element(QStringLiteral("UnidadLbl"));
     const report::Element &desc = *m_cabecera3->element(QStringLiteral("DescripcionLbl"));
@@ -446,7 +446,7 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
     for (const char *n : kRotulosMedidas)
         medidas << QLatin1String(n);
     QList<report::Element *> rotulosMedidas = elementos(*m_cabecera3, medidas);
-    repartir(rotulosMedidas, desc.left + kSangriaMedicion, desc.width - kSangriaMedicion);
+    col.ajustar(rotulosMedidas, desc.left + kSangriaMedicion, desc.width - kSangriaMedicion);
     bajo(num, *m_detalle->element(QStringLiteral("NumPartidaTxt")));
     bajo(ud, *m_detalle->element(QStringLiteral("UnidadTxt")));
     bajo(desc, *m_detalle->element(QStringLiteral("OPMEMO")));
@@ -454,7 +454,7 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
     bajo(desc, *m_pieMedicionExpr);
 
     // The value columns.
-    distribuirValores({&titulos, &superiores, &valores, &proyecto});
+    col.ajustarValores(m_lineaProyecto);
     for (int i = 0; i < 3; ++i) {
         for (report::Band *b : {&grupos[i]->header(), &grupos[i]->footer()}) {
             for (const auto &e : b->elements()) {
@@ -467,10 +467,9 @@ void TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales()
                     bajo(desc, *e);
             }
         }
-        repartir(grupo[i], m_valIzq, m_valAncho);
     }
 
-    construirTotales(630);
+    col.crearTotales(CamposTotales, *m_totales, *m_lineaTotales, *m_lineaTitulo, fuente(m_fTotales, true));
     aplicarFuentes();
 }
 
@@ -561,6 +560,8 @@ void TDadesProyMedicioBaseRpt::SubDetailBndBeforePrint(report::Band &banda, bool
             e->enabled = medicion;
 }
 
+QString TDadesProyMedicioBaseRpt::importeEnLetras(double importe) const { return enLetras(importe); }
+
 QString TDadesProyMedicioBaseRpt::enLetras(double importe, bool conError)
 {
     core::TDMConversorNumeros *conversor = core::DMConversorNumeros();
@@ -574,7 +575,8 @@ QString TDadesProyMedicioBaseRpt::enLetras(double importe, bool conError)
     try {
         conversor->Importe_En_Letras(core::TDMConversorNumeros::Masculino, texto, *impreso);
     } catch (const db::Abort &) {
-        // A negative or too large amount has no words; the figures still print.
+        // A negative or too large amount has no words; the figures still print, and with
+        // `conError` the routine's refusal shows in their place.
         return conError ? texto : QString();
     }
     return texto;
@@ -583,12 +585,12 @@ QString TDadesProyMedicioBaseRpt::enLetras(double importe, bool conError)
 namespace {
 
 // A group's total in words under its footer: its hidden running sum, in words.
-void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(double, bool), bool conError)
+void grupoEnLetras(report::Band &banda, bool &imprimir, const std::function<QString(double)> &enLetras)
 {
     const report::Element *suma = banda.element(banda.name() + QStringLiteral("Suma"));
     imprimir = imprimir && !suma->expression().isLiteral();
     if (imprimir)
-        banda.element(banda.name() + QStringLiteral("Letras"))->text = enLetras(suma->value().number, conError);
+        banda.element(banda.name() + QStringLiteral("Letras"))->text = enLetras(suma->value().number);
 }
 
 } // namespace
@@ -596,13 +598,13 @@ void grupoEnLetras(report::Band &banda, bool &imprimir, QString (*enLetras)(doub
 void TDadesProyMedicioBaseRpt::TotalCapBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras;
-    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras, m_letrasConError);
+    grupoEnLetras(banda, imprimir, [this](double importe) { return importeEnLetras(importe); });
 }
 
 void TDadesProyMedicioBaseRpt::TotalUOBndBeforePrint(report::Band &banda, bool &imprimir)
 {
     imprimir = m_totalesLetras && m_totalesCapituloLetras && ModoNumeracion == 2;
-    grupoEnLetras(banda, imprimir, &TDadesProyMedicioBaseRpt::enLetras, m_letrasConError);
+    grupoEnLetras(banda, imprimir, [this](double importe) { return importeEnLetras(importe); });
 }
 
 void TDadesProyMedicioBaseRpt::TotalUBBndBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }
@@ -647,7 +649,7 @@ void TDadesProyMedicioBaseRpt::QRCBTotalLetrasBeforePrint(report::Band &banda, b
     } else {
         importe = suma->value().number;
     }
-    banda.element(QStringLiteral("TotalLetrasLbl"))->text = enLetras(importe, m_letrasConError);
+    banda.element(QStringLiteral("TotalLetrasLbl"))->text = importeEnLetras(importe);
 }
 
 void TDadesProyMedicioBaseRpt::QRCBTotalLetrasCertifBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }

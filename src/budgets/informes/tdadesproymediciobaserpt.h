@@ -90,13 +90,18 @@ protected:
     virtual void QRCBObsCertifBeforePrint(report::Band &banda, bool &imprimir);
     virtual void CBLeyLOPDBeforePrint(report::Band &banda, bool &imprimir);
 
+    // What this listing's column layout does differently: a single totals column 630 right.
+    virtual OpcionesColumnas opcionesColumnas() const;
+    // The layout Ajustar_Columnas_Totales made (null before it).
+    const ColumnasListado *columnas() const { return m_columnas.get(); }
+
     bool ocultarValoresPropiedad() const override { return m_interno || m_ocultarPropiedad; }
     bool ocultarValoresPago() const override { return m_ocultarPropiedad; }
-    // An amount in words (masculine). One that cannot be written prints empty, or with
-    // `conError` the converter's error text.
+    // An amount in words (masculine), empty when it cannot be written, or with `conError` the
+    // conversion's own refusal text.
     static QString enLetras(double importe, bool conError = false);
-    // The words bands print the converter's error text for an amount it cannot write.
-    bool m_letrasConError = false;
+    // The words each words band prints for its amount.
+    virtual QString importeEnLetras(double importe) const;
 
     bool interno() const { return m_interno; }
     bool totalesConLetras() const { return m_totalesLetras; }
@@ -131,6 +136,7 @@ private:
     QString descripcionGrupo(int nivelGrupo);
     QVariant campo(const char *nombre) const;
 
+    std::unique_ptr<ColumnasListado> m_columnas;
     report::Element *m_pieMedicionExpr = nullptr; // the measurement footer's expression
     QString m_rotuloPieMedicion;
     QPointer<db::Dataset> m_medicionesDataset;

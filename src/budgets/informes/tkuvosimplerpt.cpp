@@ -47,44 +47,22 @@ void TKuvoSimpleRpt::Ajustar_Columnas_Totales()
         return;
     m_ajustado = true;
     core::TDBKUVO *dm = core::TDBKUVO::instance();
-    const bool abreviado = dm && dm->TextoAbreviado;
+    const bool abreviado = m_textosComoMemo && dm && dm->TextoAbreviado;
     const double arriba = m_fDetalle * static_cast<int>(kArribaValores) / 10;
-    QList<report::Element *> superiores, titulos, valores, proyecto;
-    for (const core::TRptField &c : CamposDetalle) {
-        const bool dato = c.Alineacion == kColumnaDato;
-        tituloSuperior(superiores, c);
-        titulos << &tituloColumna(c, dato ? Qt::AlignLeft : Qt::AlignRight);
-        report::Element *v = nullptr;
-        if (dato) {
-            // The field's own text: long descriptions justified, the rest with the mask.
-            const QString nombre = c.ExprDetalle.text();
-            v = &m_detalle->addField(m_informe.dataset.data(), nombre, 0, arriba, c.Ancho, 14);
-            const bool memo = nombre.compare(u"DESCRIP", Qt::CaseInsensitive) == 0
-                              || nombre.compare(u"DESCRI", Qt::CaseInsensitive) == 0;
-            v->alignment = (memo ? Qt::AlignJustify : Qt::AlignLeft) | Qt::AlignTop;
-            v->autoStretch = !abreviado;
-            v->wordWrap = !abreviado;
-        } else if (c.ExprDetalle.isEmpty()) {
-            v = &m_detalle->addLabel({}, 0, arriba, c.Ancho, 14);
-        } else {
-            v = &m_detalle->addExpression(c.ExprDetalle, 0, arriba, c.Ancho, 14);
-            v->alignment = Qt::AlignRight | Qt::AlignTop;
-        }
-        v->mask = c.Mascara;
-        v->font = fuente(m_fDetalle);
-        valores << v;
-        report::Band &pie = m_proyecto->footer();
-        if (pie.enabled) {
-            report::Element &p = c.ExprProyecto.isEmpty() ? pie.addLabel({}, 0, 7, c.Ancho, 14)
-                                                          : pie.addExpression(c.ExprProyecto, 0, 7, c.Ancho, 14);
-            p.mask = c.Mascara;
-            p.alignment = Qt::AlignRight | Qt::AlignTop;
-            p.resetAfterPrint = true;
-            proyecto << &p;
-        }
-    }
-    distribuirValores({&titulos, &superiores, &valores, &proyecto});
-    construirTotales(-1, true);
+    OpcionesColumnas opciones;
+    opciones.columnasDato = true;
+    ColumnasListado col(rango(), opciones);
+    // Text columns read the dataset; long descriptions are justified.
+    BandaValores filas{m_detalle, &core::TRptField::ExprDetalle, arriba, fuente(m_fDetalle)};
+    filas.datos = m_informe.dataset.data();
+    filas.estirar = !abreviado;
+    filas.justificarDescripcion = m_textosComoMemo;
+    const std::vector<BandaValores> bandas{
+        filas, {&m_proyecto->footer(), &core::TRptField::ExprProyecto, 7, std::nullopt, true}};
+    col.crear(CamposDetalle, *m_cabecera, *m_cabecera3, fuente(m_fTitulo, true), bandas);
+    col.ajustarValores(m_lineaProyecto);
+    col.crearTotales(CamposTotales, *m_totales, *m_lineaTotales, *m_lineaTitulo, fuente(m_fTotales, true),
+                     m_informe.dataset.data());
 }
 
 } // namespace kuvo::budgets

@@ -15,7 +15,7 @@ public:
     ~TKuvoSimpleRpt() override;
 
     // A column whose ExprDetalle names a field of the dataset, printed as text.
-    static constexpr qint16 kColumnaDato = 8;
+    static constexpr qint16 kColumnaDato = ColumnasListado::kColumnaDato;
 
     // The line's height and the values' top follow it.
     void Establecer_Fuente_Detalle(int puntos);
@@ -37,6 +37,9 @@ protected:
     void QREPORTBeforePrint(report::Report &informe) override;
 
     report::Band *m_detalle = nullptr; // Band_Detalle
+    // Text columns print one line under the core's abbreviated-text switch, and "DESCRIP" or
+    // "DESCRI" justified; false: always the whole text, left-aligned.
+    bool m_textosComoMemo = true;
 
 private:
     bool m_interno = false;

@@ -33,8 +33,8 @@ double importeFila(const db::Dataset &d, const QString &tipo)
 
 TDadesFIEBDCProyMedMatRpt::TDadesFIEBDCProyMedMatRpt()
 {
-    // Lines may have negative quantities: their words say so and the listing goes on.
-    m_letrasConError = true;
+    // The chain under the totals block prints also when the block is off.
+    HijosSinTotales();
 
     // Each line starts its own sum of components.
     auto previo = m_detalle->beforePrint;
@@ -61,6 +61,12 @@ double TDadesFIEBDCProyMedMatRpt::linea(const char *campo) const
 {
     const db::Dataset *l = m_informe.dataset.data();
     return l && l->hasField(QLatin1String(campo)) ? l->field(QLatin1String(campo)).asDouble() : 0.0;
+}
+
+QString TDadesFIEBDCProyMedMatRpt::importeEnLetras(double importe) const
+{
+    // Lines may have negative quantities: the band says so and the listing goes on.
+    return enLetras(importe, true);
 }
 
 QStringList TDadesFIEBDCProyMedMatRpt::partesMedicion() const

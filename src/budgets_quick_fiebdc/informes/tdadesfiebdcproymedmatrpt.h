@@ -23,6 +23,7 @@ protected:
     void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir) override;
     QStringList partesMedicion() const override;
     bool contactoTalCual() const override { return true; }
+    QString importeEnLetras(double importe) const override;
 
 private:
     double linea(const char *campo) const;

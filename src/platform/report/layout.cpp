@@ -317,11 +317,7 @@ QString Layouter::textOf(Element &e)
     if (e.kind() == ElementKind::Date || e.kind() == ElementKind::Time) {
         text = e.text + (e.kind() == ElementKind::Date ? ui::formatDate(m_now.date())
                                                        : m_now.time().toString(QStringLiteral("hh:mm")));
-        for (const auto &[key, replacement] : e.placeholders) {
-            const qsizetype at = key.isEmpty() ? -1 : text.indexOf(key);
-            if (at >= 0)
-                text.replace(at, key.size(), replacement);
-        }
+        text = e.withPlaceholders(text);
     } else {
         text = e.currentText();
     }

@@ -109,12 +109,35 @@ QString Element::currentText() const
     default:
         return QString();
     }
+    return withPlaceholders(shown);
+}
+
+QString Element::withPlaceholders(const QString &text) const
+{
+    struct Hit {
+        qsizetype at, size;
+        const QString *value;
+    };
+    std::vector<Hit> hits;
     for (const auto &[key, replacement] : placeholders) {
-        const qsizetype at = key.isEmpty() ? -1 : shown.indexOf(key);
+        const qsizetype at = key.isEmpty() ? -1 : text.indexOf(key);
         if (at >= 0)
-            shown.replace(at, key.size(), replacement);
+            hits.push_back({at, key.size(), &replacement});
     }
-    return shown;
+    if (hits.empty())
+        return text;
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.at < b.at; });
+    QString out;
+    qsizetype from = 0;
+    for (const Hit &h : hits) {
+        if (h.at < from)
+            continue; // overlaps a key already replaced
+        out += QStringView(text).mid(from, h.at - from);
+        out += *h.value;
+        from = h.at + h.size;
+    }
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 // ---------------------------------------------------------------- Band

@@ -87,6 +87,9 @@ public:
     // Keys replaced in the printed text, each at its first occurrence ("_$$EMPRESA$$_").
     QList<std::pair<QString, QString>> placeholders;
     void setPlaceholder(const QString &key, const QString &value);
+    // `text` with each key replaced at its first occurrence in `text` itself: a value is put in
+    // as it is, never searched for the keys after it.
+    QString withPlaceholders(const QString &text) const;
 
     // Replaces the text about to be printed (after the mask and the placeholders).
     std::function<void(Element &, QString &text)> onPrint;

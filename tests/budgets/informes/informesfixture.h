@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cifras/cifrasfixture.h"
-#include "informes/textospagina.h"
+#include "vistacifras/listadosfixture.h"
 
 #include "budgets/informes/tdadesproymediciobaserpt.h"
 #include "budgets/informes/tkuvosimplerpt.h"
@@ -63,15 +63,13 @@ protected:
         return r.Generar();
     }
 
+    // Every text of every page, in reading order.
     static QStringList textos(const report::Document &d) { return textosDocumento(d); }
+    // The text items on the line of the first item reading `texto`, left to right.
     static QStringList fila(const report::Document &d, const QString &texto) { return filaDocumento(d, texto); }
     static const report::PageItem *item(const report::Document &d, const QString &texto)
     {
-        for (const report::Page &p : d.pages)
-            for (const report::PageItem &i : p.items)
-                if (i.kind == report::PageItem::Kind::Text && i.text == texto)
-                    return &i;
-        return nullptr;
+        return itemDocumento(d, texto);
     }
     QString enLetras(const QString &impreso)
     {

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace kuvo::test {
@@ -66,6 +67,38 @@ inline QStringList textosDocumento(const report::Document &doc)
     for (int i = 0; i < doc.pageCount(); ++i)
         r << doc.pageTexts(i);
     return r;
+}
+
+// The text items of a document that stand on the same line as the first item reading `texto`,
+// left to right; empty when there is none.
+inline QStringList filaDocumento(const report::Document &d, const QString &texto)
+{
+    for (const report::Page &p : d.pages)
+        for (const report::PageItem &i : p.items)
+            if (i.kind == report::PageItem::Kind::Text && i.text == texto) {
+                QList<const report::PageItem *> linea;
+                for (const report::PageItem &j : p.items)
+                    if (j.kind == report::PageItem::Kind::Text && !j.text.isEmpty()
+                        && qAbs(j.rect.top() - i.rect.top()) < 1.0)
+                        linea << &j;
+                std::sort(linea.begin(), linea.end(),
+                          [](const auto *a, const auto *b) { return a->rect.left() < b->rect.left(); });
+                QStringList r;
+                for (const auto *j : linea)
+                    r << j->text;
+                return r;
+            }
+    return {};
+}
+
+// The first text item of a document reading `texto`; null when there is none.
+inline const report::PageItem *itemDocumento(const report::Document &d, const QString &texto)
+{
+    for (const report::Page &p : d.pages)
+        for (const report::PageItem &i : p.items)
+            if (i.kind == report::PageItem::Kind::Text && i.text == texto)
+                return &i;
+    return nullptr;
 }
 
 // The listing chooser's option and check box n (1-based).

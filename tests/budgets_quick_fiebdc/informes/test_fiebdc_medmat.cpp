@@ -1,5 +1,5 @@
 #include "fiebdc/fiebdcfixture.h"
-#include "informes/textospagina.h"
+#include "vistacifras/listadosfixture.h"
 #include "descompuestofiebdc.h"
 
 #include "budgets_quick_fiebdc/informes/tdadesfiebdcproymedmatrpt.h"

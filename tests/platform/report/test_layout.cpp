@@ -683,3 +683,25 @@ TEST(ReportLayout, CarriedSumsFollowTheLineTheSummaryMoves)
     EXPECT_EQ(textsStarting(*doc, n - 1, QStringLiteral("Total general: ")),
               QStringList{QStringLiteral("Total general: 4.095,00")});
 }
+
+TEST(ReportLayout, PlaceholderValuesGoInAsTheyAreAndAreNeverSearchedForTheKeysAfterThem)
+{
+    const struct {
+        const char *text;
+        const char *empresa, *cp;
+        const char *expected;
+    } cases[] = {
+        {"De _$$EMPRESA$$_, _$$CP$$_.", "Obras _$$CP$$_ SL", "08001", "De Obras _$$CP$$_ SL, 08001."},
+        {"_$$CP$$_ y _$$EMPRESA$$_", "Roca", "_$$EMPRESA$$_", "_$$EMPRESA$$_ y Roca"},
+        {"_$$EMPRESA$$_ _$$EMPRESA$$_", "Roca", "", "Roca _$$EMPRESA$$_"},
+        {"Sin marcas", "Roca", "08001", "Sin marcas"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Report r;
+        Element &e = r.pageHeader().addLabel(QString::fromUtf8(c.text), 0, 0, 600, 16);
+        e.setPlaceholder(QStringLiteral("_$$EMPRESA$$_"), QString::fromUtf8(c.empresa));
+        e.setPlaceholder(QStringLiteral("_$$CP$$_"), QString::fromUtf8(c.cp));
+        EXPECT_EQ(e.currentText(), QString::fromUtf8(c.expected));
+    }
+}
