@@ -236,38 +236,21 @@ void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
     m_mediciones->footer().enabled = mostrar;
 }
 
+OpcionesColumnas TDadesProyMedMatRpt::opcionesColumnas() const
+{
+    // Only the fields that print share the room; the totals block spreads over the fixed and
+    // value widths from the fixed left, its rule where it was designed.
+    OpcionesColumnas o;
+    o.suma = report::ColumnSum::EnabledOnly;
+    o.inicioTotales = InicioTotales::FijaIzquierda;
+    return o;
+}
+
 void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
 {
     if (m_ajustado)
         return; // once, as the base
-    // The totals line keeps its place; the base moves it with its offset.
-    const double izquierdaLinea = m_lineaTotales->left, anchoLinea = m_lineaTotales->width;
-    const core::TRptFieldList totales = CamposTotales;
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
-    m_lineaTotales->left = izquierdaLinea;
-    m_lineaTotales->width = anchoLinea;
-
-    // The totals captions share the fixed and value widths from the fixed left, with no offset,
-    // and each value goes under its caption.
-    QList<report::Element *> rotulos, valores;
-    const auto buscar = [this](const report::ExpressionText &expresion, const QList<report::Element *> &tomados) {
-        for (const auto &e : m_totales->elements())
-            if (e->kind() == report::ElementKind::Expression && e->expression() == expresion && !tomados.contains(e.get()))
-                return e.get();
-        return static_cast<report::Element *>(nullptr);
-    };
-    for (const core::TRptField &f : totales) {
-        report::Element *rotulo = buscar(f.ExprDetalle, rotulos);
-        report::Element *valor = buscar(f.ExprProyecto, valores);
-        if (!rotulo || !valor)
-            continue;
-        rotulo->width = f.Ancho;
-        rotulos << rotulo;
-        valores << valor;
-    }
-    report::distributeColumns(rotulos, m_fijaIzq, m_fijaAncho + m_valAncho, report::ColumnSum::EnabledOnly);
-    report::alignColumns(rotulos, valores);
-
     colocarColumnas();
     // The base sizes the work-unit header one point smaller whenever it sets its fonts.
     igualarCabeceras();

@@ -49,6 +49,8 @@ protected:
     void SubDetailBndBeforePrint(report::Band &banda, bool &imprimir) override;
     void Band_TotalesBeforePrint(report::Band &banda, bool &imprimir) override;
 
+    OpcionesColumnas opcionesColumnas() const override;
+
     // The elements that bind to the decomposition's dataset, built once it is given.
     virtual void construirDescompuesto();
     virtual void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir);

@@ -69,6 +69,13 @@ QString TDadesFIEBDCProyMedMatRpt::importeEnLetras(double importe) const
     return enLetras(importe, true);
 }
 
+QString TDadesFIEBDCProyMedMatRpt::referencia() const
+{
+    // The main reference leads; a secondary one alone is not printed.
+    const QString nref = proyecto("PRES_NREF");
+    return nref.isEmpty() ? QString() : InformePresupuesto::tr("Ref:") + nref + QStringLiteral(" / ") + proyecto("PRES_SREF");
+}
+
 QStringList TDadesFIEBDCProyMedMatRpt::partesMedicion() const
 {
     return {QStringLiteral("T_COSTE_MO"), QStringLiteral("T_COSTE_MAT + T_COSTE_MAQ"),

@@ -24,6 +24,7 @@ protected:
     QStringList partesMedicion() const override;
     bool contactoTalCual() const override { return true; }
     QString importeEnLetras(double importe) const override;
+    QString referencia() const override;
 
 private:
     double linea(const char *campo) const;

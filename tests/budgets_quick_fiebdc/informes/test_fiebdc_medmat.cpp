@@ -255,6 +255,24 @@ TEST_F(FiebdcMedMatTest, ANegativeGroupTotalPrintsTheConvertersErrorInWordsAndTh
     EXPECT_TRUE(t.contains(QStringLiteral("Total Importe"))) << "the summary still prints";
 }
 
+TEST_F(FiebdcMedMatTest, TheReferenceLeadsWithTheMainOne)
+{
+    const struct {
+        const char *nref, *sref, *impreso;
+    } casos[] = {{"R-7", "B", "Ref:R-7 / B"}, {"R-7", "", "Ref:R-7 / "}, {"", "B", nullptr}};
+    for (const auto &c : casos) {
+        db::SqlStatement s("UPDATE PROYECT SET PRES_NREF = :n, PRES_SREF = :s WHERE IDPROYECT = 1");
+        dm->Ejecutar_SQL(s.bind("n", QLatin1String(c.nref)).bind("s", QLatin1String(c.sref)));
+        dm->perfilTb().refresh();
+        ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+        const QStringList t = textosDocumento(*imprimir());
+        if (c.impreso)
+            EXPECT_TRUE(t.contains(QLatin1String(c.impreso))) << c.impreso;
+        else
+            EXPECT_FALSE(t.join(u'|').contains(QStringLiteral("Ref:"))) << c.sref;
+    }
+}
+
 TEST_F(FiebdcMedMatTest, APageLooksAsLaidOut)
 {
     auto doc = imprimir(true);
