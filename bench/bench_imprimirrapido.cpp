@@ -2,8 +2,7 @@
 // from its lines and measurement lines and written to PDF, against the same texts drawn straight
 // onto a QPdfWriter as the report engine's benchmark draws its listing by hand.
 #include "benchcore.h"
-#include "listadoreferencia.h"
-#include "pair.h"
+#include "impresionpdf.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
 
@@ -13,10 +12,6 @@
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
-
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,9 +30,6 @@ struct Fixture : bench::BenchCore {
     std::unique_ptr<budgets::TPartidesDm> partides;
     std::unique_ptr<budgets_quick_fiebdc::TPresupRapidDm> rapido;
     std::unique_ptr<budgets_quick_fiebdc::TVistaPresupRapidDm> cifras;
-    // The printout laid out once: the texts the bare side draws.
-    std::shared_ptr<report::Document> muestra;
-    QTemporaryDir dir;
 
     Fixture()
     {
@@ -67,11 +59,11 @@ struct Fixture : bench::BenchCore {
         dm->Recalcular_Presupuesto();
         cifras = std::make_unique<budgets_quick_fiebdc::TVistaPresupRapidDm>(*dm);
         cifras->Nivel_Actual = 5;
-        muestra = documento();
+        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); });
     }
     ~Fixture()
     {
-        muestra.reset();
+        rondas.reset();
         cifras.reset();
         core::TDBKUVO::Registrar_Modulo_Lineas(2, {});
         rapido.reset();
@@ -86,60 +78,15 @@ struct Fixture : bench::BenchCore {
         return ImprimirPresupRapido(*cifras, nullptr, 0).Documento_Presupuesto(ImprimirPresupRapido::Cliente, c);
     }
 
-    // The layout's part of each round, apart from the writing.
-    std::vector<double> maquetacionMs;
-
-    int imprimir(bench::Lap &lap)
-    {
-        lap.start();
-        const std::shared_ptr<report::Document> doc = documento();
-        lap.stop();
-        maquetacionMs.push_back(lap.ms());
-        lap.start();
-        bench::listado::writePdf(*doc, dir.filePath(QStringLiteral("presupuesto.pdf")));
-        lap.stop();
-        return doc->pageCount();
-    }
-
-    // The printout's texts in their fonts and places, drawn one by one.
-    int aMano(bench::Lap &lap)
-    {
-        lap.start();
-        QPdfWriter writer(dir.filePath(QStringLiteral("a mano.pdf")));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        QPainter painter(&writer);
-        painter.scale(writer.width() / muestra->pageSize.width(), writer.width() / muestra->pageSize.width());
-        for (int i = 0; i < muestra->pageCount(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            for (const report::PageItem &item : muestra->pages[i].items) {
-                if (item.kind != report::PageItem::Kind::Text)
-                    continue;
-                painter.setFont(report::unitFont(item.font));
-                painter.drawText(item.rect, int(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0), item.text);
-            }
-        }
-        painter.end();
-        lap.stop();
-        return muestra->pageCount();
-    }
+    // Built last: it lays the printout out once.
+    std::unique_ptr<bench::ImpresionFrenteADibujo> rondas;
 };
 
 bench::Shared<Fixture> fixture;
 
 void BM_PresupuestoRapidoClienteConMediciones(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    state.counters["pages"] = f.muestra->pageCount();
-    bench::alternate(
-        state, [&](bench::Lap &lap) { return bench::Outcome().add("pages", f.aMano(lap)); },
-        [&](bench::Lap &lap) { return bench::Outcome().add("pages", f.imprimir(lap)); });
-    if (f.maquetacionMs.size() > 1) { // the first is the unmeasured round's
-        f.maquetacionMs.erase(f.maquetacionMs.begin());
-        state.counters["layout_only_ms"] = bench::median(f.maquetacionMs);
-    }
+    fixture().rondas->medir(state);
 }
 BENCHMARK(BM_PresupuestoRapidoClienteConMediciones)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -122,18 +122,44 @@ inline void buildReport(Report &r, db::Dataset &ds)
     r.summary().addExpression("'Total presupuesto: ' + FORMATNUMERIC('#,##0.00', Sum(T_COSTE_REG))", 400, 10, 330, 16);
 }
 
-inline void writePdf(const Document &doc, const QString &path)
+// An A4 page without margins at 300 dpi.
+inline void prepararPdf(QPdfWriter &writer)
 {
-    QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(300);
+}
+
+inline void writePdf(const Document &doc, const QString &path)
+{
+    QPdfWriter writer(path);
+    prepararPdf(writer);
     QPainter painter(&writer);
     const QRectF target(0, 0, writer.width(), writer.height());
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
         doc.paintPage(painter, i, target);
+    }
+}
+
+// The bare side of the printouts' benchmarks: a laid-out document's texts in their fonts and
+// places, drawn one by one straight onto a PDF.
+inline void drawTexts(const Document &doc, const QString &path)
+{
+    QPdfWriter writer(path);
+    prepararPdf(writer);
+    QPainter painter(&writer);
+    painter.scale(writer.width() / doc.pageSize.width(), writer.width() / doc.pageSize.width());
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        for (const PageItem &item : doc.pages[i].items) {
+            if (item.kind != PageItem::Kind::Text)
+                continue;
+            painter.setFont(unitFont(item.font));
+            painter.drawText(item.rect, int(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0), item.text);
+        }
     }
 }
 

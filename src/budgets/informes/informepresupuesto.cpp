@@ -274,15 +274,22 @@ void InformePresupuesto::QREPORTBeforePrint(report::Report &)
     poner("OBRA_POB", unir(proyecto("OBRA_CP"), proyecto("OBRA_POB")));
     poner("PROP_POB", unir(proyecto("PROP_CP"), proyecto("PROP_POB")));
     const QString telefono = proyecto("PROP_TELEF"), movil = proyecto("PROP_MOVIL");
-    QString linea;
-    if (!telefono.isEmpty())
-        linea = tr("Tel. ") + telefono + (movil.isEmpty() ? QString() : QStringLiteral(" / ") + movil);
-    else if (!movil.isEmpty())
-        linea = tr("Tel. ") + movil;
-    poner("PROP_TELEF", linea);
     const QString fax = proyecto("PROP_FAX"), mail = proyecto("Mail");
-    poner("PROP_FAX", fax.isEmpty() ? QString() : tr("Fax. ") + fax);
-    poner("Mail", mail.isEmpty() ? QString() : tr("E-mail: ") + mail);
+    if (contactoTalCual()) {
+        for (const char *n : {"PROP_TELEF", "PROP_FAX", "Mail"}) {
+            poner(n, proyecto(n));
+            b.element(QStringLiteral("Lbl_") + QLatin1String(n))->enabled = true;
+        }
+    } else {
+        QString linea;
+        if (!telefono.isEmpty())
+            linea = tr("Tel. ") + telefono + (movil.isEmpty() ? QString() : QStringLiteral(" / ") + movil);
+        else if (!movil.isEmpty())
+            linea = tr("Tel. ") + movil;
+        poner("PROP_TELEF", linea);
+        poner("PROP_FAX", fax.isEmpty() ? QString() : tr("Fax. ") + fax);
+        poner("Mail", mail.isEmpty() ? QString() : tr("E-mail: ") + mail);
+    }
     b.element(QStringLiteral("Lbl_DatosNif"))->enabled = !proyecto("PROP_NIF").isEmpty();
 
     // Payment and signatures.

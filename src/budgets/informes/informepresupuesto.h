@@ -113,6 +113,8 @@ protected:
     // Payment values, owner and works values are left out when this says so.
     virtual bool ocultarValoresPropiedad() const { return false; }
     virtual bool ocultarValoresPago() const { return false; }
+    // Telephone, fax and e-mail as stored (no captions, no mobile), whatever hides the owner's data.
+    virtual bool contactoTalCual() const { return false; }
 
     report::Report m_informe;
     report::Band *m_titulo = nullptr;      // Band_Titulo

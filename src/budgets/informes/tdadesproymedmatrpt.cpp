@@ -37,7 +37,8 @@ report::ExpressionText totalPresupuesto()
 
 
 // Places of the value columns of this printout (x, 60 wide) and of the yields.
-constexpr double kPrecioUd = 495, kMObra = 555, kMaterial = 615, kTotal = 675, kAnchoValor = 60;
+constexpr double kPrecioUd = 495, kMObra = 555, kMaterial = 615, kTotal = TDadesProyMedMatRpt::kColumnaTotal;
+constexpr double kAnchoValor = TDadesProyMedMatRpt::kAnchoValor;
 constexpr double kRendimiento = 435;
 // The measurement captions start this far right of the description's left.
 constexpr double kSangriaMedicion = 100;
@@ -115,7 +116,7 @@ void TDadesProyMedMatRpt::construir()
     pieMedicion.height = 17;
     const char *const cifras[] = {"T_PRECIO_UD", "T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
     for (int i = 0; i < 4; ++i)
-        campoValor(pieMedicion, QLatin1String(cifras[i]), lugares[i], 2, kAnchoValor, sieteNegrita);
+        m_valoresPieMedicion << &campoValor(pieMedicion, QLatin1String(cifras[i]), lugares[i], 2, kAnchoValor, sieteNegrita);
 
     // The heights of this printout's footers and of the payment band.
     for (report::Group *g : {m_ubase, m_capitulo, m_uobra}) {
@@ -169,7 +170,7 @@ void TDadesProyMedMatRpt::construirDescompuesto()
     valorExpr(pie, "Sum(PreuTotalMOClc)", kMObra, 0, sieteNegrita).resetAfterPrint = true;
     valorExpr(pie, "Sum(PreuTotalMatClc)", kMaterial, 0, sieteNegrita).resetAfterPrint = true;
     // The third value is the line's unit price.
-    campoValor(pie, QStringLiteral("T_PRECIO_UD"), kTotal, 0, kAnchoValor, sieteNegrita);
+    m_totalDescompuesto = &campoValor(pie, QStringLiteral("T_PRECIO_UD"), kTotal, 0, kAnchoValor, sieteNegrita);
     // Shares of a line without labour or materials print 0,00%.
     const char *const suma = "(Sum(PreuTotalMOClc) + Sum(PreuTotalMatClc))";
     const auto cuota = [&](const char *parte) {
@@ -191,14 +192,19 @@ void TDadesProyMedMatRpt::construirImportesMedicion()
     const QFont siete = fuente(7);
     // Each measurement line's share of the line's labour, materials and total.
     report::Band &medicion = m_mediciones->band();
-    const char *const partes[] = {"T_COSTE_MO", "T_COSTE_MAT", "T_PRECIO_OPE"};
+    const QStringList partes = partesMedicion();
     const double columnas[] = {kMObra, kMaterial, kTotal};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3 && i < partes.size(); ++i)
         m_importesMedicion << &valorExpr(medicion,
                                      report::ExpressionText::code(
-                                         QStringLiteral("IF(MEDICION <> 0, TotalClc * %1 / MEDICION, 0)")
-                                             .arg(QLatin1String(partes[i]))),
+                                         QStringLiteral("IF(MEDICION <> 0, TotalClc * (%1) / MEDICION, 0)")
+                                             .arg(partes[i])),
                                      columnas[i], 2, siete);
+}
+
+QStringList TDadesProyMedMatRpt::partesMedicion() const
+{
+    return {QStringLiteral("T_COSTE_MO"), QStringLiteral("T_COSTE_MAT"), QStringLiteral("T_PRECIO_OPE")};
 }
 
 void TDadesProyMedMatRpt::Establecer_Fuente_Titulo(int puntos)
@@ -230,38 +236,21 @@ void TDadesProyMedMatRpt::Mostrar_Mediciones(bool mostrar)
     m_mediciones->footer().enabled = mostrar;
 }
 
+OpcionesColumnas TDadesProyMedMatRpt::opcionesColumnas() const
+{
+    // Only the fields that print share the room; the totals block spreads over the fixed and
+    // value widths from the fixed left, its rule where it was designed.
+    OpcionesColumnas o;
+    o.suma = report::ColumnSum::EnabledOnly;
+    o.inicioTotales = InicioTotales::FijaIzquierda;
+    return o;
+}
+
 void TDadesProyMedMatRpt::Ajustar_Columnas_Totales()
 {
     if (m_ajustado)
         return; // once, as the base
-    // The totals line keeps its place; the base moves it with its offset.
-    const double izquierdaLinea = m_lineaTotales->left, anchoLinea = m_lineaTotales->width;
-    const core::TRptFieldList totales = CamposTotales;
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
-    m_lineaTotales->left = izquierdaLinea;
-    m_lineaTotales->width = anchoLinea;
-
-    // The totals captions share the fixed and value widths from the fixed left, with no offset,
-    // and each value goes under its caption.
-    QList<report::Element *> rotulos, valores;
-    const auto buscar = [this](const report::ExpressionText &expresion, const QList<report::Element *> &tomados) {
-        for (const auto &e : m_totales->elements())
-            if (e->kind() == report::ElementKind::Expression && e->expression() == expresion && !tomados.contains(e.get()))
-                return e.get();
-        return static_cast<report::Element *>(nullptr);
-    };
-    for (const core::TRptField &f : totales) {
-        report::Element *rotulo = buscar(f.ExprDetalle, rotulos);
-        report::Element *valor = buscar(f.ExprProyecto, valores);
-        if (!rotulo || !valor)
-            continue;
-        rotulo->width = f.Ancho;
-        rotulos << rotulo;
-        valores << valor;
-    }
-    report::distributeColumns(rotulos, m_fijaIzq, m_fijaAncho + m_valAncho, report::ColumnSum::EnabledOnly);
-    report::alignColumns(rotulos, valores);
-
     colocarColumnas();
     // The base sizes the work-unit header one point smaller whenever it sets its fonts.
     igualarCabeceras();
@@ -393,6 +382,28 @@ core::TRptFieldList Totales_Presupuesto_Descompuesto(double pcGG, double pcBfo, 
     return t;
 }
 
+void Preparar_Presupuesto_Descompuesto(TDadesProyMedMatRpt &rpt, int modoNumeracion,
+                                       const OpcionesDescompuesto &opciones, bool nivelLineas)
+{
+    rpt.Establecer_Columnas(17, 465, 490, 240);
+    rpt.Establecer_Fuente_Titulo(9);
+    rpt.Establecer_Fuente_Detalle(8);
+    rpt.Establecer_Fuente_Totales(8);
+    rpt.Establecer_Fuente_Cabeceras(9);
+    rpt.Establecer_Fuente_Pies(8);
+    rpt.Establecer_Interno(false);
+    rpt.Ocultar_Datos_Propiedad(false);
+    rpt.Establecer_Totales(true);
+    rpt.ModoNumeracion = modoNumeracion;
+    rpt.Mostrar_Mediciones(opciones.medicionDescompuesta);
+    rpt.Texto_Abreviado(opciones.textoAbreviado);
+    rpt.Establecer_Nivel(5);
+    if (nivelLineas)
+        rpt.Capitulos_Por_Pagina(opciones.capitulosPorPagina);
+    rpt.Totales_Con_Letras(opciones.totalesConLetras);
+    rpt.Totales_Capitulo_Con_Letras(opciones.totalesCapituloConLetras);
+}
+
 void Imprimir_Presupuesto_Descompuesto(TPresupDm &dm, const SeleccionEstructurada &filtro,
                                        const OpcionesDescompuesto &opciones)
 {
@@ -414,24 +425,8 @@ void Imprimir_Presupuesto_Descompuesto(TPresupDm &dm, const SeleccionEstructurad
     };
     try {
         TDadesProyMedMatRpt rpt;
-        rpt.Establecer_Columnas(17, 465, 490, 240);
-        rpt.Establecer_Fuente_Titulo(9);
-        rpt.Establecer_Fuente_Detalle(8);
-        rpt.Establecer_Fuente_Totales(8);
-        rpt.Establecer_Fuente_Cabeceras(9);
-        rpt.Establecer_Fuente_Pies(8);
-        rpt.Establecer_Interno(false);
-        rpt.Ocultar_Datos_Propiedad(false);
-        rpt.Establecer_Totales(true);
-        rpt.ModoNumeracion = proyecto("ModoNumeraPartida").toInt();
-        rpt.Mostrar_Mediciones(opciones.medicionDescompuesta);
+        Preparar_Presupuesto_Descompuesto(rpt, proyecto("ModoNumeraPartida").toInt(), opciones, nivelLineas);
         dm.AbrirMediciones = true;
-        rpt.Texto_Abreviado(opciones.textoAbreviado);
-        rpt.Establecer_Nivel(5);
-        if (nivelLineas)
-            rpt.Capitulos_Por_Pagina(opciones.capitulosPorPagina);
-        rpt.Totales_Con_Letras(opciones.totalesConLetras);
-        rpt.Totales_Capitulo_Con_Letras(opciones.totalesCapituloConLetras);
         rpt.CamposTotales = Totales_Presupuesto_Descompuesto(
             core::VarianteAReal(proyecto("PC_GG")), core::VarianteAReal(proyecto("PC_BFO")),
             core::VarianteAReal(proyecto("PC_IVA")), core::VarianteAReal(proyecto("M2_CONSTR")));

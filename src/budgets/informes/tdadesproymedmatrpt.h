@@ -25,6 +25,9 @@ public:
     TDadesProyMedMatRpt();
     ~TDadesProyMedMatRpt() override;
 
+    // The place of the "Total" column and the width of the value columns.
+    static constexpr double kColumnaTotal = 675, kAnchoValor = 60;
+
     // Both title rows at the size (the fixed captions of the line's figures too); the
     // measurement captions one point smaller.
     void Establecer_Fuente_Titulo(int puntos);
@@ -46,21 +49,32 @@ protected:
     void SubDetailBndBeforePrint(report::Band &banda, bool &imprimir) override;
     void Band_TotalesBeforePrint(report::Band &banda, bool &imprimir) override;
 
+    OpcionesColumnas opcionesColumnas() const override;
+
+    // The elements that bind to the decomposition's dataset, built once it is given.
+    virtual void construirDescompuesto();
+    virtual void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir);
+    // What a measurement line's labour, material and total amounts take their share of
+    // (expressions over the line).
+    virtual QStringList partesMedicion() const;
+
+    report::SubDetail *m_descompuesto = nullptr;
+    // The decomposition row's values (yield, unit price, labour, material).
+    QList<report::Element *> m_valoresDescompuesto;
+    // The value under "Total" on the "PRECIO UNITARIO" row.
+    report::Element *m_totalDescompuesto = nullptr;
+    // The measurement footer's unit price, labour, material and total.
+    QList<report::Element *> m_valoresPieMedicion;
+
 private:
     void construir();
-    // The elements that bind to the decomposition's and the measurement lines' datasets.
-    void construirDescompuesto();
     void construirImportesMedicion();
     void colocarColumnas();
     void igualarCabeceras();
-    void SubMaterialBndBeforePrint(report::Band &banda, bool &imprimir);
 
     int m_fuenteCabeceras = 0; // 0: as the base sets them
-    report::SubDetail *m_descompuesto = nullptr;
     // The captions at fixed places of the second title row: "Precio/Ud.", "M.Obra", "Material", "Total".
     QList<report::Element *> m_titulosFijos;
-    // The decomposition row's values (yield, unit price, labour, material).
-    QList<report::Element *> m_valoresDescompuesto;
     // The labour, material and total amounts of a measurement line.
     QList<report::Element *> m_importesMedicion;
 };
@@ -73,6 +87,11 @@ struct OpcionesDescompuesto {
     bool totalesConLetras = false;         // "Totales con Letras"
     bool totalesCapituloConLetras = false; // the view's level combo shows the operations level
 };
+
+// The decomposed budget's setup, as the figures views print it, always at the line level
+// (chapters per page only when the view shows lines); the column lists are the caller's.
+void Preparar_Presupuesto_Descompuesto(TDadesProyMedMatRpt &rpt, int modoNumeracion,
+                                       const OpcionesDescompuesto &opciones, bool nivelLineas);
 
 // The decomposed budget of the current project narrowed to `filtro`, always at the line level:
 // configured, laid out and previewed; returns once the preview is closed. The three datasets are

@@ -78,14 +78,6 @@ protected:
                                      *Money::parse(QString(impreso).remove(u'.')));
         return t;
     }
-    void medicion(int numreg, int id, const char *descrip, bool esMedicio, double pigual, double largo, double ancho,
-                  double alto)
-    {
-        db::SqlStatement s("INSERT INTO REN_MEDI (IDPROYECT, CODPROY, NUMREG, IDMEDI, DESCRIP, ESMEDICIO, PIGUAL, LARGO, "
-                           "ANCHO, ALTO, TOTAL) VALUES (1, 'P1', :n, :i, :d, :e, :p, :l, :a, :h, 0)");
-        s.bind("n", numreg).bind("i", id).bind("d", QString::fromUtf8(descrip)).bind("e", esMedicio);
-        dm->Ejecutar_SQL(s.bind("p", pigual).bind("l", largo).bind("a", ancho).bind("h", alto));
-    }
     void empresa(const QString &nombre, const QString &calle, const QString &cp, const QString &poblacion,
                  const QString &provincia)
     {
