@@ -12441,4 +12441,15 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Custos Indiretos</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+</context>
 </TS>

@@ -387,9 +387,11 @@ db::SqlStatement TPresupDm::Consulta_Totales(int idProyect)
     return s;
 }
 
-db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                             const QString &masColumnas)
 {
     db::SqlStatement s(QStringLiteral("SELECT ") + QLatin1String(kColumnasInforme) +
+                       (masColumnas.isEmpty() ? QString() : QStringLiteral(", ") + masColumnas) +
                        QStringLiteral(" FROM REN_PROY INNER JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)") +
                        kLineas);
     s.append(filtro.Condicion(c));

@@ -77,7 +77,9 @@ public:
     static db::SqlStatement Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Operaciones(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Totales(int idProyect);
-    static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
+    // `masColumnas` (", "-separated REN_PROY columns) adds what another budget kind's printouts read.
+    static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                             const QString &masColumnas = {});
     static db::SqlStatement Consulta_Mediciones_Informe();
     // The measurement lines of the printouts over that statement, following the current line of
     // `lineas` (a dataset with IDPROYECT and NUMREG).

@@ -346,18 +346,29 @@ void TVistaPresupRapidDm::Abrir_Informe()
 
 double TVistaPresupRapidDm::Total_Seleccion(const budgets::SeleccionEstructurada &filtro, bool resto)
 {
+    return Total_Seleccion(m_core, filtro, resto);
+}
+
+double TVistaPresupRapidDm::Total_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro,
+                                            bool resto)
+{
     db::SqlStatement s("SELECT COALESCE(SUM(REN_PROY.T_PRESUPTO), 0) FROM REN_PROY" + kLineas);
-    db::Connection &c = m_core.dbKuvoConst2();
+    db::Connection &c = core.dbKuvoConst2();
     s.append(resto ? filtro.Complemento(c) : filtro.Condicion(c));
-    s.bind(QStringLiteral("idProyect"), proyectoActual());
-    return m_core.Real_SQL(s);
+    s.bind(QStringLiteral("idProyect"), core::Campo_Proyecto_Actual(core, QStringLiteral("IDPROYECT")).toInt());
+    return core.Real_SQL(s);
 }
 
 Money TVistaPresupRapidDm::ImportePresupuesto()
 {
+    return ImportePresupuesto(m_core);
+}
+
+Money TVistaPresupRapidDm::ImportePresupuesto(core::TDBKUVO &core)
+{
     db::SqlStatement s("SELECT REN_PROY.T_PRESUPTO FROM REN_PROY" + kLineas);
-    s.bind(QStringLiteral("idProyect"), proyectoActual());
-    QSqlQuery q = m_core.dbKuvoConst2().exec(s);
+    s.bind(QStringLiteral("idProyect"), core::Campo_Proyecto_Actual(core, QStringLiteral("IDPROYECT")).toInt());
+    QSqlQuery q = core.dbKuvoConst2().exec(s);
     Money total;
     while (q.next())
         total = total + Money::fromDouble(core::VarianteAReal(q.value(0)));
@@ -369,13 +380,19 @@ Money TVistaPresupRapidDm::ImportePresupuesto()
 void TVistaPresupRapidDm::Regular_Presupuesto(const budgets::SeleccionEstructurada &filtro, double total,
                                               std::optional<double> resto, bool progreso)
 {
-    if (std::abs(Total_Seleccion(filtro)) < kNada)
+    Regular_Seleccion(m_core, filtro, total, resto, progreso);
+}
+
+void TVistaPresupRapidDm::Regular_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro,
+                                            double total, std::optional<double> resto, bool progreso)
+{
+    if (std::abs(Total_Seleccion(core, filtro, false)) < kNada)
         throw budgets::RegulacionRechazada(tr("No se puede regular un presupuesto de importe cero."));
-    db::Connection &c = m_core.dbKuvoConst2();
+    db::Connection &c = core.dbKuvoConst2();
     QList<budgets::TramoRegulacion> tramos{{filtro.Condicion(c), total}};
     if (resto && filtro.Activa())
         tramos.append({filtro.Complemento(c), *resto});
-    budgets::Regular_Presupuesto(m_core, tramos, progreso);
+    budgets::Regular_Presupuesto(core, tramos, progreso);
 }
 
 // ------------------------------------------------------------------------- discount table
