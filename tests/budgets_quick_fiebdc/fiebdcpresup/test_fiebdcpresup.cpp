@@ -165,6 +165,39 @@ TEST_F(FiebdcCifras, TheComponentsOfEachRowAddUpItsDecompositionAndGoUnderWorkUn
     }
 }
 
+TEST_F(FiebdcCifras, ComponentsHeldRowByRowFollowTheFiguresRowUnderTheCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    cifras->DetallesPorFila = true;
+    cifras->Filtrar_Presupuesto({});
+    db::QueryDataset &d = cifras->PresupDataQu();
+    db::QueryDataset &mo = cifras->MObraQu();
+    const auto codigos = [&] {
+        QStringList r;
+        for (mo.first(); !mo.eof(); mo.next())
+            r << mo.field("CODIGOFIEBDC").asString().trimmed();
+        return r.join(u' ').toStdString();
+    };
+    const struct {
+        int tipus, a, b, c;
+        const char *codigos;
+    } casos[] = {{1, 0, 0, 0, ""},
+                 {2, 1, 0, 0, "MO-AYUDANTE MO-OFICIAL"},
+                 {3, 1, 1, 0, "MO-AYUDANTE MO-OFICIAL"},
+                 {5, 1, 1, 2, "MO-AYUDANTE"},
+                 {5, 2, 1, 1, "MO-PEON"}};
+    for (bool reabierto : {false, true}) {
+        if (reabierto)
+            cifras->Reabrir_Presupuesto();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2.%3.%4").arg(c.tipus).arg(c.a).arg(c.b).arg(c.c).toStdString());
+            ASSERT_TRUE(d.locate(QStringLiteral("Tipus;CodPartA;CodPartB;CodPartC"), {c.tipus, c.a, c.b, c.c}));
+            EXPECT_TRUE(mo.isActive());
+            EXPECT_EQ(codigos(), c.codigos);
+        }
+    }
+}
+
 TEST_F(FiebdcCifras, TheNarrowingBindsItsCodesAndReopeningLeavesTheComponentsOpen)
 {
     ASSERT_NO_FATAL_FAILURE(presupuesto());
