@@ -4110,6 +4110,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>

@@ -4110,6 +4110,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Custos Indiretos</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orçamento...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -12439,17 +12450,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
-    <message>
-        <source>Costes Indirectos</source>
-        <translation>Custos Indiretos</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orçamento...</translation>
     </message>
 </context>
 </TS>
