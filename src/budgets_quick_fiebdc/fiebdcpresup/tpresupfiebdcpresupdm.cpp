@@ -424,7 +424,8 @@ Money TPresupFIEBDCPresupDm::ImportePresupuesto()
 void TPresupFIEBDCPresupDm::Fijar_Reguladores(const budgets::SeleccionEstructurada &filas, const Reguladores &r,
                                               bool progreso)
 {
-    if (r.vacio())
+    // Nothing picked is nothing to change, never the whole budget.
+    if (r.vacio() || !filas.Activa())
         return;
     TPresupFIEBDCDm *lineas = TPresupFIEBDCDm::instance();
     if (!lineas)

@@ -362,6 +362,8 @@ TEST_F(FiebdcCifras, ThePanelSetsTheMarkedRegulatorsOfThePickedLinesInsideTheNar
     r.TpcCRMO = 50;
     r.TpcCRMAQ = 20;
     const double bfo = enLinea(2, "TpcCRBfo"), antes = enLinea(2, "T_PRESUPTO");
+    cifras->Fijar_Reguladores({}, r, false);
+    EXPECT_DOUBLE_EQ(suma("TpcCRMO"), 10) << "nothing picked changes nothing";
     // Lines 1.1.2 and 2.1.1 picked: the second lies outside the narrowing.
     cifras->Fijar_Reguladores(seleccion(5, {{1, 1, 2}, {2, 1, 1}}), r, false);
     EXPECT_DOUBLE_EQ(enLinea(2, "TpcCRMO"), 50);
