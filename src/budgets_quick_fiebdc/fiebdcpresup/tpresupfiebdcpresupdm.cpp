@@ -115,13 +115,8 @@ TPresupFIEBDCPresupDm::TPresupFIEBDCPresupDm(core::TDBKUVO &core, QObject *paren
     setObjectName(QStringLiteral("PresupFIEBDCPresupDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = budgets::Nuevas_Cifras(c, kCopias);
     anadirFiguras(*m_presupData);
-    budgets::Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &) {
         leerProyecto();
         abrirTotales();
