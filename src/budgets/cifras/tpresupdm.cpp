@@ -602,6 +602,20 @@ QString DescripcionesBase::Descripcion(core::TDBKUVO &core, const QVariant &codb
     return *it;
 }
 
+void Numerar_Linea_Informe(db::Dataset &l, const core::NumeracionProyecto &numeracion)
+{
+    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
+    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
+    for (int k = 0; k < 3; ++k) {
+        QString codigo;
+        if (k == 0)
+            core::CodigoLineaPorTipo(linea, numeracion, codigo);
+        else
+            core::CodigoLineaPresupuesto(linea, numeracion, k + 1, codigo);
+        l.field(QLatin1String(campos[k])).setValue(codigo);
+    }
+}
+
 void ProyectoCifras::Repartir(db::Dataset &f, double totalCosteFila, double costMo, double presupto) const
 {
     if (totalCoste != 0.0) {
@@ -667,17 +681,7 @@ void TPresupDm::OperacionsQuCalcFields(db::Dataset &o)
 
 void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
-    const int tipus = l.field("Tipus").asInt();
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, tipus);
-    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
-    for (int k = 0; k < 3; ++k) {
-        QString codigo;
-        if (k == 0)
-            core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-        else
-            core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, k + 1, codigo);
-        l.field(QLatin1String(campos[k])).setValue(codigo);
-    }
+    Numerar_Linea_Informe(l, m_proyecto.numeracion);
     if (NivelVista == 1)
         l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 

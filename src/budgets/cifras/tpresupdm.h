@@ -40,6 +40,10 @@ struct ProyectoCifras {
     void Repartir(db::Dataset &fila, double totalCoste, double costMo, double presupto) const;
 };
 
+// NumPartida, GrupNumPartida and SubGrupNumPartida of a printed line: its own code and its
+// chapter's and work unit's, in the project's numbering.
+void Numerar_Linea_Informe(db::Dataset &linea, const core::NumeracionProyecto &numeracion);
+
 // The descriptions of base units, each read once until emptied.
 class DescripcionesBase {
 public:

@@ -404,15 +404,7 @@ void TVistaPresupRapidDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
     if (l.field("IDPROYECT").isNull())
         return;
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
-    QString codigo;
-    core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-    l.field("NumPartida").setValue(codigo);
-    for (int nivel : {2, 3}) {
-        QString grupo;
-        core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, nivel, grupo);
-        l.field(nivel == 2 ? "GrupNumPartida" : "SubGrupNumPartida").setValue(grupo);
-    }
+    budgets::Numerar_Linea_Informe(l, m_proyecto.numeracion);
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double costeReg = l.field("T_COSTE_REG").asDouble();
     const double costMo = costeReg * l.field("CoefMOEstimat").asDouble();
