@@ -1530,8 +1530,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -6486,9 +6486,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Any&quot; yyyy</translation>
+        <translation>"Any" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6528,9 +6528,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Any&quot; yyyy</translation>
+        <translation>"Any" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8187,8 +8187,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8461,8 +8461,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12450,6 +12450,17 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Costos Indirectes</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "core/copias/datosprograma.h"
@@ -77,7 +78,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {12, "TPresupDm", [] { return new budgets::TPresupDm(); }, {}},
         {13, "TVistaPresupRapidDm", [] { return new budgets_quick_fiebdc::TVistaPresupRapidDm(); }, {}},
         {14, "TVistaPlanigRapidDm", [] { return new planning::TVistaPlanigRapidDm(); }, {}},
-        {15, "TPresupFIEBDCPresupDm", nullptr, {"Iniciando... Base de Datos. (100%)"}},
+        {15, "TPresupFIEBDCPresupDm", [] { return new budgets_quick_fiebdc::TPresupFIEBDCPresupDm(); }, {"Iniciando... Base de Datos. (100%)"}},
         {16, "TCertificacioDm", nullptr, {"Iniciando... Pantallas Iniciales."}},
         {17, "TFrm_Menu", [] { return new core::TFrm_Menu(); }, {}},
         {18, "TFormMediciones", [] { return new budgets::TFormMediciones(); }, {}},

@@ -7,6 +7,7 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -76,7 +77,8 @@ void informarVidas()
                                                           {"TFrmImportarBDFIEBDCDM", pricedb::FrmImportarBDFIEBDCDM()},
                                                           {"TPresupFIEBDCDm", budgets_quick_fiebdc::PresupFIEBDCDm()},
                                                           {"TVistaPlanigRapidDm", planning::VistaPlanigRapidDm()},
-                                                          {"TVistaPresupRapidDm", budgets_quick_fiebdc::VistaPresupRapidDm()}};
+                                                          {"TVistaPresupRapidDm", budgets_quick_fiebdc::VistaPresupRapidDm()},
+                                                          {"TPresupFIEBDCPresupDm", budgets_quick_fiebdc::PresupFIEBDCPresupDm()}};
     for (const auto &[nombre, modulo] : modulos) {
         std::printf("EXISTS:%s:%d\n", nombre, modulo != nullptr);
         if (modulo)
@@ -313,6 +315,22 @@ TEST(Programa, TheQuickFiguresDataLivesFromStartAndGoesBeforeTheChaptersModule)
     const qsizetype vista = r.out.indexOf(QLatin1String("GONE:TVistaPresupRapidDm"));
     EXPECT_GE(vista, 0) << r.out.toStdString();
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), vista) << r.out.toStdString();
+}
+
+TEST(Programa, TheFIEBDCFiguresDataLivesFromStartAndGoesBeforeTheChaptersModule)
+{
+    const auto rows = app::Programa::creationOrder();
+    const auto fila = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r.number == 15; });
+    ASSERT_NE(fila, rows.end());
+    EXPECT_EQ(QString::fromLatin1(fila->className), QStringLiteral("TPresupFIEBDCPresupDm"));
+    EXPECT_TRUE(fila->create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TPresupFIEBDCPresupDm:1"))) << r.out.toStdString();
+    const qsizetype cifras = r.out.indexOf(QLatin1String("GONE:TPresupFIEBDCPresupDm"));
+    EXPECT_GE(cifras, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPartidesDm")), cifras) << r.out.toStdString();
 }
 
 TEST(Programa, ThePriceBasesDataSeedsTheUserBaseAtStartAndGoesBeforeTheCoreDataModule)

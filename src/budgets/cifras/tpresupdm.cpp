@@ -30,12 +30,6 @@ core::TDBKUVO &coreConectado()
     return *core;
 }
 
-// (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
-double regulador(double a, double b)
-{
-    return b == 0.0 ? 0.0 : (a / b - 1.0) * 100.0;
-}
-
 // A line that is not annexed counts as a line of the main budget.
 const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
@@ -114,14 +108,16 @@ const char *const kColumnasInforme =
     "REN_PROY.CostUdMatD, REN_PROY.esAnexo, REN_PROY.T_VALOR_GG, PROYECT.PC_IVA, PROYECT.M2_CONSTR, PROYECT.PC_BFO, "
     "PROYECT.PC_GG";
 
-// What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row:
-// the branch's key (columns, or the constants of a coarser level) against the row's.
-QString claveFila(const char *codbas, const char *a, const char *b, const char *c)
+} // namespace
+
+QString Clave_Fila(const char *codbas, const char *a, const char *b, const char *c)
 {
     return QStringLiteral(" /*$IniFila*/ AND COALESCE(%1, '') = COALESCE(:CODBAS, '') AND %2 = :CodPartA AND %3 = "
                           ":CodPartB AND %4 = :CodPartC /*$EndFila*/")
         .arg(QLatin1String(codbas), QLatin1String(a), QLatin1String(b), QLatin1String(c));
 }
+
+namespace {
 
 // A statement whose branches each repeat the selection's text: the selection's values and the
 // project's.
@@ -152,13 +148,8 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     setObjectName(QStringLiteral("PresupDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = Nuevas_Cifras(c, kCopias);
     anadirFiguras(*m_presupData);
-    Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &d) { PresupDataQuBeforeOpen(d); };
     m_presupData->afterOpen = [this](db::Dataset &d) { PresupDataQuAfterOpen(d); };
     m_presupData->afterClose = [this](db::Dataset &d) { PresupDataQuAfterClose(d); };
@@ -223,49 +214,59 @@ TPresupDm::~TPresupDm()
 
 db::SqlStatement TPresupDm::Consulta_Presupuesto(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
+    return Consulta_Cifras(c, idProyect, filtro,
+                           {kSumas, true, false, QStringLiteral("CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo")});
+}
+
+db::SqlStatement Consulta_Cifras(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                 const FormaCifras &forma)
+{
     const db::SqlStatement seleccion = filtro.Condicion(c);
     const QString donde = kLineas + seleccion.text();
-    const QString lineas = QStringLiteral(
-        "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
-        "REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, "
-        "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, ");
-    const QString uobras =
-        QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
-                       "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ");
-    const QString capitulos = QStringLiteral(
-        "SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', PARTIDESGRUP.SHORTDESCRI, "
-        "REN_PROY.CodPartA, 0, 0, ");
-    const QString bases =
-        QStringLiteral("SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ");
-    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
-
+    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + forma.sumas;
+    // Each level: its Tipus and columns, the user codes it carries, its tables and its grouping.
+    struct Nivel {
+        const char *columnas, *codigos, *tablas, *grupo, *grupoCodigos;
+    };
+    constexpr Nivel niveles[] = {
+        {"SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
+         "REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, "
+         "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, ",
+         "REN_PROY.CodPartAUser AS CodPartAUser, REN_PROY.CodPartBUser AS CodPartBUser, "
+         "REN_PROY.CodPartCUser AS CodPartCUser, ",
+         " FROM REN_PROY",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, REN_PROY.CODOPE, "
+         "REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, "},
+        {"SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
+         "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, '', ",
+         " FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = PARTIDESSUBGRUP.IDPROYECT AND "
+         "REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, REN_PROY.CodPartA, "
+         "REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, "},
+        {"SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', PARTIDESGRUP.SHORTDESCRI, "
+         "REN_PROY.CodPartA, 0, 0, ",
+         "REN_PROY.CodPartAUser, '', '', ",
+         " FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = PARTIDESGRUP.IDPROYECT AND "
+         "REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
+         "PARTIDESGRUP.SHORTDESCRI, ",
+         "REN_PROY.CodPartAUser, "},
+        {"SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ", "'', '', '', ",
+         " FROM REN_PROY", " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ", ""}};
     QStringList ramas;
-    ramas << lineas + resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                "REN_PROY.CodPartB, REN_PROY.CodPartC, ") +
-                 kAnexo;
-    ramas << uobras + resto +
-                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << capitulos + resto +
-                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                "PARTIDESGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << bases + resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ") + kAnexo;
-
-    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
-                         QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"),
-                     seleccion, idProyect);
+    for (const Nivel &n : niveles) {
+        if (!forma.unidadesBase && &n == &niveles[3])
+            break;
+        const bool codigos = forma.codigosUsuario;
+        ramas << QLatin1String(n.columnas) + (codigos ? QLatin1String(n.codigos) : QLatin1String()) + resto +
+                     QLatin1String(n.tablas) + donde + QLatin1String(n.grupo) +
+                     (codigos ? QLatin1String(n.grupoCodigos) : QLatin1String()) + kAnexo;
+    }
+    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + forma.orden, seleccion,
+                     idProyect);
 }
 
 db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
@@ -302,7 +303,7 @@ db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect
     QStringList ramas;
     for (const Clave &k : claves) {
         ramas << QStringLiteral("SELECT ") + QLatin1String(k.columnas) + QStringLiteral(", ") + cantidad + donde +
-                     claveFila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ") +
+                     Clave_Fila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ") +
                      QLatin1String(k.grupo) + grupoMaterial;
     }
     return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
@@ -367,7 +368,7 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
                          "REN_PROY.REND_PE * REN_PROY.MEDICION AS RendPE, "
                          "REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION AS CostPE, "
                          "REN_PROY.IDPROYECT AS idProyect, REN_PROY.Tipus AS Tipus FROM REN_PROY") +
-                     kLineas + seleccion.text() + claveFila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
+                     kLineas + seleccion.text() + Clave_Fila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
         primera = false;
     }
     return detalle(
@@ -387,9 +388,11 @@ db::SqlStatement TPresupDm::Consulta_Totales(int idProyect)
     return s;
 }
 
-db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
+db::SqlStatement TPresupDm::Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                             const QString &masColumnas)
 {
     db::SqlStatement s(QStringLiteral("SELECT ") + QLatin1String(kColumnasInforme) +
+                       (masColumnas.isEmpty() ? QString() : QStringLiteral(", ") + masColumnas) +
                        QStringLiteral(" FROM REN_PROY INNER JOIN PROYECT ON (PROYECT.IDPROYECT = REN_PROY.IDPROYECT)") +
                        kLineas);
     s.append(filtro.Condicion(c));
@@ -453,13 +456,18 @@ int TPresupDm::proyectoActual() const
     return core::Campo_Proyecto_Actual(m_core, QStringLiteral("IDPROYECT")).toInt();
 }
 
+void ProyectoCifras::Leer(core::TDBKUVO &core)
+{
+    m2 = core::VarianteAReal(core::Campo_Proyecto_Actual(core, QStringLiteral("M2_CONSTR")));
+    gvTotal = core::VarianteAReal(core::Campo_Proyecto_Actual(core, QStringLiteral("GV_TOTAL")));
+    db::TableDataset &p = core.perfilTb();
+    numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
+}
+
 void TPresupDm::leerProyecto()
 {
-    m_proyecto.m2 = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("M2_CONSTR")));
-    m_proyecto.gvTotal = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("GV_TOTAL")));
-    db::TableDataset &p = m_core.perfilTb();
-    m_proyecto.numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
-    m_bases.clear();
+    m_proyecto.Leer(m_core);
+    m_bases.Vaciar();
 }
 
 void TPresupDm::leerTotales()
@@ -580,35 +588,53 @@ void TPresupDm::RenProyBaseRptQuAfterClose(db::Dataset &)
 
 // ------------------------------------------------------------------------- figures
 
-QString TPresupDm::descripcionBase(const QVariant &codbas)
+double Regulador(double a, double b)
+{
+    return b == 0.0 ? 0.0 : (a / b - 1.0) * 100.0;
+}
+
+QString DescripcionesBase::Descripcion(core::TDBKUVO &core, const QVariant &codbas)
 {
     const QString codigo = db::values::toString(codbas);
-    auto it = m_bases.constFind(codigo);
-    if (it == m_bases.constEnd())
-        it = m_bases.insert(codigo, core::DesBas(m_core, codigo));
+    auto it = m_textos.constFind(codigo);
+    if (it == m_textos.constEnd())
+        it = m_textos.insert(codigo, core::DesBas(core, codigo));
     return *it;
 }
 
-// The row's share of the project's cost, variable expenses, labour and budget.
-void TPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double presupto)
+void Numerar_Linea_Informe(db::Dataset &l, const core::NumeracionProyecto &numeracion)
 {
-    if (m_proyecto.totalCoste != 0.0) {
-        const double rep = totalCoste * 100.0 / m_proyecto.totalCoste;
-        const double pp = rep * m_proyecto.gvTotal / 100.0;
+    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
+    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
+    for (int k = 0; k < 3; ++k) {
+        QString codigo;
+        if (k == 0)
+            core::CodigoLineaPorTipo(linea, numeracion, codigo);
+        else
+            core::CodigoLineaPresupuesto(linea, numeracion, k + 1, codigo);
+        l.field(QLatin1String(campos[k])).setValue(codigo);
+    }
+}
+
+void ProyectoCifras::Repartir(db::Dataset &f, double totalCosteFila, double costMo, double presupto) const
+{
+    if (totalCoste != 0.0) {
+        const double rep = totalCosteFila * 100.0 / totalCoste;
+        const double pp = rep * gvTotal / 100.0;
         f.field("RepVbles").setValue(rep);
         f.field("PPVbles").setValue(pp);
-        f.field("TotalCosteAmbVbles").setValue(totalCoste + pp);
+        f.field("TotalCosteAmbVbles").setValue(totalCosteFila + pp);
     }
-    if (m_proyecto.costeMo != 0.0)
-        f.field("RepMO").setValue(costMo * 100.0 / m_proyecto.costeMo);
-    f.field("TpcM2").setValue(core::Cociente(presupto, m_proyecto.totalPresupto) * 100.0);
+    if (costeMo != 0.0)
+        f.field("RepMO").setValue(costMo * 100.0 / costeMo);
+    f.field("TpcM2").setValue(core::Cociente(presupto, totalPresupto) * 100.0);
 }
 
 void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 {
     const int tipus = f.field("Tipus").asInt();
     f.field("ShortDesc")
-        .setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
+        .setValue(tipus == 1 ? m_bases.Descripcion(m_core, f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
     QString codigo;
     core::CodigoLineaPorTipo(core::LineaDeFila(f, tipus), m_proyecto.numeracion, codigo);
     f.field("NumPartida").setValue(codigo);
@@ -621,11 +647,11 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     f.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
     f.field("CRBfo").setValue(core::Cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
                               100.0);
-    f.field("CRMO").setValue(regulador(tCosteMo, costMo));
-    f.field("CRMAT").setValue(regulador(tCosteMat, f.field("CostMAT").asDouble()));
+    f.field("CRMO").setValue(Regulador(tCosteMo, costMo));
+    f.field("CRMAT").setValue(Regulador(tCosteMat, f.field("CostMAT").asDouble()));
     const double totalCoste = tCosteMo + tCosteMat;
     f.field("TotalCoste").setValue(totalCoste);
-    reparto(f, totalCoste, costMo, presupto);
+    m_proyecto.Repartir(f, totalCoste, costMo, presupto);
 
     if (tipus == NivelVista)
         Copiar_Nivel(f, kCopias);
@@ -633,8 +659,8 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 
 void TPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
 {
-    t.field("avgCRMO").setValue(regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
-    t.field("avgCRMAT").setValue(regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
+    t.field("avgCRMO").setValue(Regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
+    t.field("avgCRMAT").setValue(Regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
     t.field("avgCRBfo").setValue(core::Cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
 }
 
@@ -655,19 +681,9 @@ void TPresupDm::OperacionsQuCalcFields(db::Dataset &o)
 
 void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
-    const int tipus = l.field("Tipus").asInt();
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, tipus);
-    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
-    for (int k = 0; k < 3; ++k) {
-        QString codigo;
-        if (k == 0)
-            core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-        else
-            core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, k + 1, codigo);
-        l.field(QLatin1String(campos[k])).setValue(codigo);
-    }
+    Numerar_Linea_Informe(l, m_proyecto.numeracion);
     if (NivelVista == 1)
-        l.field("Bd_ubaseDESCRI").setValue(descripcionBase(l.field("CODBAS").rawValue()));
+        l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double tCosteMo = l.field("T_COSTE_MO").asDouble();
@@ -675,12 +691,12 @@ void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
     l.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
     l.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
     l.field("CRBfo").setValue(core::Cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
-    l.field("CRMO").setValue(regulador(tCosteMo, costeMo));
-    l.field("CRMAT").setValue(regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
+    l.field("CRMO").setValue(Regulador(tCosteMo, costeMo));
+    l.field("CRMAT").setValue(Regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
     // A printed line's cost is its direct cost.
     const double totalCoste = l.field("T_PRECIO_OPE").asDouble();
     l.field("TotalCoste").setValue(totalCoste);
-    reparto(l, totalCoste, costeMo, presupto);
+    m_proyecto.Repartir(l, totalCoste, costeMo, presupto);
 }
 
 void TPresupDm::RenProyMediRptQuCalcFields(db::Dataset &m)
@@ -733,6 +749,17 @@ void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propi
     for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
         for (const CopiaNivel &k : copias)
             figuras.addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+}
+
+std::unique_ptr<db::QueryDataset> Nuevas_Cifras(db::Connection &c, std::span<const CopiaNivel> propias)
+{
+    auto d = std::make_unique<db::QueryDataset>(c);
+    d->setObjectName(QStringLiteral("PresupDataQu"));
+    d->setReadOnly(true);
+    d->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
+    d->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    Anadir_Copias_Nivel(*d, propias);
+    return d;
 }
 
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias)

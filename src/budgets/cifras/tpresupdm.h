@@ -26,6 +26,37 @@ class Document;
 
 namespace kuvo::budgets {
 
+// What the calculated fields of a budget kind's figures read of the current project and its
+// totals, taken once per opening, and the shares of a row they give.
+struct ProyectoCifras {
+    double m2 = 0.0, gvTotal = 0.0;
+    double totalCoste = 0.0, costeMo = 0.0, totalPresupto = 0.0;
+    core::NumeracionProyecto numeracion;
+    // The built surface, variable costs and numbering of the current project.
+    void Leer(core::TDBKUVO &core);
+    // A row's share of the project's cost with the variable costs it takes (RepVbles, PPVbles,
+    // TotalCosteAmbVbles: empty without a project cost), of its labour (RepMO: empty without
+    // one) and of its budget (TpcM2).
+    void Repartir(db::Dataset &fila, double totalCoste, double costMo, double presupto) const;
+};
+
+// NumPartida, GrupNumPartida and SubGrupNumPartida of a printed line: its own code and its
+// chapter's and work unit's, in the project's numbering.
+void Numerar_Linea_Informe(db::Dataset &linea, const core::NumeracionProyecto &numeracion);
+
+// The descriptions of base units, each read once until emptied.
+class DescripcionesBase {
+public:
+    QString Descripcion(core::TDBKUVO &core, const QVariant &codbas);
+    void Vaciar() { m_textos.clear(); }
+
+private:
+    QHash<QString, QString> m_textos;
+};
+
+// (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
+double Regulador(double a, double b);
+
 // The figures of the current project's own-kind budget: its lines totalled by base unit,
 // chapter, work unit and line with the money chain the recalculation stored, the labour and
 // materials under each, the project totals and average regulators, the datasets of the base
@@ -77,7 +108,9 @@ public:
     static db::SqlStatement Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Operaciones(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Totales(int idProyect);
-    static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro);
+    // `masColumnas` (", "-separated REN_PROY columns) adds what another budget kind's printouts read.
+    static db::SqlStatement Consulta_Informe(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                             const QString &masColumnas = {});
     static db::SqlStatement Consulta_Mediciones_Informe();
     // The measurement lines of the printouts over that statement, following the current line of
     // `lineas` (a dataset with IDPROYECT and NUMREG).
@@ -132,24 +165,15 @@ public:
     void ContradicTbCalcFields(db::Dataset &fila);
 
 private:
-    // What the calculated fields read of the current project and its totals, taken once per
-    // opening.
-    struct Proyecto {
-        double m2 = 0.0, gvTotal = 0.0;
-        double totalCoste = 0.0, costeMo = 0.0, totalPresupto = 0.0;
-        core::NumeracionProyecto numeracion;
-    };
     void leerProyecto();
     void leerTotales();
     int proyectoActual() const;
-    QString descripcionBase(const QVariant &codbas);
-    void reparto(db::Dataset &fila, double totalCoste, double costMo, double presupto);
 
     static TPresupDm *s_instance;
     core::TDBKUVO &m_core;
     SeleccionEstructurada m_filtro;
-    Proyecto m_proyecto;
-    QHash<QString, QString> m_bases; // descriptions read during one opening
+    ProyectoCifras m_proyecto;
+    DescripcionesBase m_bases; // read during one opening
     std::unique_ptr<db::QueryDataset> m_presupData;
     std::unique_ptr<db::QueryDataset> m_material;
     std::unique_ptr<db::QueryDataset> m_operacions;
@@ -171,6 +195,29 @@ struct CopiaNivel {
 void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias);
 // Fills them on a row of the level shown.
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
+// The figures dataset of a budget kind, read only and closed, with the calculated ShortDesc,
+// NumPartida and the copy fields (every kind's and the kind's own).
+std::unique_ptr<db::QueryDataset> Nuevas_Cifras(db::Connection &c, std::span<const CopiaNivel> propias);
+
+// How a budget kind's figures statement is made: the sums every level carries over the lines it
+// groups, whether base-unit rows are among them, whether the rows carry the user codes
+// CodPartAUser, CodPartBUser, CodPartCUser (a level's coarser codes the lines', the finer empty)
+// and the order of the rows.
+struct FormaCifras {
+    QString sumas;
+    bool unidadesBase = true;
+    bool codigosUsuario = false;
+    QString orden;
+};
+// The figures of the project by level (Tipus 1, 2, 3, 5; annexed lines in rows of their own at
+// each level) narrowed to the selection, as the figures of every budget kind read them.
+db::SqlStatement Consulta_Cifras(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                 const FormaCifras &forma);
+
+// What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row
+// (parameters CODBAS, CodPartA, CodPartB, CodPartC): the branch's key (columns, or the constants
+// of a coarser level) against the row's.
+QString Clave_Fila(const char *codbas, const char *a, const char *b, const char *c);
 
 // The discount and compensation table of the figures of every budget kind, empty and closed:
 // per row the discount TpcDto of the labour, materials, general expenses and days given.

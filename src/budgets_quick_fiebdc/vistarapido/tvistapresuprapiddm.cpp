@@ -37,7 +37,6 @@ constexpr double kParteAY = 0.15;
 // Budgets are stored to the cent: a sum this small is nothing.
 constexpr double kNada = 0.005;
 
-const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
 // The sums every level of the figures carries over the lines it groups; a quick line's labour
@@ -79,15 +78,10 @@ TVistaPresupRapidDm::TVistaPresupRapidDm(core::TDBKUVO &core, QObject *parent) :
     setObjectName(QStringLiteral("VistaPresupRapidDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = budgets::Nuevas_Cifras(c, kCopias);
     for (const char *n : {"PreuM2", "CostMoM2", "CRBfo", "TpcM2", "RepMO", "CostGastosGeneral", "CoefMoEstimat",
                           "CoefMatEstimat", "CoefGenEstimat", "CostOP", "CostAY", "CostPE"})
         m_presupData->addCalculatedField(QLatin1String(n), db::FieldType::Float);
-    budgets::Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &) {
         leerProyecto();
         abrirTotales();
@@ -178,50 +172,8 @@ int TVistaPresupRapidDm::Nivel_De_Ver(int ver)
 db::SqlStatement TVistaPresupRapidDm::Consulta_Presupuesto(db::Connection &c, int idProyect,
                                                            const budgets::SeleccionEstructurada &filtro)
 {
-    db::SqlStatement s;
-    const db::SqlStatement seleccion = filtro.Condicion(c);
-    const QString donde = kLineas + seleccion.text();
-    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
-    QStringList ramas;
-    ramas << QStringLiteral(
-                 "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, "
-                 "REN_PROY.CODCAP AS CODCAP, REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, "
-                 "REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, REN_PROY.CodPartA AS CodPartA, "
-                 "REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, REN_PROY.CodPartAUser AS CodPartAUser, "
-                 "REN_PROY.CodPartBUser AS CodPartBUser, REN_PROY.CodPartCUser AS CodPartCUser, ") +
-                 resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                "REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.CodPartAUser, "
-                                "REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', "
-                            "'', PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, "
-                            "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, '', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, "
-                                "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', "
-                            "PARTIDESGRUP.SHORTDESCRI, REN_PROY.CodPartA, 0, 0, REN_PROY.CodPartAUser, '', '', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                "PARTIDESGRUP.SHORTDESCRI, REN_PROY.CodPartAUser, ") +
-                 kAnexo;
-    s.setText(ramas.join(QStringLiteral(" UNION ALL ")) +
-              QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"));
-    for (const QString &n : seleccion.paramNames())
-        s.bind(n, seleccion.param(n));
-    s.bind(QStringLiteral("idProyect"), idProyect);
-    return s;
+    return budgets::Consulta_Cifras(
+        c, idProyect, filtro, {kSumas, false, true, QStringLiteral("CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo")});
 }
 
 db::SqlStatement TVistaPresupRapidDm::Consulta_Operaciones(db::Connection &c, int idProyect,
@@ -346,18 +298,29 @@ void TVistaPresupRapidDm::Abrir_Informe()
 
 double TVistaPresupRapidDm::Total_Seleccion(const budgets::SeleccionEstructurada &filtro, bool resto)
 {
+    return Total_Seleccion(m_core, filtro, resto);
+}
+
+double TVistaPresupRapidDm::Total_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro,
+                                            bool resto)
+{
     db::SqlStatement s("SELECT COALESCE(SUM(REN_PROY.T_PRESUPTO), 0) FROM REN_PROY" + kLineas);
-    db::Connection &c = m_core.dbKuvoConst2();
+    db::Connection &c = core.dbKuvoConst2();
     s.append(resto ? filtro.Complemento(c) : filtro.Condicion(c));
-    s.bind(QStringLiteral("idProyect"), proyectoActual());
-    return m_core.Real_SQL(s);
+    s.bind(QStringLiteral("idProyect"), core::Campo_Proyecto_Actual(core, QStringLiteral("IDPROYECT")).toInt());
+    return core.Real_SQL(s);
 }
 
 Money TVistaPresupRapidDm::ImportePresupuesto()
 {
+    return ImportePresupuesto(m_core);
+}
+
+Money TVistaPresupRapidDm::ImportePresupuesto(core::TDBKUVO &core)
+{
     db::SqlStatement s("SELECT REN_PROY.T_PRESUPTO FROM REN_PROY" + kLineas);
-    s.bind(QStringLiteral("idProyect"), proyectoActual());
-    QSqlQuery q = m_core.dbKuvoConst2().exec(s);
+    s.bind(QStringLiteral("idProyect"), core::Campo_Proyecto_Actual(core, QStringLiteral("IDPROYECT")).toInt());
+    QSqlQuery q = core.dbKuvoConst2().exec(s);
     Money total;
     while (q.next())
         total = total + Money::fromDouble(core::VarianteAReal(q.value(0)));
@@ -369,13 +332,19 @@ Money TVistaPresupRapidDm::ImportePresupuesto()
 void TVistaPresupRapidDm::Regular_Presupuesto(const budgets::SeleccionEstructurada &filtro, double total,
                                               std::optional<double> resto, bool progreso)
 {
-    if (std::abs(Total_Seleccion(filtro)) < kNada)
+    Regular_Seleccion(m_core, filtro, total, resto, progreso);
+}
+
+void TVistaPresupRapidDm::Regular_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro,
+                                            double total, std::optional<double> resto, bool progreso)
+{
+    if (std::abs(Total_Seleccion(core, filtro, false)) < kNada)
         throw budgets::RegulacionRechazada(tr("No se puede regular un presupuesto de importe cero."));
-    db::Connection &c = m_core.dbKuvoConst2();
+    db::Connection &c = core.dbKuvoConst2();
     QList<budgets::TramoRegulacion> tramos{{filtro.Condicion(c), total}};
     if (resto && filtro.Activa())
         tramos.append({filtro.Complemento(c), *resto});
-    budgets::Regular_Presupuesto(m_core, tramos, progreso);
+    budgets::Regular_Presupuesto(core, tramos, progreso);
 }
 
 // ------------------------------------------------------------------------- discount table
@@ -435,15 +404,7 @@ void TVistaPresupRapidDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
     if (l.field("IDPROYECT").isNull())
         return;
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
-    QString codigo;
-    core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-    l.field("NumPartida").setValue(codigo);
-    for (int nivel : {2, 3}) {
-        QString grupo;
-        core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, nivel, grupo);
-        l.field(nivel == 2 ? "GrupNumPartida" : "SubGrupNumPartida").setValue(grupo);
-    }
+    budgets::Numerar_Linea_Informe(l, m_proyecto.numeracion);
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double costeReg = l.field("T_COSTE_REG").asDouble();
     const double costMo = costeReg * l.field("CoefMOEstimat").asDouble();

@@ -89,6 +89,14 @@ public:
     void Regular_Presupuesto(const budgets::SeleccionEstructurada &filtro, double total,
                              std::optional<double> resto = {}, bool progreso = true);
 
+    // What the quick and the FIEBDC figures do alike on the current project's lines: the budget
+    // of the lines in a selection (or outside it), the whole project's budget, and the regulation
+    // of a selection (and its rest) refused while the selection adds up to 0.
+    static double Total_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro, bool resto);
+    static Money ImportePresupuesto(core::TDBKUVO &core);
+    static void Regular_Seleccion(core::TDBKUVO &core, const budgets::SeleccionEstructurada &filtro, double total,
+                                  std::optional<double> resto, bool progreso);
+
     // Refills the discount table: one row per i from `primero` to `ultimo` with discount i × paso.
     void Generar_Tabla_Descuentos(int primero, int ultimo, double paso, double costeMo, double costeMat, double vbles,
                                   double dias);
