@@ -140,6 +140,15 @@ protected:
             r << enLinea(n, columna);
         return r;
     }
+    // The shot of the view for a look by eye, when KUVO_TEST_SHOTS names a folder.
+    void foto(const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
+        if (carpeta.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        form->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    }
     // The FIEBDC editor on project 1, as the menu opens it.
     void abrirEditor()
     {
@@ -208,6 +217,37 @@ TEST_F(VistaFiebdcForm, TheLevelsFollowTheNumberingAndTheDetailTabsHoldTheRowsCo
         }
         form->PresuptoGd->collapseRow();
     }
+}
+
+TEST_F(VistaFiebdcForm, EachPageShowsItsBandsItsPanelGroupsAndTheRegulationOnlyWithTheBudget)
+{
+    ASSERT_NO_FATAL_FAILURE(abrirVista());
+    form->resize(1366, 768);
+    EXPECT_TRUE(form->ModificacionsPnl->isHidden()) << "the panel starts hidden";
+    foto(QStringLiteral("fiebdc_cifras_presupuesto"));
+    form->ModoModificacioAct->trigger();
+    form->Fijar_Nivel(3);
+    const struct {
+        int pagina;
+        bool presupuesto;
+        const char *nombre;
+    } casos[] = {{1, false, "fiebdc_cifras_costes"}, {0, true, "fiebdc_cifras_presupuesto_panel"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina);
+        form->TipusInfoTs->setCurrentIndex(c.pagina);
+        QCoreApplication::processEvents();
+        elegir({fila(1, 1, 1)});
+        EXPECT_EQ(form->AjustarBtn->isVisible(), c.presupuesto);
+        EXPECT_EQ(form->ModifBfoRegPnl->isVisible(), c.presupuesto);
+        EXPECT_EQ(form->ModifCrCostesPnl->isVisible(), !c.presupuesto);
+        EXPECT_TRUE(form->ModificacionsPnl->isVisible()) << "the panel stays out on both pages";
+        foto(QLatin1String(c.nombre));
+    }
+    // The detail tabs of a line.
+    ASSERT_TRUE(form->PresuptoGd->expandRow(fila(1, 1, 1)));
+    EXPECT_EQ(form->PresuptoGd->detailLevelCount(), 3);
+    foto(QStringLiteral("fiebdc_cifras_detalle"));
+    form->PresuptoGd->collapseRow();
 }
 
 TEST_F(VistaFiebdcForm, TwoLinesTakeTheMaterialsRegulatorAndTheProjectIsRecalculated)
