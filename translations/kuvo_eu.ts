@@ -639,6 +639,18 @@
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanificacionEditor</name>
@@ -4110,6 +4122,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -4338,12 +4361,251 @@
         <source>Nuevo Capitulo...</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
-        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
+        <source>Presupuesto del Proyecto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Generando Presupuesto...</source>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes M.Obra, Maquinaria y Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M. Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. M. Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Maq.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maquinaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el Coeficiente Regulador:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
