@@ -114,14 +114,16 @@ const char *const kColumnasInforme =
     "REN_PROY.CostUdMatD, REN_PROY.esAnexo, REN_PROY.T_VALOR_GG, PROYECT.PC_IVA, PROYECT.M2_CONSTR, PROYECT.PC_BFO, "
     "PROYECT.PC_GG";
 
-// What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row:
-// the branch's key (columns, or the constants of a coarser level) against the row's.
-QString claveFila(const char *codbas, const char *a, const char *b, const char *c)
+} // namespace
+
+QString Clave_Fila(const char *codbas, const char *a, const char *b, const char *c)
 {
     return QStringLiteral(" /*$IniFila*/ AND COALESCE(%1, '') = COALESCE(:CODBAS, '') AND %2 = :CodPartA AND %3 = "
                           ":CodPartB AND %4 = :CodPartC /*$EndFila*/")
         .arg(QLatin1String(codbas), QLatin1String(a), QLatin1String(b), QLatin1String(c));
 }
+
+namespace {
 
 // A statement whose branches each repeat the selection's text: the selection's values and the
 // project's.
@@ -302,7 +304,7 @@ db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect
     QStringList ramas;
     for (const Clave &k : claves) {
         ramas << QStringLiteral("SELECT ") + QLatin1String(k.columnas) + QStringLiteral(", ") + cantidad + donde +
-                     claveFila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ") +
+                     Clave_Fila(k.fila[0], k.fila[1], k.fila[2], k.fila[3]) + QStringLiteral(" GROUP BY ") +
                      QLatin1String(k.grupo) + grupoMaterial;
     }
     return detalle(sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
@@ -367,7 +369,7 @@ db::SqlStatement TPresupDm::Consulta_Operaciones(db::Connection &c, int idProyec
                          "REN_PROY.REND_PE * REN_PROY.MEDICION AS RendPE, "
                          "REN_PROY.REND_PE * REN_PROY.PHORA_PE * REN_PROY.MEDICION AS CostPE, "
                          "REN_PROY.IDPROYECT AS idProyect, REN_PROY.Tipus AS Tipus FROM REN_PROY") +
-                     kLineas + seleccion.text() + claveFila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
+                     kLineas + seleccion.text() + Clave_Fila("REN_PROY.CODBAS", k.sel[0], k.sel[1], k.sel[2]);
         primera = false;
     }
     return detalle(

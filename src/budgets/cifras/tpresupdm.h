@@ -174,6 +174,11 @@ void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propi
 // Fills them on a row of the level shown.
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
 
+// What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row
+// (parameters CODBAS, CodPartA, CodPartB, CodPartC): the branch's key (columns, or the constants
+// of a coarser level) against the row's.
+QString Clave_Fila(const char *codbas, const char *a, const char *b, const char *c);
+
 // The discount and compensation table of the figures of every budget kind, empty and closed:
 // per row the discount TpcDto of the labour, materials, general expenses and days given.
 std::unique_ptr<db::MemDataset> Nueva_Tabla_Descuentos();

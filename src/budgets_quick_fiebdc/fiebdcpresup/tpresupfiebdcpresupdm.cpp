@@ -289,6 +289,7 @@ db::SqlStatement TPresupFIEBDCPresupDm::Consulta_Componentes(Componente k, int i
                 .arg(QLatin1String(r.codope), QLatin1String(r.codPartB), QLatin1String(r.codPartC),
                      QLatin1String(r.userB), QLatin1String(r.userC), rendimiento) +
             kLineas + QLatin1String(condicionTipo(k)) +
+            budgets::Clave_Fila("REN_PROY.CODBAS", "REN_PROY.CodPartA", r.codPartB, r.codPartC) +
             QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartAUser, ") +
             QLatin1String(r.grupo) +
             QStringLiteral("REN_MATER.CODIGOFIEBDC, REN_MATER.UNIDAD, REN_MATER.DESCRIP, REN_MATER.PRECIO, "
@@ -303,6 +304,7 @@ db::SqlStatement TPresupFIEBDCPresupDm::Consulta_Componentes(Componente k, int i
     db::SqlStatement s(texto.join(QString()) +
                        QStringLiteral(" ORDER BY CODBAS, CodPartA, CodPartB, CodPartC, CODOPE, CODIGOFIEBDC"));
     s.setSection(QStringLiteral("UObra"), modoNumeracion != 1);
+    s.setSection(QStringLiteral("Fila"), false);
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
 }
@@ -405,7 +407,13 @@ void TPresupFIEBDCPresupDm::abrirComponentes()
     for (int i = 0; i < 3; ++i) {
         db::QueryDataset &d = *m_componentes[i];
         d.close();
-        d.setSql(Consulta_Componentes(Componente(i), id, m_proyecto.numeracion.ModoNumeraPartida));
+        db::SqlStatement sql = Consulta_Componentes(Componente(i), id, m_proyecto.numeracion.ModoNumeraPartida);
+        sql.setSection(QStringLiteral("Fila"), DetallesPorFila);
+        d.setSql(sql);
+        if (DetallesPorFila)
+            d.setMaster(m_presupData.get(), QStringLiteral("CODBAS;CodPartA;CodPartB;CodPartC"));
+        else
+            d.clearMaster();
         d.open();
     }
 }

@@ -48,6 +48,10 @@ public:
     budgets::SeleccionEstructurada Filtro_Actual;
     // While set, opening the report lines opens their measurement lines too.
     bool Abrir_Mediciones = false;
+    // While set, the component datasets hold only the items of the figures row under the cursor
+    // and follow it (what a grid that expands one row at a time reads: the opening reads one
+    // row's items); otherwise they hold every row's at once. Taken when the figures open.
+    bool DetallesPorFila = false;
 
     // The three kinds of a decomposition the figures total under each row.
     enum class Componente { ManoObra, Maquinaria, Materiales };
@@ -74,7 +78,9 @@ public:
     db::MemDataset &ContradicTb() { return *m_contradic; }
 
     // The statements as they run for the project and the selection. A component statement holds
-    // its work-unit rows in the section "UObra", off in a budget numbered by chapter and line only.
+    // its work-unit rows in the section "UObra", off in a budget numbered by chapter and line only,
+    // and, in the section "Fila" (off), the key of one figures row as parameters CODBAS,
+    // CodPartA, CodPartB and CodPartC.
     static db::SqlStatement Consulta_Presupuesto(db::Connection &c, int idProyect,
                                                  const budgets::SeleccionEstructurada &filtro);
     static db::SqlStatement Consulta_Componentes(Componente k, int idProyect, int modoNumeracion);

@@ -181,21 +181,8 @@ void TVistaPresupFIEBDCForm::construir()
     PresuptoGd->canSelectRow = [this](int fila) {
         return PresuptoGd->value(fila, QStringLiteral("Tipus")).toString() == QString::number(m_datos.Nivel_Actual);
     };
-    // Every row, headings too, has its labour, machinery and materials below it: the components
-    // of every row are read at once, the expanded row shows its own.
+    // Every row, headings too, has its labour, machinery and materials below it.
     PresuptoGd->canExpandRow = [](int) { return true; };
-    PresuptoGd->beforeExpand = [this](int fila) {
-        const QString bas = PresuptoGd->value(fila, QStringLiteral("CODBAS")).toString();
-        const int a = PresuptoGd->value(fila, QStringLiteral("CodPartA")).toInt();
-        const int b = PresuptoGd->value(fila, QStringLiteral("CodPartB")).toInt();
-        const int c = PresuptoGd->value(fila, QStringLiteral("CodPartC")).toInt();
-        for (db::QueryDataset *d : {&m_datos.MObraQu(), &m_datos.MaquinariaQu(), &m_datos.MaterialQu()})
-            d->setFilter([bas, a, b, c](const db::Dataset &r) {
-                return r.field("CodPartA").asInt() == a && r.field("CodPartB").asInt() == b &&
-                       r.field("CodPartC").asInt() == c && r.field("CODBAS").asString() == bas;
-            });
-        return true;
-    };
 
     MObraTv = PresuptoGd->addDetailLevel(QString());
     MObraTv->setObjectName(QStringLiteral("MObraTv"));
@@ -376,6 +363,8 @@ void TVistaPresupFIEBDCForm::FormShow()
     m_modo = cifras::Preparar_Niveles(dm, cbVer);
     m_filtro.Vaciar();
     m_datos.Nivel_Actual = cifras::Nivel_Vista(cifras::VerCapitulos);
+    // The grid expands one row at a time: the components follow the row under the cursor.
+    m_datos.DetallesPorFila = true;
     m_datos.Filtrar_Presupuesto(m_filtro);
     m_lineas = core::Contar_Lineas_Tipo(dm, dm.perfilTb().field("idProyect").asInt(), 5);
     cifras::Avanzar_Progreso();
@@ -393,9 +382,9 @@ void TVistaPresupFIEBDCForm::FormClose()
         return;
     m_mostrado = false;
     PresuptoGd->collapseRow();
-    for (db::QueryDataset *d : {&m_datos.MObraQu(), &m_datos.MaquinariaQu(), &m_datos.MaterialQu()})
-        d->clearFilter();
     m_datos.PresupDataQu().close();
+    // Other readers of the module take the components of every row at once.
+    m_datos.DetallesPorFila = false;
 }
 
 // ------------------------------------------------------------------------- levels and pages

@@ -1,0 +1,267 @@
+// The figures of a FIEBDC budget of 10,000 lines under 300 chapters and 1,500 work units, each
+// line broken down into labour, machinery, materials and auxiliary means (40,000 rows), against
+// the least the same work needs:
+// - the figures opened at the chapters level, with the project totals and the three component
+//   datasets of the row under the cursor (as the view opens them), against the bare grouped UNION ALL of the same figures, every value of every row
+//   read;
+// - the labour and machinery regulators of 1,000 picked lines set as the panel sets them (the
+//   FIEBDC bulk change over the selection, the budget recalculated once, one transaction) against
+//   bare prepared UPDATEs of those lines and the whole-budget recalculation.
+#include "benchcore.h"
+#include "pair.h"
+#include "presupuestogenerado.h"
+#include "ratioreporter.h"
+
+#include "budgets/cifras/seleccionestructurada.h"
+#include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
+#include "platform/db/money.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace kuvo;
+using budgets_quick_fiebdc::TPresupFIEBDCPresupDm;
+
+constexpr int kLines = 10000;
+constexpr int kChapters = 300;
+constexpr int kWorkUnits = 1500;
+// One line in ten is picked.
+constexpr int kPicked = 1000;
+constexpr double kMo = 15, kMaq = 8;
+
+struct PickedLine {
+    int numreg = 0;
+    QVariant codbas;
+    int a = 0, b = 0, c = 0;
+};
+
+struct Fixture : bench::BenchCore {
+    std::unique_ptr<budgets::TPartidesDm> partides;
+    std::unique_ptr<budgets_quick_fiebdc::TPresupFIEBDCDm> lineas;
+    std::unique_ptr<TPresupFIEBDCPresupDm> cifras;
+    std::vector<PickedLine> picked;
+
+    Fixture()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        bench::generarPresupuesto(c, {kLines, kChapters, kWorkUnits, false, true, false});
+        {
+            db::Transaction tx(c);
+            c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150 "
+                                       "WHERE IDPROYECT = 1"));
+            c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+            c.execute(db::SqlStatement("UPDATE PARTIDESGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+            c.execute(db::SqlStatement("UPDATE PARTIDESSUBGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+            // Four rows a line: labour, machinery, a material and the auxiliary means over them.
+            db::SqlStatement fila("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, "
+                                  "UNIDAD, DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (1, :n, :n, :m, :t, "
+                                  ":cod, :ud, :des, :r, :p, :tot, 1, 1)");
+            QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG"));
+            std::vector<int> numeros;
+            while (q.next())
+                numeros.push_back(q.value(0).toInt());
+            for (std::size_t i = 0; i < numeros.size(); ++i) {
+                const double mo = 0.3 + double(i % 7) * 0.1, maq = 0.05 + double(i % 3) * 0.05, mat = 1 + double(i % 5) * 0.1;
+                const double pMat = 8 + double(i % 40) * 0.75;
+                const double directo = mo * 21.4 + maq * 45 + mat * pMat;
+                struct Fila {
+                    int tipo;
+                    QString cod;
+                    const char *ud, *des;
+                    double r, p;
+                };
+                const Fila filas[] = {{10, QStringLiteral("MOOF%1").arg(i % 4), "h", "Oficial 1ª", mo, 21.4},
+                                      {20, QStringLiteral("MQHOR%1").arg(i % 3), "h", "Hormigonera", maq, 45},
+                                      {30, QStringLiteral("MTLAD%1").arg(i % 40), "ud", "Ladrillo cerámico", mat, pMat},
+                                      {40, QStringLiteral("%MA"), "%", "Medios auxiliares", 0.02, directo}};
+                int m = 0;
+                for (const Fila &f : filas)
+                    c.execute(fila.bind("n", numeros[i]).bind("m", ++m).bind("t", f.tipo).bind("cod", f.cod)
+                                  .bind("ud", QLatin1String(f.ud)).bind("des", QString::fromUtf8(f.des)).bind("r", f.r)
+                                  .bind("p", QVariant::fromValue(Money::fromDouble(f.p)))
+                                  .bind("tot", QVariant::fromValue(Money::fromDouble(f.p * f.r))));
+            }
+            // The lines' unit costs from their rows, as the editor leaves them.
+            c.execute(db::SqlStatement(
+                "UPDATE REN_PROY SET TieneDescompuesto = TRUE, TpcCRMAT = 0, "
+                "CostUdMo = (SELECT SUM(TOTAL) FROM REN_MATER m WHERE m.IDPROYECT = 1 AND m.NUMREG2 = REN_PROY.NUMREG AND m.TIPO = 10), "
+                "CostUdMaq = (SELECT SUM(TOTAL) FROM REN_MATER m WHERE m.IDPROYECT = 1 AND m.NUMREG2 = REN_PROY.NUMREG AND m.TIPO = 20), "
+                "CostUdMat = (SELECT SUM(TOTAL) FROM REN_MATER m WHERE m.IDPROYECT = 1 AND m.NUMREG2 = REN_PROY.NUMREG AND m.TIPO = 30), "
+                "CostUdMedAux = (SELECT SUM(TOTAL) FROM REN_MATER m WHERE m.IDPROYECT = 1 AND m.NUMREG2 = REN_PROY.NUMREG AND m.TIPO = 40) "
+                "WHERE IDPROYECT = 1 AND Tipus = 5"));
+            tx.commit();
+        }
+        dm->perfilTb().open();
+        if (!dm->perfilTb().locate("idProyect", {1}))
+            std::abort();
+        partides = std::make_unique<budgets::TPartidesDm>(*dm);
+        lineas = std::make_unique<budgets_quick_fiebdc::TPresupFIEBDCDm>(*dm, *partides);
+        budgets_quick_fiebdc::Registrar_Modulo_Lineas_FIEBDC();
+        reset();
+        cifras = std::make_unique<TPresupFIEBDCPresupDm>(*dm);
+        cifras->Nivel_Actual = 2;
+        // As the view opens them: the components of the row under the cursor.
+        cifras->DetallesPorFila = true;
+
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG, CODBAS, CodPartA, CodPartB, CodPartC FROM REN_PROY "
+                                              "WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG"));
+        for (int i = 0; q.next(); ++i)
+            if (i % (kLines / kPicked) == 0)
+                picked.push_back({q.value(0).toInt(), q.value(1), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+        if (picked.size() != std::size_t(kPicked))
+            std::abort();
+    }
+    ~Fixture()
+    {
+        cifras.reset();
+        lineas.reset();
+        partides.reset();
+    }
+
+    // Every line back to its unregulated costs with its money chain, unmeasured.
+    void reset()
+    {
+        dm->dbKuvoConst2().execute(db::SqlStatement(
+            "UPDATE REN_PROY SET TpcCRMO = 0, TpcCRMAQ = 0, CosteMO = CostUdMo * MEDICION, CosteMAT = CostUdMat * MEDICION, "
+            "CosteMAQ = CostUdMaq * MEDICION, CosteMEDAUX = CostUdMedAux * MEDICION, T_COSTE_MO = CostUdMo * MEDICION, "
+            "T_COSTE_MAT = CostUdMat * MEDICION, T_COSTE_MAQ = CostUdMaq * MEDICION, "
+            "T_COSTE_MEDAUX = CostUdMedAux * MEDICION WHERE IDPROYECT = 1 AND Tipus = 5"));
+        dm->Recalcular_Presupuesto();
+    }
+};
+
+bench::Shared<Fixture> fixture;
+
+// Rows of the chapters level and their budget in ten-thousandths.
+struct Sums {
+    std::int64_t rows = 0, budget = 0;
+    bench::Outcome outcome() const
+    {
+        bench::Outcome o;
+        return o.add("rows", rows).add("budget", budget);
+    }
+};
+
+void BM_FiebdcCifrasCapitulos(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    const db::SqlStatement figures = TPresupFIEBDCPresupDm::Consulta_Presupuesto(c, 1, {});
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            lap.start();
+            QSqlQuery q = c.exec(figures);
+            const QSqlRecord record = q.record();
+            const int tipus = record.indexOf(QStringLiteral("Tipus"));
+            const int presupto = record.indexOf(QStringLiteral("SumT_PRESUPTO"));
+            if (tipus < 0 || presupto < 0)
+                throw std::runtime_error("the figures lack their columns");
+            Sums s;
+            while (q.next()) {
+                for (int i = 0; i < record.count(); ++i)
+                    benchmark::DoNotOptimize(q.value(i));
+                if (q.value(tipus).toInt() == 2) {
+                    ++s.rows;
+                    s.budget += Money::fromDouble(q.value(presupto).toDouble()).units();
+                }
+            }
+            lap.stop();
+            return s.outcome();
+        },
+        [&](bench::Lap &lap) {
+            db::QueryDataset &p = f.cifras->PresupDataQu();
+            lap.start();
+            f.cifras->Filtrar_Presupuesto({});
+            p.fetchAll();
+            lap.stop();
+            Sums s;
+            p.disableControls();
+            for (bool more = p.first(); more; more = p.next())
+                if (p.field("Tipus").asInt() == 2) {
+                    ++s.rows;
+                    s.budget += Money::fromDouble(p.field("SumT_PRESUPTO").asDouble()).units();
+                }
+            p.first();
+            p.enableControls();
+            return s.outcome();
+        });
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_FiebdcCifrasCapitulos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+void BM_FiebdcCifrasReguladores(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    QSqlQuery update(c.database());
+    if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRMO = ?, TpcCRMAQ = ?, T_COSTE_MO = CosteMO * ?, "
+                                       "T_COSTE_MAQ = CosteMAQ * ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
+        state.SkipWithError("the bare update cannot be prepared");
+        return;
+    }
+    budgets::SeleccionEstructurada seleccion;
+    seleccion.Fijar_Tipo_Fila(5);
+    for (const PickedLine &l : f.picked)
+        seleccion.Anadir_Fila(l.codbas, l.a, l.b, l.c);
+    // Only the regulators are compared: the line module works each changed line's costs out
+    // again by its own rounding.
+    const auto written = [&] { return bench::lineasEscritas(c, {"TpcCRMO", "TpcCRMAQ"}); };
+    bench::alternate(
+        state,
+        [&](bench::Lap &lap) {
+            f.reset();
+            lap.start();
+            {
+                db::Transaction tx(c);
+                for (const PickedLine &l : f.picked) {
+                    update.bindValue(0, kMo);
+                    update.bindValue(1, kMaq);
+                    update.bindValue(2, 1 + kMo / 100);
+                    update.bindValue(3, 1 + kMaq / 100);
+                    update.bindValue(4, l.numreg);
+                    bench::escribirLineaBloqueada(c, update, l.numreg);
+                }
+                f.dm->Recalcular_Presupuesto();
+                tx.commit();
+            }
+            lap.stop();
+            return written();
+        },
+        [&](bench::Lap &lap) {
+            f.reset();
+            TPresupFIEBDCPresupDm::Reguladores r;
+            r.TpcCRMO = kMo;
+            r.TpcCRMAQ = kMaq;
+            lap.start();
+            f.cifras->Fijar_Reguladores(seleccion, r, false);
+            lap.stop();
+            return written();
+        });
+    state.SetItemsProcessed(state.iterations() * kPicked);
+}
+BENCHMARK(BM_FiebdcCifrasReguladores)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runInApplication(
+        argc, argv, [] { fixture.reset(); }, {{"BM_FiebdcCifrasCapitulos", 3}, {"BM_FiebdcCifrasReguladores", 3}});
+}
