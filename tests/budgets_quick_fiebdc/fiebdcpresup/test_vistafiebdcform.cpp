@@ -404,6 +404,65 @@ TEST_F(VistaFiebdcForm, RegulatingANarrowedChapterPassesTheDifferenceOnToTheRest
     EXPECT_NEAR(pie("SumT_PRESUPTO").value_or(0), capitulo + 50, 0.02) << "the figures were read again";
 }
 
+TEST_F(VistaFiebdcForm, RegulatingWithoutANarrowingReachesEveryLineAndOffersNoPassingOn)
+{
+    const struct {
+        double m2, preuM2;
+    } casos[] = {{50, 240.0 / 50}, {0, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m2);
+        form.reset();
+        datos.reset();
+        for (const char *t : {"REN_MATER", "REN_PROY", "PARTIDESSUBGRUP", "PARTIDESGRUP", "PROYECT"})
+            dm->Ejecutar_SQL(db::SqlStatement(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+        ASSERT_NO_FATAL_FAILURE(presupuesto());
+        db::SqlStatement m2("UPDATE PROYECT SET M2_CONSTR = :m WHERE IDPROYECT = 1");
+        dm->Ejecutar_SQL(m2.bind("m", c.m2));
+        dm->perfilTb().refresh();
+        ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+        form = std::make_unique<TVistaPresupFIEBDCForm>(*datos);
+        form->show();
+        QCoreApplication::processEvents();
+        budgets::TPresupAjustForm ajuste;
+        const QList<double> antes = guardados("T_PRESUPTO");
+        ASSERT_DOUBLE_EQ(suma("T_PRESUPTO"), 240);
+        dialogs.answerDialog(
+            [&](QDialog *d) {
+                auto &f = static_cast<budgets::TPresupAjustForm &>(*d);
+                EXPECT_DOUBLE_EQ(f.PreuPresupostActual->value(), 240);
+                EXPECT_FALSE(f.RepercutirCb->isEnabled()) << "nothing to pass the difference on to";
+                EXPECT_NEAR(f.PreuM2Actual->value(), c.preuM2, 0.005);
+                EXPECT_NEAR(f.PreuM2Nou->value(), c.preuM2, 0.005);
+                f.PreuPresupostNou->setValue(300);
+                f.PreuPresupostNouPropertiesValidate(300);
+                f.Btn_AceptarClick();
+                return f.result();
+            },
+            QStringLiteral("PresupAjustForm"));
+        dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("¿Confirma regular"));
+        form->ajustarPresupAct->trigger();
+        dialogs.verifyDone();
+        EXPECT_NEAR(suma("T_PRESUPTO"), 300, 0.02);
+        // Each line keeps its share of the budget.
+        const QList<double> despues = guardados("T_PRESUPTO");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(despues[i], antes[i] * 300 / 240, 0.02) << i;
+        EXPECT_DOUBLE_EQ(dm->perfilTb().field("ImportePresupuesto").asDouble(), core::RedondearValor(suma("T_PRESUPTO"), 100));
+    }
+}
+
+TEST_F(VistaFiebdcForm, AChangeOfLevelReadsNothingAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(abrirVista());
+    dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM REN_PROY WHERE NUMREG = 4"));
+    for (int ver : {3, 2, 1}) {
+        form->Fijar_Nivel(ver);
+        EXPECT_DOUBLE_EQ(pie("SumT_PRESUPTO").value_or(0), 240) << ver;
+    }
+    form->Fijar_Nivel(3);
+    EXPECT_EQ(tipos().size(), 9);
+}
+
 TEST_F(VistaFiebdcForm, AnApplyOrARegulationMeetingALineHeldElsewhereChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(abrirVista());
