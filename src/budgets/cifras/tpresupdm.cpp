@@ -30,12 +30,6 @@ core::TDBKUVO &coreConectado()
     return *core;
 }
 
-// (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
-double regulador(double a, double b)
-{
-    return b == 0.0 ? 0.0 : (a / b - 1.0) * 100.0;
-}
-
 // A line that is not annexed counts as a line of the main budget.
 const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
@@ -457,13 +451,18 @@ int TPresupDm::proyectoActual() const
     return core::Campo_Proyecto_Actual(m_core, QStringLiteral("IDPROYECT")).toInt();
 }
 
+void ProyectoCifras::Leer(core::TDBKUVO &core)
+{
+    m2 = core::VarianteAReal(core::Campo_Proyecto_Actual(core, QStringLiteral("M2_CONSTR")));
+    gvTotal = core::VarianteAReal(core::Campo_Proyecto_Actual(core, QStringLiteral("GV_TOTAL")));
+    db::TableDataset &p = core.perfilTb();
+    numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
+}
+
 void TPresupDm::leerProyecto()
 {
-    m_proyecto.m2 = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("M2_CONSTR")));
-    m_proyecto.gvTotal = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("GV_TOTAL")));
-    db::TableDataset &p = m_core.perfilTb();
-    m_proyecto.numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
-    m_bases.clear();
+    m_proyecto.Leer(m_core);
+    m_bases.Vaciar();
 }
 
 void TPresupDm::leerTotales()
@@ -584,35 +583,39 @@ void TPresupDm::RenProyBaseRptQuAfterClose(db::Dataset &)
 
 // ------------------------------------------------------------------------- figures
 
-QString TPresupDm::descripcionBase(const QVariant &codbas)
+double Regulador(double a, double b)
+{
+    return b == 0.0 ? 0.0 : (a / b - 1.0) * 100.0;
+}
+
+QString DescripcionesBase::Descripcion(core::TDBKUVO &core, const QVariant &codbas)
 {
     const QString codigo = db::values::toString(codbas);
-    auto it = m_bases.constFind(codigo);
-    if (it == m_bases.constEnd())
-        it = m_bases.insert(codigo, core::DesBas(m_core, codigo));
+    auto it = m_textos.constFind(codigo);
+    if (it == m_textos.constEnd())
+        it = m_textos.insert(codigo, core::DesBas(core, codigo));
     return *it;
 }
 
-// The row's share of the project's cost, variable expenses, labour and budget.
-void TPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double presupto)
+void ProyectoCifras::Repartir(db::Dataset &f, double totalCosteFila, double costMo, double presupto) const
 {
-    if (m_proyecto.totalCoste != 0.0) {
-        const double rep = totalCoste * 100.0 / m_proyecto.totalCoste;
-        const double pp = rep * m_proyecto.gvTotal / 100.0;
+    if (totalCoste != 0.0) {
+        const double rep = totalCosteFila * 100.0 / totalCoste;
+        const double pp = rep * gvTotal / 100.0;
         f.field("RepVbles").setValue(rep);
         f.field("PPVbles").setValue(pp);
-        f.field("TotalCosteAmbVbles").setValue(totalCoste + pp);
+        f.field("TotalCosteAmbVbles").setValue(totalCosteFila + pp);
     }
-    if (m_proyecto.costeMo != 0.0)
-        f.field("RepMO").setValue(costMo * 100.0 / m_proyecto.costeMo);
-    f.field("TpcM2").setValue(core::Cociente(presupto, m_proyecto.totalPresupto) * 100.0);
+    if (costeMo != 0.0)
+        f.field("RepMO").setValue(costMo * 100.0 / costeMo);
+    f.field("TpcM2").setValue(core::Cociente(presupto, totalPresupto) * 100.0);
 }
 
 void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 {
     const int tipus = f.field("Tipus").asInt();
     f.field("ShortDesc")
-        .setValue(tipus == 1 ? descripcionBase(f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
+        .setValue(tipus == 1 ? m_bases.Descripcion(m_core, f.field("CODBAS").rawValue()) : f.field("DESOPE").asString());
     QString codigo;
     core::CodigoLineaPorTipo(core::LineaDeFila(f, tipus), m_proyecto.numeracion, codigo);
     f.field("NumPartida").setValue(codigo);
@@ -625,11 +628,11 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     f.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
     f.field("CRBfo").setValue(core::Cociente(f.field("SumT_VALOR_REG").asDouble(), f.field("SumT_COSTE_OPE").asDouble()) *
                               100.0);
-    f.field("CRMO").setValue(regulador(tCosteMo, costMo));
-    f.field("CRMAT").setValue(regulador(tCosteMat, f.field("CostMAT").asDouble()));
+    f.field("CRMO").setValue(Regulador(tCosteMo, costMo));
+    f.field("CRMAT").setValue(Regulador(tCosteMat, f.field("CostMAT").asDouble()));
     const double totalCoste = tCosteMo + tCosteMat;
     f.field("TotalCoste").setValue(totalCoste);
-    reparto(f, totalCoste, costMo, presupto);
+    m_proyecto.Repartir(f, totalCoste, costMo, presupto);
 
     if (tipus == NivelVista)
         Copiar_Nivel(f, kCopias);
@@ -637,8 +640,8 @@ void TPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 
 void TPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
 {
-    t.field("avgCRMO").setValue(regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
-    t.field("avgCRMAT").setValue(regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
+    t.field("avgCRMO").setValue(Regulador(t.field("TCosteMo").asDouble(), t.field("CosteMO").asDouble()));
+    t.field("avgCRMAT").setValue(Regulador(t.field("TCosteMat").asDouble(), t.field("CosteMat").asDouble()));
     t.field("avgCRBfo").setValue(core::Cociente(t.field("TValorReg").asDouble(), t.field("TCosteOpe").asDouble()) * 100.0);
 }
 
@@ -671,7 +674,7 @@ void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
         l.field(QLatin1String(campos[k])).setValue(codigo);
     }
     if (NivelVista == 1)
-        l.field("Bd_ubaseDESCRI").setValue(descripcionBase(l.field("CODBAS").rawValue()));
+        l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double tCosteMo = l.field("T_COSTE_MO").asDouble();
@@ -679,12 +682,12 @@ void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
     l.field("PreuM2").setValue(core::Cociente(presupto, m_proyecto.m2));
     l.field("CostMoM2").setValue(core::Cociente(tCosteMo, m_proyecto.m2));
     l.field("CRBfo").setValue(core::Cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
-    l.field("CRMO").setValue(regulador(tCosteMo, costeMo));
-    l.field("CRMAT").setValue(regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
+    l.field("CRMO").setValue(Regulador(tCosteMo, costeMo));
+    l.field("CRMAT").setValue(Regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
     // A printed line's cost is its direct cost.
     const double totalCoste = l.field("T_PRECIO_OPE").asDouble();
     l.field("TotalCoste").setValue(totalCoste);
-    reparto(l, totalCoste, costeMo, presupto);
+    m_proyecto.Repartir(l, totalCoste, costeMo, presupto);
 }
 
 void TPresupDm::RenProyMediRptQuCalcFields(db::Dataset &m)

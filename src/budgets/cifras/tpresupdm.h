@@ -26,6 +26,33 @@ class Document;
 
 namespace kuvo::budgets {
 
+// What the calculated fields of a budget kind's figures read of the current project and its
+// totals, taken once per opening, and the shares of a row they give.
+struct ProyectoCifras {
+    double m2 = 0.0, gvTotal = 0.0;
+    double totalCoste = 0.0, costeMo = 0.0, totalPresupto = 0.0;
+    core::NumeracionProyecto numeracion;
+    // The built surface, variable costs and numbering of the current project.
+    void Leer(core::TDBKUVO &core);
+    // A row's share of the project's cost with the variable costs it takes (RepVbles, PPVbles,
+    // TotalCosteAmbVbles: empty without a project cost), of its labour (RepMO: empty without
+    // one) and of its budget (TpcM2).
+    void Repartir(db::Dataset &fila, double totalCoste, double costMo, double presupto) const;
+};
+
+// The descriptions of base units, each read once until emptied.
+class DescripcionesBase {
+public:
+    QString Descripcion(core::TDBKUVO &core, const QVariant &codbas);
+    void Vaciar() { m_textos.clear(); }
+
+private:
+    QHash<QString, QString> m_textos;
+};
+
+// (a / b − 1) × 100: the regulator that turned b into a; 0 when b is 0.
+double Regulador(double a, double b);
+
 // The figures of the current project's own-kind budget: its lines totalled by base unit,
 // chapter, work unit and line with the money chain the recalculation stored, the labour and
 // materials under each, the project totals and average regulators, the datasets of the base
@@ -134,24 +161,15 @@ public:
     void ContradicTbCalcFields(db::Dataset &fila);
 
 private:
-    // What the calculated fields read of the current project and its totals, taken once per
-    // opening.
-    struct Proyecto {
-        double m2 = 0.0, gvTotal = 0.0;
-        double totalCoste = 0.0, costeMo = 0.0, totalPresupto = 0.0;
-        core::NumeracionProyecto numeracion;
-    };
     void leerProyecto();
     void leerTotales();
     int proyectoActual() const;
-    QString descripcionBase(const QVariant &codbas);
-    void reparto(db::Dataset &fila, double totalCoste, double costMo, double presupto);
 
     static TPresupDm *s_instance;
     core::TDBKUVO &m_core;
     SeleccionEstructurada m_filtro;
-    Proyecto m_proyecto;
-    QHash<QString, QString> m_bases; // descriptions read during one opening
+    ProyectoCifras m_proyecto;
+    DescripcionesBase m_bases; // read during one opening
     std::unique_ptr<db::QueryDataset> m_presupData;
     std::unique_ptr<db::QueryDataset> m_material;
     std::unique_ptr<db::QueryDataset> m_operacions;

@@ -36,11 +36,10 @@ double r2(double v)
     return core::RedondearValor(v, 100);
 }
 
-// (a / b − 1) × 100 at two decimals: the regulator that turned b into a; 0 when b is nothing.
+// The regulator that turned b into a at two decimals: 0 when b is nothing.
 double regulador(double a, double b)
 {
-    const double base = r2(b);
-    return base == 0.0 ? 0.0 : (r2(a) / base - 1.0) * 100.0;
+    return budgets::Regulador(r2(a), r2(b));
 }
 
 const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
@@ -381,11 +380,8 @@ int TPresupFIEBDCPresupDm::proyectoActual() const
 
 void TPresupFIEBDCPresupDm::leerProyecto()
 {
-    m_proyecto.m2 = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("M2_CONSTR")));
-    m_proyecto.gvTotal = core::VarianteAReal(core::Campo_Proyecto_Actual(m_core, QStringLiteral("GV_TOTAL")));
-    db::TableDataset &p = m_core.perfilTb();
-    m_proyecto.numeracion = p.isActive() && !p.isEmpty() ? core::NumeracionDeProyecto(p) : core::NumeracionProyecto{};
-    m_bases.clear();
+    m_proyecto.Leer(m_core);
+    m_bases.Vaciar();
 }
 
 void TPresupFIEBDCPresupDm::abrirTotales()
@@ -518,30 +514,6 @@ void TPresupFIEBDCPresupDm::Generar_Tabla_Descuentos(int primero, int ultimo, do
 
 // ------------------------------------------------------------------------- calculated fields
 
-QString TPresupFIEBDCPresupDm::descripcionBase(const QVariant &codbas)
-{
-    const QString codigo = db::values::toString(codbas);
-    auto it = m_bases.constFind(codigo);
-    if (it == m_bases.constEnd())
-        it = m_bases.insert(codigo, core::DesBas(m_core, codigo));
-    return *it;
-}
-
-// The row's share of the project's cost, variable expenses, labour and budget.
-void TPresupFIEBDCPresupDm::reparto(db::Dataset &f, double totalCoste, double costMo, double presupto)
-{
-    if (m_proyecto.totalCoste != 0.0) {
-        const double rep = totalCoste * 100.0 / m_proyecto.totalCoste;
-        const double pp = rep * m_proyecto.gvTotal / 100.0;
-        f.field("RepVbles").setValue(rep);
-        f.field("PPVbles").setValue(pp);
-        f.field("TotalCosteAmbVbles").setValue(totalCoste + pp);
-    }
-    if (m_proyecto.costeMo != 0.0)
-        f.field("RepMO").setValue(costMo * 100.0 / m_proyecto.costeMo);
-    f.field("TpcM2").setValue(Cociente(presupto, m_proyecto.totalPresupto) * 100.0);
-}
-
 void TPresupFIEBDCPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 {
     if (f.field("idProyect").isNull())
@@ -567,7 +539,7 @@ void TPresupFIEBDCPresupDm::PresupDataQuCalcFields(db::Dataset &f)
     // The four regulated costs, on the base of the project's total cost.
     const double totalCoste = tCosteMo + tCosteMat + tCosteMaq + f.field("SumT_COSTE_MEDAUX").asDouble();
     f.field("TotalCoste").setValue(totalCoste);
-    reparto(f, totalCoste, costMo, presupto);
+    m_proyecto.Repartir(f, totalCoste, costMo, presupto);
 
     if (tipus == Nivel_Actual)
         budgets::Copiar_Nivel(f, kCopias);
@@ -576,8 +548,7 @@ void TPresupFIEBDCPresupDm::PresupDataQuCalcFields(db::Dataset &f)
 void TPresupFIEBDCPresupDm::PresupTotalQuCalcFields(db::Dataset &t)
 {
     const auto promedio = [&](const char *regulado, const char *base) {
-        const double b = t.field(QLatin1String(base)).asDouble();
-        return b == 0.0 ? 0.0 : (t.field(QLatin1String(regulado)).asDouble() / b - 1.0) * 100.0;
+        return budgets::Regulador(t.field(QLatin1String(regulado)).asDouble(), t.field(QLatin1String(base)).asDouble());
     };
     t.field("avgCRMO").setValue(promedio("TCosteMo", "CosteMO"));
     t.field("avgCRMAT").setValue(promedio("TCosteMat", "CosteMat"));
@@ -600,7 +571,7 @@ void TPresupFIEBDCPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
         l.field(QLatin1String(campos[k])).setValue(codigo);
     }
     if (Nivel_Actual == 1)
-        l.field("Bd_ubaseDESCRI").setValue(descripcionBase(l.field("CODBAS").rawValue()));
+        l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double tCosteMo = l.field("T_COSTE_MO").asDouble();
@@ -608,14 +579,13 @@ void TPresupFIEBDCPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
     l.field("PreuM2").setValue(Cociente(presupto, m_proyecto.m2));
     l.field("CostMoM2").setValue(Cociente(tCosteMo, m_proyecto.m2));
     l.field("CRBfo").setValue(Cociente(l.field("T_VALOR_REG").asDouble(), l.field("T_COSTE_OPE").asDouble()) * 100.0);
-    const auto sinRedondeo = [](double a, double b) { return b == 0.0 ? 0.0 : (a / b - 1.0) * 100.0; };
-    l.field("CRMO").setValue(sinRedondeo(tCosteMo, costeMo));
-    l.field("CRMAT").setValue(sinRedondeo(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
+    l.field("CRMO").setValue(budgets::Regulador(tCosteMo, costeMo));
+    l.field("CRMAT").setValue(budgets::Regulador(l.field("T_COSTE_MAT").asDouble(), l.field("CosteMAT").asDouble()));
     l.field("CRMAQ").setValue(regulador(l.field("T_COSTE_MAQ").asDouble(), l.field("CosteMAQ").asDouble()));
     // A printed line's cost is its cost with all its components.
     const double totalCoste = l.field("T_PRECIO_OPE").asDouble();
     l.field("TotalCoste").setValue(totalCoste);
-    reparto(l, totalCoste, costeMo, presupto);
+    m_proyecto.Repartir(l, totalCoste, costeMo, presupto);
 }
 
 void TPresupFIEBDCPresupDm::RenProyMatRptQuCalcFields(db::Dataset &d)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "budgets/cifras/seleccionestructurada.h"
+#include "budgets/cifras/tpresupdm.h"
 #include "core/lib/formatoscodigo.h"
 #include "platform/db/money.h"
 #include "platform/db/sqlstatement.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -138,25 +138,16 @@ public:
     static void RenProyMatRptQuCalcFields(db::Dataset &fila);
 
 private:
-    // What the calculated fields read of the current project and its totals, taken once per
-    // opening.
-    struct Proyecto {
-        double m2 = 0.0, gvTotal = 0.0;
-        double totalCoste = 0.0, costeMo = 0.0, totalPresupto = 0.0;
-        core::NumeracionProyecto numeracion;
-    };
     int proyectoActual() const;
     void leerProyecto();
     void abrirTotales();
     void abrirComponentes();
-    QString descripcionBase(const QVariant &codbas);
-    void reparto(db::Dataset &fila, double totalCoste, double costMo, double presupto);
 
     static TPresupFIEBDCPresupDm *s_instance;
     core::TDBKUVO &m_core;
-    Proyecto m_proyecto;
+    budgets::ProyectoCifras m_proyecto;
     bool m_reabriendo = false;
-    QHash<QString, QString> m_bases; // descriptions read during one opening
+    budgets::DescripcionesBase m_bases; // read during one opening
     std::unique_ptr<db::QueryDataset> m_presupData;
     std::unique_ptr<db::QueryDataset> m_presupTotal;
     std::unique_ptr<db::QueryDataset> m_componentes[3];
