@@ -6,6 +6,7 @@
 //   over the selection of those lines, the budget recalculated) against bare prepared UPDATEs
 //   of those lines and the whole-budget recalculation.
 #include "benchcore.h"
+#include "cifrasdesnudas.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
@@ -104,16 +105,6 @@ struct Fixture : bench::BenchCore {
 
 bench::Shared<Fixture> fixture;
 
-// Rows of the lines level and their budget in ten-thousandths.
-struct Sums {
-    std::int64_t rows = 0, budget = 0;
-    bench::Outcome outcome() const
-    {
-        bench::Outcome o;
-        return o.add("rows", rows).add("budget", budget);
-    }
-};
-
 void BM_VistaCifrasNivelLineas(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -124,21 +115,7 @@ void BM_VistaCifrasNivelLineas(benchmark::State &state)
         state,
         [&](bench::Lap &lap) {
             lap.start();
-            QSqlQuery q = c.exec(figures);
-            const QSqlRecord record = q.record();
-            const int tipus = record.indexOf(QStringLiteral("Tipus"));
-            const int presupto = record.indexOf(QStringLiteral("SumT_PRESUPTO"));
-            if (tipus < 0 || presupto < 0)
-                throw std::runtime_error("the figures lack their columns");
-            Sums s;
-            while (q.next()) {
-                for (int i = 0; i < record.count(); ++i)
-                    benchmark::DoNotOptimize(q.value(i));
-                if (tipos.contains(q.value(tipus).toInt())) {
-                    ++s.rows;
-                    s.budget += Money::fromDouble(q.value(presupto).toDouble()).units();
-                }
-            }
+            const bench::SumasCifras s = bench::leerCifras(c, figures, [&](int t) { return tipos.contains(t); });
             lap.stop();
             return s.outcome();
         },
@@ -149,15 +126,7 @@ void BM_VistaCifrasNivelLineas(benchmark::State &state)
             f.ventana->PageControlChange();
             p.fetchAll();
             lap.stop();
-            Sums s;
-            p.disableControls();
-            for (bool more = p.first(); more; more = p.next()) {
-                ++s.rows;
-                s.budget += Money::fromDouble(p.field("SumT_PRESUPTO").asDouble()).units();
-            }
-            p.first();
-            p.enableControls();
-            return s.outcome();
+            return bench::contarCifras(p, [](int) { return true; }).outcome();
         });
     state.SetItemsProcessed(state.iterations() * kLines);
 }

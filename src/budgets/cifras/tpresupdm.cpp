@@ -219,49 +219,59 @@ TPresupDm::~TPresupDm()
 
 db::SqlStatement TPresupDm::Consulta_Presupuesto(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)
 {
+    return Consulta_Cifras(c, idProyect, filtro,
+                           {kSumas, true, false, QStringLiteral("CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo")});
+}
+
+db::SqlStatement Consulta_Cifras(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                 const FormaCifras &forma)
+{
     const db::SqlStatement seleccion = filtro.Condicion(c);
     const QString donde = kLineas + seleccion.text();
-    const QString lineas = QStringLiteral(
-        "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
-        "REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, "
-        "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, ");
-    const QString uobras =
-        QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
-                       "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ");
-    const QString capitulos = QStringLiteral(
-        "SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', PARTIDESGRUP.SHORTDESCRI, "
-        "REN_PROY.CodPartA, 0, 0, ");
-    const QString bases =
-        QStringLiteral("SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ");
-    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
-
+    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + forma.sumas;
+    // Each level: its Tipus and columns, the user codes it carries, its tables and its grouping.
+    struct Nivel {
+        const char *columnas, *codigos, *tablas, *grupo, *grupoCodigos;
+    };
+    constexpr Nivel niveles[] = {
+        {"SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, REN_PROY.CODCAP AS CODCAP, "
+         "REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, "
+         "REN_PROY.CodPartA AS CodPartA, REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, ",
+         "REN_PROY.CodPartAUser AS CodPartAUser, REN_PROY.CodPartBUser AS CodPartBUser, "
+         "REN_PROY.CodPartCUser AS CodPartCUser, ",
+         " FROM REN_PROY",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, REN_PROY.CODOPE, "
+         "REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, "},
+        {"SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', '', "
+         "PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, '', ",
+         " FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = PARTIDESSUBGRUP.IDPROYECT AND "
+         "REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, REN_PROY.CodPartA, "
+         "REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ",
+         "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, "},
+        {"SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', PARTIDESGRUP.SHORTDESCRI, "
+         "REN_PROY.CodPartA, 0, 0, ",
+         "REN_PROY.CodPartAUser, '', '', ",
+         " FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = PARTIDESGRUP.IDPROYECT AND "
+         "REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)",
+         " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
+         "PARTIDESGRUP.SHORTDESCRI, ",
+         "REN_PROY.CodPartAUser, "},
+        {"SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, ", "'', '', '', ",
+         " FROM REN_PROY", " GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ", ""}};
     QStringList ramas;
-    ramas << lineas + resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                "REN_PROY.CodPartB, REN_PROY.CodPartC, ") +
-                 kAnexo;
-    ramas << uobras + resto +
-                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << capitulos + resto +
-                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                "PARTIDESGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << bases + resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ") + kAnexo;
-
-    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) +
-                         QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"),
-                     seleccion, idProyect);
+    for (const Nivel &n : niveles) {
+        if (!forma.unidadesBase && &n == &niveles[3])
+            break;
+        const bool codigos = forma.codigosUsuario;
+        ramas << QLatin1String(n.columnas) + (codigos ? QLatin1String(n.codigos) : QLatin1String()) + resto +
+                     QLatin1String(n.tablas) + donde + QLatin1String(n.grupo) +
+                     (codigos ? QLatin1String(n.grupoCodigos) : QLatin1String()) + kAnexo;
+    }
+    return sentencia(ramas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + forma.orden, seleccion,
+                     idProyect);
 }
 
 db::SqlStatement TPresupDm::Consulta_Materiales(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro)

@@ -192,6 +192,21 @@ void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propi
 // Fills them on a row of the level shown.
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
 
+// How a budget kind's figures statement is made: the sums every level carries over the lines it
+// groups, whether base-unit rows are among them, whether the rows carry the user codes
+// CodPartAUser, CodPartBUser, CodPartCUser (a level's coarser codes the lines', the finer empty)
+// and the order of the rows.
+struct FormaCifras {
+    QString sumas;
+    bool unidadesBase = true;
+    bool codigosUsuario = false;
+    QString orden;
+};
+// The figures of the project by level (Tipus 1, 2, 3, 5; annexed lines in rows of their own at
+// each level) narrowed to the selection, as the figures of every budget kind read them.
+db::SqlStatement Consulta_Cifras(db::Connection &c, int idProyect, const SeleccionEstructurada &filtro,
+                                 const FormaCifras &forma);
+
 // What a detail branch adds, inside the section "Fila", to hold only the rows of one figures row
 // (parameters CODBAS, CodPartA, CodPartB, CodPartC): the branch's key (columns, or the constants
 // of a coarser level) against the row's.

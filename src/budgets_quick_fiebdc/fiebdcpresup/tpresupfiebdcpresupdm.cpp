@@ -42,7 +42,6 @@ double regulador(double a, double b)
     return budgets::Regulador(r2(a), r2(b));
 }
 
-const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
 // The sums every level of the figures carries over the lines it groups.
@@ -209,55 +208,10 @@ TPresupFIEBDCPresupDm::~TPresupFIEBDCPresupDm()
 db::SqlStatement TPresupFIEBDCPresupDm::Consulta_Presupuesto(db::Connection &c, int idProyect,
                                                              const budgets::SeleccionEstructurada &filtro)
 {
-    const db::SqlStatement seleccion = filtro.Condicion(c);
-    const QString donde = kLineas + seleccion.text();
-    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
-    QStringList ramas;
-    ramas << QStringLiteral(
-                 "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, "
-                 "REN_PROY.CODCAP AS CODCAP, REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, "
-                 "REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, REN_PROY.CodPartA AS CodPartA, "
-                 "REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, REN_PROY.CodPartAUser AS CodPartAUser, "
-                 "REN_PROY.CodPartBUser AS CodPartBUser, REN_PROY.CodPartCUser AS CodPartCUser, ") +
-                 resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                "REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.CodPartAUser, "
-                                "REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', "
-                            "'', PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, "
-                            "PARTIDESSUBGRUP.CODPARTAUSER, PARTIDESSUBGRUP.CODPARTBUSER, '0', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.CODPARTAUSER, "
-                                "PARTIDESSUBGRUP.CODPARTBUSER, PARTIDESSUBGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', "
-                            "PARTIDESGRUP.SHORTDESCRI, REN_PROY.CodPartA, 0, 0, PARTIDESGRUP.CODPARTAUSER, '0', '0', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                "PARTIDESGRUP.CODPARTAUSER, PARTIDESGRUP.SHORTDESCRI, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 1, REN_PROY.IDPROYECT, REN_PROY.CODBAS, '%', '%', '%', '', ' ', 0, 0, 0, "
-                            "'0', '0', '0', ") +
-                 resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, ") + kAnexo;
-
-    db::SqlStatement s(ramas.join(QStringLiteral(" UNION ALL ")) +
-                       QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CodPartAUser, CodPartBUser, "
-                                      "CodPartCUser, CODBAS, Tipus, EsAnexo"));
-    for (const QString &n : seleccion.paramNames())
-        s.bind(n, seleccion.param(n));
-    s.bind(QStringLiteral("idProyect"), idProyect);
-    return s;
+    return budgets::Consulta_Cifras(c, idProyect, filtro,
+                                    {kSumas, true, true,
+                                     QStringLiteral("CodPartA, CodPartB, CodPartC, CodPartAUser, CodPartBUser, "
+                                                    "CodPartCUser, CODBAS, Tipus, EsAnexo")});
 }
 
 db::SqlStatement TPresupFIEBDCPresupDm::Consulta_Componentes(Componente k, int idProyect, int modoNumeracion)
@@ -470,7 +424,8 @@ Money TPresupFIEBDCPresupDm::ImportePresupuesto()
 void TPresupFIEBDCPresupDm::Fijar_Reguladores(const budgets::SeleccionEstructurada &filas, const Reguladores &r,
                                               bool progreso)
 {
-    if (r.vacio())
+    // Nothing picked is nothing to change, never the whole budget.
+    if (r.vacio() || !filas.Activa())
         return;
     TPresupFIEBDCDm *lineas = TPresupFIEBDCDm::instance();
     if (!lineas)

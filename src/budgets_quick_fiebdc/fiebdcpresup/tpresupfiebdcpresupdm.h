@@ -116,6 +116,7 @@ public:
     };
     // Every line of the picked rows (inside the selection in force) takes the regulators given
     // and the budget is recalculated once, all in one transaction: a failure leaves it as it was.
+    // Without picked rows nothing changes.
     void Fijar_Reguladores(const budgets::SeleccionEstructurada &filas, const Reguladores &reguladores,
                            bool progreso = true);
 

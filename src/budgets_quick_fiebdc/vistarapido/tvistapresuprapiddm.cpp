@@ -37,7 +37,6 @@ constexpr double kParteAY = 0.15;
 // Budgets are stored to the cent: a sum this small is nothing.
 constexpr double kNada = 0.005;
 
-const QString kAnexo = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
 const QString kLineas = QStringLiteral(" WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
 
 // The sums every level of the figures carries over the lines it groups; a quick line's labour
@@ -178,50 +177,8 @@ int TVistaPresupRapidDm::Nivel_De_Ver(int ver)
 db::SqlStatement TVistaPresupRapidDm::Consulta_Presupuesto(db::Connection &c, int idProyect,
                                                            const budgets::SeleccionEstructurada &filtro)
 {
-    db::SqlStatement s;
-    const db::SqlStatement seleccion = filtro.Condicion(c);
-    const QString donde = kLineas + seleccion.text();
-    const QString resto = kAnexo + QStringLiteral(" AS EsAnexo, ") + kSumas;
-    QStringList ramas;
-    ramas << QStringLiteral(
-                 "SELECT 5 AS Tipus, REN_PROY.IDPROYECT AS idProyect, REN_PROY.CODBAS AS CODBAS, "
-                 "REN_PROY.CODCAP AS CODCAP, REN_PROY.CODOBR AS CODOBR, REN_PROY.CODOPE AS CODOPE, "
-                 "REN_PROY.UNIDAD AS UNIDAD, REN_PROY.TEXTO AS DESOPE, REN_PROY.CodPartA AS CodPartA, "
-                 "REN_PROY.CodPartB AS CodPartB, REN_PROY.CodPartC AS CodPartC, REN_PROY.CodPartAUser AS CodPartAUser, "
-                 "REN_PROY.CodPartBUser AS CodPartBUser, REN_PROY.CodPartCUser AS CodPartCUser, ") +
-                 resto + QStringLiteral(" FROM REN_PROY") + donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CODOPE, REN_PROY.TEXTO, REN_PROY.UNIDAD, REN_PROY.CodPartA, "
-                                "REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.CodPartAUser, "
-                                "REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 3, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, '%', "
-                            "'', PARTIDESSUBGRUP.SHORTDESCRI, REN_PROY.CodPartA, REN_PROY.CodPartB, 0, "
-                            "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, '', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESSUBGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESSUBGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESSUBGRUP.CODPARTA AND "
-                                "REN_PROY.CodPartB = PARTIDESSUBGRUP.CODPARTB)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CODOBR, "
-                                "REN_PROY.CodPartA, REN_PROY.CodPartB, PARTIDESSUBGRUP.SHORTDESCRI, "
-                                "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, ") +
-                 kAnexo;
-    ramas << QStringLiteral("SELECT 2, REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, '%', '%', '', "
-                            "PARTIDESGRUP.SHORTDESCRI, REN_PROY.CodPartA, 0, 0, REN_PROY.CodPartAUser, '', '', ") +
-                 resto +
-                 QStringLiteral(" FROM PARTIDESGRUP INNER JOIN REN_PROY ON (REN_PROY.IDPROYECT = "
-                                "PARTIDESGRUP.IDPROYECT AND REN_PROY.CodPartA = PARTIDESGRUP.CODPARTA)") +
-                 donde +
-                 QStringLiteral(" GROUP BY REN_PROY.IDPROYECT, REN_PROY.CODBAS, REN_PROY.CODCAP, REN_PROY.CodPartA, "
-                                "PARTIDESGRUP.SHORTDESCRI, REN_PROY.CodPartAUser, ") +
-                 kAnexo;
-    s.setText(ramas.join(QStringLiteral(" UNION ALL ")) +
-              QStringLiteral(" ORDER BY CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo"));
-    for (const QString &n : seleccion.paramNames())
-        s.bind(n, seleccion.param(n));
-    s.bind(QStringLiteral("idProyect"), idProyect);
-    return s;
+    return budgets::Consulta_Cifras(
+        c, idProyect, filtro, {kSumas, false, true, QStringLiteral("CodPartA, CodPartB, CodPartC, CODBAS, Tipus, EsAnexo")});
 }
 
 db::SqlStatement TVistaPresupRapidDm::Consulta_Operaciones(db::Connection &c, int idProyect,

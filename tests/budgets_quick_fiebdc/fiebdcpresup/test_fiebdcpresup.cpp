@@ -86,6 +86,32 @@ TEST_F(FiebdcCifras, TheRowCostAddsTheFourRegulatedCostsSoTheSharesSpreadAllTheV
     }
 }
 
+TEST_F(FiebdcCifras, PricesPerSquareMetreAreTakenOverTheBuiltSurfaceAndAreNothingWithoutOne)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    for (double m2 : {50.0, 0.0}) {
+        SCOPED_TRACE(m2);
+        db::SqlStatement s("UPDATE PROYECT SET M2_CONSTR = :m WHERE IDPROYECT = 1");
+        dm->Ejecutar_SQL(s.bind("m", m2));
+        ASSERT_NO_FATAL_FAILURE(recalcular());
+        const auto porM2 = [m2](double v) { return m2 == 0.0 ? 0.0 : v / m2; };
+        cifras->Filtrar_Presupuesto({});
+        db::QueryDataset &d = cifras->PresupDataQu();
+        for (d.first(); !d.eof(); d.next()) {
+            EXPECT_NEAR(d.field("PreuM2").asDouble(), porM2(d.field("SumT_PRESUPTO").asDouble()), 1e-9);
+            EXPECT_NEAR(d.field("CostMoM2").asDouble(), porM2(d.field("SumT_COSTE_MO").asDouble()), 1e-9);
+        }
+        cifras->Abrir_Informe();
+        db::QueryDataset &l = cifras->RenProyBaseRptQu();
+        for (l.first(); !l.eof(); l.next())
+            EXPECT_NEAR(l.field("PreuM2").asDouble(), porM2(l.field("T_PRESUPTO").asDouble()), 1e-9);
+        cifras->Generar_Tabla_Descuentos(0, 2, 10, 100, 200, 50, 10);
+        db::MemDataset &t = cifras->ContradicTb();
+        for (t.first(); !t.eof(); t.next())
+            EXPECT_NEAR(t.field("PreuM2").asDouble(), porM2(t.field("CosteAmbVblesComp").asDouble()), 1e-9);
+    }
+}
+
 TEST_F(FiebdcCifras, TheRegulatorsInForceAreReadAtTwoDecimalsAndTheProjectAveragesUnrounded)
 {
     ASSERT_NO_FATAL_FAILURE(presupuesto());
@@ -362,6 +388,8 @@ TEST_F(FiebdcCifras, ThePanelSetsTheMarkedRegulatorsOfThePickedLinesInsideTheNar
     r.TpcCRMO = 50;
     r.TpcCRMAQ = 20;
     const double bfo = enLinea(2, "TpcCRBfo"), antes = enLinea(2, "T_PRESUPTO");
+    cifras->Fijar_Reguladores({}, r, false);
+    EXPECT_DOUBLE_EQ(suma("TpcCRMO"), 10) << "nothing picked changes nothing";
     // Lines 1.1.2 and 2.1.1 picked: the second lies outside the narrowing.
     cifras->Fijar_Reguladores(seleccion(5, {{1, 1, 2}, {2, 1, 1}}), r, false);
     EXPECT_DOUBLE_EQ(enLinea(2, "TpcCRMO"), 50);
