@@ -148,13 +148,8 @@ TPresupDm::TPresupDm(core::TDBKUVO &core, QObject *parent) : QObject(parent), m_
     setObjectName(QStringLiteral("PresupDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = Nuevas_Cifras(c, kCopias);
     anadirFiguras(*m_presupData);
-    Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &d) { PresupDataQuBeforeOpen(d); };
     m_presupData->afterOpen = [this](db::Dataset &d) { PresupDataQuAfterOpen(d); };
     m_presupData->afterClose = [this](db::Dataset &d) { PresupDataQuAfterClose(d); };
@@ -607,6 +602,20 @@ QString DescripcionesBase::Descripcion(core::TDBKUVO &core, const QVariant &codb
     return *it;
 }
 
+void Numerar_Linea_Informe(db::Dataset &l, const core::NumeracionProyecto &numeracion)
+{
+    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
+    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
+    for (int k = 0; k < 3; ++k) {
+        QString codigo;
+        if (k == 0)
+            core::CodigoLineaPorTipo(linea, numeracion, codigo);
+        else
+            core::CodigoLineaPresupuesto(linea, numeracion, k + 1, codigo);
+        l.field(QLatin1String(campos[k])).setValue(codigo);
+    }
+}
+
 void ProyectoCifras::Repartir(db::Dataset &f, double totalCosteFila, double costMo, double presupto) const
 {
     if (totalCoste != 0.0) {
@@ -672,17 +681,7 @@ void TPresupDm::OperacionsQuCalcFields(db::Dataset &o)
 
 void TPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
-    const int tipus = l.field("Tipus").asInt();
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, tipus);
-    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
-    for (int k = 0; k < 3; ++k) {
-        QString codigo;
-        if (k == 0)
-            core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-        else
-            core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, k + 1, codigo);
-        l.field(QLatin1String(campos[k])).setValue(codigo);
-    }
+    Numerar_Linea_Informe(l, m_proyecto.numeracion);
     if (NivelVista == 1)
         l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 
@@ -750,6 +749,17 @@ void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propi
     for (auto copias : {std::span<const CopiaNivel>(kCopiasComunes), propias})
         for (const CopiaNivel &k : copias)
             figuras.addCalculatedField(QLatin1String(k.copia), db::FieldType::Float);
+}
+
+std::unique_ptr<db::QueryDataset> Nuevas_Cifras(db::Connection &c, std::span<const CopiaNivel> propias)
+{
+    auto d = std::make_unique<db::QueryDataset>(c);
+    d->setObjectName(QStringLiteral("PresupDataQu"));
+    d->setReadOnly(true);
+    d->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
+    d->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    Anadir_Copias_Nivel(*d, propias);
+    return d;
 }
 
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias)

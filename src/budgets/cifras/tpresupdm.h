@@ -40,6 +40,10 @@ struct ProyectoCifras {
     void Repartir(db::Dataset &fila, double totalCoste, double costMo, double presupto) const;
 };
 
+// NumPartida, GrupNumPartida and SubGrupNumPartida of a printed line: its own code and its
+// chapter's and work unit's, in the project's numbering.
+void Numerar_Linea_Informe(db::Dataset &linea, const core::NumeracionProyecto &numeracion);
+
 // The descriptions of base units, each read once until emptied.
 class DescripcionesBase {
 public:
@@ -191,6 +195,9 @@ struct CopiaNivel {
 void Anadir_Copias_Nivel(db::Dataset &figuras, std::span<const CopiaNivel> propias);
 // Fills them on a row of the level shown.
 void Copiar_Nivel(db::Dataset &fila, std::span<const CopiaNivel> propias);
+// The figures dataset of a budget kind, read only and closed, with the calculated ShortDesc,
+// NumPartida and the copy fields (every kind's and the kind's own).
+std::unique_ptr<db::QueryDataset> Nuevas_Cifras(db::Connection &c, std::span<const CopiaNivel> propias);
 
 // How a budget kind's figures statement is made: the sums every level carries over the lines it
 // groups, whether base-unit rows are among them, whether the rows carry the user codes

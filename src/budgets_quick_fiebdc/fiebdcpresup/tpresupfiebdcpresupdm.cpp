@@ -115,13 +115,8 @@ TPresupFIEBDCPresupDm::TPresupFIEBDCPresupDm(core::TDBKUVO &core, QObject *paren
     setObjectName(QStringLiteral("PresupFIEBDCPresupDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = budgets::Nuevas_Cifras(c, kCopias);
     anadirFiguras(*m_presupData);
-    budgets::Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &) {
         leerProyecto();
         abrirTotales();
@@ -515,16 +510,7 @@ void TPresupFIEBDCPresupDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
     if (l.field("IDPROYECT").isNull())
         return;
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
-    const char *const campos[] = {"NumPartida", "GrupNumPartida", "SubGrupNumPartida"};
-    for (int k = 0; k < 3; ++k) {
-        QString codigo;
-        if (k == 0)
-            core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-        else
-            core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, k + 1, codigo);
-        l.field(QLatin1String(campos[k])).setValue(codigo);
-    }
+    budgets::Numerar_Linea_Informe(l, m_proyecto.numeracion);
     if (Nivel_Actual == 1)
         l.field("Bd_ubaseDESCRI").setValue(m_bases.Descripcion(m_core, l.field("CODBAS").rawValue()));
 

@@ -78,15 +78,10 @@ TVistaPresupRapidDm::TVistaPresupRapidDm(core::TDBKUVO &core, QObject *parent) :
     setObjectName(QStringLiteral("VistaPresupRapidDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_presupData = std::make_unique<db::QueryDataset>(c);
-    m_presupData->setObjectName(QStringLiteral("PresupDataQu"));
-    m_presupData->setReadOnly(true);
-    m_presupData->addCalculatedField(QStringLiteral("ShortDesc"), db::FieldType::String, 100);
-    m_presupData->addCalculatedField(QStringLiteral("NumPartida"), db::FieldType::String, 20);
+    m_presupData = budgets::Nuevas_Cifras(c, kCopias);
     for (const char *n : {"PreuM2", "CostMoM2", "CRBfo", "TpcM2", "RepMO", "CostGastosGeneral", "CoefMoEstimat",
                           "CoefMatEstimat", "CoefGenEstimat", "CostOP", "CostAY", "CostPE"})
         m_presupData->addCalculatedField(QLatin1String(n), db::FieldType::Float);
-    budgets::Anadir_Copias_Nivel(*m_presupData, kCopias);
     m_presupData->beforeOpen = [this](db::Dataset &) {
         leerProyecto();
         abrirTotales();
@@ -409,15 +404,7 @@ void TVistaPresupRapidDm::RenProyBaseRptQuCalcFields(db::Dataset &l)
 {
     if (l.field("IDPROYECT").isNull())
         return;
-    const core::LineaPresupuesto linea = core::LineaDeFila(l, l.field("Tipus").asInt());
-    QString codigo;
-    core::CodigoLineaPorTipo(linea, m_proyecto.numeracion, codigo);
-    l.field("NumPartida").setValue(codigo);
-    for (int nivel : {2, 3}) {
-        QString grupo;
-        core::CodigoLineaPresupuesto(linea, m_proyecto.numeracion, nivel, grupo);
-        l.field(nivel == 2 ? "GrupNumPartida" : "SubGrupNumPartida").setValue(grupo);
-    }
+    budgets::Numerar_Linea_Informe(l, m_proyecto.numeracion);
     const double presupto = l.field("T_PRESUPTO").asDouble();
     const double costeReg = l.field("T_COSTE_REG").asDouble();
     const double costMo = costeReg * l.field("CoefMOEstimat").asDouble();
