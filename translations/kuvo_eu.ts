@@ -639,6 +639,18 @@
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>No hay líneas de presupuesto definidas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>PlanificacionEditor</name>
@@ -4336,14 +4348,6 @@
     </message>
     <message>
         <source>Nuevo Capitulo...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Generando Presupuesto...</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -12452,6 +12456,253 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes M.Obra, Maquinaria y Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M. Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. M. Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. Maq.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maquinaria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Introduzca el Coeficiente Regulador:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished" />
     </message>
 </context>

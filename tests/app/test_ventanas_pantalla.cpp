@@ -18,6 +18,8 @@
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/tvistapresupfiebdcform.h"
 #include "budgets_quick_fiebdc/vistarapido/imprimirrapido.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapidform.h"
@@ -654,6 +656,69 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetFiguresFitTheScreenInEveryLanguage)
                 revisor.fallos.clear();
                 revisor.revisar(&form);
                 EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+            }
+            form.FormClose();
+        }
+        cerrarVentanas();
+    }
+}
+
+// The FIEBDC budget's figures, opened from the editor's "Presupuesto" as the user opens them, on
+// a budget whose chapter, work unit, line and components carry the longest texts, both pages with
+// the panel out and a row's labour, machinery and materials below it, in every language.
+TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
+                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
+                                      "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
+    capituloYUnidadLargos();
+    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
+                       "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
+                       "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
+    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+    int maestro = 0;
+    for (int tipo : {10, 20, 30}) {
+        db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, UNIDAD, "
+                           "DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, 'WWWWWWWWWWWW', "
+                           "'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
+        dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
+    }
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    budgets_quick_fiebdc::TPresupFIEBDCPresupDm datos(*dm);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
+        QCoreApplication::processEvents();
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
+                editor = r;
+        ASSERT_TRUE(editor) << informe().toStdString();
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        ASSERT_TRUE(editor->PresupuestoAct->isEnabled());
+        editor->PresupuestoAct->trigger();
+        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("VistaPresupFIEBDCForm"))) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        {
+            budgets_quick_fiebdc::TVistaPresupFIEBDCForm form(datos, editor);
+            form.show();
+            QCoreApplication::processEvents();
+            form.ModoModificacioAct->trigger();
+            form.Fijar_Nivel(3);
+            for (int pagina : {0, 1}) {
+                SCOPED_TRACE(pagina);
+                form.TipusInfoTs->setCurrentIndex(pagina);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(form.PresuptoGd->expandRow(2));
+                QCoreApplication::processEvents();
+                revisor.fallos.clear();
+                revisor.revisar(&form);
+                EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+                form.PresuptoGd->collapseRow();
             }
             form.FormClose();
         }

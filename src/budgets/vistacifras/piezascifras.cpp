@@ -1,5 +1,6 @@
 #include "budgets/vistacifras/piezascifras.h"
 
+#include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/informes/exportarrejilla.h"
 #include "core/lib/funciones.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/gridstyles.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -116,6 +118,21 @@ SeleccionEstructurada Seleccion_De_Filas(const ui::DataGrid &grid, const QList<i
     return s;
 }
 
+bool Filtrar_Seleccion(ui::DataGrid &grid, QAbstractButton &boton, Posicion &posicion, SeleccionEstructurada &filtro)
+{
+    const QList<int> filas = grid.selectedRows();
+    if (boton.isChecked() && filas.isEmpty()) {
+        boton.setChecked(false);
+        return false;
+    }
+    db::Dataset &figuras = *grid.dataset();
+    posicion.Guardar(figuras);
+    filtro.Vaciar();
+    if (boton.isChecked())
+        filtro = Seleccion_De_Filas(grid, filas, figuras.field("Tipus").asInt());
+    return true;
+}
+
 void Escribir_Importe(double importe)
 {
     core::TDBKUVO *dm = core::DBKUVO();
@@ -169,6 +186,34 @@ void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *e
     core::ExportarRejilla(ruta, grid, false, true, nativo, tipo);
 }
 
+bool Regular_Y_Reabrir(const std::function<bool()> &regular, const std::function<void()> &reabrir)
+{
+    bool regulado = false;
+    try {
+        regulado = regular();
+    } catch (...) {
+        try {
+            reabrir();
+        } catch (const std::exception &e) {
+            qCWarning(lcCifras) << "reopen" << e.what();
+        }
+        throw;
+    }
+    if (regulado)
+        reabrir();
+    return regulado;
+}
+
+void Pies_Medias(ui::DataGrid &grid, const db::Dataset &t, const QList<std::pair<int, const char *>> &pies)
+{
+    const bool hay = t.isActive() && !t.isEmpty();
+    for (auto [i, campo] : pies) {
+        const std::optional<double> v = hay ? std::optional<double>(t.field(QLatin1String(campo)).asDouble()) : std::nullopt;
+        if (grid.footerValue(i) != v)
+            grid.setFooterValue(i, v);
+    }
+}
+
 void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringList &mostradas)
 {
     for (const QString &b : todas)
@@ -198,11 +243,11 @@ QComboBox *Caja_Niveles(QWidget *padre, QLabel *&etiqueta, const QList<int> &niv
     return cb;
 }
 
-QTabBar *Pestanas_Informacion(QWidget *padre)
+QTabBar *Pestanas_Informacion(QWidget *padre, int paginas)
 {
     auto *t = new QTabBar(padre);
     t->setObjectName(QStringLiteral("TipusInfoTs"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < paginas; ++i)
         t->addTab(QString());
     t->setDrawBase(false);
     return t;
@@ -264,6 +309,63 @@ void Disponer(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *gr
     columna->addWidget(panel);
     columna->addWidget(grid, 1);
     columna->addWidget(estado);
+}
+
+int Preparar_Niveles(core::TDBKUVO &dm, QComboBox *cbVer)
+{
+    const int modo = dm.perfilTb().field("ModoNumeraPartida").asInt();
+    if (modo != 2) {
+        const int i = cbVer->findData(int(VerUnidadesObra));
+        if (i >= 0) {
+            const QSignalBlocker bloqueo(cbVer);
+            cbVer->removeItem(i);
+        }
+    }
+    return modo;
+}
+
+void Elegir_Capitulos(QComboBox *cbVer, QStackedWidget *paginas)
+{
+    {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(cbVer->findData(int(VerCapitulos)));
+    }
+    paginas->setCurrentIndex(VerCapitulos);
+}
+
+bool Elegir_Nivel(QComboBox *cbVer, QStackedWidget *paginas, ui::DataGrid &grid, Posicion &posicion, int ver)
+{
+    const int i = cbVer->findData(ver);
+    if (i < 0)
+        return false;
+    if (cbVer->currentIndex() != i) {
+        const QSignalBlocker bloqueo(cbVer);
+        cbVer->setCurrentIndex(i);
+    }
+    posicion.Guardar(*grid.dataset());
+    paginas->setCurrentIndex(ver);
+    grid.setFocus();
+    return true;
+}
+
+void Avanzar_Progreso()
+{
+    try {
+        if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
+            p->Avanzar();
+    } catch (const std::exception &e) {
+        qCWarning(lcCifras) << "progress" << e.what();
+    }
+}
+
+void Cerrar_Progreso()
+{
+    try {
+        if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
+            p->hide();
+    } catch (const std::exception &e) {
+        qCWarning(lcCifras) << "progress" << e.what();
+    }
 }
 
 QStackedWidget *Paginas_Nivel(QWidget *padre, const QStringList &paginas)
@@ -376,6 +478,29 @@ QWidget *Sub_Panel(QWidget *padre, const char *nombre, const QList<std::pair<con
             *etiquetas << l;
     }
     return w;
+}
+
+QWidget *Fila_Paneles(QWidget *padre, const char *nombre, const QList<QWidget *> &paneles)
+{
+    auto *w = new QWidget(padre);
+    w->setObjectName(QLatin1String(nombre));
+    auto *fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(0);
+    for (QWidget *p : paneles) {
+        p->setParent(w);
+        fila->addWidget(p);
+    }
+    return w;
+}
+
+void Resaltar(const QList<QLabel *> &etiquetas, bool negrita)
+{
+    for (QLabel *l : etiquetas) {
+        QFont f = l->font();
+        f.setBold(negrita);
+        l->setFont(f);
+    }
 }
 
 } // namespace kuvo::budgets::cifras

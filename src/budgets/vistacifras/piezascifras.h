@@ -2,15 +2,19 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QToolButton>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
-class QAction;
-class QComboBox;
+class QAbstractButton;
 class QDoubleSpinBox;
 class QLabel;
 class QLayout;
@@ -19,8 +23,6 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QStatusBar;
-class QTabBar;
-class QToolButton;
 class QWidget;
 
 namespace kuvo::core {
@@ -65,6 +67,10 @@ struct Posicion {
 
 // The picked rows of a figures grid as a selection at the level of the focused row's Tipus.
 SeleccionEstructurada Seleccion_De_Filas(const ui::DataGrid &grid, const QList<int> &filas, int tipusFoco);
+// The narrowing button pressed: down with no row picked it springs back and false comes back;
+// else the focused row's position is kept and the filter becomes the picked rows (down) or
+// nothing (up), for the caller to read the figures again.
+bool Filtrar_Seleccion(ui::DataGrid &grid, QAbstractButton &boton, Posicion &posicion, SeleccionEstructurada &filtro);
 
 // The project row's budget amount takes `importe` (rounded to the cent). The editor keeps the
 // row in edit; without it the amount is posted at once. Failures are logged and ignored.
@@ -78,6 +84,14 @@ void Mostrar_Estado(core::TDBKUVO &dm, const db::Dataset &figuras, int modoNumer
 // Excel), asking before an existing file is replaced, and opens it.
 void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *extension, bool nativo);
 
+// A regulation of the figures (`regular`, true when it was carried out) and the figures read
+// again afterwards (`reabrir`); a failed one left the budget as it was, the figures are read
+// again all the same and its error goes on.
+bool Regular_Y_Reabrir(const std::function<bool()> &regular, const std::function<void()> &reabrir);
+
+// The footers given (index, field) show the fields of the project's totals row, none without it.
+void Pies_Medias(ui::DataGrid &grid, const db::Dataset &totales, const QList<std::pair<int, const char *>> &pies);
+
 // Shows exactly the bands of `mostradas` among `todas`.
 void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringList &mostradas);
 
@@ -87,8 +101,8 @@ void Mostrar_Bandas(ui::DataGrid &grid, const QStringList &todas, const QStringL
 QToolButton *Boton(QWidget *padre, const char *nombre, bool conmutable);
 // "Ver:" and its level box holding the values given, captions set on translating.
 QComboBox *Caja_Niveles(QWidget *padre, QLabel *&etiqueta, const QList<int> &niveles);
-// The three information pages' tabs, captions set on translating.
-QTabBar *Pestanas_Informacion(QWidget *padre);
+// The information pages' tabs, captions set on translating.
+QTabBar *Pestanas_Informacion(QWidget *padre, int paginas = 3);
 // The figures grid read only, rows picked several at a time, its columns fitted to the width;
 // a hidden band with the fields named and the fixed band of the code, unit and description.
 void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos);
@@ -100,6 +114,20 @@ void Menu_Exportar(ui::DataGrid &grid, QAction *excel, QAction *html);
 QStatusBar *Barra_Estado(QWidget *padre, QLabel *paneles[3]);
 // Top to bottom: the tool row, the modification panel, the grid, the status bar.
 void Disponer(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QStatusBar *estado);
+
+// The current project's numbering mode, the work units taken out of the level box where lines
+// are not numbered within them (any mode but 2).
+int Preparar_Niveles(core::TDBKUVO &dm, QComboBox *cbVer);
+// The level box and its pages on the chapters, the box's handler left out.
+void Elegir_Capitulos(QComboBox *cbVer, QStackedWidget *paginas);
+// The level `ver` chosen as the user chooses it: the box on it (its handler left out), the
+// current row's position kept, the page on it and the grid focused. False when the box does not
+// offer it.
+bool Elegir_Nivel(QComboBox *cbVer, QStackedWidget *paginas, ui::DataGrid &grid, Posicion &posicion, int ver);
+// One step of the shared progress window, or the window closed, when it is up (what the editor
+// opened for the view); a failure is of no consequence.
+void Avanzar_Progreso();
+void Cerrar_Progreso();
 
 // The hidden pages of the levels, one per name, driven by the level box.
 QStackedWidget *Paginas_Nivel(QWidget *padre, const QStringList &paginas);
@@ -119,5 +147,47 @@ void Mostrar_Importe(QLineEdit *e, std::optional<double> v);
 // A row of captions over their edits; the captions go to `etiquetas` when given.
 QWidget *Sub_Panel(QWidget *padre, const char *nombre, const QList<std::pair<const char *, QWidget *>> &cajas,
                    QList<QLabel *> *etiquetas = nullptr);
+// Sub-panels side by side as one.
+QWidget *Fila_Paneles(QWidget *padre, const char *nombre, const QList<QWidget *> &paneles);
+// A group's captions bold while the user has typed into it, else normal.
+void Resaltar(const QList<QLabel *> &etiquetas, bool negrita);
+
+// The tool row of a figures view of three levels: "Ver:" (its handler running once `mostrado`),
+// the narrowing, panel, print and regulation buttons over the view's handlers, the information
+// tabs of its `paginas` pages and the hidden level pages; the view's widgets are set.
+template <class Vista> QHBoxLayout *Barra_Vista(Vista &v, const bool &mostrado, int paginas)
+{
+    auto accion = [&v](const char *nombre, void (Vista::*ejecutar)()) {
+        auto *a = new QAction(&v);
+        a->setObjectName(QLatin1String(nombre));
+        QObject::connect(a, &QAction::triggered, &v, ejecutar);
+        return a;
+    };
+    v.cbVer = Caja_Niveles(&v, v.lbVer, {VerCapitulos, VerUnidadesObra, VerOperaciones});
+    QObject::connect(v.cbVer, &QComboBox::currentIndexChanged, &v, [&v, &mostrado] {
+        if (mostrado)
+            v.Fijar_Nivel(v.cbVer->currentData().toInt());
+    });
+    v.FiltreBtn = Boton(&v, "FiltreBtn", true);
+    QObject::connect(v.FiltreBtn, &QToolButton::clicked, &v, &Vista::FiltreBtnClick);
+    v.ModoModificacioAct = accion("ModoModificacioAct", &Vista::ModoModificacioActExecute);
+    v.ModoModificacioAct->setCheckable(true);
+    v.ModificarBtn = Boton(&v, "ModificarBtn", true);
+    v.ModificarBtn->setDefaultAction(v.ModoModificacioAct);
+    v.PrintBtn = Boton(&v, "PrintBtn", false);
+    QObject::connect(v.PrintBtn, &QToolButton::clicked, &v, &Vista::PrintBtnClick);
+    v.ajustarPresupAct = accion("ajustarPresupAct", &Vista::ajustarPresupActExecute);
+    v.AjustarBtn = Boton(&v, "AjustarBtn", false);
+    v.AjustarBtn->setDefaultAction(v.ajustarPresupAct);
+    v.TipusInfoTs = Pestanas_Informacion(&v, paginas);
+    QObject::connect(v.TipusInfoTs, &QTabBar::currentChanged, &v, [&v, &mostrado] {
+        if (mostrado)
+            v.Mostrar_Tipo_Informacion();
+    });
+    // One page per level (index 1 chapters, 2 work units, 3 lines), driven by "Ver:", never shown.
+    v.PageControl = Paginas_Nivel(&v, {QStringLiteral("VacioTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"),
+                                       QStringLiteral("OperacioTs")});
+    return Barra_Herramientas(v.lbVer, v.cbVer, {v.FiltreBtn, v.ModificarBtn, v.PrintBtn, v.AjustarBtn}, v.TipusInfoTs);
+}
 
 } // namespace kuvo::budgets::cifras

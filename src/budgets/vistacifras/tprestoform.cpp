@@ -480,30 +480,17 @@ void TPrestoForm::FormShow()
     if (m_mostrado)
         return;
     core::TDBKUVO &dm = nucleo();
-    m_modo = dm.perfilTb().field("ModoNumeraPartida").asInt();
-    // Work units exist only where lines are numbered within them.
-    if (m_modo != 2) {
-        const int i = cbVer->findData(int(UnidadesObra));
-        if (i >= 0) {
-            const QSignalBlocker bloqueo(cbVer);
-            cbVer->removeItem(i);
-        }
-    }
+    m_modo = cifras::Preparar_Niveles(dm, cbVer);
     m_filtro.Vaciar();
     m_datos.DetallesPorFila = true;
     m_datos.NivelVista = Nivel_Vista(Capitulos);
     m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
     m_mostrado = true;
-    {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(cbVer->findData(int(Capitulos)));
-    }
-    PageControl->setCurrentIndex(Capitulos);
+    cifras::Elegir_Capitulos(cbVer, PageControl);
     PageControlChange();
     Aplicar_Tipo_Informacion();
     Escribir_Importe();
-    if (core::TfProgressDialog *progreso = core::fProgressDialog(); progreso && progreso->isVisible())
-        progreso->hide();
+    cifras::Cerrar_Progreso();
 }
 
 void TPrestoForm::FormClose()
@@ -527,17 +514,8 @@ int TPrestoForm::Nivel_Actual() const
 
 void TPrestoForm::Fijar_Nivel(int nivel)
 {
-    const int i = cbVer->findData(nivel);
-    if (i < 0)
-        return;
-    if (cbVer->currentIndex() != i) {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(i);
-    }
-    Guardar_Posicion();
-    PageControl->setCurrentIndex(nivel);
-    PresuptoGd->setFocus();
-    PageControlChange();
+    if (cifras::Elegir_Nivel(cbVer, PageControl, *PresuptoGd, m_posicion, nivel))
+        PageControlChange();
 }
 
 void TPrestoForm::PageControlChange()
@@ -598,14 +576,8 @@ void TPrestoForm::Restaurar_Posicion()
 
 void TPrestoForm::Actualizar_Pies()
 {
-    db::QueryDataset &t = m_datos.PresupTotalQu();
-    const bool hay = t.isActive() && !t.isEmpty();
-    for (auto [i, campo] : {std::pair{m_pieCRBfo, "avgCRBfo"}, std::pair{m_pieCRMO, "avgCRMO"},
-                            std::pair{m_pieCRMAT, "avgCRMAT"}}) {
-        const std::optional<double> v = hay ? std::optional<double>(t.field(QLatin1String(campo)).asDouble()) : std::nullopt;
-        if (PresuptoGd->footerValue(i) != v)
-            PresuptoGd->setFooterValue(i, v);
-    }
+    cifras::Pies_Medias(*PresuptoGd, m_datos.PresupTotalQu(),
+                        {{m_pieCRBfo, "avgCRBfo"}, {m_pieCRMO, "avgCRMO"}, {m_pieCRMAT, "avgCRMAT"}});
 }
 
 void TPrestoForm::Actualizar_Estado()
@@ -631,16 +603,8 @@ void TPrestoForm::Escribir_Importe()
 
 void TPrestoForm::FiltreBtnClick()
 {
-    const QList<int> filas = PresuptoGd->selectedRows();
-    if (FiltreBtn->isChecked() && filas.isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
-    }
-    Guardar_Posicion();
-    m_filtro.Vaciar();
-    if (FiltreBtn->isChecked())
-        m_filtro = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.PresupDataQu().field("Tipus").asInt());
-    reabrir();
+    if (cifras::Filtrar_Seleccion(*PresuptoGd, *FiltreBtn, m_posicion, m_filtro))
+        reabrir();
 }
 
 void TPrestoForm::reabrir()
@@ -686,11 +650,7 @@ void TPrestoForm::Actualizar_Panel_Modificacion()
 {
     for (bool *b : {&m_cambioMO, &m_cambioMat, &m_cambioBfo})
         *b = false;
-    for (QLabel *l : m_etiquetasBfo + m_etiquetasMO + m_etiquetasMat) {
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    cifras::Resaltar(m_etiquetasBfo + m_etiquetasMO + m_etiquetasMat, false);
     ModificaDadesOk->setEnabled(false);
     ModificaDadesCancel->setEnabled(false);
     db::QueryDataset &q = m_datos.PresupDataQu();
@@ -732,11 +692,7 @@ void TPrestoForm::Actualizar_Panel_Modificacion()
 void TPrestoForm::marcarCambio(QList<QLabel *> etiquetas, bool &bandera)
 {
     bandera = true;
-    for (QLabel *l : etiquetas) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cifras::Resaltar(etiquetas, true);
     ModificaDadesOk->setEnabled(true);
     ModificaDadesCancel->setEnabled(true);
 }
@@ -853,20 +809,8 @@ void TPrestoForm::ExportarHtmlActExecute()
 
 void TPrestoForm::ajustarPresupActExecute()
 {
-    bool regulado = false;
-    try {
-        regulado = TPresupAjustForm::Regular_Vista(m_datos, m_filtro, this);
-    } catch (...) {
-        // The regulation left the budget as it was; the figures are read again all the same.
-        try {
-            reabrir();
-        } catch (const std::exception &e) {
-            ignorar("reopen", e);
-        }
-        throw;
-    }
-    if (regulado)
-        reabrir();
+    cifras::Regular_Y_Reabrir([this] { return TPresupAjustForm::Regular_Vista(m_datos, m_filtro, this); },
+                              [this] { reabrir(); });
 }
 
 } // namespace kuvo::budgets

@@ -194,6 +194,32 @@ void PiezasEditorRapido::Abrir_Lineas_Proyecto(core::TDBKUVO &core, db::TableDat
     primera();
 }
 
+bool PiezasEditorRapido::Abrir_Cifras(core::TDBKUVO &core, db::TableDataset &l, const std::function<bool()> &grabar,
+                                      const std::function<void(core::ProgresoEnCurso &)> &mostrar)
+{
+    if (!grabar())
+        return false;
+    if (!l.isActive() || l.isEmpty()) {
+        core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
+        return false;
+    }
+    const int id = core.perfilTb().field("IDPROYECT").asInt();
+    db::SqlStatement cuenta("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND TIPUS = :t");
+    if (core.Entero_SQL(cuenta.bind(QStringLiteral("p"), id).bind(QStringLiteral("t"), kTipusLinea)) == 0) {
+        core::MostrarMensajeInfo(tr("Debe definir líneas de operación antes de realizar el presupuesto."));
+        return false;
+    }
+    {
+        core::ProgresoEnCurso progreso(0, 5, tr("Generando Presupuesto..."), 4);
+        core::ProcesarMensajesPendientes();
+        core.Recalcular_Presupuesto();
+        progreso.avanzar();
+        mostrar(progreso);
+    }
+    core::ProcesarMensajesPendientes();
+    return true;
+}
+
 void PiezasEditorRapido::Cerrar_Lineas_Proyecto(core::TDBKUVO &core, db::TableDataset &lineas, const QString &origen)
 {
     auto log = [&core, &origen](const char *donde, const std::exception &e) {

@@ -15,8 +15,9 @@ class QTimer;
 class QWidget;
 
 namespace kuvo::core {
+class ProgresoEnCurso;
 class TDBKUVO;
-}
+} // namespace kuvo::core
 namespace kuvo::db {
 class Dataset;
 class TableDataset;
@@ -78,6 +79,13 @@ public:
     // (`primera`), the grid's updates held meanwhile.
     static void Abrir_Lineas_Proyecto(core::TDBKUVO &core, db::TableDataset &lineas, QLineEdit &banda,
                                       const std::function<void()> &primera);
+    // "Presupuesto" of an editor: refused on an empty budget or one without lines; else the
+    // pending edits posted (`grabar`) and, under the progress window of five steps, the project
+    // recalculated and `mostrar` run with the window to take its steps and show the figures
+    // modally (the view closes the window). The caller reads its lines again afterwards. False
+    // when refused.
+    static bool Abrir_Cifras(core::TDBKUVO &core, db::TableDataset &lineas, const std::function<bool()> &grabar,
+                             const std::function<void(core::ProgresoEnCurso &)> &mostrar);
     // Closing's work on the budget: the row posted, the project recalculated, the lines closed; each
     // failure logged under `origen` without stopping the rest.
     static void Cerrar_Lineas_Proyecto(core::TDBKUVO &core, db::TableDataset &lineas, const QString &origen);

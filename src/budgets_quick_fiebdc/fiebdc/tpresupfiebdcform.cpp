@@ -158,10 +158,10 @@ void TPresupFIEBDCForm::construir()
     SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupFIEBDCForm::SelectNumeracioActExecute);
     BuscarAct = accion("BuscarAct", &TPresupFIEBDCForm::BuscarActExecute);
     icono(BuscarAct, "edit-find");
-    // The FIEBDC figures and costs views are not in the program yet.
+    // The FIEBDC costs view is not in the program yet.
     CostesAct = pendiente("CostesAct");
     CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
-    PresupuestoAct = pendiente("PresupuestoAct");
+    PresupuestoAct = accion("PresupuestoAct", &TPresupFIEBDCForm::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoFiebdc));
     PlanningAct = accion("PlanningAct", &TPresupFIEBDCForm::PlanningActExecute);
     PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));

@@ -117,6 +117,9 @@ public:
     void PujarOperacioActExecute();
     void BaixarOperacioActExecute();
     void DuplicarOpActExecute();
+    // "Presupuesto": the figures of the budget over its freshly recalculated lines, the editor
+    // back on its line afterwards.
+    void PresupuestoActExecute();
     void PlanningActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();

@@ -1,5 +1,6 @@
 // The quick editor's way into the figures of its budget.
 #include "budgets/partidas/tpartidesdm.h"
+#include "budgets_quick_fiebdc/comun/ventanaeditor.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapidform.h"
@@ -16,14 +17,6 @@ namespace kuvo::budgets_quick_fiebdc {
 
 void TPresupRapidForm::PresupuestoActExecute()
 {
-    if (!grabar() || !hayLineas())
-        return;
-    const int id = Proyecto();
-    db::SqlStatement cuenta("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND TIPUS = 5");
-    if (m_core.Entero_SQL(cuenta.bind(QStringLiteral("p"), id)) == 0) {
-        core::MostrarMensajeInfo(tr("Debe definir líneas de operación antes de realizar el presupuesto."));
-        return;
-    }
     TVistaPresupRapidDm *datos = VistaPresupRapidDm();
     std::unique_ptr<TVistaPresupRapidDm> propio;
     if (!datos) {
@@ -31,23 +24,23 @@ void TPresupRapidForm::PresupuestoActExecute()
         datos = propio.get();
     }
     budgets::cifras::Posicion vuelta;
-    {
-        core::ProgresoEnCurso progreso(0, 5, tr("Generando Presupuesto..."), 4);
-        core::ProcesarMensajesPendientes();
-        m_core.Recalcular_Presupuesto();
-        progreso.avanzar();
-        m_partides.Regenerar_Capitulos_Manual(id);
-        progreso.avanzar();
-        m_partides.Regenerar_UObras_Manual(id);
-        progreso.avanzar();
-        TVistaPresupRapidForm vista(*datos, this);
-        progreso.avanzar();
-        vista.Guardar_Posicion(Lineas());
-        ui::dialogs().execDialog(&vista);
-        vista.FormClose();
-        vuelta = vista.Posicion;
-    }
-    core::ProcesarMensajesPendientes();
+    const bool mostrada = PiezasEditorRapido::Abrir_Cifras(
+        m_core, Lineas(), [this] { return grabar(); },
+        [&](core::ProgresoEnCurso &progreso) {
+            const int id = Proyecto();
+            m_partides.Regenerar_Capitulos_Manual(id);
+            progreso.avanzar();
+            m_partides.Regenerar_UObras_Manual(id);
+            progreso.avanzar();
+            TVistaPresupRapidForm vista(*datos, this);
+            progreso.avanzar();
+            vista.Guardar_Posicion(Lineas());
+            ui::dialogs().execDialog(&vista);
+            vista.FormClose();
+            vuelta = vista.Posicion;
+        });
+    if (!mostrada)
+        return;
     // The view may have changed every amount: the lines are read again, then the view's row found.
     Abrir_Lineas();
     db::TableDataset &l = Lineas();

@@ -202,41 +202,13 @@ TVistaPresupRapidForm::~TVistaPresupRapidForm()
 
 void TVistaPresupRapidForm::construir()
 {
-    auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
     auto accion = [this](const char *nombre, void (TVistaPresupRapidForm::*ejecutar)()) {
         auto *a = new QAction(this);
         a->setObjectName(QLatin1String(nombre));
         connect(a, &QAction::triggered, this, ejecutar);
         return a;
     };
-
-    cbVer = cifras::Caja_Niveles(this, lbVer, {cifras::VerCapitulos, cifras::VerUnidadesObra, cifras::VerOperaciones});
-    connect(cbVer, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_mostrado)
-            Fijar_Nivel(cbVer->currentData().toInt());
-    });
-
-    FiltreBtn = boton("FiltreBtn", true);
-    connect(FiltreBtn, &QToolButton::clicked, this, &TVistaPresupRapidForm::FiltreBtnClick);
-    ModoModificacioAct = accion("ModoModificacioAct", &TVistaPresupRapidForm::ModoModificacioActExecute);
-    ModoModificacioAct->setCheckable(true);
-    ModificarBtn = boton("ModificarBtn", true);
-    ModificarBtn->setDefaultAction(ModoModificacioAct);
-    PrintBtn = boton("PrintBtn", false);
-    connect(PrintBtn, &QToolButton::clicked, this, &TVistaPresupRapidForm::PrintBtnClick);
-    ajustarPresupAct = accion("ajustarPresupAct", &TVistaPresupRapidForm::ajustarPresupActExecute);
-    AjustarBtn = boton("AjustarBtn", false);
-    AjustarBtn->setDefaultAction(ajustarPresupAct);
-
-    TipusInfoTs = cifras::Pestanas_Informacion(this);
-    connect(TipusInfoTs, &QTabBar::currentChanged, this, [this] {
-        if (m_mostrado)
-            Mostrar_Tipo_Informacion();
-    });
-
-    // One page per level (index 1 chapters, 2 work units, 3 lines), driven by "Ver:", never shown.
-    PageControl = cifras::Paginas_Nivel(this, {QStringLiteral("VacioTs"), QStringLiteral("CapitulsTs"), QStringLiteral("UObraTs"), QStringLiteral("OperacioTs")});
-    auto *barra = cifras::Barra_Herramientas(lbVer, cbVer, {FiltreBtn, ModificarBtn, PrintBtn, AjustarBtn}, TipusInfoTs);
+    auto *barra = cifras::Barra_Vista(*this, m_mostrado, 3);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
@@ -485,36 +457,18 @@ void TVistaPresupRapidForm::FormShow()
     if (m_mostrado)
         return;
     core::TDBKUVO &dm = nucleo();
-    m_modo = dm.perfilTb().field("ModoNumeraPartida").asInt();
-    // Work units are a level only where lines are numbered within them.
-    if (m_modo != 2) {
-        const int i = cbVer->findData(int(cifras::VerUnidadesObra));
-        if (i >= 0) {
-            const QSignalBlocker bloqueo(cbVer);
-            cbVer->removeItem(i);
-        }
-    }
+    m_modo = cifras::Preparar_Niveles(dm, cbVer);
     m_filtro.Vaciar();
     m_datos.Nivel_Actual = cifras::Nivel_Vista(cifras::VerCapitulos);
     m_datos.Filtrar_Presupuesto(m_filtro);
     m_lineas = core::Contar_Lineas_Tipo(dm, dm.perfilTb().field("idProyect").asInt(), 5);
-    if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
-        p->Avanzar();
+    cifras::Avanzar_Progreso();
     m_mostrado = true;
-    {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(cbVer->findData(int(cifras::VerCapitulos)));
-    }
-    PageControl->setCurrentIndex(cifras::VerCapitulos);
+    cifras::Elegir_Capitulos(cbVer, PageControl);
     PageControlChange();
     Mostrar_Tipo_Informacion();
     Escribir_Importe();
-    try {
-        if (core::TfProgressDialog *p = core::fProgressDialog(); p && p->isVisible())
-            p->hide();
-    } catch (const std::exception &e) {
-        ignorar("progress", e);
-    }
+    cifras::Cerrar_Progreso();
 }
 
 void TVistaPresupRapidForm::FormClose()
@@ -537,17 +491,8 @@ int TVistaPresupRapidForm::Nivel() const
 
 void TVistaPresupRapidForm::Fijar_Nivel(int ver)
 {
-    const int i = cbVer->findData(ver);
-    if (i < 0)
-        return;
-    if (cbVer->currentIndex() != i) {
-        const QSignalBlocker bloqueo(cbVer);
-        cbVer->setCurrentIndex(i);
-    }
-    Posicion.Guardar(m_datos.PresupDataQu());
-    PageControl->setCurrentIndex(ver);
-    PresuptoGd->setFocus();
-    PageControlChange();
+    if (cifras::Elegir_Nivel(cbVer, PageControl, *PresuptoGd, Posicion, ver))
+        PageControlChange();
 }
 
 void TVistaPresupRapidForm::PageControlChange()
@@ -654,16 +599,8 @@ void TVistaPresupRapidForm::reabrir()
 
 void TVistaPresupRapidForm::FiltreBtnClick()
 {
-    const QList<int> filas = PresuptoGd->selectedRows();
-    if (FiltreBtn->isChecked() && filas.isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
-    }
-    Posicion.Guardar(m_datos.PresupDataQu());
-    m_filtro.Vaciar();
-    if (FiltreBtn->isChecked())
-        m_filtro = cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.PresupDataQu().field("Tipus").asInt());
-    reabrir();
+    if (cifras::Filtrar_Seleccion(*PresuptoGd, *FiltreBtn, Posicion, m_filtro))
+        reabrir();
 }
 
 // ------------------------------------------------------------------------- the modification panel
@@ -849,20 +786,8 @@ void TVistaPresupRapidForm::ajustarPresupActExecute()
         [this](const budgets::SeleccionEstructurada &f, double total, std::optional<double> resto) {
             m_datos.Regular_Presupuesto(f, total, resto);
         }};
-    bool regulado = false;
-    try {
-        regulado = budgets::TPresupAjustForm::Regular_Vista(origen, m_filtro, this);
-    } catch (...) {
-        // The regulation left the budget as it was; the figures are read again all the same.
-        try {
-            reabrir();
-        } catch (const std::exception &e) {
-            ignorar("reopen", e);
-        }
-        throw;
-    }
-    if (regulado)
-        reabrir();
+    cifras::Regular_Y_Reabrir([&] { return budgets::TPresupAjustForm::Regular_Vista(origen, m_filtro, this); },
+                              [this] { reabrir(); });
 }
 
 void TVistaPresupRapidForm::PrintBtnClick()
