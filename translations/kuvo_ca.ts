@@ -1542,8 +1542,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4122,6 +4122,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Costos Indirectes</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulant Pressupost...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -4350,13 +4361,252 @@
         <source>Nuevo Capitulo...</source>
         <translation>Nou Capítol...</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
-        <source>Generando Presupuesto...</source>
-        <translation type="vanished">Generant Pressupost...</translation>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
     </message>
     <message>
-        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
-        <translation type="vanished">Heu de definir línies d&apos;operació abans de fer el pressupost.</translation>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficient regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra, Maquinaria y Materiales</source>
+        <translation>Costos M.Obra, Maquinària i Materials</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Pressupost Client</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Cost Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Cost Maquinària</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Cost Materials</translation>
+    </message>
+    <message>
+        <source>Coste Total</source>
+        <translation>Cost Total</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variables</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfi. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Dtes.G.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfi. Ind.</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>M. Obra</source>
+        <translation>M. Obra</translation>
+    </message>
+    <message>
+        <source>T. M. Obra</source>
+        <translation>T. M. Obra</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Maq.</translation>
+    </message>
+    <message>
+        <source>T. Maq.</source>
+        <translation>T. Maq.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>P.P Vbles</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Costos+Vbles</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Maquinaria</source>
+        <translation>Maquinària</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el Coeficiente Regulador:</source>
+        <translation>Introduïu el Coeficient Regulador:</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Maq.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Mostrant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
     </message>
 </context>
 <context>
@@ -6498,9 +6748,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6540,9 +6790,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8199,8 +8449,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8473,8 +8723,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12462,264 +12712,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
-    <message>
-        <source>Costes Indirectos</source>
-        <translation>Costos Indirectes</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulant Pressupost...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Pressupost</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra, Maquinaria y Materiales</source>
-        <translation>Costos M.Obra, Maquinària i Materials</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operació</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Pressupost Intern</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Pressupost Client</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Cost Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Coste Maquinaria</source>
-        <translation>Cost Maquinària</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Cost Materials</translation>
-    </message>
-    <message>
-        <source>Coste Total</source>
-        <translation>Cost Total</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variables</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfi. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Dtes.G.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfi. Ind.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>M. Obra</source>
-        <translation>M. Obra</translation>
-    </message>
-    <message>
-        <source>T. M. Obra</source>
-        <translation>T. M. Obra</translation>
-    </message>
-    <message>
-        <source>Maq.</source>
-        <translation>Maq.</translation>
-    </message>
-    <message>
-        <source>T. Maq.</source>
-        <translation>T. Maq.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>P.P Vbles</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Costos+Vbles</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Maquinaria</source>
-        <translation>Maquinària</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Codi</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Quant.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Preu</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el Coeficiente Regulador:</source>
-        <translation>Introduïu el Coeficient Regulador:</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Maq.</source>
-        <translation>T.Maq.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
     </message>
 </context>
 </TS>

@@ -1542,8 +1542,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4122,6 +4122,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Indirect Costs</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Adjusting Budget...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -4350,13 +4361,252 @@
         <source>Nuevo Capitulo...</source>
         <translation>New Chapter...</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
-        <source>Generando Presupuesto...</source>
-        <translation type="vanished">Generating Budget...</translation>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
     </message>
     <message>
-        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
-        <translation type="vanished">You must define operation lines before making the budget.</translation>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra, Maquinaria y Materiales</source>
+        <translation>Labour, Machinery and Materials Costs</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Customer Budget</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Alloc.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Machinery Cost</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Coste Total</source>
+        <translation>Total Cost</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Cost + Variable</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Cost+Var.</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Adj. Profit</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Profit</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>M. Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>T. M. Obra</source>
+        <translation>T. Labour</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Mach.</translation>
+    </message>
+    <message>
+        <source>T. Maq.</source>
+        <translation>T. Mach.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>Var. Share</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Costs+Var.</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Maquinaria</source>
+        <translation>Machinery</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el Coeficiente Regulador:</source>
+        <translation>Enter the Adjustment Coefficient:</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Mach.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
     </message>
 </context>
 <context>
@@ -6498,9 +6748,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6540,9 +6790,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7364,11 +7614,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -7376,11 +7626,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -7388,11 +7638,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -7400,7 +7650,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -8199,8 +8449,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8473,8 +8723,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12462,264 +12712,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
-    <message>
-        <source>Costes Indirectos</source>
-        <translation>Indirect Costs</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Adjusting Budget...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>View:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra, Maquinaria y Materiales</source>
-        <translation>Labour, Machinery and Materials Costs</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Customer Budget</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Alloc.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Coste Maquinaria</source>
-        <translation>Machinery Cost</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Materials Cost</translation>
-    </message>
-    <message>
-        <source>Coste Total</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Cost + Variable</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Adj. Profit</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Value</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Overh.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Ind. Profit</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Alloc</translation>
-    </message>
-    <message>
-        <source>M. Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>T. M. Obra</source>
-        <translation>T. Labour</translation>
-    </message>
-    <message>
-        <source>Maq.</source>
-        <translation>Mach.</translation>
-    </message>
-    <message>
-        <source>T. Maq.</source>
-        <translation>T. Mach.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>Var. Share</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Costs+Var.</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Maquinaria</source>
-        <translation>Machinery</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Price</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el Coeficiente Regulador:</source>
-        <translation>Enter the Adjustment Coefficient:</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Maq.</source>
-        <translation>T.Mach.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
     </message>
 </context>
 </TS>

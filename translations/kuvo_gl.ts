@@ -1542,8 +1542,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4122,6 +4122,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
+    <message>
+        <source>Costes Indirectos</source>
+        <translation>Custos Indirectos</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto...</source>
+        <translation>Regulando Orzamento...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPresupRapidDm</name>
     <message>
         <source>No se pueden modificar directamente las mediciones descompuestas.</source>
@@ -4350,13 +4361,252 @@
         <source>Nuevo Capitulo...</source>
         <translation>Novo Capítulo...</translation>
     </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
-        <source>Generando Presupuesto...</source>
-        <translation type="vanished">Xerando Orzamento...</translation>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orzamento do Proxecto</translation>
     </message>
     <message>
-        <source>Debe definir líneas de operación antes de realizar el presupuesto.</source>
-        <translation type="vanished">Debe definir liñas de operación antes de realizar o orzamento.</translation>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra, Maquinaria y Materiales</source>
+        <translation>Custos M.Obra, Maquinaria e Materiais</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Presupuesto Cliente</source>
+        <translation>Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>%Rep.</source>
+        <translation>%Rep.</translation>
+    </message>
+    <message>
+        <source>Coste Mano de Obra</source>
+        <translation>Custo Man de Obra</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Custo Maquinaria</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Coste Total</source>
+        <translation>Custo Total</translation>
+    </message>
+    <message>
+        <source>Total Coste + Variables</source>
+        <translation>Total Custo + Variables</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Coste+Vbles</source>
+        <translation>Custo+Vbles</translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>Bfo. Reg.</source>
+        <translation>Bfo. Reg.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Gtos.G.</source>
+        <translation>Gtos.X.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfo. Ind.</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>M. Obra</source>
+        <translation>M. Obra</translation>
+    </message>
+    <message>
+        <source>T. M. Obra</source>
+        <translation>T. M. Obra</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Maq.</translation>
+    </message>
+    <message>
+        <source>T. Maq.</source>
+        <translation>T. Maq.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>T. Material</source>
+        <translation>T. Material</translation>
+    </message>
+    <message>
+        <source>Coste</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>P.P Vbles</source>
+        <translation>P.P Vbles</translation>
+    </message>
+    <message>
+        <source>Costes+Vbles</source>
+        <translation>Custos+Vbles</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Maquinaria</source>
+        <translation>Maquinaria</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Introduzca el Coeficiente Regulador:</source>
+        <translation>Introduza o Coeficiente Regulador:</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>% CR</source>
+        <translation>% CR</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Material</source>
+        <translation>T.Material</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Maq.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Amosando Orzamento...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
     </message>
 </context>
 <context>
@@ -6498,9 +6748,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6540,9 +6790,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8199,8 +8449,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8473,8 +8723,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12462,264 +12712,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
-    <message>
-        <source>Costes Indirectos</source>
-        <translation>Custos Indirectos</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto...</source>
-        <translation>Regulando Orzamento...</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation>Orzamento do Proxecto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Orzamento</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra, Maquinaria y Materiales</source>
-        <translation>Custos M.Obra, Maquinaria e Materiais</translation>
-    </message>
-    <message>
-        <source>Operación</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Orzamento Interno</translation>
-    </message>
-    <message>
-        <source>Presupuesto Cliente</source>
-        <translation>Orzamento Cliente</translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation>%Rep.</translation>
-    </message>
-    <message>
-        <source>Coste Mano de Obra</source>
-        <translation>Custo Man de Obra</translation>
-    </message>
-    <message>
-        <source>Coste Maquinaria</source>
-        <translation>Custo Maquinaria</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Custo Materiais</translation>
-    </message>
-    <message>
-        <source>Coste Total</source>
-        <translation>Custo Total</translation>
-    </message>
-    <message>
-        <source>Total Coste + Variables</source>
-        <translation>Total Custo + Variables</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>Bfo. Reg.</source>
-        <translation>Bfo. Reg.</translation>
-    </message>
-    <message>
-        <source>Total Valor</source>
-        <translation>Total Valor</translation>
-    </message>
-    <message>
-        <source>Gtos.G.</source>
-        <translation>Gtos.X.</translation>
-    </message>
-    <message>
-        <source>Bfo. Ind.</source>
-        <translation>Bfo. Ind.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>M. Obra</source>
-        <translation>M. Obra</translation>
-    </message>
-    <message>
-        <source>T. M. Obra</source>
-        <translation>T. M. Obra</translation>
-    </message>
-    <message>
-        <source>Maq.</source>
-        <translation>Maq.</translation>
-    </message>
-    <message>
-        <source>T. Maq.</source>
-        <translation>T. Maq.</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>T. Material</source>
-        <translation>T. Material</translation>
-    </message>
-    <message>
-        <source>Coste</source>
-        <translation>Custo</translation>
-    </message>
-    <message>
-        <source>P.P Vbles</source>
-        <translation>P.P Vbles</translation>
-    </message>
-    <message>
-        <source>Costes+Vbles</source>
-        <translation>Custos+Vbles</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Maquinaria</source>
-        <translation>Maquinaria</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <source>Precio</source>
-        <translation>Prezo</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Introduzca el Coeficiente Regulador:</source>
-        <translation>Introduza o Coeficiente Regulador:</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>M.Obra</translation>
-    </message>
-    <message>
-        <source>% CR</source>
-        <translation>% CR</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.M.Obra</translation>
-    </message>
-    <message>
-        <source>T.Material</source>
-        <translation>T.Material</translation>
-    </message>
-    <message>
-        <source>T.Maq.</source>
-        <translation>T.Maq.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation>Amosando Orzamento...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
     </message>
 </context>
 </TS>

@@ -152,6 +152,8 @@ void TVistaPresupFIEBDCForm::construir()
         return a;
     };
     auto *barra = cifras::Barra_Vista(*this, m_mostrado, 2);
+    // The FIEBDC printouts come with their own step; until then the button is not offered.
+    PrintBtn->setEnabled(false);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
@@ -635,7 +637,6 @@ void TVistaPresupFIEBDCForm::PrintBtnClick()
 
 void TVistaPresupFIEBDCForm::Imprimir()
 {
-    // The FIEBDC listings come with their own step; until then the button prints nothing.
 }
 
 void TVistaPresupFIEBDCForm::ExportarExcelActExecute()
