@@ -236,13 +236,7 @@ ImprimirPresupRapido::BasesDescuentos ImprimirPresupRapido::Bases_Descuentos()
             d.close();
     });
     d.fetchAll();
-    const auto pie = [&d](const char *copia) {
-        const int campo = d.fieldIndex(QLatin1String(copia));
-        double suma = 0.0;
-        for (int fila = 0; fila < d.rowCount(); ++fila)
-            suma += core::VarianteAReal(d.valueAt(fila, campo));
-        return core::RedondearValor(suma, 100);
-    };
+    const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
     b.costeMo = pie("clcCostMO");
     b.costeMat = pie("clcCostMAT");
     b.vbles = pie("clcCostGastosGeneral");
