@@ -20,13 +20,11 @@ namespace kuvo::budgets_quick_fiebdc {
 using budgets::ImprimirCifras;
 using Columna = ImprimirCifras::Columna;
 using Cuando = ImprimirCifras::Cuando;
-using Total = ImprimirCifras::Total;
 
 namespace {
 
 const char *const kContexto = "kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC";
 const char *const kDosDecimales = "#,##0.00";
-const char *const kSuperficie = "#,##0.##";
 
 } // namespace
 
@@ -103,28 +101,8 @@ void ImprimirPresupFIEBDC::Campos_Presupuesto(int tipo, int nivel, const Proyect
 
 void ImprimirPresupFIEBDC::Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales)
 {
-    using R = Total::Rotulo;
-    // The shares of general expenses and profit are the listing's sums; the blind budget prints
-    // the captions of the second column and no figures.
-    static const Total tabla[] = {
-        {Cuando::ConBfoOGg, R::Constante, QT_TR_NOOP("T.Valor"), QT_TR_NOOP("T.Valor"), "Sum(T_COSTE_REG)",
-         kDosDecimales, 10},
-        {Cuando::ConGg, R::SumaGg, QT_TR_NOOP("%Gtos.Grles."), QT_TR_NOOP("%Gtos. Grles."), "Sum(T_VALOR_GG)",
-         kDosDecimales, 8},
-        {Cuando::ConBfo, R::SumaBfo, QT_TR_NOOP("%Bfo.Ind"), QT_TR_NOOP("%Bfo.Ind"), "Sum(T_VALOR_BFO)",
-         kDosDecimales, 8},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("Total Importe"), QT_TR_NOOP("Total Importe"), "Sum(T_PRESUPTO)",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Iva, QT_TR_NOOP("% IVA/IGIC"), QT_TR_NOOP("% IVA/IGIC"), "Sum(T_PRESUPTO) * PC_IVA / 100",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("T.Presupuesto"), QT_TR_NOOP("T.Presupuesto"),
-         "Sum(T_PRESUPTO) * (1 + PC_IVA / 100)", kDosDecimales, 10},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("M2"), QT_TR_NOOP("M2"), "M2_CONSTR", kSuperficie, 8},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("Precio/M2"), QT_TR_NOOP("Precio/M2"),
-         "IF(M2_CONSTR<>0, Sum(T_PRESUPTO) / M2_CONSTR, 0)", kDosDecimales, 8},
-    };
-    if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego)
-        ImprimirCifras::Anadir_Totales(tabla, kContexto, tipo == Ciego, p, {}, totales);
+    // The quick budget's, with the general-expenses and profit shares the listing's own.
+    ImprimirPresupRapido::Totales_Presupuesto(tipo, p, totales, true);
 }
 
 // ------------------------------------------------------------------------- printouts

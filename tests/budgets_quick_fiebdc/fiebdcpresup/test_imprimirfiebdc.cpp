@@ -192,3 +192,19 @@ TEST_F(ImprimirFiebdc, TheDiscountTableTakesTheFootersAndHasNoDaysWithoutAgreedH
     EXPECT_TRUE(textosDocumento(*doc).contains(QStringLiteral("Tabla de Descuentos")));
     EXPECT_FALSE(cifras->ContradicTb().isActive());
 }
+
+TEST_F(ImprimirFiebdc, TheRateCaptionsQuoteTheSharesOfThePrintedLines)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    ASSERT_NO_FATAL_FAILURE(porcentajes(6, 13));
+    cifras->Nivel_Actual = 5;
+    cifras->Filtrar_Presupuesto({});
+    const QStringList textos = textosDocumento(*documento(ImprimirPresupFIEBDC::Cliente));
+    const double coste = suma("T_COSTE_REG");
+    EXPECT_TRUE(textos.contains(QStringLiteral("T.Valor")));
+    EXPECT_TRUE(textos.contains(ui::formatWithMask(suma("T_VALOR_GG") * 100 / coste, u"#,##0.##") +
+                                QStringLiteral("%Gtos.Grles.")))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(ui::formatWithMask(suma("T_VALOR_BFO") * 100 / coste, u"#,##0.##") +
+                                QStringLiteral("%Bfo.Ind")));
+}
