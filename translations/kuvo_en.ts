@@ -3568,6 +3568,97 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation>C.+Var.</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Machinery Cost</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
+        <translation>Labour/Mach./Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation>Print Labour, Mach. and Materials Cost</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Print Blind Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Print Customer Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Print Customer Budget without Measurements</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Print Decomposed Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Print Internal Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Print Discount Table</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Mach.</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Mach.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::ImprimirPresupRapido</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -12716,133 +12807,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation>%Ind.Profit</translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation>%CR</translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation>%Overh.</translation>
-    </message>
-    <message>
-        <source>C.+Vbles</source>
-        <translation>C.+Var.</translation>
-    </message>
-    <message>
-        <source>Coste M. Obra</source>
-        <translation>Labour Cost</translation>
-    </message>
-    <message>
-        <source>Coste Maquinaria</source>
-        <translation>Machinery Cost</translation>
-    </message>
-    <message>
-        <source>Coste Materiales</source>
-        <translation>Materials Cost</translation>
-    </message>
-    <message>
-        <source>Costes M.Obra/Maq./Mat.</source>
-        <translation>Labour/Mach./Mat. Costs</translation>
-    </message>
-    <message>
-        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
-        <translation>Print Labour, Mach. and Materials Cost</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Ciego</source>
-        <translation>Print Blind Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente</source>
-        <translation>Print Customer Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Cliente sin Medición</source>
-        <translation>Print Customer Budget without Measurements</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Descompuesto</source>
-        <translation>Print Decomposed Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Presupuesto Interno</source>
-        <translation>Print Internal Budget</translation>
-    </message>
-    <message>
-        <source>Imprimir Tabla de Descuentos</source>
-        <translation>Print Discount Table</translation>
-    </message>
-    <message>
-        <source>M.Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>Maq.</source>
-        <translation>Mach.</translation>
-    </message>
-    <message>
-        <source>Mat.</source>
-        <translation>Mat.</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>Presupuesto</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Presupuesto Interno</source>
-        <translation>Internal Budget</translation>
-    </message>
-    <message>
-        <source>T.M.Obra</source>
-        <translation>T.Labour</translation>
-    </message>
-    <message>
-        <source>T.Maq.</source>
-        <translation>T.Mach.</translation>
-    </message>
-    <message>
-        <source>T.Mat.</source>
-        <translation>T.Mat.</translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation>T.Value</translation>
-    </message>
-    <message>
-        <source>Total Coste</source>
-        <translation>Total Cost</translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation>Total Amount</translation>
     </message>
 </context>
 </TS>
