@@ -70,6 +70,7 @@ void ImprimirPresupFIEBDC::Campos_Presupuesto(int tipo, int nivel, const Proyect
     static const char *const kMO = QT_TR_NOOP("Coste M. Obra");
     static const char *const kMaq = QT_TR_NOOP("Coste Maquinaria");
     static const char *const kMat = QT_TR_NOOP("Coste Materiales");
+    // One blank only: the band is a single narrow column.
     static const char *const kTotal = QT_TR_NOOP("Total Coste");
     static const Columna costes[] = {
         {2, kMO, QT_TR_NOOP("M.Obra"), "CosteMO", "sum(CosteMO)", kDosDecimales, 10},
@@ -84,7 +85,7 @@ void ImprimirPresupFIEBDC::Campos_Presupuesto(int tipo, int nivel, const Proyect
         {5, kMat, QT_TR_NOOP("%CR"), "CRMAT", "if(sum(CosteMat)=0, 0, 100 * (sum(T_COSTE_MAT) / sum(CosteMat) - 1))",
          kDosDecimales, 5},
         {5, kMat, QT_TR_NOOP("T.Mat."), "T_COSTE_MAT", "sum(T_COSTE_MAT)", kDosDecimales, 10},
-        {5, kTotal, QT_TR_NOOP("C.+Vbles"), "TotalCosteAmbVbles", "sum(TotalCosteAmbVbles)", kDosDecimales, 10},
+        {1, kTotal, QT_TR_NOOP("C.+Vbles"), "TotalCosteAmbVbles", "sum(TotalCosteAmbVbles)", kDosDecimales, 10},
     };
 
     // The customer, blind and internal columns are the quick budget's; the figures data name

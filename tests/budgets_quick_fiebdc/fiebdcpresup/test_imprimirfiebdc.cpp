@@ -38,6 +38,8 @@ protected:
         ImprimirPresupFIEBDC imprimir(*cifras, nullptr, 0);
         auto doc = tipo == ImprimirPresupFIEBDC::Descompuesto ? imprimir.Documento_Descompuesto(c)
                                                               : imprimir.Documento_Presupuesto(tipo, c);
+        if (doc)
+            capturarPagina(*doc, QStringLiteral("fiebdc_listado_%1_nivel_%2").arg(tipo).arg(cifras->Nivel_Actual));
         // Laid out, the listing lets its datasets go.
         EXPECT_FALSE(cifras->RenProyBaseRptQu().isActive());
         EXPECT_FALSE(cifras->RenProyMatRptQu().isActive());
@@ -79,6 +81,7 @@ TEST_F(ImprimirFiebdc, TheChooserFollowsTheLevelAndThePageAndCancelPrintsNothing
         DialogScript guion;
         guion.answerDialog(
             [&](QDialog *d) {
+                capturar(d, QStringLiteral("fiebdc_elegir_listado_nivel_%1").arg(c.nivel));
                 EXPECT_TRUE(fitsWithButtonsInView(d));
                 EXPECT_TRUE(textsWhole(d));
                 for (int i = 0; i < opciones.size(); ++i) {
@@ -189,6 +192,7 @@ TEST_F(ImprimirFiebdc, TheDiscountTableTakesTheFootersAndHasNoDaysWithoutAgreedH
     EXPECT_EQ(b.dias(), 0.0);
     const auto doc = imprimir.Documento_Tabla_Descuentos(b);
     ASSERT_TRUE(doc);
+    capturarPagina(*doc, QStringLiteral("fiebdc_tabla_descuentos"));
     EXPECT_TRUE(textosDocumento(*doc).contains(QStringLiteral("Tabla de Descuentos")));
     EXPECT_FALSE(cifras->ContradicTb().isActive());
 }
