@@ -2390,6 +2390,10 @@
         <source>Medición: </source>
         <translation>Amidament: </translation>
     </message>
+    <message>
+        <source>Códigos Asociados</source>
+        <translation>Codis Associats</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::Regular_Presupuesto</name>
@@ -3561,6 +3565,97 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation>C.+Vbles</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Cost M. Obra</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Cost Maquinària</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Cost Materials</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
+        <translation>Costos M.Obra/Maq./Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation>Imprimir Cost M.Obra, Maq. i Materials</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Pressupost Cec</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Pressupost Client</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Pressupost Client sense Amidament</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Pressupost Descompost</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Taula de Descomptes</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Maq.</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Pressupost Intern</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Maq.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
     </message>
 </context>
 <context>

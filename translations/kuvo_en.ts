@@ -2390,6 +2390,10 @@
         <source>Medición: </source>
         <translation>Measurement: </translation>
     </message>
+    <message>
+        <source>Códigos Asociados</source>
+        <translation>Associated Codes</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::Regular_Presupuesto</name>
@@ -3561,6 +3565,97 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation>C.+Var.</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Labour Cost</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Machinery Cost</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Materials Cost</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
+        <translation>Labour/Mach./Mat. Costs</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation>Print Labour, Mach. and Materials Cost</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Print Blind Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Print Customer Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Print Customer Budget without Measurements</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Print Decomposed Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Print Internal Budget</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Print Discount Table</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Mach.</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Internal Budget</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.Labour</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Mach.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Cost</translation>
     </message>
 </context>
 <context>

@@ -2390,6 +2390,10 @@
         <source>Tabla de Descuentos</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Códigos Asociados</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::Regular_Presupuesto</name>
@@ -3560,6 +3564,97 @@
     </message>
     <message>
         <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2390,6 +2390,10 @@
         <source>Medición: </source>
         <translation>Medición: </translation>
     </message>
+    <message>
+        <source>Códigos Asociados</source>
+        <translation>Códigos Asociados</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::Regular_Presupuesto</name>
@@ -3561,6 +3565,97 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation>C.+Vbles</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Custo Maquinaria</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
+        <translation>Custos M.Obra/Maq./Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation>Imprimir Custo M.Obra, Maq. e Materiais</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orzamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orzamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orzamento Cliente sen Medición</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Orzamento Descomposto</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Táboa de Descontos</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Maq.</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orzamento Interno</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Maq.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Custo</translation>
     </message>
 </context>
 <context>

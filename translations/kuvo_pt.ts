@@ -2390,6 +2390,10 @@
         <source>Medición: </source>
         <translation>Medição: </translation>
     </message>
+    <message>
+        <source>Códigos Asociados</source>
+        <translation>Códigos Associados</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::Regular_Presupuesto</name>
@@ -3561,6 +3565,97 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
+    <message>
+        <source>%CR</source>
+        <translation>%CR</translation>
+    </message>
+    <message>
+        <source>C.+Vbles</source>
+        <translation>C.+Vbles</translation>
+    </message>
+    <message>
+        <source>Coste M. Obra</source>
+        <translation>Custo M. Obra</translation>
+    </message>
+    <message>
+        <source>Coste Maquinaria</source>
+        <translation>Custo Maquinaria</translation>
+    </message>
+    <message>
+        <source>Coste Materiales</source>
+        <translation>Custo Materiais</translation>
+    </message>
+    <message>
+        <source>Costes M.Obra/Maq./Mat.</source>
+        <translation>Custos M.Obra/Máq./Mat.</translation>
+    </message>
+    <message>
+        <source>Imprimir Coste M.Obra, Maq. y Materiales</source>
+        <translation>Imprimir Custo M.Obra, Máq. e Materiais</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Ciego</source>
+        <translation>Imprimir Orçamento Cego</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente</source>
+        <translation>Imprimir Orçamento Cliente</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Cliente sin Medición</source>
+        <translation>Imprimir Orçamento Cliente sem Medição</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Descompuesto</source>
+        <translation>Imprimir Orçamento Decomposto</translation>
+    </message>
+    <message>
+        <source>Imprimir Presupuesto Interno</source>
+        <translation>Imprimir Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>Imprimir Tabla de Descuentos</source>
+        <translation>Imprimir Tabela de Descontos</translation>
+    </message>
+    <message>
+        <source>M.Obra</source>
+        <translation>M.Obra</translation>
+    </message>
+    <message>
+        <source>Maq.</source>
+        <translation>Maq.</translation>
+    </message>
+    <message>
+        <source>Mat.</source>
+        <translation>Mat.</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Presupuesto Interno</source>
+        <translation>Orçamento Interno</translation>
+    </message>
+    <message>
+        <source>T.M.Obra</source>
+        <translation>T.M.Obra</translation>
+    </message>
+    <message>
+        <source>T.Maq.</source>
+        <translation>T.Maq.</translation>
+    </message>
+    <message>
+        <source>T.Mat.</source>
+        <translation>T.Mat.</translation>
+    </message>
+    <message>
+        <source>Total Coste</source>
+        <translation>Total Custo</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "budgets/vistacifras/tprestoform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/imprimirfiebdc.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
@@ -102,6 +103,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace kuvo;
 
@@ -965,20 +967,32 @@ TEST_P(PresupuestoEnIdioma, TheBudgetFiguresWindowFitsTheScreenInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, PresupuestoEnIdioma, kIdiomas, nombreIdioma);
 
-// The quick figures' print chooser at the line level, where every entry is enabled, in every
-// language.
+// The quick and FIEBDC figures' print choosers at the line level, where every entry is enabled,
+// in every language.
 class ImprimirRapidoEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ImprimirRapidoEnIdioma, TheQuickFiguresPrintChooserFitsTheScreenInTheLanguage)
+TEST_P(ImprimirRapidoEnIdioma, TheQuickAndFiebdcFiguresPrintChoosersFitTheScreenInTheLanguage)
 {
     ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
-    revisor.vistos.clear();
-    revisor.fallos.clear();
-    budgets_quick_fiebdc::ImprimirPresupRapido::Casillas casillas;
-    budgets_quick_fiebdc::ImprimirPresupRapido::Elegir_Tipo_Listado(5, 0, casillas);
-    ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
-    EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("EscollirForm"))) << informe().toStdString();
-    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    const std::pair<const char *, std::function<void()>> selectores[] = {
+        {"quick", [] {
+             budgets_quick_fiebdc::ImprimirPresupRapido::Casillas casillas;
+             budgets_quick_fiebdc::ImprimirPresupRapido::Elegir_Tipo_Listado(5, 0, casillas);
+         }},
+        {"FIEBDC", [] {
+             budgets_quick_fiebdc::ImprimirPresupFIEBDC::Casillas casillas;
+             budgets_quick_fiebdc::ImprimirPresupFIEBDC::Elegir_Tipo_Listado(5, 0, casillas);
+         }},
+    };
+    for (const auto &[nombre, elegir] : selectores) {
+        SCOPED_TRACE(nombre);
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        elegir();
+        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("EscollirForm"))) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ImprimirRapidoEnIdioma, kIdiomas, nombreIdioma);

@@ -130,6 +130,19 @@ void ImprimirCifras::Anadir_Totales(std::span<const Total> tabla, const char *co
         case Total::Rotulo::Iva:
             texto.prepend(numero(p.pcIva));
             break;
+        case Total::Rotulo::SumaGg:
+        case Total::Rotulo::SumaBfo: {
+            // The share is the listing's own sum; only the caption goes in as a value.
+            const QString valor = t.rotulo == Total::Rotulo::SumaGg ? QStringLiteral("T_VALOR_GG")
+                                                                   : QStringLiteral("T_VALOR_BFO");
+            texto.replace(u'\'', QStringLiteral("''"));
+            const QString rotuloCodigo = QStringLiteral("FORMATNUMERIC('#,##0.##',IF(Sum(T_COSTE_REG)<>0,Sum(%1) * 100 "
+                                                        "/ Sum(T_COSTE_REG), 0)) + '%2'")
+                                             .arg(valor, texto);
+            core::AnadirCampoResumen(lista, QString(), ExpressionText::code(rotuloCodigo), codigo(t.valor),
+                                     mascara(t.mascara), t.ancho);
+            continue;
+        }
         }
         core::AnadirCampoResumen(lista, QString(), ExpressionText::literal(texto), codigo(t.valor), mascara(t.mascara),
                                  t.ancho);
@@ -156,22 +169,27 @@ ImprimirCifras::ImprimirCifras(TPrestoForm &vista, TPresupDm &datos) : m_vista(v
 // ------------------------------------------------------------------------- chooser
 
 int ImprimirCifras::Elegir_Listado(const QStringList &opciones, const QList<int> &soloEnLineas, bool enLineas,
-                                   int inicial, Casillas &casillas)
+                                   int inicial, Casillas &casillas, bool codigos)
 {
     QList<bool> activas(opciones.size(), true);
     for (int n : soloEnLineas)
         if (n >= 1 && n <= activas.size())
             activas[n - 1] = enLineas;
-    const QStringList rotulos = {tr("Medición Descompuesta"), tr("Texto Abreviado"), tr("Desactivar Totales"),
-                                 tr("Capítulos por Página"),  tr("Totales con Letras"), tr("Imprimir Ley LOPD")};
-    const QList<bool> casillasActivas = {enLineas, enLineas, enLineas, enLineas, true, true};
+    QStringList rotulos = {tr("Medición Descompuesta"), tr("Texto Abreviado"), tr("Desactivar Totales"),
+                           tr("Capítulos por Página"),  tr("Totales con Letras"), tr("Imprimir Ley LOPD")};
+    QList<bool> casillasActivas = {enLineas, enLineas, enLineas, enLineas, true, true};
+    casillas = Casillas{};
+    QList<bool *> destino = {&casillas.MedicionDescompuesta, &casillas.TextoAbreviado,    &casillas.DesactivarTotales,
+                             &casillas.CapitulosPorPagina,   &casillas.TotalesConLetras, &casillas.LeyLOPD};
+    if (codigos) {
+        rotulos.insert(3, tr("Códigos Asociados"));
+        casillasActivas.insert(3, enLineas);
+        destino.insert(3, &casillas.CodigosAsociados);
+    }
     QList<bool> estados(rotulos.size(), false);
     const int elegido = core::ElegirListado(QStringLiteral("IMPRIMIR"), opciones, activas, inicial, rotulos,
                                             casillasActivas, estados);
-    casillas = Casillas{};
-    bool *destino[] = {&casillas.MedicionDescompuesta, &casillas.TextoAbreviado,    &casillas.DesactivarTotales,
-                       &casillas.CapitulosPorPagina,   &casillas.TotalesConLetras, &casillas.LeyLOPD};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < destino.size(); ++i)
         *destino[i] = estados.value(i);
     // A separator line is no printout.
     return elegido >= 1 && elegido <= opciones.size() && opciones[elegido - 1] != QLatin1String("-") ? elegido : 0;
@@ -530,9 +548,13 @@ ImprimirCifras::BasesDescuentos ImprimirCifras::Bases_Descuentos() const
 
 std::shared_ptr<report::Document> ImprimirCifras::Tabla_Descuentos(db::MemDataset &tabla,
                                                                   const std::function<void()> &llenar,
-                                                                  int anchoValores, int anchoDescuento, bool mostrar)
+                                                                  int anchoValores, int anchoDescuento, bool mostrar,
+                                                                  TKuvoSimpleRpt *informe)
 {
-    auto rpt = std::make_unique<TKuvoSimpleRpt>();
+    std::unique_ptr<TKuvoSimpleRpt> propio;
+    if (!informe)
+        propio = std::make_unique<TKuvoSimpleRpt>();
+    TKuvoSimpleRpt *rpt = informe ? informe : propio.get();
     const auto cerrar = qScopeGuard([&tabla] { tabla.close(); });
     rpt->Lbl_Titulo(tr("Tabla de Descuentos"));
     rpt->Establecer_Columnas(17, 0, 17, anchoValores);
@@ -551,6 +573,15 @@ std::shared_ptr<report::Document> ImprimirCifras::Tabla_Descuentos(db::MemDatase
         return rpt->Generar();
     rpt->Preview();
     return nullptr;
+}
+
+double ImprimirCifras::Pie_Columna(db::Dataset &d, const char *campo)
+{
+    const int columna = d.fieldIndex(QLatin1String(campo));
+    double suma = 0.0;
+    for (int fila = 0; fila < d.rowCount(); ++fila)
+        suma += core::VarianteAReal(d.valueAt(fila, columna));
+    return core::RedondearValor(suma, 100);
 }
 
 std::shared_ptr<report::Document> ImprimirCifras::tablaDescuentos(const BasesDescuentos &b, bool mostrar)

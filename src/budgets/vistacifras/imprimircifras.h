@@ -10,6 +10,7 @@
 #include <span>
 
 namespace kuvo::db {
+class Dataset;
 class MemDataset;
 }
 namespace kuvo::report {
@@ -20,6 +21,7 @@ namespace kuvo::budgets {
 
 class SeleccionEstructurada;
 class TDadesProyMedicioBaseRpt;
+class TKuvoSimpleRpt;
 class TPresupDm;
 class TPrestoForm;
 
@@ -52,6 +54,8 @@ public:
         bool CapitulosPorPagina = false;
         bool TotalesConLetras = false;
         bool LeyLOPD = false;
+        // Offered by the FIEBDC chooser only, fourth of its boxes.
+        bool CodigosAsociados = false;
     };
 
     // What the column lists read of the current project.
@@ -101,7 +105,9 @@ public:
             TasaBfo,   // the same for the industrial profit
             PcGg,      // the project's general-expenses percentage, then the caption
             PcBfo,     // the project's industrial-profit percentage, then the caption
-            Iva        // the project's VAT rate, then the caption
+            Iva,       // the project's VAT rate, then the caption
+            SumaGg,    // the general-expenses share of the printed sums worked out by the listing
+            SumaBfo    // the same for the industrial profit
         };
         Cuando cuando;
         Rotulo rotulo;
@@ -122,8 +128,9 @@ public:
     // `soloEnLineas` enabled only at the lines level, the first enabled from the 0-based
     // `inicial` selected. The option chosen (0 when cancelled or a separator); the check states
     // go into `casillas`.
+    // `codigos` adds the box "Códigos Asociados" as the fourth.
     static int Elegir_Listado(const QStringList &opciones, const QList<int> &soloEnLineas, bool enLineas, int inicial,
-                              Casillas &casillas);
+                              Casillas &casillas, bool codigos = false);
 
     // How a budget printout of a kind is laid out: its title, the left and width of the text and
     // figure blocks, its detail font and whether it is internal, blind or without measurements.
@@ -158,8 +165,12 @@ public:
     // The discount table over `tabla`, which `llenar` fills, with the figure block `anchoValores`
     // wide and the discount column `anchoDescuento`: previewed until it closes (nothing handed
     // back) or, without `mostrar`, laid out and handed back. The table is closed afterwards.
+    // `informe`, when given, is the listing to lay it out in (the caller's).
     static std::shared_ptr<report::Document> Tabla_Descuentos(db::MemDataset &tabla, const std::function<void()> &llenar,
-                                                              int anchoValores, int anchoDescuento, bool mostrar);
+                                                              int anchoValores, int anchoDescuento, bool mostrar,
+                                                              TKuvoSimpleRpt *informe = nullptr);
+    // The sum over the rows of a dataset's field, at two decimals, as a grid footer shows it.
+    static double Pie_Columna(db::Dataset &d, const char *campo);
 
     ImprimirCifras(TPrestoForm &vista, TPresupDm &datos);
 

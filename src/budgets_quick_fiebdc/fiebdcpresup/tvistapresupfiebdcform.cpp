@@ -1,6 +1,7 @@
 #include "budgets_quick_fiebdc/fiebdcpresup/tvistapresupfiebdcform.h"
 
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/fiebdcpresup/imprimirfiebdc.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
@@ -152,8 +153,6 @@ void TVistaPresupFIEBDCForm::construir()
         return a;
     };
     auto *barra = cifras::Barra_Vista(*this, m_mostrado, 2);
-    // The FIEBDC printouts come with their own step; until then the button is not offered.
-    PrintBtn->setEnabled(false);
 
     // ---- the figures grid
     PresuptoGd = new ui::DataGrid(this);
@@ -637,6 +636,7 @@ void TVistaPresupFIEBDCForm::PrintBtnClick()
 
 void TVistaPresupFIEBDCForm::Imprimir()
 {
+    ImprimirPresupFIEBDC(m_datos, this, TipusInfoTs->currentIndex()).PrintBtnClick();
 }
 
 void TVistaPresupFIEBDCForm::ExportarExcelActExecute()

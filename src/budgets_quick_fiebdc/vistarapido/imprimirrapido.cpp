@@ -8,6 +8,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <array>
+
 namespace kuvo::budgets_quick_fiebdc {
 
 using budgets::ImprimirCifras;
@@ -147,7 +150,8 @@ void ImprimirPresupRapido::Campos_Presupuesto(int tipo, int nivel, const Proyect
     ImprimirCifras::Anadir_Columnas(tabla, kContexto, p, campos);
 }
 
-void ImprimirPresupRapido::Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales)
+void ImprimirPresupRapido::Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales,
+                                               bool tasasDelListado)
 {
     using R = Total::Rotulo;
     // The percentage captions quote the project's own rates; the blind budget prints the
@@ -169,8 +173,15 @@ void ImprimirPresupRapido::Totales_Presupuesto(int tipo, const Proyecto &p, core
         {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("Precio/M2"), QT_TR_NOOP("Precio/M2"),
          "IF(M2_CONSTR<>0, Sum(T_PRESUPTO) / M2_CONSTR, 0)", kDosDecimales, 8},
     };
-    if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego)
-        ImprimirCifras::Anadir_Totales(tabla, kContexto, tipo == Ciego, p, {}, totales);
+    if (tipo != Cliente && tipo != SinMedicion && tipo != Ciego)
+        return;
+    std::array<Total, std::size(tabla)> filas;
+    std::copy(std::begin(tabla), std::end(tabla), filas.begin());
+    if (tasasDelListado) {
+        filas[1].rotulo = R::SumaGg;
+        filas[2].rotulo = R::SumaBfo;
+    }
+    ImprimirCifras::Anadir_Totales(filas, kContexto, tipo == Ciego, p, {}, totales);
 }
 
 // ------------------------------------------------------------------------- printouts
@@ -236,13 +247,7 @@ ImprimirPresupRapido::BasesDescuentos ImprimirPresupRapido::Bases_Descuentos()
             d.close();
     });
     d.fetchAll();
-    const auto pie = [&d](const char *copia) {
-        const int campo = d.fieldIndex(QLatin1String(copia));
-        double suma = 0.0;
-        for (int fila = 0; fila < d.rowCount(); ++fila)
-            suma += core::VarianteAReal(d.valueAt(fila, campo));
-        return core::RedondearValor(suma, 100);
-    };
+    const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
     b.costeMo = pie("clcCostMO");
     b.costeMat = pie("clcCostMAT");
     b.vbles = pie("clcCostGastosGeneral");

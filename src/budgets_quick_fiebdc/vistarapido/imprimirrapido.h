@@ -48,8 +48,10 @@ public:
     static int Elegir_Tipo_Listado(int nivel, int paginaInfo, Casillas &casillas);
     // The value columns of a budget printout (kinds 1 to 4, 6 and 7) at a level.
     static void Campos_Presupuesto(int tipo, int nivel, const Proyecto &p, core::TRptFieldList &campos);
-    // Its totals block (kinds 1, 2 and 4; the others have none).
-    static void Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales);
+    // Its totals block (kinds 1, 2 and 4; the others have none). With `tasasDelListado` the
+    // general-expenses and profit captions quote the listing's own shares instead of the rates.
+    static void Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales,
+                                    bool tasasDelListado = false);
 
     // The printouts, on the figures' level and selection.
     void Imprimir_Presupuesto(int tipo, const Casillas &c);
