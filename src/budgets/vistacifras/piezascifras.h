@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budgets/cifras/seleccionestructurada.h"
+#include "budgets/regular/tpresupajustform.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,6 +89,20 @@ void Exportar(ui::DataGrid *grid, const QString &nombre, int tipo, const char *e
 // again afterwards (`reabrir`); a failed one left the budget as it was, the figures are read
 // again all the same and its error goes on.
 bool Regular_Y_Reabrir(const std::function<bool()> &regular, const std::function<void()> &reabrir);
+
+// The regulate dialog over a figures module that totals and regulates a selection, then the
+// figures read again.
+template <class Datos>
+bool Regular_Cifras(Datos &datos, const SeleccionEstructurada &filtro, QWidget *vista,
+                    const std::function<void()> &reabrir)
+{
+    const TPresupAjustForm::OrigenRegulacion origen{
+        [&datos](const SeleccionEstructurada &f, bool resto) { return datos.Total_Seleccion(f, resto); },
+        [&datos](const SeleccionEstructurada &f, double total, std::optional<double> resto) {
+            datos.Regular_Presupuesto(f, total, resto);
+        }};
+    return Regular_Y_Reabrir([&] { return TPresupAjustForm::Regular_Vista(origen, filtro, vista); }, reabrir);
+}
 
 // The footers given (index, field) show the fields of the project's totals row, none without it.
 void Pies_Medias(ui::DataGrid &grid, const db::Dataset &totales, const QList<std::pair<int, const char *>> &pies);

@@ -620,13 +620,7 @@ void TVistaPresupFIEBDCForm::ModificaDadesCancelExecute()
 
 void TVistaPresupFIEBDCForm::ajustarPresupActExecute()
 {
-    const budgets::TPresupAjustForm::OrigenRegulacion origen{
-        [this](const budgets::SeleccionEstructurada &f, bool resto) { return m_datos.Total_Seleccion(f, resto); },
-        [this](const budgets::SeleccionEstructurada &f, double total, std::optional<double> resto) {
-            m_datos.Regular_Presupuesto(f, total, resto);
-        }};
-    cifras::Regular_Y_Reabrir([&] { return budgets::TPresupAjustForm::Regular_Vista(origen, m_filtro, this); },
-                              [this] { reabrir(); });
+    cifras::Regular_Cifras(m_datos, m_filtro, this, [this] { reabrir(); });
 }
 
 void TVistaPresupFIEBDCForm::PrintBtnClick()
