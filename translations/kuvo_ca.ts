@@ -4456,6 +4456,19 @@
         <source>Nuevo Capitulo...</source>
         <translation>Nou Capítol...</translation>
     </message>
+    <message>
+        <source>El precio de la operación elegida («%1») no es un número: no se ha añadido la línea.</source>
+        <translation>El preu de l'operació triada («%1») no és un número: no s'ha afegit la línia.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación: %1</source>
+        <translation>No s'ha pogut desar l'operació: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operació emmagatzemada.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
@@ -12807,6 +12820,57 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítol</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccioneu el capítol on voleu desar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Esborrar Capítol</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>No es poden esborrar grups amb operacions</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Esborrar el grup d'operacions?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Seleccioneu un capítol on desar l'operació.</translation>
     </message>
 </context>
 </TS>

@@ -4456,6 +4456,19 @@
         <source>Nuevo Capitulo...</source>
         <translation>New Chapter...</translation>
     </message>
+    <message>
+        <source>El precio de la operación elegida («%1») no es un número: no se ha añadido la línea.</source>
+        <translation>The price of the chosen operation («%1») is not a number: no line was added.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación: %1</source>
+        <translation>The operation could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operation stored.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
@@ -12807,6 +12820,57 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Select Chapter</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Select the chapter to save into:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Delete Chapter</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Groups holding operations cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Delete the group of operations?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Select a chapter to save the operation into.</translation>
     </message>
 </context>
 </TS>

@@ -4456,6 +4456,19 @@
         <source>Nuevo Capitulo...</source>
         <translation>Novo Capítulo...</translation>
     </message>
+    <message>
+        <source>El precio de la operación elegida («%1») no es un número: no se ha añadido la línea.</source>
+        <translation>O prezo da operación escollida («%1») non é un número: non se engadiu a liña.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación: %1</source>
+        <translation>Non se puido gardar a operación: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operación almacenada.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
@@ -12807,6 +12820,57 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccione o capítulo onde desexa gardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Borrar Capítulo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Non se poden borrar grupos con operacións</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Borrar o grupo de operacións?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está editando un rexistro. ¿Quere gardar os cambios no rexistro actual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Seleccione un capítulo onde gardar a operación.</translation>
     </message>
 </context>
 </TS>

@@ -4456,6 +4456,19 @@
         <source>Nuevo Capitulo...</source>
         <translation>Novo Capítulo...</translation>
     </message>
+    <message>
+        <source>El precio de la operación elegida («%1») no es un número: no se ha añadido la línea.</source>
+        <translation>O preço da operação escolhida («%1») não é um número: a linha não foi adicionada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación: %1</source>
+        <translation>Não foi possível guardar a operação: %1</translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation>Operação armazenada.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
@@ -12807,6 +12820,57 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Selecionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Selecione o capítulo onde deseja guardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Apagar Capítulo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Não se podem apagar grupos com operações</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Apagar o grupo de operações?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Selecione um capítulo onde guardar a operação.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/imprimirfiebdc.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "budgets_quick_fiebdc/rapido/tgrupoperacionsusuariform.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapidform.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tvistapresupfiebdcform.h"
@@ -771,6 +772,26 @@ TEST_P(DialogoBuscarEnIdioma, TheFindDialogFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogoBuscarEnIdioma, kIdiomas, nombreIdioma);
+
+// The chapters of the quick user operations, as the quick editor's "Guardar Operación" shows
+// them, many and each with the longest name a chapter may hold, in every language.
+class CapitulosOperacionesEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CapitulosOperacionesEnIdioma, TheChapterDialogOfUserOperationsFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    for (int i = 1; i <= 40; ++i) {
+        db::SqlStatement s("INSERT INTO PARAMDETALL (IDGRUP, IDFAMILIA, IDDETALL, VALOR1, INTVALOR1) VALUES (2, 3, :d, :v, :d)");
+        dm->Ejecutar_SQL(s.bind("d", i).bind("v", QString(64, u'W')));
+    }
+    budgets_quick_fiebdc::TGrupOperacionsUsuariForm capitulos(*dm, menu.get());
+    revisor.vistos.clear();
+    ui::dialogs().execDialog(&capitulos);
+    EXPECT_EQ(revisor.vistos, QStringList{test::windowName(&capitulos)}) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CapitulosOperacionesEnIdioma, kIdiomas, nombreIdioma);
 
 // The dialogs of the Gantt chart, and its work detail over cards of workers with the longest
 // names and the largest hours, in every language.

@@ -79,6 +79,7 @@ TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &pa
 {
     setObjectName(QStringLiteral("PresupRapidForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    elegirOperacion = [] { return pricedb::Seleccionar_Operacion(pricedb::ModoSeleccion::PresupuestoRapido); };
     m_mascara = kMascaraBasica;
     EstructuraLineas::Editor editor;
     editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
@@ -142,12 +143,6 @@ void TPresupRapidForm::construir()
             connect(a, &QAction::triggered, this, ejecutar);
         return a;
     };
-    auto pendiente = [this, &accion](const char *nombre) {
-        QAction *a = accion(nombre);
-        a->setEnabled(false);
-        m_pendientes << a;
-        return a;
-    };
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
 
     AppendOperacioAct = accion("AppendOperacioAct", &TPresupRapidForm::AppendOperacioActExecute);
@@ -155,14 +150,14 @@ void TPresupRapidForm::construir()
     icono(AppendAct, "document-new");
     AppendCapitolAct = accion("AppendCapitolAct", &TPresupRapidForm::AppendCapitolActExecute);
     AppendUObraAct = accion("AppendUObraAct", &TPresupRapidForm::AppendUObraActExecute);
-    ApendSavedOperacioAct = pendiente("ApendSavedOperacioAct");
+    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupRapidForm::ApendSavedOperacioActExecute);
     AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupRapidForm::AppendCapitulAnexoActExecute);
     InsertOperacioAct = accion("InsertOperacioAct", &TPresupRapidForm::InsertOperacioActExecute);
     InsertAct = accion("InsertAct", &TPresupRapidForm::InsertOperacioActExecute);
     icono(InsertAct, "insert-table-row");
     InsertCapitolAct = accion("InsertCapitolAct", &TPresupRapidForm::InsertCapitolActExecute);
     InsertUObraAct = accion("InsertUObraAct", &TPresupRapidForm::InsertUObraActExecute);
-    InsertSavedOperacioAct = pendiente("InsertSavedOperacioAct");
+    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupRapidForm::InsertSavedOperacioActExecute);
     BorrarAct = accion("BorrarAct", &TPresupRapidForm::BorrarActExecute);
     icono(BorrarAct, "edit-delete");
     SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupRapidForm::SelectNumeracioActExecute);
@@ -180,7 +175,7 @@ void TPresupRapidForm::construir()
     icono(BaixarOperacioAct, "go-down");
     DuplicarOpAct = accion("DuplicarOpAct", &TPresupRapidForm::DuplicarOpActExecute);
     icono(DuplicarOpAct, "edit-copy");
-    GuardarOperacioUsuariAct = pendiente("GuardarOperacioUsuariAct");
+    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupRapidForm::GuardarOperacioUsuariActExecute);
     icono(GuardarOperacioUsuariAct, "document-save");
     ExportarExcelAct = accion("ExportarExcelAct", &TPresupRapidForm::ExportarExcelActExecute);
     ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupRapidForm::ExportarHtmlActExecute);
@@ -713,7 +708,7 @@ void TPresupRapidForm::Habilitar_Acciones()
     const bool hay = l.isActive() && !l.isEmpty() && !l.eof();
     const bool linea = esLinea();
     const bool cert = certificada();
-    auto habilitar = [this](QAction *a, bool activo) { a->setEnabled(activo && !m_pendientes.contains(a)); };
+    auto habilitar = [](QAction *a, bool activo) { a->setEnabled(activo); };
     habilitar(BorrarAct, hay && !cert && !l.field("Tipus").isNull());
     for (QAction *a : {PujarOperacioAct, BaixarOperacioAct, DuplicarOpAct, GuardarOperacioUsuariAct})
         habilitar(a, linea);

@@ -3,6 +3,7 @@
 #include "budgets/estructura/guardasestructura.h"
 #include "budgets_quick_fiebdc/comun/estructuralineas.h"
 #include "platform/db/dataset.h"
+#include "pricedb/arbolgeneral/seleccionaroperacion.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -71,6 +73,19 @@ public:
     void InsertCapitolActExecute();
     void InsertUObraActExecute();
     void BorrarActExecute();
+    // A line from the operations tree at the end, or at the focused row (the attendance cards
+    // refuse it there even on an annexed row); nothing when nothing was picked.
+    void ApendSavedOperacioActExecute();
+    void InsertSavedOperacioActExecute();
+    // The focused line kept as a user operation under a chapter the user chooses.
+    void GuardarOperacioUsuariActExecute();
+    // The chapter dialog shown: the chapter chosen, or -1 when it was cancelled.
+    int Elegir_Capitulo_Operacion();
+    // The focused line written as a user operation of the chapter; false after telling the user
+    // why nothing was stored.
+    bool Guardar_Operacion_Usuario(int capitulo);
+    // The pick of the operations tree; the tests put their own.
+    std::function<pricedb::OperacionElegida()> elegirOperacion;
 
     // What the operations tree gives a line it places: its unit, description, unit price and
     // estimate coefficients.
@@ -116,6 +131,13 @@ public:
 private:
     EstructuraLineas::Textos Textos_Estructura();
     EstructuraLineas::Rellenar Rellenar_Arbol(const OperacionArbol *arbol);
+    // What the tree gave, as a line takes it; nothing after telling the user that its price is
+    // no number.
+    std::optional<OperacionArbol> Operacion_Del_Arbol(const pricedb::OperacionElegida &elegida);
+    // A line at the focused row under the guards, blank or from the tree.
+    bool Insertar_Linea(const OperacionArbol *arbol);
+    // The tree's pick as a line at the end of the budget or at the focused row.
+    bool Linea_Del_Arbol(bool enFoco);
     bool Tres_Niveles() const;
 
     std::unique_ptr<EstructuraLineas> m_estructura;
@@ -276,8 +298,6 @@ private:
         bool certificada = false;
         bool descompuesta = false;
     } m_fila;
-    // Actions whose work is not in the program yet: disabled whatever the row.
-    QList<QAction *> m_pendientes;
     bool m_abierto = false;
     bool m_cerrado = false;
     bool m_trasMostrar = false;

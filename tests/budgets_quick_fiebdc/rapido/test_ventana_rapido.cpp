@@ -273,7 +273,7 @@ TEST_F(Ventana, EachRowLetsTheUserEnterOnlyWhatItAllows)
         const bool linea = c.tipus == 5;
         EXPECT_EQ(ventana->PujarOperacioAct->isEnabled(), linea);
         EXPECT_EQ(ventana->DuplicarOpAct->isEnabled(), linea);
-        EXPECT_FALSE(ventana->GuardarOperacioUsuariAct->isEnabled()) << "its work is not in the program yet";
+        EXPECT_EQ(ventana->GuardarOperacioUsuariAct->isEnabled(), linea) << "budget lines only";
     }
     EXPECT_TRUE(ventana->Medicion_Descompuesta(1, 5));
     EXPECT_TRUE(ventana->Medicion_Descompuesta(1, 6));
@@ -423,8 +423,9 @@ TEST_F(Ventana, EachShortcutBelongsToOneActionAndTheTwoLevelModeHasNoWorkUnits)
     EXPECT_FALSE(ventana->AppendUObraAct->isVisible());
     EXPECT_FALSE(ventana->InsertUObraAct->isEnabled());
     EXPECT_TRUE(ventana->PresupuestoAct->isEnabled()) << "the figures are in the program";
-    for (QAction *a : {ventana->PlanningAct, ventana->ApendSavedOperacioAct, ventana->InsertSavedOperacioAct})
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(ventana->PlanningAct->isEnabled());
+    for (QAction *a : {ventana->ApendSavedOperacioAct, ventana->InsertSavedOperacioAct})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString() << ": the tree's lines are in the program";
     // Annex rows keep Nuevo Capítulo out of the append menu.
     ventana->AppendMnPopup();
     EXPECT_FALSE(ventana->AppendCapitolAct->isEnabled());
