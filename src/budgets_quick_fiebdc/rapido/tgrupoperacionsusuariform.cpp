@@ -32,7 +32,7 @@ const QString kNumero = QStringLiteral("IDDETALL");
 TGrupOperacionsUsuariForm::TGrupOperacionsUsuariForm(core::TDBKUVO &core, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      m_core(core), m_tablas(std::make_unique<pricedb::TablasOperaciones>(core, this))
+      m_core(core), m_tablas(std::make_unique<pricedb::TablasOperaciones>(core))
 {
     setObjectName(QStringLiteral("GrupOperacionsUsuariForm"));
     // The chapters in the order the tree lists them.

@@ -4,13 +4,17 @@
 #include "ventanafixture.h"
 
 #include "budgets_quick_fiebdc/rapido/tgrupoperacionsusuariform.h"
+#include "core/lib/registro.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/ui/datagrid.h"
+#include "pricedb/arbolgeneral/cargadorarbol.h"
+#include "pricedb/arbolgeneral/tfrm_arbolgeneral.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -291,6 +295,63 @@ TEST_P(NumeroOperacion, ATakenNumberIsReadAgainAndWhenTheTriesRunOutNothingIsSto
 
 INSTANTIATE_TEST_SUITE_P(Rapido, NumeroOperacion, ::testing::ValuesIn(kNumero),
                          [](const auto &info) { return std::string(info.param.nombre); });
+
+// From a line to the tree and back: the tree built before the save shows the new operation at
+// the next pick, which gives a line of its description, unit, price and coefficients.
+TEST_F(OperacionesUsuario, ASavedLineIsInTheTreeAtTheNextPickAndComesBackAsALine)
+{
+    // The tree opens on the user's database.
+    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegIdBase,
+                                 pricedb::BaseArbol::Usuario);
+    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegPagina, 0);
+    core::EscribirRegistroTexto(core::ClaveRegistroPrograma, pricedb::TFrm_ArbolGeneral::RegNombreBase,
+                                QStringLiteral("Base de Datos de Usuario"));
+    pricedb::Estado_Arbol_Operaciones() = {};
+    const auto liberar = qScopeGuard([] { pricedb::Liberar_Arbol_Operaciones_Existente(); });
+    presupuestoRapido();
+    capitulos({QStringLiteral("Cimentación")});
+    lineaParaGuardar(QStringLiteral("Solera de hormigón"));
+    abrir();
+    ventana->elegirOperacion = [] { return pricedb::Seleccionar_Operacion(pricedb::ModoSeleccion::PresupuestoRapido); };
+    // A first pick, cancelled, builds the tree before the operation exists.
+    dialogs.answerDialog([](QDialog *) { return static_cast<int>(QDialog::Rejected); }, QStringLiteral("Frm_ArbolGeneral"));
+    ventana->ApendSavedOperacioAct->trigger();
+    dialogs.verifyDone();
+    ASSERT_TRUE(pricedb::ArbolOperaciones());
+    enFila("NUMREG", {1});
+    enDialogo([](TGrupOperacionsUsuariForm &f) { elegir(f, 1); });
+    dialogs.answerMessage(Answer::Ok, QStringLiteral("Operación almacenada."));
+    ventana->GuardarOperacioUsuariAct->trigger();
+    dialogs.verifyDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pricedb::ArbolOperaciones()) << "the tree read before the save is gone";
+    const int antes = lineasPresupuesto();
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *v = qobject_cast<pricedb::TFrm_ArbolGeneral *>(d);
+            EXPECT_TRUE(v);
+            if (!v)
+                return static_cast<int>(QDialog::Rejected);
+            EXPECT_TRUE(v->Seleccionar_Clave(QStringLiteral("RAPIDOUSUARIO.1.")));
+            EXPECT_TRUE(v->operaciones() && v->operaciones()->locate(QStringLiteral("IdOperacio"), {1}));
+            v->OkActExecute();
+            return v->result();
+        },
+        QStringLiteral("Frm_ArbolGeneral"));
+    ventana->ApendSavedOperacioAct->trigger();
+    QCoreApplication::processEvents();
+    dialogs.verifyDone();
+    ASSERT_EQ(lineasPresupuesto(), antes + 1);
+    db::TableDataset &l = lineas();
+    EXPECT_EQ(l.field("OPMEMO").asString(), QStringLiteral("Solera de hormigón"));
+    EXPECT_EQ(l.field("UNIDAD").asString().trimmed(), QStringLiteral("m3"));
+    EXPECT_DOUBLE_EQ(l.field("T_PRECIO_UD").asDouble(), 8.5);
+    EXPECT_DOUBLE_EQ(l.field("MEDICION").asDouble(), 0);
+    EXPECT_DOUBLE_EQ(l.field("CoefMOEstimat").asDouble(), 0.4);
+    EXPECT_DOUBLE_EQ(l.field("CoefMatEstimat").asDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(l.field("CoefGastosGenEstimat").asDouble(), 0.15);
+    EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("Med"));
+}
 
 // ------------------------------------------------------------------------- the chapter dialog
 
