@@ -132,6 +132,21 @@ protected:
         QCoreApplication::processEvents();
         d.grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
     }
+    // The focused line as the tree's operation left it: its text, unit, price and coefficients,
+    // no quantity yet, the cursor on it.
+    void lineaDelArbol(const QString &texto, double precio, double mo, double mat, double gg)
+    {
+        db::TableDataset &l = lineas();
+        EXPECT_EQ(l.field("OPMEMO").asString(), texto);
+        EXPECT_EQ(l.field("UNIDAD").asString().trimmed(), QStringLiteral("m3"));
+        EXPECT_DOUBLE_EQ(l.field("T_PRECIO_UD").asDouble(), precio);
+        EXPECT_DOUBLE_EQ(l.field("MEDICION").asDouble(), 0);
+        EXPECT_DOUBLE_EQ(l.field("CoefMOEstimat").asDouble(), mo);
+        EXPECT_DOUBLE_EQ(l.field("CoefMatEstimat").asDouble(), mat);
+        EXPECT_DOUBLE_EQ(l.field("CoefGastosGenEstimat").asDouble(), gg);
+        EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("Med"));
+        EXPECT_EQ(ventana->GridOperacions->focusedRow(), fila());
+    }
     int lineasPresupuesto() { return dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_PROY WHERE Tipus = 5")); }
 
     std::unique_ptr<core::TDatabaseDm> tablas;
@@ -342,15 +357,7 @@ TEST_F(OperacionesUsuario, ASavedLineIsInTheTreeAtTheNextPickAndComesBackAsALine
     QCoreApplication::processEvents();
     dialogs.verifyDone();
     ASSERT_EQ(lineasPresupuesto(), antes + 1);
-    db::TableDataset &l = lineas();
-    EXPECT_EQ(l.field("OPMEMO").asString(), QStringLiteral("Solera de hormigón"));
-    EXPECT_EQ(l.field("UNIDAD").asString().trimmed(), QStringLiteral("m3"));
-    EXPECT_DOUBLE_EQ(l.field("T_PRECIO_UD").asDouble(), 8.5);
-    EXPECT_DOUBLE_EQ(l.field("MEDICION").asDouble(), 0);
-    EXPECT_DOUBLE_EQ(l.field("CoefMOEstimat").asDouble(), 0.4);
-    EXPECT_DOUBLE_EQ(l.field("CoefMatEstimat").asDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(l.field("CoefGastosGenEstimat").asDouble(), 0.15);
-    EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("Med"));
+    lineaDelArbol(QStringLiteral("Solera de hormigón"), 8.5, 0.4, 0.5, 0.15);
 }
 
 // ------------------------------------------------------------------------- the chapter dialog
@@ -497,16 +504,7 @@ TEST_F(OperacionesUsuario, ALineAppendedFromTheTreeTakesTheOperationAndWaitsForI
     ventana->ApendSavedOperacioAct->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(lineasPresupuesto(), antes + 1);
-    db::TableDataset &l = lineas();
-    EXPECT_EQ(l.field("OPMEMO").asString(), QStringLiteral("Solera de hormigón guardada"));
-    EXPECT_EQ(l.field("UNIDAD").asString().trimmed(), QStringLiteral("m3"));
-    EXPECT_DOUBLE_EQ(l.field("T_PRECIO_UD").asDouble(), 8.5);
-    EXPECT_DOUBLE_EQ(l.field("MEDICION").asDouble(), 0);
-    EXPECT_DOUBLE_EQ(l.field("CoefMOEstimat").asDouble(), 0.4);
-    EXPECT_DOUBLE_EQ(l.field("CoefMatEstimat").asDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(l.field("CoefGastosGenEstimat").asDouble(), 0.15);
-    EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("Med"));
-    EXPECT_EQ(ventana->GridOperacions->focusedRow(), fila());
+    lineaDelArbol(QStringLiteral("Solera de hormigón guardada"), 8.5, 0.4, 0.5, 0.15);
 }
 
 TEST_F(OperacionesUsuario, ALineInsertedFromTheTreeTakesTheFocusedPlace)
@@ -523,15 +521,10 @@ TEST_F(OperacionesUsuario, ALineInsertedFromTheTreeTakesTheFocusedPlace)
     ventana->InsertSavedOperacioAct->trigger();
     QCoreApplication::processEvents();
     db::TableDataset &l = lineas();
-    EXPECT_EQ(l.field("OPMEMO").asString(), QStringLiteral("Solera de hormigón guardada"));
     EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(l.field("CodPartA").asInt()).arg(l.field("CodPartB").asInt())
                   .arg(l.field("CodPartC").asInt()),
               QStringLiteral("1.1.2"));
-    EXPECT_DOUBLE_EQ(l.field("T_PRECIO_UD").asDouble(), 12.25);
-    EXPECT_DOUBLE_EQ(l.field("CoefMOEstimat").asDouble(), 0.35);
-    EXPECT_DOUBLE_EQ(l.field("CoefMatEstimat").asDouble(), 0.55);
-    EXPECT_DOUBLE_EQ(l.field("CoefGastosGenEstimat").asDouble(), 0.1);
-    EXPECT_EQ(ventana->GridOperacions->focusedColumn(), QStringLiteral("Med"));
+    lineaDelArbol(QStringLiteral("Solera de hormigón guardada"), 12.25, 0.35, 0.55, 0.1);
 }
 
 namespace {
