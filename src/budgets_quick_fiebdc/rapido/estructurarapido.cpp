@@ -237,9 +237,12 @@ bool TPresupRapidForm::Guardar_Operacion_Usuario(int capitulo)
         if (!database)
             throw std::logic_error("Saving a user operation needs the line tables module.");
         db::TableDataset &t = database->OperacioUsuari();
-        const auto cerrar = qScopeGuard([&t] {
+        // The shared table is left as it was found.
+        const bool abierta = t.isActive();
+        const auto cerrar = qScopeGuard([&t, abierta] {
             t.cancel();
-            t.close();
+            if (!abierta)
+                t.close();
         });
         // The number is the next one over the whole table; another workstation may take it
         // first, and the row is then numbered again.
