@@ -12809,4 +12809,47 @@ Contrasenya de la còpia:</translation>
         <translation>Sí</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ut.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operació </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sense</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registres.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccioneu el component del qual voleu canviar el preu.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>El preu unitari no pot ser negatiu. No s'ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>No es pot canviar el preu: falta el mòdul de línies FIEBDC. No s'ha modificat res.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Un altre usuari està modificant una línia o un component d'aquest pressupost. No s'ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>No s'ha pogut canviar el preu: %1. No s'ha modificat res.</translation>
+    </message>
+</context>
 </TS>

@@ -12809,4 +12809,47 @@ Copy password:</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Work Unit </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Records.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Select the component whose price you want to change.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>The unit price cannot be negative. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>The price cannot be changed: the FIEBDC line module is missing. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Another user is changing a line or a component of this budget. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>The price could not be changed: %1. Nothing has been changed.</translation>
+    </message>
+</context>
 </TS>

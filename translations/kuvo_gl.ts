@@ -12809,4 +12809,47 @@ Contrasinal da copia:</translation>
         <translation>Si</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ud.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operación </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sen</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Rexistros.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccione o compoñente cuxo prezo desexa cambiar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O prezo unitario non pode ser negativo. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Non se pode cambiar o prezo: falta o módulo de liñas FIEBDC. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro usuario está a modificar unha liña ou un compoñente deste orzamento. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Non se puido cambiar o prezo: %1. Non se modificou nada.</translation>
+    </message>
+</context>
 </TS>

@@ -12809,4 +12809,47 @@ Palavra-passe da cópia:</translation>
         <translation>Sim</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Un.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operação </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sem</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registos.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Selecione o componente cujo preço deseja alterar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O preço unitário não pode ser negativo. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Não é possível alterar o preço: falta o módulo de linhas FIEBDC. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro utilizador está a modificar uma linha ou um componente deste orçamento. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
+    </message>
+</context>
 </TS>
