@@ -385,6 +385,35 @@ TEST_F(CostesFiebdc, TheListingReadsTheKeptTextOfTheKindNarrowedAndInTheLevelsOr
     costes->Cerrar_Informe();
 }
 
+// ------------------------------------------------------------------------- live rows
+
+TEST_F(CostesFiebdc, TheLiveRowsOfACodeAreOfTheirKindAndTheirLinesFollowThem)
+{
+    ASSERT_NO_FATAL_FAILURE(obra());
+    db::QueryDataset &m = costes->Materials();
+    m.setParam(QStringLiteral("CODIGOFIEBDC"), QStringLiteral("MT-LADRILLO"));
+    m.open();
+    QStringList lineas;
+    for (bool hay = m.first() && !m.eof(); hay; hay = m.next() && !m.eof())
+        lineas << QString::number(m.field("NUMREG2").asInt()) + u'>'
+                      + QString::number(costes->Operacions().field("NUMREG").asInt());
+    lineas.sort();
+    EXPECT_EQ(lineas.join(u' ').toStdString(), "1>1 2>2 3>3");
+    m.close();
+    EXPECT_FALSE(costes->Operacions().isActive());
+
+    db::QueryDataset &mo = costes->MaObra();
+    mo.setParam(QStringLiteral("CODIGOFIEBDC"), QStringLiteral("MT-LADRILLO"));
+    mo.open();
+    EXPECT_TRUE(mo.isEmpty()) << "a material is no labour";
+    mo.close();
+    mo.setParam(QStringLiteral("CODIGOFIEBDC"), QStringLiteral("MO-AYUDANTE"));
+    mo.open();
+    ASSERT_FALSE(mo.isEmpty());
+    EXPECT_EQ(costes->Operacions().field("NUMREG").asInt(), 2) << "the line of a row under an auxiliary item";
+    mo.close();
+}
+
 // ------------------------------------------------------------------------- the price change
 
 // A line of quantity 5: material 2 at 4, labour 1.5 at 20, auxiliary means 0.05; materials
