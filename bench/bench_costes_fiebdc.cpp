@@ -74,19 +74,10 @@ struct Fixture : bench::BenchCore {
         bench::generarPresupuesto(c, {kLines, kChapters, kWorkUnits, false, true, false});
         {
             db::Transaction tx(c);
-            c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, AutoNumerar = TRUE, FmtPartA = '%d', "
-                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150 "
-                                       "WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE PARTIDESGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE PARTIDESSUBGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+            const std::vector<int> numeros = bench::presupuestoFiebdc(c);
             db::SqlStatement fila("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, NUMREG2DETALLE, TIPO, "
                                   "CODIGOFIEBDC, UNIDAD, DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (1, :n, "
                                   ":l, :m, :d, :t, :cod, :ud, :des, :r, :p, :tot, :niv, :r1)");
-            QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG"));
-            std::vector<int> numeros;
-            while (q.next())
-                numeros.push_back(q.value(0).toInt());
             for (std::size_t i = 0; i < numeros.size(); ++i) {
                 const double mo = 0.5 + double(i % 4) * 0.25, maq = 0.25, mat = 1 + double(i % 2) * 0.5;
                 const QString codigo = QStringLiteral("MTLAD%1").arg(i % kCodes);
@@ -163,13 +154,12 @@ struct Fixture : bench::BenchCore {
         partides.reset();
     }
 
-    Filas leerLineas()
+    // The key columns and `columnas` of every row the statement gives.
+    Filas leer(const QString &sql, const QStringList &columnas)
     {
         Filas f;
-        f.columnas = kColumnasLinea;
-        db::SqlStatement s(QStringLiteral("SELECT NUMREG, %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG IN (SELECT "
-                                          "NUMREG2 FROM REN_MATER WHERE IDPROYECT = 1 AND CODIGOFIEBDC = :c) ORDER BY NUMREG")
-                               .arg(kColumnasLinea.join(u',')));
+        f.columnas = columnas;
+        db::SqlStatement s(sql.arg(columnas.join(u',')));
         QSqlQuery q = dm->dbKuvoConst2().exec(s.bind(QStringLiteral("c"), kCode));
         while (q.next()) {
             std::vector<QVariant> v;
@@ -179,22 +169,18 @@ struct Fixture : bench::BenchCore {
         }
         return f;
     }
+    Filas leerLineas()
+    {
+        return leer(QStringLiteral("SELECT NUMREG, %1 FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG IN (SELECT NUMREG2 FROM "
+                                   "REN_MATER WHERE IDPROYECT = 1 AND CODIGOFIEBDC = :c) ORDER BY NUMREG"),
+                    kColumnasLinea);
+    }
     Filas leerFilas()
     {
-        Filas f;
-        f.columnas = kColumnasFila;
-        db::SqlStatement s(QStringLiteral("SELECT NUMREG2, NUMREG2MAESTRO, %1 FROM REN_MATER WHERE IDPROYECT = 1 AND NUMREG2 IN "
-                                          "(SELECT NUMREG2 FROM REN_MATER WHERE IDPROYECT = 1 AND CODIGOFIEBDC = :c) "
-                                          "ORDER BY NUMREG2, NUMREG2MAESTRO")
-                               .arg(kColumnasFila.join(u',')));
-        QSqlQuery q = dm->dbKuvoConst2().exec(s.bind(QStringLiteral("c"), kCode));
-        while (q.next()) {
-            std::vector<QVariant> v;
-            for (int k = 0; k < q.record().count(); ++k)
-                v.push_back(q.value(k));
-            f.filas.push_back(v);
-        }
-        return f;
+        return leer(QStringLiteral("SELECT NUMREG2, NUMREG2MAESTRO, %1 FROM REN_MATER WHERE IDPROYECT = 1 AND NUMREG2 IN "
+                                   "(SELECT NUMREG2 FROM REN_MATER WHERE IDPROYECT = 1 AND CODIGOFIEBDC = :c) "
+                                   "ORDER BY NUMREG2, NUMREG2MAESTRO"),
+                    kColumnasFila);
     }
 
     // Prepared UPDATEs of the stored values by key; the lines under their record locks.

@@ -24,10 +24,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The FIEBDC costs need the connected core data module.");
-    return *core;
+    return core::DBKUVOConectado("The FIEBDC costs data module");
 }
 
 // A FIEBDC line's components hang from it through NUMREG2 on every level; each row's yield to
