@@ -63,20 +63,11 @@ struct Fixture : bench::BenchCore {
         bench::generarPresupuesto(c, {kLines, kChapters, kWorkUnits, false, true, false});
         {
             db::Transaction tx(c);
-            c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, AutoNumerar = TRUE, FmtPartA = '%d', "
-                                       "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150 "
-                                       "WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE PARTIDESGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
-            c.execute(db::SqlStatement("UPDATE PARTIDESSUBGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+            const std::vector<int> numeros = bench::presupuestoFiebdc(c);
             // Four rows a line: labour, machinery, a material and the auxiliary means over them.
             db::SqlStatement fila("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, "
                                   "UNIDAD, DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (1, :n, :n, :m, :t, "
                                   ":cod, :ud, :des, :r, :p, :tot, 1, 1)");
-            QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG"));
-            std::vector<int> numeros;
-            while (q.next())
-                numeros.push_back(q.value(0).toInt());
             for (std::size_t i = 0; i < numeros.size(); ++i) {
                 const double mo = 0.3 + double(i % 7) * 0.1, maq = 0.05 + double(i % 3) * 0.05, mat = 1 + double(i % 5) * 0.1;
                 const double pMat = 8 + double(i % 40) * 0.75;

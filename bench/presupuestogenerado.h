@@ -114,6 +114,24 @@ inline void generarPresupuesto(db::Connection &c, const FormaPresupuesto &f)
     tx.commit();
 }
 
+// The generated budget made a FIEBDC one, numbered automatically, 2,150 m² built, its lines,
+// chapters and work units in the base "FIE", within the caller's transaction; the numbers of its
+// lines in order.
+inline std::vector<int> presupuestoFiebdc(db::Connection &c)
+{
+    c.execute(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, AutoNumerar = TRUE, FmtPartA = '%d', "
+                               "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', M2_CONSTR = 2150 "
+                               "WHERE IDPROYECT = 1"));
+    c.execute(db::SqlStatement("UPDATE REN_PROY SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+    c.execute(db::SqlStatement("UPDATE PARTIDESGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+    c.execute(db::SqlStatement("UPDATE PARTIDESSUBGRUP SET CODBAS = 'FIE' WHERE IDPROYECT = 1"));
+    QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG"));
+    std::vector<int> numeros;
+    while (q.next())
+        numeros.push_back(q.value(0).toInt());
+    return numeros;
+}
+
 // What the project's lines (Tipus 5) hold in the columns: the number of lines and, per column
 // in ten-thousandths, the sum over the lines and a sum weighted by line number (a value on the
 // wrong line changes it).

@@ -45,10 +45,7 @@ double r6(double x) { return core::RedondearValor(x, 1000000); }
 
 core::TDBKUVO &coreConectado()
 {
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The FIEBDC line module needs the connected core data module.");
-    return *core;
+    return core::DBKUVOConectado("The FIEBDC line module");
 }
 
 budgets::TPartidesDm &partidesCreado()

@@ -25,10 +25,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The FIEBDC budget figures need the connected core data module.");
-    return *core;
+    return core::DBKUVOConectado("The FIEBDC budget figures");
 }
 
 double r2(double v)

@@ -24,10 +24,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    core::TDBKUVO *core = core::DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error("The quick budget figures need the connected core data module.");
-    return *core;
+    return core::DBKUVOConectado("The quick budget figures");
 }
 
 // The shares of the estimated labour that the three worker categories take.
