@@ -155,6 +155,8 @@ void TDadesProyMaterialsRpt::Ajustar_Columnas_Totales()
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
     CamposDetalle = propias;
     aplicarNivelMateriales();
+    // The fonts above sized the line's own band again: it prints nothing here.
+    m_detalle->height = 0;
 
     const QList<report::Element *> &todos = [this] {
         QList<report::Element *> r;
