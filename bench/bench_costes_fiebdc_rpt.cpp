@@ -4,13 +4,13 @@
 // draws its listing by hand.
 #include "benchcore.h"
 #include "impresionpdf.h"
+#include "presupuestofiebdc.h"
 #include "ratioreporter.h"
 
 #include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
 #include "budgets_quick_fiebdc/informes/tptofiebdccostesrpt.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
-#include "platform/db/transaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,51 +27,16 @@ struct Fixture : bench::BenchCore {
 
     Fixture()
     {
-        db::Connection &c = dm->dbKuvoConst2();
-        {
-            db::Transaction tx(c);
-            c.execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, ModoNumeraPartida, "
-                                       "M2_CONSTR, PC_IVA) VALUES (1, 'F1', 'Bloque de 24 viviendas', 3, 2, 2400, 21)"));
-            db::SqlStatement cap("INSERT INTO PARTIDESGRUP (IDPROYECT, CODPARTA, CODBAS, SHORTDESCRI, DESCRI, ESANEXO) "
-                                 "VALUES (1, :a, 'FIE', :d, :d, FALSE)");
-            db::SqlStatement uo("INSERT INTO PARTIDESSUBGRUP (IDPROYECT, CODPARTA, CODPARTB, CODBAS, SHORTDESCRI, DESCRI, "
-                                "ESANEXO) VALUES (1, :a, :b, 'FIE', :d, :d, FALSE)");
-            db::SqlStatement linea("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, "
-                                   "NIVEL, UNIDAD, OPMEMO, CODIGOFIEBDC, MEDICION, T_PRECIO_UD) VALUES (1, :n, 5, :a, :b, "
-                                   ":c, 'FIE', 'Fábrica', 'm2', :t, :k, :m, 32.5)");
-            db::SqlStatement mater("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, "
-                                   "UNIDAD, DESCRIP, RENDTO, RENDTONIVEL1, PRECIO, TOTAL, NIVEL) VALUES (1, :n, :n, :r, "
-                                   ":t, :k, :u, :d, :rd, 1, :p, :tot, 1)");
-            const int porUnidad = kLines / (kChapters * kWorkUnits);
-            struct Componente {
-                int tipo;
-                const char *codigo, *ud, *des;
-                double rendto, precio;
-            };
-            const Componente componentes[] = {{10, "MO010", "h", "Oficial 1ª construcción", 0.6, 20},
-                                              {20, "MQ020", "h", "Hormigonera eléctrica", 0.2, 20},
-                                              {30, "MT030", "u", "Ladrillo cerámico hueco doble", 50, 0.3}};
-            int n = 0, r = 0;
-            for (int a = 1; a <= kChapters; ++a) {
-                c.execute(cap.bind("a", a).bind("d", QStringLiteral("Capítulo %1").arg(a)));
-                for (int b = 1; b <= kWorkUnits; ++b) {
-                    c.execute(uo.bind("a", a).bind("b", b).bind("d", QStringLiteral("Unidad de obra %1.%2").arg(a).arg(b)));
-                    for (int k = 1; k <= porUnidad; ++k) {
-                        ++n;
-                        linea.bind("n", n).bind("a", a).bind("b", b).bind("c", k).bind("k", QStringLiteral("FAB%1").arg(n));
-                        linea.bind("t", QStringLiteral("Fábrica de ladrillo cerámico hueco doble de 24x11,5x9 cm, %1, "
-                                                       "recibida con mortero de cemento M-5.").arg(n));
-                        c.execute(linea.bind("m", 10 + n % 17));
-                        for (const Componente &x : componentes) {
-                            mater.bind("n", n).bind("r", ++r).bind("t", x.tipo).bind("k", QLatin1String(x.codigo));
-                            mater.bind("u", QString::fromUtf8(x.ud)).bind("d", QString::fromUtf8(x.des));
-                            c.execute(mater.bind("rd", x.rendto).bind("p", x.precio).bind("tot", x.rendto * x.precio));
-                        }
-                    }
-                }
-            }
-            tx.commit();
-        }
+        bench::FormaPresupuestoFiebdc forma;
+        forma.lineas = kLines;
+        forma.capitulos = kChapters;
+        forma.uobras = kWorkUnits;
+        forma.componentes = {
+            {10, "MO010", "h", "Oficial 1ª construcción", 0.6, 20},
+            {20, "MQ020", "h", "Hormigonera eléctrica", 0.2, 20},
+            {30, "MT030", "u", "Ladrillo cerámico hueco doble", 50, 0.3}};
+        forma.m2 = 2400;
+        bench::generarPresupuestoFiebdc(dm->dbKuvoConst2(), forma);
         dm->perfilTb().open();
         if (!dm->perfilTb().locate("idProyect", {1}))
             std::abort();
