@@ -6,7 +6,9 @@
 
 #include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
 #include "budgets_quick_fiebdc/informes/tptofiebdccostesrpt.h"
+#include "core/informes/tfrm_preview.h"
 #include "core/lib/registro.h"
+#include "core/menu/valoresinforme.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 #include "platform/ui/displaymask.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QPainter>
 
@@ -165,6 +169,20 @@ void comprobarColumnas(TPtoFIEBDCCostesRpt &r)
     EXPECT_EQ(inf.findElement(QStringLiteral("OpMemoTxt"))->top, 10);
     EXPECT_EQ(inf.findBand(QStringLiteral("MaterialHeaderBnd"))->height, 0);
     EXPECT_EQ(inf.findBand(QStringLiteral("Band_Detalle"))->height, 0);
+
+    // Fonts 8 (titles), 7 (detail), 8 (the three group headers alike), 7 (footers).
+    const std::pair<const char *, int> fuentes[] = {
+        {"TituloBandedBnd", 8},   {"Band_Titulo3", 8},     {"OperacioHeaderBnd", 7}, {"MaterialFooterBnd", 7},
+        {"UBaseHeaderBnd", 8},    {"CapituloHeaderBnd", 8}, {"UObraHeaderBnd", 8},   {"OperacioFooterBnd", 7},
+        {"UObraFooterBnd", 7},    {"CapituloFooterBnd", 7}, {"UBaseFooterBnd", 7},   {"ProyectFooterBnd", 7}};
+    for (const auto &[banda, puntos] : fuentes) {
+        for (const auto &e : inf.findBand(QLatin1String(banda))->elements()) {
+            if (e->enabled && e->kind() != report::ElementKind::Line) {
+                EXPECT_EQ(e->font.pointSize(), puntos) << banda << " " << e->name().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(inf.findElement(QStringLiteral("MatCodigoTxt"))->font.family(), QStringLiteral("Liberation Sans Narrow"));
 }
 
 TEST_F(CostesFiebdcRpt, EachLevelAndNumberingModePrintsItsGroupsUnderTheViewsColumns)
@@ -286,16 +304,58 @@ TEST_F(CostesFiebdcRpt, TheReferenceNeedsTheMainOneAndKeepsTheSeparator)
     }
 }
 
-TEST_F(CostesFiebdcRpt, ThePreviewGetsTheRecipientAndTheTitle)
+TEST_F(CostesFiebdcRpt, ThePreviewKeepsItsPagesRecipientAndTitleOnceTheListingIsReleased)
 {
     ASSERT_NO_FATAL_FAILURE(presupuesto());
     ASSERT_NO_FATAL_FAILURE(proyectoSet("Mail", QStringLiteral("obra@ejemplo.es")));
     ASSERT_NO_FATAL_FAILURE(proyectoSet("PROPIEDAD", QStringLiteral("Promociones Norte")));
-    const std::shared_ptr<report::Document> doc = listado(6);
-    EXPECT_EQ(doc->description.value(0), QStringLiteral("EMAIL=obra@ejemplo.es"));
-    EXPECT_EQ(doc->description.value(1), QStringLiteral("NOM=Promociones Norte"));
-    EXPECT_TRUE(doc->description.value(4).startsWith(QStringLiteral("DE=")));
-    EXPECT_EQ(doc->title, QStringLiteral("Previsión de Compras"));
+    // The listing is gone when its pages come back.
+    QPointer<core::TFrm_Preview> vista = core::MostrarPreview(listado(6), false);
+    ASSERT_TRUE(vista);
+    EXPECT_FALSE(vista->isModal());
+    capturar(vista, QStringLiteral("listado_costes_fiebdc_vista"));
+    const report::Document *d = vista->Vista()->documento();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(textosDocumento(*d).contains(QStringLiteral("Bloque de hormigón")));
+    EXPECT_EQ(d->title, QStringLiteral("Previsión de Compras"));
+    QStringList claves;
+    for (const QString &l : d->description)
+        claves << l.section(u'=', 0, 0);
+    EXPECT_EQ(claves, (QStringList{"EMAIL", "NOM", "TEL", "FAX", "DE"}));
+    EXPECT_EQ(d->description.value(0), QStringLiteral("EMAIL=obra@ejemplo.es"));
+    EXPECT_EQ(d->description.value(1), QStringLiteral("NOM=Promociones Norte"));
+    delete vista.data();
+}
+
+TEST_F(CostesFiebdcRpt, AMissingOrSwitchedOffLogoNeverStopsTheListing)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString logo = carpeta.filePath(QStringLiteral("logo.png"));
+    QImage imagen(40, 20, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    ASSERT_TRUE(imagen.save(logo));
+    const struct {
+        QString ruta;
+        bool sinLogos, imagen;
+    } casos[] = {{QString(), false, false}, {carpeta.filePath(QStringLiteral("no.png")), false, false},
+                 {logo, true, false}, {logo, false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ruta.toStdString());
+        core::RutaLogoEmpresa = c.ruta;
+        core::SinLogos = c.sinLogos;
+        std::shared_ptr<report::Document> doc;
+        EXPECT_NO_THROW(doc = listado(6));
+        core::RutaLogoEmpresa.clear();
+        core::SinLogos = false;
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(textosDocumento(*doc).contains(QStringLiteral("Cemento")));
+        bool conImagen = false;
+        for (const report::PageItem &i : doc->pages.value(0).items)
+            conImagen = conImagen || i.kind == report::PageItem::Kind::Image;
+        EXPECT_EQ(conImagen, c.imagen);
+    }
 }
 
 TEST_F(CostesFiebdcRpt, ThePagePaintsTheComponentLinesUnderTheirCaptions)
