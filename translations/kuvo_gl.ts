@@ -12810,7 +12810,7 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::budgets_quick_fiebdc::TPtoFIEBDCCostesRpt</name>
+    <name>TPtoFIEBDCCostesRpt</name>
     <message>
         <source>Cant</source>
         <translation>Cant</translation>

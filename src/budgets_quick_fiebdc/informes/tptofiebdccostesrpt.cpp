@@ -26,6 +26,7 @@ TPtoFIEBDCCostesRpt::TPtoFIEBDCCostesRpt()
     report::Element &codigo = mat.addField(nullptr, QStringLiteral("CODIGOFIEBDC"), 0, 3, 50, 14, QStringLiteral("MatCodigoTxt"));
     codigo.font = QFont(QStringLiteral("Liberation Sans Narrow"), 7);
     codigo.alignment = Qt::AlignLeft | Qt::AlignTop;
+    m_lineaTitulo->top = 22;
     m_lineaProyecto->top = 3;
     nivelAplicado();
 }

@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <tuple>
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -167,6 +168,14 @@ void comprobarColumnas(TPtoFIEBDCCostesRpt &r)
     EXPECT_EQ(inf.findElement(QStringLiteral("OpNumPartidaTxt"))->top, 10);
     EXPECT_EQ(inf.findElement(QStringLiteral("OpUnidadTxt"))->top, 10);
     EXPECT_EQ(inf.findElement(QStringLiteral("OpMemoTxt"))->top, 10);
+    // The rules: under the captions from 17, 719 wide, at 22; over the project's totals at 3, along the values.
+    const report::Element *raya = inf.findElement(QStringLiteral("QRShape1"));
+    EXPECT_EQ((std::tuple{raya->left, raya->width, raya->top}), (std::tuple{17.0, 719.0, 22.0}));
+    for (const auto &e : inf.findBand(QStringLiteral("ProyectFooterBnd"))->elements()) {
+        if (e->kind() == report::ElementKind::Line) {
+            EXPECT_EQ((std::tuple{e->left, e->width, e->top}), (std::tuple{387.0, 343.0, 3.0}));
+        }
+    }
     EXPECT_EQ(inf.findBand(QStringLiteral("MaterialHeaderBnd"))->height, 0);
     EXPECT_EQ(inf.findBand(QStringLiteral("Band_Detalle"))->height, 0);
 
