@@ -12831,6 +12831,10 @@ Contrasenya de la còpia:</translation>
         <source>%R</source>
         <translation>%R</translation>
     </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>

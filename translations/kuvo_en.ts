@@ -12831,6 +12831,10 @@ Copy password:</translation>
         <source>%R</source>
         <translation>%R</translation>
     </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>

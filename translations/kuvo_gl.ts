@@ -12831,6 +12831,10 @@ Contrasinal da copia:</translation>
         <source>%R</source>
         <translation>%R</translation>
     </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>

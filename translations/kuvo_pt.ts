@@ -12831,6 +12831,10 @@ Palavra-passe da cópia:</translation>
         <source>%R</source>
         <translation>%R</translation>
     </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>

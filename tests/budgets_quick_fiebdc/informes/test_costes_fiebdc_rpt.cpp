@@ -295,6 +295,33 @@ TEST_F(CostesFiebdcRpt, TheCertificatesMarginOffsetsDoNotMoveTheListing)
     EXPECT_EQ(r.informe().bottomMargin, 15);
 }
 
+TEST_F(CostesFiebdcRpt, NotInternalItPrintsTheWorksAndTheSignaturesWithTheTotalsBlockOff)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("OBSERVACIONES", QStringLiteral("Plazo de ejecución de seis meses")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PRES_FPAGO", QStringLiteral("Transferencia")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PROPIEDAD", QStringLiteral("Promociones Norte")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PROP_TELEF", QStringLiteral("981000000")));
+    costes->NivelCostes = 6;
+    costes->Abrir_Informe(TipoCoste::Materiales, {});
+    TPtoFIEBDCCostesRpt r;
+    r.Preparar_Como_Costes(QStringLiteral("Previsión de Compras"), 6, 2, TPtoFIEBDCCostesRpt::Columnas_Costes());
+    r.Establecer_Interno(false);
+    r.setDataset(&costes->RenProyBaseRptQu());
+    const std::shared_ptr<report::Document> doc = r.Generar();
+    capturarPagina(*doc, QStringLiteral("listado_costes_fiebdc_externo"));
+    const QStringList t = textosDocumento(*doc);
+    EXPECT_TRUE(t.contains(QStringLiteral("OBRA"))) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("PROPIEDAD")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Promociones Norte")));
+    EXPECT_TRUE(t.filter(QStringLiteral("981000000")).isEmpty()) << "no contact lines";
+    EXPECT_TRUE(t.contains(QStringLiteral("Firma Contratada")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Transferencia")));
+    EXPECT_TRUE(t.contains(QStringLiteral("120,00")));
+    // Only the payment and signatures follow: no observations.
+    EXPECT_FALSE(t.contains(QStringLiteral("Plazo de ejecución de seis meses")));
+}
+
 TEST_F(CostesFiebdcRpt, TheReferenceNeedsTheMainOneAndKeepsTheSeparator)
 {
     ASSERT_NO_FATAL_FAILURE(presupuesto());
