@@ -12916,4 +12916,31 @@ Contrasenya de la còpia:</translation>
         <translation>No s&apos;ha pogut canviar el preu: %1. No s&apos;ha modificat res.</translation>
     </message>
 </context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Quant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
+    </message>
+</context>
 </TS>

@@ -12916,4 +12916,31 @@ Copy password:</translation>
         <translation>The price could not be changed: %1. Nothing has been changed.</translation>
     </message>
 </context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
+</context>
 </TS>

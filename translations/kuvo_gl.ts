@@ -12916,4 +12916,31 @@ Contrasinal da copia:</translation>
         <translation>Non se puido cambiar o prezo: %1. Non se modificou nada.</translation>
     </message>
 </context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
+    </message>
+</context>
 </TS>

@@ -12916,4 +12916,31 @@ Palavra-passe da cópia:</translation>
         <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
     </message>
 </context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Quant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
+    </message>
+</context>
 </TS>
