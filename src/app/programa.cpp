@@ -10,6 +10,7 @@
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
@@ -68,7 +69,7 @@ std::vector<Programa::Row> Programa::creationOrder()
         {2, "TDMConversorNumeros", [] { return new core::TDMConversorNumeros(); }, {}},
         {3, "TDatabaseDm", [] { return new core::TDatabaseDm(); }, {}},
         {4, "TMaterialsDm", [] { return new projects::TMaterialsDm(core::DBKUVO()->dbKuvoConst2()); }, {}},
-        {5, "TFIEBDCMaterialsDm", nullptr, {"Iniciando... Base de Datos. (25%)"}},
+        {5, "TFIEBDCMaterialsDm", [] { return new budgets_quick_fiebdc::TFIEBDCMaterialsDm(); }, {"Iniciando... Base de Datos. (25%)"}},
         {6, "TPartidesDm", [] { return new budgets::TPartidesDm(); }, {}},
         {7, "TPlanificacioDm", [] { return new planning::TPlanificacioDm(); }, {"Iniciando... Base de Datos. (50%)"}},
         {8, "TFrmImportarBDFIEBDCDM", [] { return new pricedb::TFrmImportarBDFIEBDCDM(); }, {}},
