@@ -282,6 +282,39 @@ protected:
             dm->perfilTb().refresh();
         ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
     }
+    // Project 3 as a FIEBDC budget in three-level numbering: chapter and work unit 1.1, one line
+    // of the longest texts and figures decomposed into labour, machinery and material, current.
+    void obraFiebdcLarga()
+    {
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
+                                          "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
+                                          "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
+        capituloYUnidadLargos();
+        db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
+                           "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
+                           "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
+        dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+        int maestro = 0;
+        for (int tipo : {10, 20, 30}) {
+            db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, "
+                               "UNIDAD, DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, "
+                               "'WWWWWWWWWWWW', 'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
+            dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
+        }
+        if (dm->perfilTb().isActive())
+            dm->perfilTb().refresh();
+    }
+    // The menu's "Presupuesto FIEBDC" run as the user runs it; the editor it shows, if any.
+    budgets_quick_fiebdc::TPresupFIEBDCForm *editorFiebdc()
+    {
+        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
+        QCoreApplication::processEvents();
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
+                editor = r;
+        return editor;
+    }
     // A planning view shown at each of its levels, checked on the screen.
     void revisarNiveles(planning::TVistaPlanificacion &form, const QList<int> &niveles)
     {
@@ -672,33 +705,12 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetFiguresFitTheScreenInEveryLanguage)
 // the panel out and a row's labour, machinery and materials below it, in every language.
 TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
 {
-    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
-                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
-                                      "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
-    capituloYUnidadLargos();
-    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
-                       "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
-                       "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
-    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
-    int maestro = 0;
-    for (int tipo : {10, 20, 30}) {
-        db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, UNIDAD, "
-                           "DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, 'WWWWWWWWWWWW', "
-                           "'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
-        dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
-    }
-    if (dm->perfilTb().isActive())
-        dm->perfilTb().refresh();
+    obraFiebdcLarga();
     budgets_quick_fiebdc::TPresupFIEBDCPresupDm datos(*dm);
     for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
         SCOPED_TRACE(idioma);
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
-        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
-        QCoreApplication::processEvents();
-        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
-                editor = r;
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
         ASSERT_TRUE(editor) << informe().toStdString();
         revisor.vistos.clear();
         revisor.fallos.clear();
@@ -735,23 +747,7 @@ TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
 // below, in every language.
 TEST_F(VentanasEnPantalla, TheFiebdcCostsFitTheScreenInEveryLanguage)
 {
-    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
-                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
-                                      "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
-    capituloYUnidadLargos();
-    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
-                       "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
-                       "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
-    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
-    int maestro = 0;
-    for (int tipo : {10, 30}) {
-        db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, UNIDAD, "
-                           "DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, 'WWWWWWWWWWWW', "
-                           "'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
-        dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
-    }
-    if (dm->perfilTb().isActive())
-        dm->perfilTb().refresh();
+    obraFiebdcLarga();
     std::unique_ptr<budgets_quick_fiebdc::TFIEBDCMaterialsDm> propio;
     budgets_quick_fiebdc::TFIEBDCMaterialsDm *datos = budgets_quick_fiebdc::TFIEBDCMaterialsDm::instance();
     if (!datos) {
@@ -761,12 +757,7 @@ TEST_F(VentanasEnPantalla, TheFiebdcCostsFitTheScreenInEveryLanguage)
     for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
         SCOPED_TRACE(idioma);
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
-        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
-        QCoreApplication::processEvents();
-        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
-                editor = r;
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
         ASSERT_TRUE(editor) << informe().toStdString();
         revisor.vistos.clear();
         revisor.fallos.clear();

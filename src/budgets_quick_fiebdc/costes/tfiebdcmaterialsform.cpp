@@ -8,6 +8,7 @@
 #include "core/lib/funciones.h"
 #include "core/lib/mascaras.h"
 #include "core/lineas/tdbkuvolineas.h"
+#include "projects/analisis/tmaterialsform.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
@@ -389,24 +390,9 @@ void TFIEBDCMaterialsForm::cbVerPropertiesEditValueChanged()
 
 void TFIEBDCMaterialsForm::FiltreBtnClick()
 {
-    if (FiltreBtn->isChecked() && MaterialGd->selectedRows().isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
-    }
-    Fijar_Filtro();
-    PageControlChange();
-}
-
-void TFIEBDCMaterialsForm::Fijar_Filtro()
-{
-    m_filtro.Vaciar();
-    if (!FiltreBtn->isChecked())
-        return;
-    m_filtro.Fijar_Tipo_Fila(tipusFila(filaActual()));
-    for (int fila : MaterialGd->selectedRows())
-        m_filtro.Anadir_Fila(valorFila(fila, "CODBAS").toString(), valorFila(fila, "CodPartA").toInt(),
-                             valorFila(fila, "CodPartB").toInt(), valorFila(fila, "CodPartC").toInt(),
-                             valorFila(fila, "CODIGOFIEBDC").toString());
+    if (projects::Filtrar_Costes(*MaterialGd, *FiltreBtn, tipusFila(filaActual()), QStringLiteral("CODIGOFIEBDC"),
+                                 m_filtro))
+        PageControlChange();
 }
 
 // ------------------------------------------------------------------------- the price panel

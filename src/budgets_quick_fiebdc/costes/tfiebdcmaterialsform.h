@@ -106,7 +106,6 @@ protected:
 private:
     void construir();
     void retraducir();
-    void Fijar_Filtro();
     void Actualizar_Panel_Modificacion();
     void Vaciar_Panel_Modificacion();
     void Restaurar_Seleccion(int posicion, const QList<int> &seleccion);

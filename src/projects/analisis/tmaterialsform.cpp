@@ -518,26 +518,30 @@ void TMaterialsForm::cbVerPropertiesEditValueChanged()
 
 // ------------------------------------------------------------------------- filter
 
-void TMaterialsForm::FiltreBtnClick()
+bool Filtrar_Costes(const ui::DataGrid &grid, QAbstractButton &boton, int tipusFoco, const QString &campoCodigo,
+                    TFiltre &filtro)
 {
-    if (FiltreBtn->isChecked() && MaterialGd->selectedRows().isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
+    const QList<int> filas = grid.selectedRows();
+    if (boton.isChecked() && filas.isEmpty()) {
+        boton.setChecked(false);
+        return false;
     }
-    Fijar_Filtro();
-    PageControlChange();
+    filtro.Vaciar();
+    if (!boton.isChecked())
+        return true;
+    filtro.Fijar_Tipo_Fila(tipusFoco);
+    for (int fila : filas)
+        filtro.Anadir_Fila(grid.value(fila, QStringLiteral("CODBAS")).toString(),
+                           grid.value(fila, QStringLiteral("CodPartA")).toInt(),
+                           grid.value(fila, QStringLiteral("CodPartB")).toInt(),
+                           grid.value(fila, QStringLiteral("CodPartC")).toInt(), grid.value(fila, campoCodigo).toString());
+    return true;
 }
 
-void TMaterialsForm::Fijar_Filtro()
+void TMaterialsForm::FiltreBtnClick()
 {
-    m_filtro.Vaciar();
-    if (!FiltreBtn->isChecked())
-        return;
-    m_filtro.Fijar_Tipo_Fila(tipusFila(filaActual()));
-    for (int fila : MaterialGd->selectedRows())
-        m_filtro.Anadir_Fila(valorFila(fila, "CODBAS").toString(), valorFila(fila, "CodPartA").toInt(),
-                             valorFila(fila, "CodPartB").toInt(), valorFila(fila, "CodPartC").toInt(),
-                             valorFila(fila, "CODMAT").toString());
+    if (Filtrar_Costes(*MaterialGd, *FiltreBtn, tipusFila(filaActual()), QStringLiteral("CODMAT"), m_filtro))
+        PageControlChange();
 }
 
 // ------------------------------------------------------------------------- the modify panel

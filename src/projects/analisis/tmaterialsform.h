@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -140,7 +141,6 @@ protected:
 private:
     void construir();
     void retraducir();
-    void Fijar_Filtro();
     void Actualizar_Panel_Modificacion();
     void Cargar_Panel_Modificacion();
     void Vaciar_Panel_Modificacion();
@@ -175,6 +175,13 @@ private:
     QList<int> m_seleccion;
     int m_posicion = -1;
 };
+
+// The narrowing button of a costs view pressed: down with no row picked it springs back and false
+// comes back; else the filter becomes the picked rows (down: the focused row's kind says what to
+// compare, each row's component code read from `campoCodigo`) or nothing (up), for the caller to
+// read the costs again.
+bool Filtrar_Costes(const ui::DataGrid &grid, QAbstractButton &boton, int tipusFoco, const QString &campoCodigo,
+                    TFiltre &filtro);
 
 // The own-kind budget editor's "Costes": creates the window on the current project, shows it
 // modally and frees it when it closes.

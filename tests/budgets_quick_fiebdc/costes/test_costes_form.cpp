@@ -73,12 +73,11 @@ protected:
             const char *material;
         } lineas[] = {{1, 1, 1, 1, 1, 10, "MT1"}, {2, 1, 2, 3, 1, 14, "MT1"}, {3, 2, 1, 2, 2, 7, "MT2"}};
         for (const auto &l : lineas) {
-            db::SqlStatement s("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, "
-                               "CODCAP, CODOBR, CODOPE, TEXTO, UNIDAD, MEDICION, T_PRECIO_UD, TpcCRMO, TpcCRMAT, TpcCRMAQ, "
-                               "TpcCRBfo, esAnexo) VALUES (1, :n, 5, :a, 1, :c, 'FIE', 'C01', 'O01', :ope, :t, 'm2', :m, 0, "
-                               "0, 0, 0, 0, FALSE)");
-            s.bind("n", l.n).bind("a", l.a).bind("c", l.c).bind("m", l.medicion);
-            dm->Ejecutar_SQL(s.bind("ope", QStringLiteral("OP%1").arg(l.n)).bind("t", QStringLiteral("Línea %1").arg(l.n)));
+            lineaFiebdc(l.n, l.c, l.medicion);
+            db::SqlStatement s("UPDATE REN_PROY SET CodPartA = :a, CODCAP = 'C01', CODOBR = 'O01', CODOPE = :ope, "
+                               "TEXTO = :t, UNIDAD = 'm2', esAnexo = FALSE WHERE IDPROYECT = 1 AND NUMREG = :n");
+            s.bind("n", l.n).bind("a", l.a).bind("ope", QStringLiteral("OP%1").arg(l.n));
+            dm->Ejecutar_SQL(s.bind("t", QStringLiteral("Línea %1").arg(l.n)));
             desc(l.n, 1, 0, kManoObra, l.horas, 10, "MO1");
             desc(l.n, 2, 0, kMaterial, 1, l.precioMat, l.material);
             if (l.n == 3)
