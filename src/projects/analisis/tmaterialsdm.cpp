@@ -17,61 +17,88 @@
 namespace kuvo::projects {
 namespace {
 
-// The quantities and costs of one component of one line; nothing is rounded in the queries.
-const QString kCantTeorica = QStringLiteral("REN_MATER.RENDTO * REN_PROY.MEDICION");
-const QString kCobertura = QStringLiteral("(1 + COALESCE(REN_MATER.CR_MAT, 0) / 100)");
-const QString kCantEstimada = kCantTeorica + QStringLiteral(" * ") + kCobertura;
-const QString kCostTeoric = kCantTeorica + QStringLiteral(" * REN_MATER.PRECIO");
-const QString kCostEstimat = kCostTeoric + QStringLiteral(" * ") + kCobertura;
 const QString kCero = QStringLiteral("CAST(0 AS DOUBLE PRECISION)");
 // A line or header without the annex flag belongs to the main budget.
 const QString kAnexoLinea = QStringLiteral("COALESCE(REN_PROY.esAnexo, FALSE)");
-
-const QString kUnirMater = QStringLiteral(" INNER JOIN REN_MATER ON (REN_MATER.idProyect = REN_PROY.idProyect"
-                                          " AND REN_MATER.NUMREG = REN_PROY.NUMREG)");
 const QString kLineasProyecto = QStringLiteral(" WHERE REN_PROY.idProyect = :idProyect AND REN_PROY.Tipus = 5 ");
 
-constexpr int kColumnas = 17;
-const std::array<const char *, kColumnas> kNombres = {
-    "Tipus",  "idProyect", "UNIDAD",   "CODMAT", "DESCRIP",  "CantidTeorica", "CantidEstimada", "CostTeoric", "CostEstimat",
-    "CODBAS", "CODCAP",    "CodPartA", "CODOBR", "CodPartB", "CODOPE",        "CodPartC",       "EsAnexo"};
-using Columnas = std::array<QString, kColumnas>;
+// The own-kind budget's components: one level under the line, the coverage on top.
+EsquemaCostes esquemaPropio()
+{
+    EsquemaCostes e;
+    e.unir = QStringLiteral(" INNER JOIN REN_MATER ON (REN_MATER.idProyect = REN_PROY.idProyect"
+                            " AND REN_MATER.NUMREG = REN_PROY.NUMREG)");
+    e.rendimiento = QStringLiteral("REN_MATER.RENDTO");
+    e.cantTeorica = QStringLiteral("REN_MATER.RENDTO * REN_PROY.MEDICION");
+    const QString cobertura = QStringLiteral("(1 + COALESCE(REN_MATER.CR_MAT, 0) / 100)");
+    e.cantEstimada = e.cantTeorica + QStringLiteral(" * ") + cobertura;
+    e.costTeoric = e.cantTeorica + QStringLiteral(" * REN_MATER.PRECIO");
+    e.costEstimat = e.costTeoric + QStringLiteral(" * ") + cobertura;
+    e.codigo = QStringLiteral("CODMAT");
+    e.tipoMateriales = QStringLiteral("AND (Ren_mater.ORDEN1 <> 0)");
+    e.tipoManoObra = QStringLiteral("AND (Ren_mater.ORDEN1 = 0)");
+    e.ordenLinea = QStringLiteral("CodPartC");
+    return e;
+}
+
+// The columns of the analysis by name, in the order of its rows; "CODIGO" is the code column.
+QStringList nombresColumnas(const EsquemaCostes &e)
+{
+    QStringList n{QStringLiteral("Tipus"),         QStringLiteral("idProyect"),  QStringLiteral("UNIDAD"),
+                  QStringLiteral("CODIGO"),        QStringLiteral("DESCRIP"),    QStringLiteral("CantidTeorica"),
+                  QStringLiteral("CantidEstimada"), QStringLiteral("CostTeoric"), QStringLiteral("CostEstimat"),
+                  QStringLiteral("CODBAS"),        QStringLiteral("CODCAP"),     QStringLiteral("CodPartA")};
+    if (e.codigosUsuario)
+        n << QStringLiteral("CodPartAUser");
+    n << QStringLiteral("CODOBR") << QStringLiteral("CodPartB");
+    if (e.codigosUsuario)
+        n << QStringLiteral("CodPartBUser");
+    n << QStringLiteral("CODOPE") << QStringLiteral("CodPartC");
+    if (e.codigosUsuario)
+        n << QStringLiteral("CodPartCUser");
+    n << QStringLiteral("EsAnexo");
+    return n;
+}
+using Columnas = QHash<QString, QString>;
 
 QString suma(const QString &expresion)
 {
     return QStringLiteral("SUM(") + expresion + u')';
 }
 
-// One part of the analysis' UNION: the seventeen columns, where from, the project's lines of the
-// kind with the filter, and the grouping.
-QString parte(const Columnas &columnas, const QString &desde, const QString &condicion, const QString &tipo,
-              const QString &filtro, const QStringList &grupo)
+// One part of the analysis' UNION: the columns, where from, the project's lines of the kind with
+// the filter, and the grouping.
+QString parte(const EsquemaCostes &e, const Columnas &columnas, const QString &desde, const QString &condicion,
+              const QString &tipo, const QString &filtro, const QStringList &grupo)
 {
     QStringList select;
-    for (int i = 0; i < kColumnas; ++i)
-        select << columnas[static_cast<std::size_t>(i)] + QStringLiteral(" AS ") + QLatin1String(kNombres[static_cast<std::size_t>(i)]);
+    for (const QString &n : nombresColumnas(e))
+        select << columnas.value(n) + QStringLiteral(" AS ") + (n == QLatin1String("CODIGO") ? e.codigo : n);
     return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde
          + kLineasProyecto + tipo + condicion + filtro + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
 }
 
 // The header parts carry the summed costs of their scope and no quantities.
-Columnas cabecera(const QString &tipus, const QString &id, const QString &unidad, const QString &descrip)
+Columnas cabecera(const EsquemaCostes &e, const QString &tipus, const QString &id, const QString &unidad,
+                  const QString &descrip)
 {
     Columnas c;
-    c[0] = tipus;
-    c[1] = id;
-    c[2] = unidad;
-    c[3] = QStringLiteral("''");
-    c[4] = descrip;
-    c[5] = kCero;
-    c[6] = kCero;
-    c[7] = suma(kCostTeoric);
-    c[8] = suma(kCostEstimat);
-    for (int i : {10, 12, 14})
-        c[static_cast<std::size_t>(i)] = QStringLiteral("'-'");
-    for (int i : {11, 13, 15})
-        c[static_cast<std::size_t>(i)] = QStringLiteral("0");
-    c[16] = kAnexoLinea;
+    c[QStringLiteral("Tipus")] = tipus;
+    c[QStringLiteral("idProyect")] = id;
+    c[QStringLiteral("UNIDAD")] = unidad;
+    c[QStringLiteral("CODIGO")] = QStringLiteral("''");
+    c[QStringLiteral("DESCRIP")] = descrip;
+    c[QStringLiteral("CantidTeorica")] = kCero;
+    c[QStringLiteral("CantidEstimada")] = kCero;
+    c[QStringLiteral("CostTeoric")] = suma(e.costTeoric);
+    c[QStringLiteral("CostEstimat")] = suma(e.costEstimat);
+    for (const char *n : {"CODBAS", "CODCAP", "CODOBR", "CODOPE"})
+        c[QLatin1String(n)] = QStringLiteral("'-'");
+    for (const char *n : {"CodPartA", "CodPartB", "CodPartC"})
+        c[QLatin1String(n)] = QStringLiteral("0");
+    for (const char *n : {"CodPartAUser", "CodPartBUser", "CodPartCUser"})
+        c[QLatin1String(n)] = QStringLiteral("'0'");
+    c[QStringLiteral("EsAnexo")] = kAnexoLinea;
     return c;
 }
 
@@ -224,32 +251,71 @@ TMaterialsDm::~TMaterialsDm()
         s_instance = nullptr;
 }
 
+const EsquemaCostes &Esquema_Costes_Propio()
+{
+    static const EsquemaCostes e = esquemaPropio();
+    return e;
+}
+
 QString TMaterialsDm::Condicion_Tipo_Coste(TipoCoste tipo)
 {
-    return tipo == TipoCoste::Materiales ? QStringLiteral("AND (Ren_mater.ORDEN1 <> 0)")
-                                         : QStringLiteral("AND (Ren_mater.ORDEN1 = 0)");
+    return Esquema_Costes_Propio().Condicion_Tipo(tipo);
 }
 
 db::SqlStatement TMaterialsDm::Condicion_Filtro(const TFiltre &filtro)
 {
+    return Esquema_Costes_Propio().Condicion_Filtro(filtro);
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect,
+                                               int modoNumeracion)
+{
+    return Esquema_Costes_Propio().Consulta_Costes(nivel, tipo, filtro, idProyect, modoNumeracion);
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Desglose(int nivel, TipoCoste tipo, int idProyect)
+{
+    return Esquema_Costes_Propio().Consulta_Desglose(nivel, tipo, idProyect);
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Totales(TipoCoste tipo, int idProyect)
+{
+    return Esquema_Costes_Propio().Consulta_Totales(tipo, idProyect);
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Num_Materiales(int idProyect)
+{
+    return Esquema_Costes_Propio().Consulta_Num_Materiales(TipoCoste::Materiales, idProyect);
+}
+
+db::SqlStatement TMaterialsDm::Consulta_Informe(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect)
+{
+    return Esquema_Costes_Propio().Consulta_Informe(nivel, tipo, filtro, idProyect);
+}
+
+// ------------------------------------------------------------------------- the statements
+
+db::SqlStatement EsquemaCostes::Condicion_Filtro(const TFiltre &filtro) const
+{
     db::SqlStatement s;
     if (!filtro.Activo())
         return s;
+    const QString columnaCodigo = QStringLiteral("Ren_Mater.") + codigo;
     QStringList grupos;
     for (qsizetype i = 0; i < filtro.CODBAS.size(); ++i) {
         QStringList partes;
-        auto comparar = [&](bool activo, const char *columna, const char *prefijo, const QVariant &valor) {
+        auto comparar = [&](bool activo, const QString &columna, const char *prefijo, const QVariant &valor) {
             if (!activo)
                 return;
             const QString nombre = QStringLiteral("%1%2").arg(QLatin1String(prefijo)).arg(i);
-            partes << QStringLiteral("%1 = :%2").arg(QLatin1String(columna), nombre);
+            partes << QStringLiteral("%1 = :%2").arg(columna, nombre);
             s.bind(nombre, valor);
         };
-        comparar(filtro.UBase, "Ren_Proy.CODBAS", "fbas", filtro.CODBAS.value(i));
-        comparar(filtro.Capitulo, "Ren_Proy.CodPartA", "fpa", filtro.CodPartA.value(i));
-        comparar(filtro.UObra, "Ren_Proy.CodPartB", "fpb", filtro.CodPartB.value(i));
-        comparar(filtro.Operacion, "Ren_Proy.CodPartC", "fpc", filtro.CodPartC.value(i));
-        comparar(filtro.Material, "Ren_Mater.CODMAT", "fmat", filtro.CODMAT.value(i));
+        comparar(filtro.UBase, QStringLiteral("Ren_Proy.CODBAS"), "fbas", filtro.CODBAS.value(i));
+        comparar(filtro.Capitulo, QStringLiteral("Ren_Proy.CodPartA"), "fpa", filtro.CodPartA.value(i));
+        comparar(filtro.UObra, QStringLiteral("Ren_Proy.CodPartB"), "fpb", filtro.CodPartB.value(i));
+        comparar(filtro.Operacion, QStringLiteral("Ren_Proy.CodPartC"), "fpc", filtro.CodPartC.value(i));
+        comparar(filtro.Material, columnaCodigo, "fmat", filtro.CODMAT.value(i));
         if (!partes.isEmpty())
             grupos << QStringLiteral("( ") + partes.join(QStringLiteral(" and ")) + QStringLiteral(" )");
     }
@@ -259,124 +325,141 @@ db::SqlStatement TMaterialsDm::Condicion_Filtro(const TFiltre &filtro)
     return s;
 }
 
-db::SqlStatement TMaterialsDm::Consulta_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect,
-                                               int modoNumeracion)
+db::SqlStatement EsquemaCostes::Consulta_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect,
+                                                int modoNumeracion) const
 {
     const int r = rango(nivel);
-    const QString t = Condicion_Tipo_Coste(tipo);
+    const QString t = Condicion_Tipo(tipo);
     const db::SqlStatement condicionFiltro = Condicion_Filtro(filtro);
     const QString f = condicionFiltro.text();
     QStringList partes;
 
-    if (r == 1) {
-        const Columnas c = [] {
-            Columnas c = cabecera(QStringLiteral("1"), QStringLiteral("REN_PROY.idProyect"), QStringLiteral("''"),
-                                  QStringLiteral("BD_UBASE.DESCRI"));
-            c[9] = QStringLiteral("REN_PROY.CODBAS");
-            return c;
-        }();
-        partes << parte(c, QStringLiteral("REN_PROY INNER JOIN BD_UBASE ON (BD_UBASE.CODBAS = REN_PROY.CODBAS)") + kUnirMater,
+    if (r == 1 && cabecerasBase) {
+        Columnas c = cabecera(*this, QStringLiteral("1"), QStringLiteral("REN_PROY.idProyect"), QStringLiteral("''"),
+                              QStringLiteral("BD_UBASE.DESCRI"));
+        c[QStringLiteral("CODBAS")] = QStringLiteral("REN_PROY.CODBAS");
+        partes << parte(*this, c, QStringLiteral("REN_PROY INNER JOIN BD_UBASE ON (BD_UBASE.CODBAS = REN_PROY.CODBAS)") + unir,
                         {}, t, f,
                         {QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.CODBAS"),
                          QStringLiteral("BD_UBASE.DESCRI"), kAnexoLinea});
     }
+    // The position columns of a line: price tree, numbers and, with them, user codes.
+    QStringList posicion{QStringLiteral("CODBAS"), QStringLiteral("CODCAP"), QStringLiteral("CodPartA"),
+                         QStringLiteral("CODOBR"), QStringLiteral("CodPartB"), QStringLiteral("CODOPE"),
+                         QStringLiteral("CodPartC")};
+    if (codigosUsuario)
+        posicion << QStringLiteral("CodPartAUser") << QStringLiteral("CodPartBUser") << QStringLiteral("CodPartCUser");
     if (r == 4) {
-        Columnas c = cabecera(QStringLiteral("5"), QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.UNIDAD"),
-                              QStringLiteral("REN_PROY.TEXTO"));
-        const char *const posicion[] = {"CODBAS", "CODCAP", "CodPartA", "CODOBR", "CodPartB", "CODOPE", "CodPartC"};
+        Columnas c = cabecera(*this, QStringLiteral("5"), QStringLiteral("REN_PROY.idProyect"),
+                              QStringLiteral("REN_PROY.UNIDAD"), QStringLiteral("REN_PROY.TEXTO"));
         QStringList grupo{QStringLiteral("REN_PROY.idProyect"), QStringLiteral("REN_PROY.UNIDAD"), QStringLiteral("REN_PROY.TEXTO")};
-        for (int i = 0; i < 7; ++i) {
-            const QString columna = QStringLiteral("REN_PROY.") + QLatin1String(posicion[i]);
-            c[static_cast<std::size_t>(9 + i)] = columna;
+        for (const QString &n : posicion) {
+            const QString columna = QStringLiteral("REN_PROY.") + n;
+            c[n] = columna;
             grupo << columna;
         }
         grupo << kAnexoLinea;
-        partes << parte(c, QStringLiteral("REN_PROY") + kUnirMater, {}, t, f, grupo);
+        partes << parte(*this, c, QStringLiteral("REN_PROY") + unir, {}, t, f, grupo);
     }
     // Chapters and work units: their own rows give position, description and annex flag.
     auto cabeceraGrupo = [&](const QString &tabla, int tipus, bool conSubgrupo) {
-        Columnas c = cabecera(QString::number(tipus), tabla + QStringLiteral(".idProyect"), QStringLiteral("''"),
+        Columnas c = cabecera(*this, QString::number(tipus), tabla + QStringLiteral(".idProyect"), QStringLiteral("''"),
                               tabla + QStringLiteral(".ShortDescri"));
-        c[9] = tabla + QStringLiteral(".CODBAS");
-        c[11] = tabla + QStringLiteral(".CodPartA");
+        QStringList propias{QStringLiteral("CODBAS"), QStringLiteral("CodPartA")};
         if (conSubgrupo)
-            c[13] = tabla + QStringLiteral(".CodPartB");
-        c[16] = QStringLiteral("COALESCE(%1.EsAnexo, FALSE)").arg(tabla);
+            propias << QStringLiteral("CodPartB");
+        if (codigosUsuario) {
+            propias << QStringLiteral("CodPartAUser");
+            if (conSubgrupo)
+                propias << QStringLiteral("CodPartBUser");
+        }
+        QStringList grupo{c[QStringLiteral("idProyect")]};
+        for (const QString &n : propias) {
+            c[n] = tabla + u'.' + n;
+            grupo << c[n];
+        }
+        c[QStringLiteral("EsAnexo")] = QStringLiteral("COALESCE(%1.EsAnexo, FALSE)").arg(tabla);
         QString union_ = QStringLiteral(" INNER JOIN REN_PROY ON (REN_PROY.idProyect = %1.idProyect"
                                         " AND REN_PROY.CodPartA = %1.CodPartA")
                              .arg(tabla);
         if (conSubgrupo)
             union_ += QStringLiteral(" AND REN_PROY.CodPartB = %1.CodPartB").arg(tabla);
         union_ += u')';
-        QStringList grupo{c[1], c[9], c[11]};
-        if (conSubgrupo)
-            grupo << c[13];
-        grupo << c[4] << c[16];
-        partes << parte(c, tabla + union_ + kUnirMater, QStringLiteral(" AND %1.CodPartA > 0").arg(tabla), t, f, grupo);
+        grupo << c[QStringLiteral("DESCRIP")] << c[QStringLiteral("EsAnexo")];
+        partes << parte(*this, c, tabla + union_ + unir, QStringLiteral(" AND %1.CodPartA > 0").arg(tabla), t, f, grupo);
     };
     if (r >= 2)
         cabeceraGrupo(QStringLiteral("PARTIDESGRUP"), TipoFila::Capitulo, false);
     if (r >= 3 && modoNumeracion == 2)
         cabeceraGrupo(QStringLiteral("PARTIDESSUBGRUP"), TipoFila::UnidadObra, true);
 
-    // The components: one row per material (or labour category), annex flag and scope.
+    // The components: one row per code, unit, description, annex flag and scope.
     {
         Columnas c;
-        c[0] = QStringLiteral("6");
-        c[1] = QStringLiteral("REN_PROY.idProyect");
-        c[2] = QStringLiteral("REN_MATER.UNIDAD");
-        c[3] = QStringLiteral("REN_MATER.CODMAT");
-        c[4] = QStringLiteral("REN_MATER.DESCRIP");
-        c[5] = suma(kCantTeorica);
-        c[6] = suma(kCantEstimada);
-        c[7] = suma(kCostTeoric);
-        c[8] = suma(kCostEstimat);
-        QStringList grupo{c[1], c[2], c[3], c[4]};
-        auto posicion = [&](int i, int desde, const char *columna, const char *vacio) {
-            const QString real = QStringLiteral("REN_PROY.") + QLatin1String(columna);
-            c[static_cast<std::size_t>(i)] = r >= desde ? real : QLatin1String(vacio);
-            return real;
+        c[QStringLiteral("Tipus")] = QStringLiteral("6");
+        c[QStringLiteral("idProyect")] = QStringLiteral("REN_PROY.idProyect");
+        c[QStringLiteral("UNIDAD")] = QStringLiteral("REN_MATER.UNIDAD");
+        c[QStringLiteral("CODIGO")] = QStringLiteral("REN_MATER.") + codigo;
+        c[QStringLiteral("DESCRIP")] = QStringLiteral("REN_MATER.DESCRIP");
+        c[QStringLiteral("CantidTeorica")] = suma(cantTeorica);
+        c[QStringLiteral("CantidEstimada")] = suma(cantEstimada);
+        c[QStringLiteral("CostTeoric")] = suma(costTeoric);
+        c[QStringLiteral("CostEstimat")] = suma(costEstimat);
+        QStringList grupo{c[QStringLiteral("idProyect")], c[QStringLiteral("UNIDAD")], c[QStringLiteral("CODIGO")],
+                          c[QStringLiteral("DESCRIP")]};
+        // Each position column from the level that shows it on, else the header's empty value.
+        struct Desde {
+            const char *columna;
+            int rango;
+            const char *vacio;
         };
-        const QString codbas = posicion(9, 1, "CODBAS", "'-'");
-        const QString codcap = posicion(10, 2, "CODCAP", "'-'");
-        const QString partA = posicion(11, 2, "CodPartA", "0");
-        const QString codobr = posicion(12, 3, "CODOBR", "'-'");
-        const QString partB = posicion(13, 3, "CodPartB", "0");
-        const QString codope = posicion(14, 4, "CODOPE", "'-'");
-        const QString partC = posicion(15, 4, "CodPartC", "0");
-        c[16] = kAnexoLinea;
-        if (r >= 1)
-            grupo << codbas;
-        if (r >= 2)
-            grupo << codcap << partA;
-        if (r >= 3)
-            grupo << codobr << partB;
+        constexpr Desde desde[] = {{"CODBAS", 1, "'-'"},       {"CODCAP", 2, "'-'"},       {"CodPartA", 2, "0"},
+                                   {"CodPartAUser", 2, "'0'"}, {"CODOBR", 3, "'-'"},       {"CodPartB", 3, "0"},
+                                   {"CodPartBUser", 3, "'0'"}, {"CODOPE", 4, "'-'"},       {"CodPartC", 4, "0"},
+                                   {"CodPartCUser", 4, "'0'"}};
+        for (const Desde &d : desde) {
+            const QString n = QLatin1String(d.columna);
+            if (!posicion.contains(n))
+                continue;
+            const QString real = QStringLiteral("REN_PROY.") + n;
+            c[n] = r >= d.rango ? real : QLatin1String(d.vacio);
+            if (r >= d.rango)
+                grupo << real;
+        }
+        c[QStringLiteral("EsAnexo")] = kAnexoLinea;
         if (r >= 4)
-            grupo << partC << codope << QStringLiteral("REN_PROY.TEXTO") << QStringLiteral("REN_PROY.UNIDAD");
+            grupo << QStringLiteral("REN_PROY.TEXTO") << QStringLiteral("REN_PROY.UNIDAD");
         grupo << kAnexoLinea;
-        partes << parte(c, QStringLiteral("REN_PROY") + kUnirMater, {}, t, f, grupo);
+        partes << parte(*this, c, QStringLiteral("REN_PROY") + unir, {}, t, f, grupo);
     }
 
-    db::SqlStatement s(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY  10, 12, 14, 16, 1, 5"));
+    // By position, each header before its components in description order.
+    const QStringList nombres = nombresColumnas(*this);
+    QStringList orden;
+    for (const QString &n : {QStringLiteral("CODBAS"), QStringLiteral("CodPartA"), QStringLiteral("CodPartB"), ordenLinea,
+                             QStringLiteral("Tipus"), QStringLiteral("DESCRIP")})
+        orden << QString::number(nombres.indexOf(n) + 1);
+    db::SqlStatement s(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY  ") + orden.join(QStringLiteral(", ")));
     for (const QString &nombre : condicionFiltro.paramNames())
         s.bind(nombre, condicionFiltro.param(nombre));
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
 }
 
-db::SqlStatement TMaterialsDm::Consulta_Desglose(int nivel, TipoCoste tipo, int idProyect)
+db::SqlStatement EsquemaCostes::Consulta_Desglose(int nivel, TipoCoste tipo, int idProyect) const
 {
     const int r = rango(nivel);
-    QString texto = QStringLiteral("SELECT REN_MATER.UNIDAD, REN_MATER.CODMAT, REN_MATER.DESCRIP, REN_MATER.RENDTO, "
+    QString texto = QStringLiteral("SELECT REN_MATER.UNIDAD, REN_MATER.%1, REN_MATER.DESCRIP, %2 AS RENDTO, "
                                    "REN_PROY.MEDICION, ")
-                  + kCantTeorica + QStringLiteral(" AS CantidTeorica, ") + kCantEstimada
-                  + QStringLiteral(" AS CantidEstimada, ") + kCostTeoric + QStringLiteral(" AS CostTeoric, ") + kCostEstimat
+                        .arg(codigo, rendimiento)
+                  + cantTeorica + QStringLiteral(" AS CantidTeorica, ") + cantEstimada
+                  + QStringLiteral(" AS CantidEstimada, ") + costTeoric + QStringLiteral(" AS CostTeoric, ") + costEstimat
                   + QStringLiteral(" AS CostEstimat, REN_PROY.CODOPE, REN_PROY.UNIDAD AS UNIOPE, REN_PROY.TEXTO AS DESOPE, "
                                    "REN_PROY.CODBAS, REN_PROY.CodPartA, REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.Tipus, "
                                    "REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, REN_PROY.CodPartCUser, REN_PROY.CodPartUser "
                                    "FROM REN_PROY")
-                  + kUnirMater + kLineasProyecto + Condicion_Tipo_Coste(tipo)
-                  + QStringLiteral(" AND Ren_mater.CODMAT = :CODMAT");
+                  + unir + kLineasProyecto + Condicion_Tipo(tipo)
+                  + QStringLiteral(" AND Ren_mater.%1 = :%1").arg(codigo);
     if (r >= 1)
         texto += QStringLiteral(" AND Ren_proy.CODBAS = :CODBAS");
     if (r >= 2)
@@ -392,19 +475,19 @@ db::SqlStatement TMaterialsDm::Consulta_Desglose(int nivel, TipoCoste tipo, int 
     return s;
 }
 
-db::SqlStatement TMaterialsDm::Consulta_Totales(TipoCoste tipo, int idProyect)
+db::SqlStatement EsquemaCostes::Consulta_Totales(TipoCoste tipo, int idProyect) const
 {
     // Over the same lines as the analysis, so that its footer adds up to the whole.
-    db::SqlStatement s(QStringLiteral("SELECT ") + suma(kCostEstimat) + QStringLiteral(" AS CostEstimat FROM REN_PROY")
-                       + kUnirMater + kLineasProyecto + Condicion_Tipo_Coste(tipo));
+    db::SqlStatement s(QStringLiteral("SELECT ") + suma(costEstimat) + QStringLiteral(" AS CostEstimat FROM REN_PROY")
+                       + unir + kLineasProyecto + Condicion_Tipo(tipo));
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
 }
 
-db::SqlStatement TMaterialsDm::Consulta_Num_Materiales(int idProyect)
+db::SqlStatement EsquemaCostes::Consulta_Num_Materiales(TipoCoste tipo, int idProyect) const
 {
-    const QString cuenta = QStringLiteral(", COUNT(DISTINCT REN_MATER.CODMAT) AS countMaterials FROM REN_PROY") + kUnirMater
-                         + kLineasProyecto + Condicion_Tipo_Coste(TipoCoste::Materiales);
+    const QString cuenta = QStringLiteral(", COUNT(DISTINCT REN_MATER.%1) AS countMaterials FROM REN_PROY").arg(codigo)
+                         + unir + kLineasProyecto + Condicion_Tipo(tipo);
     // Scope columns per grouping: line, work unit, chapter, base unit, whole project.
     const QStringList ambitos[] = {
         {QStringLiteral("REN_PROY.CODBAS"), QStringLiteral("REN_PROY.CodPartA"), QStringLiteral("REN_PROY.CodPartB"),
@@ -432,24 +515,25 @@ db::SqlStatement TMaterialsDm::Consulta_Num_Materiales(int idProyect)
     return s;
 }
 
-db::SqlStatement TMaterialsDm::Consulta_Informe(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect)
+db::SqlStatement EsquemaCostes::Consulta_Informe(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect) const
 {
     db::SqlStatement s(
         QStringLiteral("SELECT REN_PROY.Tipus, REN_PROY.OPMEMO, REN_PROY.CODBAS AS CodBas, REN_PROY.CodPartA, "
                        "REN_PROY.CodPartB, REN_PROY.CodPartC, REN_PROY.CodPartAUser, REN_PROY.CodPartBUser, "
                        "REN_PROY.CodPartCUser, REN_PROY.CodPartUser, REN_PROY.idProyect, REN_PROY.NUMREG, "
                        "REN_PROY.NIVEL AS Nivel, REN_PROY.UNIDAD AS Unidad, REN_MATER.UNIDAD AS UnidadMaterial, "
-                       "REN_MATER.CODMAT, REN_MATER.DESCRIP, ")
-        + kCantTeorica + QStringLiteral(" AS CantidTeorica, ") + kCantEstimada + QStringLiteral(" AS CantidEstimada, ")
-        + kCostTeoric + QStringLiteral(" AS CostTeoric, ") + kCostEstimat
+                       "REN_MATER.%1, REN_MATER.DESCRIP, ")
+            .arg(codigo)
+        + cantTeorica + QStringLiteral(" AS CantidTeorica, ") + cantEstimada + QStringLiteral(" AS CantidEstimada, ")
+        + costTeoric + QStringLiteral(" AS CostTeoric, ") + costEstimat
         + QStringLiteral(" AS CostEstimat, PARTIDESGRUP.DESCRI AS PartidesgrupDescri, "
                          "PARTIDESSUBGRUP.DESCRI AS PartidessubgrupDescri FROM REN_PROY")
-        + kUnirMater
+        + unir
         + QStringLiteral(" LEFT OUTER JOIN PARTIDESGRUP ON (PARTIDESGRUP.idProyect = REN_PROY.idProyect"
                          " AND PARTIDESGRUP.CodPartA = REN_PROY.CodPartA)"
                          " LEFT OUTER JOIN PARTIDESSUBGRUP ON (PARTIDESSUBGRUP.idProyect = REN_PROY.idProyect"
                          " AND PARTIDESSUBGRUP.CodPartA = REN_PROY.CodPartA AND PARTIDESSUBGRUP.CodPartB = REN_PROY.CodPartB)")
-        + kLineasProyecto + Condicion_Tipo_Coste(tipo));
+        + kLineasProyecto + Condicion_Tipo(tipo));
     anadir(s, Condicion_Filtro(filtro));
     QString orden;
     switch (rango(nivel)) {
@@ -462,6 +546,27 @@ db::SqlStatement TMaterialsDm::Consulta_Informe(int nivel, TipoCoste tipo, const
     s.setText(s.text() + QStringLiteral(" ORDER BY ") + orden + QStringLiteral("REN_MATER.DESCRIP"));
     s.bind(QStringLiteral("idProyect"), idProyect);
     return s;
+}
+
+// ------------------------------------------------------------------------- counts
+
+void ConteoMateriales::Leer(db::Dataset &filas)
+{
+    m_cuentas.clear();
+    for (bool hay = filas.first() && !filas.eof(); hay; hay = filas.next()) {
+        const QString clave = claveAmbito(filas.field("CODBAS").asString(), filas.field("CodPartA").asInt(),
+                                          filas.field("CodPartB").asInt(), filas.field("CodPartC").asInt());
+        if (!m_cuentas.contains(clave))
+            m_cuentas.insert(clave, filas.field("countMaterials").asInt());
+    }
+}
+
+std::optional<int> ConteoMateriales::Valor(const QString &codbas, int codPartA, int codPartB, int codPartC) const
+{
+    const auto it = m_cuentas.constFind(claveAmbito(codbas, codPartA, codPartB, codPartC));
+    if (it == m_cuentas.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 // ------------------------------------------------------------------------- opening
@@ -512,27 +617,18 @@ void TMaterialsDm::Abrir_Num_Materiales()
     NumMaterialsQu->close();
     NumMaterialsQu->setSql(Consulta_Num_Materiales(proyecto().id));
     NumMaterialsQu->open();
-    m_numMateriales.clear();
-    for (bool hay = NumMaterialsQu->first() && !NumMaterialsQu->eof(); hay; hay = NumMaterialsQu->next()) {
-        const QString clave = claveAmbito(NumMaterialsQu->field("CODBAS").asString(), NumMaterialsQu->field("CodPartA").asInt(),
-                                          NumMaterialsQu->field("CodPartB").asInt(), NumMaterialsQu->field("CodPartC").asInt());
-        if (!m_numMateriales.contains(clave))
-            m_numMateriales.insert(clave, NumMaterialsQu->field("countMaterials").asInt());
-    }
+    m_numMateriales.Leer(*NumMaterialsQu);
 }
 
 void TMaterialsDm::Cerrar_Num_Materiales()
 {
     NumMaterialsQu->close();
-    m_numMateriales.clear();
+    m_numMateriales.Vaciar();
 }
 
 std::optional<int> TMaterialsDm::Num_Materiales(const QString &codbas, int codPartA, int codPartB, int codPartC) const
 {
-    const auto it = m_numMateriales.constFind(claveAmbito(codbas, codPartA, codPartB, codPartC));
-    if (it == m_numMateriales.constEnd())
-        return std::nullopt;
-    return *it;
+    return m_numMateriales.Valor(codbas, codPartA, codPartB, codPartC);
 }
 
 void TMaterialsDm::Preparar_Datos_Informe(TipoCoste tipo, const TFiltre &filtro)

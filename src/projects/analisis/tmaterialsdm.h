@@ -78,6 +78,46 @@ public:
     QString texto() const { return QString::fromUtf8(what()); }
 };
 
+// How a budget kind's components are read by the cost analysis: the join of REN_MATER to the
+// lines, a component's quantity and cost in a line (nothing rounded), its code column (also the
+// code's name in the rows and the breakdown's parameter), the conditions of the two cost kinds,
+// whether the position columns carry their user codes, the line column the rows are ordered by,
+// and whether the base units have header rows of their own.
+struct EsquemaCostes {
+    QString unir;
+    QString rendimiento;
+    QString cantTeorica, cantEstimada, costTeoric, costEstimat;
+    QString codigo;
+    QString tipoMateriales, tipoManoObra;
+    bool codigosUsuario = false;
+    QString ordenLinea;
+    bool cabecerasBase = true;
+
+    QString Condicion_Tipo(TipoCoste tipo) const { return tipo == TipoCoste::Materiales ? tipoMateriales : tipoManoObra; }
+    // The statements of the analysis for this kind of budget, every value bound.
+    db::SqlStatement Condicion_Filtro(const TFiltre &filtro) const;
+    db::SqlStatement Consulta_Costes(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect,
+                                     int modoNumeracion) const;
+    db::SqlStatement Consulta_Desglose(int nivel, TipoCoste tipo, int idProyect) const;
+    db::SqlStatement Consulta_Totales(TipoCoste tipo, int idProyect) const;
+    db::SqlStatement Consulta_Num_Materiales(TipoCoste tipo, int idProyect) const;
+    db::SqlStatement Consulta_Informe(int nivel, TipoCoste tipo, const TFiltre &filtro, int idProyect) const;
+};
+// The own-kind budget's: yields per unit of the line, coverage in CR_MAT, kinds by ORDEN1.
+const EsquemaCostes &Esquema_Costes_Propio();
+
+// The count of distinct codes per scope (rows of Consulta_Num_Materiales), found by position.
+class ConteoMateriales {
+public:
+    void Leer(db::Dataset &filas);
+    void Vaciar() { m_cuentas.clear(); }
+    // Nothing when the scope has no row.
+    std::optional<int> Valor(const QString &codbas, int codPartA, int codPartB, int codPartC) const;
+
+private:
+    QHash<QString, int> m_cuentas;
+};
+
 // The project cost analysis' data: what the current project's budget lines (Tipus 5) need in
 // materials or labour, summed at a level, with its breakdown by line, the project's totals and
 // counts, the printout's rows and the write-backs of prices, coverages and hourly prices.
@@ -167,7 +207,7 @@ private:
     double m_m2 = 0;
     double m_total = 0;
     core::NumeracionProyecto m_numeracion;
-    QHash<QString, int> m_numMateriales;
+    ConteoMateriales m_numMateriales;
 };
 
 // The one instance, named after its class.
