@@ -1542,8 +1542,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
     </message>
 </context>
 <context>
@@ -6843,9 +6843,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Any&quot; yyyy</translation>
+        <translation>"Any" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6885,9 +6885,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Any&quot; yyyy</translation>
+        <translation>"Any" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8544,8 +8544,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8818,8 +8818,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12833,7 +12833,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d'Obra</translation>
+        <translation>Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -12853,11 +12853,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Ver sólo la Ud. de Obra Seleccionada</source>
-        <translation>Veure només la Ut. d'Obra Seleccionada</translation>
+        <translation>Veure només la Ut. d&apos;Obra Seleccionada</translation>
     </message>
     <message>
         <source>Ver sólo la Operación Seleccionada</source>
-        <translation>Veure només l'Operació Seleccionada</translation>
+        <translation>Veure només l&apos;Operació Seleccionada</translation>
     </message>
     <message>
         <source>Filtrar</source>
@@ -12885,7 +12885,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Costes Mano de Obra</source>
-        <translation>Costos Mà d'Obra</translation>
+        <translation>Costos Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Introduzca los cambios que desee</source>
@@ -12945,7 +12945,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Mano de Obra</source>
-        <translation>Mà d'Obra</translation>
+        <translation>Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Materiales</source>
@@ -12973,7 +12973,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Ver Operaciones de la mano de obra</source>
-        <translation>Veure Operacions de la mà d'obra</translation>
+        <translation>Veure Operacions de la mà d&apos;obra</translation>
     </message>
     <message>
         <source>Ver Operaciones del material</source>
@@ -13002,6 +13002,49 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Previsión de Compras</source>
         <translation>Previsió de Compres</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ut.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operació </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sense</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registres.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccioneu el component del qual voleu canviar el preu.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>El preu unitari no pot ser negatiu. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>No es pot canviar el preu: falta el mòdul de línies FIEBDC. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Un altre usuari està modificant una línia o un component d&apos;aquest pressupost. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>No s&apos;ha pogut canviar el preu: %1. No s&apos;ha modificat res.</translation>
     </message>
 </context>
 </TS>

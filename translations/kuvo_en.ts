@@ -1542,8 +1542,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
     </message>
 </context>
 <context>
@@ -6843,9 +6843,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Year&quot; yyyy</translation>
+        <translation>"Year" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6885,9 +6885,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Year&quot; yyyy</translation>
+        <translation>"Year" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7709,11 +7709,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -7721,11 +7721,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -7733,11 +7733,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -7745,7 +7745,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
+        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
     </message>
 </context>
 <context>
@@ -8544,8 +8544,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the operation press the "Parametric" button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8818,8 +8818,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Before selecting the material press the "Parametric" button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -13002,6 +13002,49 @@ Copy password:</translation>
     <message>
         <source>Previsión de Compras</source>
         <translation>Purchase Forecast</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Work Unit </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Records.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Select the component whose price you want to change.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>The unit price cannot be negative. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>The price cannot be changed: the FIEBDC line module is missing. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Another user is changing a line or a component of this budget. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>The price could not be changed: %1. Nothing has been changed.</translation>
     </message>
 </context>
 </TS>

@@ -1542,8 +1542,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
     </message>
 </context>
 <context>
@@ -6843,9 +6843,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6885,9 +6885,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8544,8 +8544,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8818,8 +8818,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -13002,6 +13002,49 @@ Contrasinal da copia:</translation>
     <message>
         <source>Previsión de Compras</source>
         <translation>Previsión de Compras</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ud.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operación </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sen</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Rexistros.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccione o compoñente cuxo prezo desexa cambiar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O prezo unitario non pode ser negativo. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Non se pode cambiar o prezo: falta o módulo de liñas FIEBDC. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro usuario está a modificar unha liña ou un compoñente deste orzamento. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Non se puido cambiar o prezo: %1. Non se modificou nada.</translation>
     </message>
 </context>
 </TS>

@@ -1542,8 +1542,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
     </message>
 </context>
 <context>
@@ -6843,9 +6843,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_130</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6885,9 +6885,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>&quot;Año&quot; yyyy</source>
+        <source>"Año" yyyy</source>
         <comment>IDS_0</comment>
-        <translation>&quot;Ano&quot; yyyy</translation>
+        <translation>"Ano" yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8544,8 +8544,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8818,8 +8818,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
-        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
+        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
+        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -13002,6 +13002,49 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Previsión de Compras</source>
         <translation>Previsão de Compras</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Un.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operação </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sem</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registos.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Selecione o componente cujo preço deseja alterar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O preço unitário não pode ser negativo. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Não é possível alterar o preço: falta o módulo de linhas FIEBDC. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro utilizador está a modificar uma linha ou um componente deste orçamento. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
     </message>
 </context>
 </TS>

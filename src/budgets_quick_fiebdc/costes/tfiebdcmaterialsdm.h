@@ -4,7 +4,6 @@
 #include "platform/db/sqlstatement.h"
 #include "projects/analisis/tmaterialsdm.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -168,7 +167,7 @@ private:
     double m_total = 0;
     int m_modo = 0;
     core::NumeracionProyecto m_numeracion;
-    QHash<QString, int> m_numMateriales;
+    projects::ConteoMateriales m_numMateriales;
     std::unique_ptr<db::QueryDataset> m_materialData;
     std::unique_ptr<db::QueryDataset> m_matDetall;
     std::unique_ptr<db::QueryDataset> m_materialTotals;
