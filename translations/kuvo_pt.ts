@@ -13047,4 +13047,27 @@ Palavra-passe da cópia:</translation>
         <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Quant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+</context>
 </TS>

@@ -239,16 +239,21 @@ void InformePresupuesto::Firmas(bool nombres)
 
 QString InformePresupuesto::referencia() const
 {
+    if (!m_conPrefijos)
+        return referenciaPrincipal();
     const QString nref = proyecto("PRES_NREF"), sref = proyecto("PRES_SREF");
-    if (!m_conPrefijos) {
-        // The main reference leads; a secondary one alone is not printed.
-        return nref.isEmpty() ? QString() : tr("Ref:") + nref + QStringLiteral(" / ") + sref;
-    }
     if (!nref.isEmpty() && !sref.isEmpty())
         return tr("Ref: ") + nref + QStringLiteral(" / ") + sref;
     if (!nref.isEmpty() || !sref.isEmpty())
         return tr("Ref: ") + nref + sref;
     return {};
+}
+
+QString InformePresupuesto::referenciaPrincipal()
+{
+    // The main reference leads; a secondary one alone is not printed.
+    const QString nref = proyecto("PRES_NREF");
+    return nref.isEmpty() ? QString() : tr("Ref:") + nref + QStringLiteral(" / ") + proyecto("PRES_SREF");
 }
 
 void InformePresupuesto::QREPORTBeforePrint(report::Report &)

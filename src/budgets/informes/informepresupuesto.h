@@ -82,6 +82,8 @@ protected:
     void encenderTotales(bool encendido);
     // The reference line of the page header.
     virtual QString referencia() const;
+    // "Ref:" with the main reference, " / " and the secondary one; empty without a main one.
+    static QString referenciaPrincipal();
 
     // The payment and signature band, the next child of the totals block; once, from the
     // derived constructor, where it goes in the chain.

@@ -49,7 +49,10 @@ void TDadesProyMaterialsRpt::construir()
     m_operacion->key = clave(3, {"CODPARTA", "CODPARTB", "CODPARTC"});
     m_material = &m_informe.addGroup(QStringLiteral("Material"), {}, QStringLiteral("MaterialHeaderBnd"),
                                      QStringLiteral("MaterialFooterBnd"));
-    m_material->key = [this]() -> QVariant { return texto("CODMAT"); };
+    m_material->key = [this]() -> QVariant {
+        db::Dataset *d = m_informe.dataset.data();
+        return d && d->hasField(m_campoMaterial) ? d->field(m_campoMaterial).asString() : QString();
+    };
 
     report::Band &op = m_operacion->header();
     op.height = kAltoOperacion;
@@ -136,6 +139,7 @@ void TDadesProyMaterialsRpt::aplicarNivelMateriales()
     m_detalle->enabled = false;
     if (report::Element *num = m_cabecera3->element(QStringLiteral("NumLbl")))
         num->enabled = L != 6;
+    nivelAplicado();
 }
 
 void TDadesProyMaterialsRpt::Ajustar_Columnas_Totales()
@@ -151,6 +155,8 @@ void TDadesProyMaterialsRpt::Ajustar_Columnas_Totales()
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
     CamposDetalle = propias;
     aplicarNivelMateriales();
+    // The fonts above sized the line's own band again: it prints nothing here.
+    m_detalle->height = 0;
 
     const QList<report::Element *> &todos = [this] {
         QList<report::Element *> r;
@@ -188,6 +194,7 @@ void TDadesProyMaterialsRpt::Ajustar_Columnas_Totales()
     };
     valores(mat, &core::TRptField::ExprUObra, 3, m_fDetalleMat, false);
     valores(m_operacion->footer(), &core::TRptField::ExprProyecto, 3, m_fPiesMat, true);
+    columnasAjustadas();
 }
 
 // ------------------------------------------------------------------ band handlers
@@ -232,26 +239,32 @@ void TDadesProyMaterialsRpt::UObraFooterBndBeforePrint(report::Band &banda, bool
     totalPie(banda, QStringLiteral("UObra"), tr("Total "));
 }
 
+void TDadesProyMaterialsRpt::Preparar_Como_Costes(const QString &titulo, int nivel, int modoNumeracion,
+                                                  const core::TRptFieldList &columnas)
+{
+    Lbl_Titulo(titulo);
+    Establecer_Columnas(17, 370, 387, 343);
+    Establecer_Opcion_B(false);
+    Establecer_Totales(false);
+    Establecer_Fuente_Titulo(8);
+    Establecer_Fuente_Detalle(7);
+    Establecer_Fuente_Totales(7);
+    Establecer_Fuente_Cabeceras(8);
+    Establecer_Fuente_Pies(7);
+    Establecer_Interno(true);
+    Ocultar_Datos_Propiedad(false);
+    ModoNumeracion = modoNumeracion;
+    Establecer_Opcion_A(false);
+    Texto_Abreviado(false);
+    Establecer_Nivel(nivel);
+    CamposDetalle = columnas;
+    Ajustar_Columnas_Totales();
+}
+
 std::shared_ptr<report::Document> Componer_Materiales_Presupuesto(const projects::InformeMateriales &informe)
 {
     TDadesProyMaterialsRpt r;
-    r.Lbl_Titulo(informe.titulo);
-    r.Establecer_Columnas(17, 370, 387, 343);
-    r.Establecer_Opcion_B(false);
-    r.Establecer_Totales(false);
-    r.Establecer_Fuente_Titulo(8);
-    r.Establecer_Fuente_Detalle(7);
-    r.Establecer_Fuente_Totales(7);
-    r.Establecer_Fuente_Cabeceras(8);
-    r.Establecer_Fuente_Pies(7);
-    r.Establecer_Interno(true);
-    r.Ocultar_Datos_Propiedad(false);
-    r.ModoNumeracion = informe.modoNumeracion;
-    r.Establecer_Opcion_A(false);
-    r.Texto_Abreviado(false);
-    r.Establecer_Nivel(informe.nivel);
-    r.CamposDetalle = informe.columnas;
-    r.Ajustar_Columnas_Totales();
+    r.Preparar_Como_Costes(informe.titulo, informe.nivel, informe.modoNumeracion, informe.columnas);
     r.setDataset(informe.datos);
     // The pages are the preview's own: nothing it shows depends on the report afterwards.
     return r.Generar();

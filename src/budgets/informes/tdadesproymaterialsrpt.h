@@ -34,6 +34,11 @@ public:
     // The material line prints each column's ExprUObra; every footer its ExprProyecto.
     void Ajustar_Columnas_Totales();
 
+    // Set up as a cost analysis prints it: columns 17, 370, 387, 343; no totals block; fonts
+    // 8/7/7/8/7; internal; the owner's data shown; texts not abbreviated; then the level under
+    // the numbering mode and the columns laid out.
+    void Preparar_Como_Costes(const QString &titulo, int nivel, int modoNumeracion, const core::TRptFieldList &columnas);
+
 protected:
     void UBaseHeaderBndBeforePrint(report::Band &banda, bool &imprimir) override;
     void CapituloHeaderBndBeforePrint(report::Band &banda, bool &imprimir) override;
@@ -42,13 +47,21 @@ protected:
     void CapituloFooterBndBeforePrint(report::Band &banda, bool &imprimir) override;
     void UObraFooterBndBeforePrint(report::Band &banda, bool &imprimir) override;
 
-private:
-    void construir();
-    void aplicarNivelMateriales();
+    // After the level has switched the groups on and off, and after the layout.
+    virtual void nivelAplicado() {}
+    virtual void columnasAjustadas() {}
+
     QString texto(const char *campo) const;
 
     report::Group *m_operacion = nullptr; // OperacioHeaderBnd / OperacioFooterBnd
     report::Group *m_material = nullptr;  // MaterialHeaderBnd / MaterialFooterBnd
+    // The dataset field whose change starts a new material line.
+    QString m_campoMaterial = QStringLiteral("CODMAT");
+
+private:
+    void construir();
+    void aplicarNivelMateriales();
+
     bool m_grupoOn[4] = {};               // base unit, chapter, work unit, budget line
     int m_nivelMat = 6;
     int m_fDetalleMat = 7, m_fPiesMat = 7;

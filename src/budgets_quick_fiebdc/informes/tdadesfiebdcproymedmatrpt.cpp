@@ -69,12 +69,7 @@ QString TDadesFIEBDCProyMedMatRpt::importeEnLetras(double importe) const
     return enLetras(importe, true);
 }
 
-QString TDadesFIEBDCProyMedMatRpt::referencia() const
-{
-    // The main reference leads; a secondary one alone is not printed.
-    const QString nref = proyecto("PRES_NREF");
-    return nref.isEmpty() ? QString() : InformePresupuesto::tr("Ref:") + nref + QStringLiteral(" / ") + proyecto("PRES_SREF");
-}
+QString TDadesFIEBDCProyMedMatRpt::referencia() const { return referenciaPrincipal(); }
 
 QStringList TDadesFIEBDCProyMedMatRpt::partesMedicion() const
 {

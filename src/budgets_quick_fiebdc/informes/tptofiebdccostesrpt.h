@@ -34,8 +34,17 @@ public:
     TPtoFIEBDCCostesRpt();
     ~TPtoFIEBDCCostesRpt() override;
 
-    // The view's five columns: quantity, average unit price, cost, cost per m² and share.
+    // The view's five columns: quantity, average unit price (cost over quantity, 0 without
+    // quantity), cost, cost per m² and share; the group totals only the last three.
     static core::TRptFieldList Columnas_Costes();
+
+protected:
+    budgets::OpcionesColumnas opcionesColumnas() const override;
+    QString referencia() const override;
+    // The chain under the totals block is only the payment and signatures.
+    void QRCBObservacionesBeforePrint(report::Band &banda, bool &imprimir) override;
+    void nivelAplicado() override;
+    void columnasAjustadas() override;
 };
 
 // The costs listing set up as the costs view prints it (columns 17, 370, 387, 343; totals off;
