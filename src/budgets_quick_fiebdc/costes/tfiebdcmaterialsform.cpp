@@ -603,7 +603,8 @@ std::shared_ptr<report::Document> TFIEBDCMaterialsForm::Componer_Informe()
 void TFIEBDCMaterialsForm::PrintBtnClick()
 {
     const BotonOcupado ocupado(PrintBtn);
-    core::MostrarPreview(Componer_Informe());
+    // Modal as the view is: a window of its own would take no input until the view closed.
+    core::MostrarPreview(Componer_Informe(), true);
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

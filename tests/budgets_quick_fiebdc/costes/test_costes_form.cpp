@@ -54,7 +54,8 @@ protected:
         FiebdcTest::TearDown();
     }
 
-    // Chapter 1 with work unit 1 (lines 1 and 2), chapter 2 with work unit 1 (line 3). Labour MO1
+    // Chapter 1 with work unit 1 (lines 1 and 2), chapter 2 with work unit 1 (line 3), each
+    // chapter's heading row among the lines. Labour MO1
     // at 10 an hour in every line (1, 1 and 2 h a unit); the material MT1 in lines 1 (quantity 1,
     // price 10) and 2 (quantity 3, price 14), so 13 on average; line 3 (quantity 2) takes the
     // material MT2 at 7 and half an hour of the machine MQ1 at 8. 50 m² built, no percentages.
@@ -66,6 +67,10 @@ protected:
         for (int a : {1, 2}) {
             capitulo(1, a, QStringLiteral("FIE"));
             uobra(1, a, 1, QStringLiteral("FIE"));
+            // The chapter's heading among the lines, as the editor writes it.
+            db::SqlStatement h("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, CODBAS, TEXTO, "
+                               "esAnexo) VALUES (1, :n, 2, :a, 0, 0, 'FIE', :t, FALSE)");
+            dm->Ejecutar_SQL(h.bind("n", 10 + a).bind("a", a).bind("t", QStringLiteral("Capítulo %1").arg(a)));
         }
         const struct {
             int n, a, c;
@@ -276,8 +281,8 @@ TEST_F(CostesForm, TheNarrowingSpringsBackWithNothingPickedAndNarrowsToAChapterO
     ASSERT_TRUE(form->FiltreBtn->isChecked());
     QStringList capitulo2 = filas();
     capitulo2.sort();
-    EXPECT_EQ(capitulo2, (QStringList{QStringLiteral("2 2 "), QStringLiteral("6 2 MO1"), QStringLiteral("6 2 MQ1"),
-                                      QStringLiteral("6 2 MT2")}));
+    EXPECT_EQ(capitulo2, (QStringList{QStringLiteral("2 2 "), QStringLiteral("6 2 MQ1"), QStringLiteral("6 2 MT2")}))
+        << "the materials and machinery of chapter 2";
     form->FiltreBtn->click();
     EXPECT_EQ(filas(), todas) << "up again, every row";
 
@@ -414,7 +419,7 @@ TEST_F(CostesForm, TheStatusCountsTheCodesOfTheShownKind)
         form->TipusInfoTs->setCurrentIndex(c.pestana);
         ASSERT_NO_FATAL_FAILURE(nivel(c.nivel));
         elegir({fila(c.codigo, c.capitulo)});
-        EXPECT_EQ(form->PnlStatusPanel[0]->text(), QLatin1String(c.texto));
+        EXPECT_EQ(form->PnlStatusPanel[0]->text(), QString::fromUtf8(c.texto));
         EXPECT_EQ(form->PnlStatusPanel[2]->text(), QStringLiteral("Presupuesto: 3 Operaciones"));
     }
 }
