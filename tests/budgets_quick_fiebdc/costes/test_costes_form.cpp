@@ -477,9 +477,9 @@ TEST_F(CostesForm, ThePrintButtonPreviewsTheListingAndIsBackAfterAFailure)
     EXPECT_FALSE(datos->RenProyBaseRptQu().isActive()) << "the listing's rows closed";
 
     // The listing's rows cannot be read: the failure goes on, the button is back.
-    dm->Ejecutar_SQL(db::SqlStatement("ALTER TABLE REN_MATER RENAME TO REN_MATER_APARTE"));
+    db().execRaw(QStringLiteral("ALTER TABLE REN_MATER RENAME TO REN_MATER_APARTE"));
     EXPECT_ANY_THROW(form->PrintBtnClick());
-    dm->Ejecutar_SQL(db::SqlStatement("ALTER TABLE REN_MATER_APARTE RENAME TO REN_MATER"));
+    db().execRaw(QStringLiteral("ALTER TABLE REN_MATER_APARTE RENAME TO REN_MATER"));
     EXPECT_TRUE(form->PrintBtn->isEnabled());
 }
 
