@@ -324,6 +324,9 @@ TEST_F(CostesForm, ThePanelTakesAPriceOfZeroOrMoreOnlyForOneFocusedComponentRow)
         }
     }
 
+    teclear(QStringLiteral("20"));
+    captura(QStringLiteral("fiebdc_costes_panel"));
+
     // Two rows: nothing to edit; none: the values stay; a header: nothing at all.
     elegir({mt1, mt2});
     EXPECT_FALSE(form->PreuUnitari->isEnabled());
@@ -344,7 +347,7 @@ TEST_F(CostesForm, ThePanelTakesAPriceOfZeroOrMoreOnlyForOneFocusedComponentRow)
     EXPECT_TRUE(form->CantTeorica->text().isEmpty());
     ASSERT_NO_FATAL_FAILURE(nivel(4));
     EXPECT_FALSE(form->ModoModificacioAct->isEnabled()) << "never by line";
-    captura(QStringLiteral("fiebdc_costes_panel"));
+    captura(QStringLiteral("fiebdc_costes_lineas"));
 }
 
 TEST_F(CostesForm, ANewMaterialPriceReachesEveryRowOfTheCodeWhateverTheNarrowingAndKeepsThePick)
