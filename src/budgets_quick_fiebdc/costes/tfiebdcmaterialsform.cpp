@@ -28,7 +28,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace kuvo::budgets_quick_fiebdc {
 namespace cifras = budgets::cifras;
@@ -212,19 +211,8 @@ void TFIEBDCMaterialsForm::construir()
     PnlTmr->setInterval(250);
     connect(PnlTmr, &QTimer::timeout, this, &TFIEBDCMaterialsForm::PnlTmrTimer);
 
-    auto *detalle = new QHBoxLayout;
-    detalle->addWidget(VeureDetallBtn);
-    detalle->addWidget(lbVeureDetall);
-    detalle->addStretch(1);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(4, 4, 4, 0);
-    columna->setSpacing(4);
-    columna->addLayout(barra);
-    columna->addWidget(ModificacionsPnl);
-    columna->addWidget(MaterialGd, 3);
-    columna->addLayout(detalle);
-    columna->addWidget(DetallGrd, 1);
-    columna->addWidget(PnlStatus);
+    projects::Disponer_Costes(this, barra, ModificacionsPnl, MaterialGd, VeureDetallBtn, lbVeureDetall, DetallGrd,
+                              PnlStatus);
 }
 
 void TFIEBDCMaterialsForm::retraducir()

@@ -320,19 +320,25 @@ void TMaterialsForm::construir()
     PnlTmr->setInterval(250);
     connect(PnlTmr, &QTimer::timeout, this, &TMaterialsForm::PnlTmrTimer);
 
-    auto *detalle = new QHBoxLayout;
-    detalle->addWidget(VeureDetallBtn);
-    detalle->addWidget(lbVeureDetall);
-    detalle->addStretch(1);
-    auto *columna = new QVBoxLayout(this);
+    Disponer_Costes(this, barra, ModificacionsPnl, MaterialGd, VeureDetallBtn, lbVeureDetall, DetallGrd, PnlStatus);
+}
+
+void Disponer_Costes(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QToolButton *verDetalle,
+                     QLabel *rotuloDetalle, ui::DataGrid *detalle, QStatusBar *estado)
+{
+    auto *fila = new QHBoxLayout;
+    fila->addWidget(verDetalle);
+    fila->addWidget(rotuloDetalle);
+    fila->addStretch(1);
+    auto *columna = new QVBoxLayout(ventana);
     columna->setContentsMargins(4, 4, 4, 0);
     columna->setSpacing(4);
     columna->addLayout(barra);
-    columna->addWidget(ModificacionsPnl);
-    columna->addWidget(MaterialGd, 3);
-    columna->addLayout(detalle);
-    columna->addWidget(DetallGrd, 1);
-    columna->addWidget(PnlStatus);
+    columna->addWidget(panel);
+    columna->addWidget(grid, 3);
+    columna->addLayout(fila);
+    columna->addWidget(detalle, 1);
+    columna->addWidget(estado);
 }
 
 void TMaterialsForm::retraducir()

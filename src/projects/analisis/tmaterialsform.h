@@ -16,6 +16,7 @@ class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -182,6 +183,11 @@ private:
 // read the costs again.
 bool Filtrar_Costes(const ui::DataGrid &grid, QAbstractButton &boton, int tipusFoco, const QString &campoCodigo,
                     TFiltre &filtro);
+
+// A costs view's window top to bottom: the tool row, the modification panel, the costs grid, the
+// breakdown's toggle and caption, the breakdown and the status bar.
+void Disponer_Costes(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QToolButton *verDetalle,
+                     QLabel *rotuloDetalle, ui::DataGrid *detalle, QStatusBar *estado);
 
 // The own-kind budget editor's "Costes": creates the window on the current project, shows it
 // modally and frees it when it closes.
