@@ -315,6 +315,17 @@ protected:
                 editor = r;
         return editor;
     }
+    // A window's action run as the user runs it: the one window it shows checked on the screen.
+    void revisarAccion(QAction *accion, const char *ventana)
+    {
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        ASSERT_TRUE(accion->isEnabled()) << accion->objectName().toStdString();
+        accion->trigger();
+        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.first().startsWith(QLatin1String(ventana))) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+    }
     // A planning view shown at each of its levels, checked on the screen.
     void revisarNiveles(planning::TVistaPlanificacion &form, const QList<int> &niveles)
     {
@@ -712,13 +723,7 @@ TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
         budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
         ASSERT_TRUE(editor) << informe().toStdString();
-        revisor.vistos.clear();
-        revisor.fallos.clear();
-        ASSERT_TRUE(editor->PresupuestoAct->isEnabled());
-        editor->PresupuestoAct->trigger();
-        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
-        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("VistaPresupFIEBDCForm"))) << informe().toStdString();
-        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(revisarAccion(editor->PresupuestoAct, "VistaPresupFIEBDCForm"));
         {
             budgets_quick_fiebdc::TVistaPresupFIEBDCForm form(datos, editor);
             form.show();
@@ -759,13 +764,7 @@ TEST_F(VentanasEnPantalla, TheFiebdcCostsFitTheScreenInEveryLanguage)
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
         budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
         ASSERT_TRUE(editor) << informe().toStdString();
-        revisor.vistos.clear();
-        revisor.fallos.clear();
-        ASSERT_TRUE(editor->CostesAct->isEnabled());
-        editor->CostesAct->trigger();
-        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
-        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("FIEBDCMaterialsForm"))) << informe().toStdString();
-        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(revisarAccion(editor->CostesAct, "FIEBDCMaterialsForm"));
         {
             budgets_quick_fiebdc::TFIEBDCMaterialsForm form(*datos, editor);
             form.show();
