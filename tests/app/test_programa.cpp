@@ -6,6 +6,7 @@
 #include "budgets/nomenclator/tformnomenclator.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/tpresupfiebdcpresupdm.h"
 #include "budgets_quick_fiebdc/vistarapido/tvistapresuprapiddm.h"
@@ -67,6 +68,7 @@ void informarVidas()
 {
     const std::pair<const char *, QObject *> modulos[] = {{"TDBKUVO", core::DBKUVO()},
                                                           {"TMaterialsDm", projects::MaterialsDm()},
+                                                          {"TFIEBDCMaterialsDm", budgets_quick_fiebdc::FIEBDCMaterialsDm()},
                                                           {"TPartidesDm", budgets::PartidesDm()},
                                                           {"TPresupDm", budgets::PresupDm()},
                                                           {"TFrm_Duplicar", budgets::Frm_Duplicar()},
@@ -283,6 +285,20 @@ TEST(Programa, TheQuickPlanningDataLivesFromStartAndGoesBeforeTheFiebdcLineData)
     EXPECT_GE(planificacion, 0) << r.out.toStdString();
     // Made after the FIEBDC line data (row 11), it goes before it.
     EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TPresupFIEBDCDm")), planificacion) << r.out.toStdString();
+}
+
+TEST(Programa, TheFiebdcCostsDataLivesFromStartAfterTheCostAnalysisAndGoesBeforeIt)
+{
+    const auto rows = app::Programa::creationOrder();
+    EXPECT_STREQ(rows[4].className, "TFIEBDCMaterialsDm");
+    EXPECT_TRUE(rows[4].create);
+    writeAds(adsFor(test::freshDatabase()));
+    const ProgramRun r = runProgram({QStringLiteral("vidas"), QStringLiteral("close")});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String("EXISTS:TFIEBDCMaterialsDm:1"))) << r.out.toStdString();
+    const qsizetype costes = r.out.indexOf(QLatin1String("GONE:TFIEBDCMaterialsDm"));
+    EXPECT_GE(costes, 0) << r.out.toStdString();
+    EXPECT_GT(r.out.indexOf(QLatin1String("GONE:TMaterialsDm")), costes) << r.out.toStdString();
 }
 
 TEST(Programa, TheFiebdcLineDataLivesFromStartAndGoesBeforeTheChaptersModule)
