@@ -13048,7 +13048,7 @@ Copy password:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::budgets_quick_fiebdc::TPtoFIEBDCCostesRpt</name>
+    <name>TPtoFIEBDCCostesRpt</name>
     <message>
         <source>Cant</source>
         <translation>Qty</translation>
@@ -13068,6 +13068,10 @@ Copy password:</translation>
     <message>
         <source>%R</source>
         <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
     </message>
 </context>
 </TS>

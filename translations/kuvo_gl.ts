@@ -13048,7 +13048,7 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::budgets_quick_fiebdc::TPtoFIEBDCCostesRpt</name>
+    <name>TPtoFIEBDCCostesRpt</name>
     <message>
         <source>Cant</source>
         <translation>Cant</translation>
@@ -13068,6 +13068,10 @@ Contrasinal da copia:</translation>
     <message>
         <source>%R</source>
         <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
     </message>
 </context>
 </TS>

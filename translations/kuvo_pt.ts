@@ -13048,7 +13048,7 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
-    <name>kuvo::budgets_quick_fiebdc::TPtoFIEBDCCostesRpt</name>
+    <name>TPtoFIEBDCCostesRpt</name>
     <message>
         <source>Cant</source>
         <translation>Quant</translation>
@@ -13068,6 +13068,10 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>%R</source>
         <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "budgets_quick_fiebdc/informes/tdadesproymediciobasefiebdcrpt.h"
 
 #include <tuple>
+#include <utility>
 
 namespace kuvo::budgets_quick_fiebdc {
 
@@ -18,14 +19,24 @@ TPtoFIEBDCCostesRpt::TPtoFIEBDCCostesRpt()
     const report::Report limpio;
     m_informe.topMargin = limpio.topMargin;
     m_informe.bottomMargin = limpio.bottomMargin;
-    // The payment and signatures print (when not internal) even with the totals block off.
+    // The payment and signatures print (when not internal) even with the totals block off,
+    // under the signature captions.
     HijosSinTotales();
+    Firmas(false);
+    m_obraProp->element(QStringLiteral("PropiedadTituloLbl"))->text = tr("PROPIEDAD");
+    m_obraProp->height = 125;
+    m_totalesExt->height = 89;
+    for (auto [nombre, left] : {std::pair{"FormaPagoLbl", 50}, std::pair{"DocPagoLbl", 50}, std::pair{"Lbl_PRES_FPAGO", 140},
+                                std::pair{"Lbl_PRES_DOCPAGO", 140}, std::pair{"FirmaContratadaLbl", 155},
+                                std::pair{"FirmaContratanteLbl", 505}})
+        m_totalesExt->element(QLatin1String(nombre))->left = left;
 
     m_campoMaterial = QStringLiteral("CODIGOFIEBDC");
     report::Band &mat = m_material->footer();
     report::Element &codigo = mat.addField(nullptr, QStringLiteral("CODIGOFIEBDC"), 0, 3, 50, 14, QStringLiteral("MatCodigoTxt"));
     codigo.font = QFont(QStringLiteral("Liberation Sans Narrow"), 7);
     codigo.alignment = Qt::AlignLeft | Qt::AlignTop;
+    m_lineaTitulo->top = 22;
     m_lineaProyecto->top = 3;
     nivelAplicado();
 }
@@ -59,6 +70,13 @@ budgets::OpcionesColumnas TPtoFIEBDCCostesRpt::opcionesColumnas() const
 }
 
 QString TPtoFIEBDCCostesRpt::referencia() const { return referenciaPrincipal(); }
+
+void TPtoFIEBDCCostesRpt::QREPORTBeforePrint(report::Report &informe)
+{
+    TDadesProyMaterialsRpt::QREPORTBeforePrint(informe);
+    for (const char *n : {"Lbl_PROP_TELEF", "Lbl_PROP_FAX", "Lbl_Mail"})
+        m_obraProp->element(QLatin1String(n))->enabled = false;
+}
 
 void TPtoFIEBDCCostesRpt::QRCBObservacionesBeforePrint(report::Band &, bool &imprimir) { imprimir = false; }
 

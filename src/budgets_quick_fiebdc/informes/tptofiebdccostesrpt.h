@@ -41,6 +41,8 @@ public:
 protected:
     budgets::OpcionesColumnas opcionesColumnas() const override;
     QString referencia() const override;
+    // The owner's block without its contact lines.
+    void QREPORTBeforePrint(report::Report &informe) override;
     // The chain under the totals block is only the payment and signatures.
     void QRCBObservacionesBeforePrint(report::Band &banda, bool &imprimir) override;
     void nivelAplicado() override;

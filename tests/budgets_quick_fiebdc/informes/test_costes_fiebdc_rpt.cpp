@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <tuple>
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -167,6 +168,14 @@ void comprobarColumnas(TPtoFIEBDCCostesRpt &r)
     EXPECT_EQ(inf.findElement(QStringLiteral("OpNumPartidaTxt"))->top, 10);
     EXPECT_EQ(inf.findElement(QStringLiteral("OpUnidadTxt"))->top, 10);
     EXPECT_EQ(inf.findElement(QStringLiteral("OpMemoTxt"))->top, 10);
+    // The rules: under the captions from 17, 719 wide, at 22; over the project's totals at 3, along the values.
+    const report::Element *raya = inf.findElement(QStringLiteral("QRShape1"));
+    EXPECT_EQ((std::tuple{raya->left, raya->width, raya->top}), (std::tuple{17.0, 719.0, 22.0}));
+    for (const auto &e : inf.findBand(QStringLiteral("ProyectFooterBnd"))->elements()) {
+        if (e->kind() == report::ElementKind::Line) {
+            EXPECT_EQ((std::tuple{e->left, e->width, e->top}), (std::tuple{387.0, 343.0, 3.0}));
+        }
+    }
     EXPECT_EQ(inf.findBand(QStringLiteral("MaterialHeaderBnd"))->height, 0);
     EXPECT_EQ(inf.findBand(QStringLiteral("Band_Detalle"))->height, 0);
 
@@ -284,6 +293,33 @@ TEST_F(CostesFiebdcRpt, TheCertificatesMarginOffsetsDoNotMoveTheListing)
     core::EscribirRegistroTexto(core::ClaveRegistroPrograma, QStringLiteral("Margen Cert Inf"), QString());
     EXPECT_EQ(r.informe().topMargin, 10);
     EXPECT_EQ(r.informe().bottomMargin, 15);
+}
+
+TEST_F(CostesFiebdcRpt, NotInternalItPrintsTheWorksAndTheSignaturesWithTheTotalsBlockOff)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("OBSERVACIONES", QStringLiteral("Plazo de ejecución de seis meses")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PRES_FPAGO", QStringLiteral("Transferencia")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PROPIEDAD", QStringLiteral("Promociones Norte")));
+    ASSERT_NO_FATAL_FAILURE(proyectoSet("PROP_TELEF", QStringLiteral("981000000")));
+    costes->NivelCostes = 6;
+    costes->Abrir_Informe(TipoCoste::Materiales, {});
+    TPtoFIEBDCCostesRpt r;
+    r.Preparar_Como_Costes(QStringLiteral("Previsión de Compras"), 6, 2, TPtoFIEBDCCostesRpt::Columnas_Costes());
+    r.Establecer_Interno(false);
+    r.setDataset(&costes->RenProyBaseRptQu());
+    const std::shared_ptr<report::Document> doc = r.Generar();
+    capturarPagina(*doc, QStringLiteral("listado_costes_fiebdc_externo"));
+    const QStringList t = textosDocumento(*doc);
+    EXPECT_TRUE(t.contains(QStringLiteral("OBRA"))) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("PROPIEDAD")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Promociones Norte")));
+    EXPECT_TRUE(t.filter(QStringLiteral("981000000")).isEmpty()) << "no contact lines";
+    EXPECT_TRUE(t.contains(QStringLiteral("Firma Contratada")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Transferencia")));
+    EXPECT_TRUE(t.contains(QStringLiteral("120,00")));
+    // Only the payment and signatures follow: no observations.
+    EXPECT_FALSE(t.contains(QStringLiteral("Plazo de ejecución de seis meses")));
 }
 
 TEST_F(CostesFiebdcRpt, TheReferenceNeedsTheMainOneAndKeepsTheSeparator)
