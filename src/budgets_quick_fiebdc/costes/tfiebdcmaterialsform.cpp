@@ -327,6 +327,8 @@ void TFIEBDCMaterialsForm::FormClose()
 {
     PnlTmr->stop();
     m_datos.Cerrar_Num_Materiales();
+    // The module outlives the window: its rows are not kept for the next opening.
+    m_datos.Cerrar_Costes();
 }
 
 // ------------------------------------------------------------------------- reload

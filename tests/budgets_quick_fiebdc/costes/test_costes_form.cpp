@@ -211,6 +211,7 @@ TEST_F(CostesForm, TheEditorsCostsActionShowsTheViewOverTheRecalculatedLinesAndC
     EXPECT_GT(vistas[2].toInt(), 0);
     EXPECT_GT(enLinea(2, "T_PRESUPTO"), 0) << "recalculated before the view";
     EXPECT_EQ(editor->Lineas().field("NUMREG").asInt(), 3) << "back on the editor's line";
+    EXPECT_FALSE(datos->MaterialDataQu().isActive()) << "the module keeps no rows once the view is gone";
 }
 
 TEST_F(CostesForm, TheEditorsCostsActionIsOffWithoutLines)
