@@ -267,6 +267,30 @@ TEST_F(CostesForm, TheLevelBoxOffersWorkUnitsOnlyInTheThreeLevelNumbering)
     }
 }
 
+// Line 3 in an annex: its component takes the annex style below the whole work only, where
+// annex and ordinary lines are summed alike; headers take their kind's style.
+TEST_F(CostesForm, RowsTakeTheStylesOfTheirKindAndAnnexComponentsOnlyBelowTheWholeWork)
+{
+    ASSERT_NO_FATAL_FAILURE(presupuesto());
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET esAnexo = TRUE WHERE IDPROYECT = 1 AND NUMREG = 3"));
+    form = std::make_unique<TFIEBDCMaterialsForm>(*datos);
+    form->show();
+    QCoreApplication::processEvents();
+    const struct {
+        int nivel;
+        const char *codigo;
+        int capitulo;
+        const char *estilo;
+    } casos[] = {{0, "MT2", -1, "Materials"},        {0, "MT1", -1, "Materials"},
+                 {2, "MT2", 2, "MaterialsAnexo"},    {2, "MT1", 1, "Materials"},
+                 {2, "", 1, "TitulCapitul"},         {4, "MT2", 2, "MaterialsAnexo"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " at " + std::to_string(c.nivel));
+        ASSERT_NO_FATAL_FAILURE(nivel(c.nivel));
+        EXPECT_EQ(form->MaterialGdTvStylesGetContentStyle(fila(c.codigo, c.capitulo)), QLatin1String(c.estilo));
+    }
+}
+
 TEST_F(CostesForm, TheNarrowingSpringsBackWithNothingPickedAndNarrowsToAChapterOrAComponent)
 {
     ASSERT_NO_FATAL_FAILURE(abrirVista());
