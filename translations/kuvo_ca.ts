@@ -12943,4 +12943,199 @@ Contrasenya de la còpia:</translation>
         <translation>PROPIETAT</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Veure només el Material Seleccionat</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Veure només la Ut. Base Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Veure només el Capítol Seleccionat</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Veure només la Ut. d&apos;Obra Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Veure només l&apos;Operació Seleccionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Modificar coeficient i preu unitari</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Costos de Materials</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduïu els canvis que vulgueu</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>Nº / Cod.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Quant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantitat i Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Desglossament del Material per Operació</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Amid.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Veure Operacions de la mà d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Veure Operacions del material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Mostrant Costos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Regulant el Pressupost ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsió de Compres</translation>
+    </message>
+</context>
 </TS>

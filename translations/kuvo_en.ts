@@ -12943,4 +12943,199 @@ Copy password:</translation>
         <translation>OWNER</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Complete Works</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>View only the Selected Material</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>View only the Selected Base Unit</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>View only the Selected Chapter</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>View only the Selected Work Unit</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>View only the Selected Operation</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Change coefficient and unit price</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Material Costs</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Enter the changes you want</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>No. / Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Waste</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Qty+ %W</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantity and Unit Price</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Material Breakdown by Operation</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Meas.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>View Operations of the labour</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>View Operations of the material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Showing Costs...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Adjusting Budget ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Purchase Forecast</translation>
+    </message>
+</context>
 </TS>

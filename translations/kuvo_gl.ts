@@ -12943,4 +12943,199 @@ Contrasinal da copia:</translation>
         <translation>PROPIEDADE</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Proxecto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Ver só o Material Seleccionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Ver só a Ud. Base Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Ver só o Capítulo Seleccionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Ver só a Ud. de Obra Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Ver só a Operación Seleccionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Modificar coeficiente e prezo unitario</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Custos de Materiais</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Man de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduza os cambios que desexe</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>N.º / Cód.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Cant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Cantidade e Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Desagregación do Material por Operación</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Ver Operacións da man de obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Ver Operacións do material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Mostrando Custos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Regulando Orzamento ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsión de Compras</translation>
+    </message>
+</context>
 </TS>

@@ -12943,4 +12943,199 @@ Palavra-passe da cópia:</translation>
         <translation>PROPRIEDADE</translation>
     </message>
 </context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Projeto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Ver só o Material Selecionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Ver só a Un. Base Selecionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Ver só o Capítulo Selecionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Ver só a Un. de Obra Selecionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Ver só a Operação Selecionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Alterar coeficiente e preço unitário</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Custos de Materiais</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduza as alterações que pretender</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>N.º / Cód.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Quant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantidade e Preço Un.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Decomposição do Material por Operação</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Ver Operações da mão de obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Ver Operações do material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>A Mostrar Custos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>A Ajustar Orçamento ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsão de Compras</translation>
+    </message>
+</context>
 </TS>

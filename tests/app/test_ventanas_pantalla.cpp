@@ -14,6 +14,8 @@
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets/regular/tpresupajustform.h"
 #include "budgets/vistacifras/tprestoform.h"
+#include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
+#include "budgets_quick_fiebdc/costes/tfiebdcmaterialsform.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "budgets_quick_fiebdc/fiebdcpresup/imprimirfiebdc.h"
@@ -280,6 +282,50 @@ protected:
         if (dm->perfilTb().isActive())
             dm->perfilTb().refresh();
         ASSERT_TRUE(dm->perfilTb().locate("idProyect", {3}));
+    }
+    // Project 3 as a FIEBDC budget in three-level numbering: chapter and work unit 1.1, one line
+    // of the longest texts and figures decomposed into labour, machinery and material, current.
+    void obraFiebdcLarga()
+    {
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
+                                          "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
+                                          "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
+        capituloYUnidadLargos();
+        db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
+                           "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
+                           "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
+        dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
+        int maestro = 0;
+        for (int tipo : {10, 20, 30}) {
+            db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, "
+                               "UNIDAD, DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, "
+                               "'WWWWWWWWWWWW', 'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
+            dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
+        }
+        if (dm->perfilTb().isActive())
+            dm->perfilTb().refresh();
+    }
+    // The menu's "Presupuesto FIEBDC" run as the user runs it; the editor it shows, if any.
+    budgets_quick_fiebdc::TPresupFIEBDCForm *editorFiebdc()
+    {
+        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
+        QCoreApplication::processEvents();
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
+                editor = r;
+        return editor;
+    }
+    // A window's action run as the user runs it: the one window it shows checked on the screen.
+    void revisarAccion(QAction *accion, const char *ventana)
+    {
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        ASSERT_TRUE(accion->isEnabled()) << accion->objectName().toStdString();
+        accion->trigger();
+        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
+        EXPECT_TRUE(revisor.vistos.first().startsWith(QLatin1String(ventana))) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
     }
     // A planning view shown at each of its levels, checked on the screen.
     void revisarNiveles(planning::TVistaPlanificacion &form, const QList<int> &niveles)
@@ -671,41 +717,14 @@ TEST_F(VentanasEnPantalla, TheQuickBudgetFiguresFitTheScreenInEveryLanguage)
 // the panel out and a row's labour, machinery and materials below it, in every language.
 TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
 {
-    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = 3, ModoNumeraPartida = 2, AutoNumerar = TRUE, "
-                                      "FmtPartA = '%d', FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', "
-                                      "PC_GG = 0, PC_BFO = 0, M2_CONSTR = 100 WHERE IDPROYECT = 3"));
-    capituloYUnidadLargos();
-    db::SqlStatement l("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CodPartA, CodPartB, CodPartC, MEDICION, "
-                       "T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, CODIGOFIEBDC) VALUES (3, 1, 5, 'MAN', 1, 1, 1, 9999.99, 0, "
-                       "'WWWWW', :t, :t, 'WWWWWWWWWWWW')");
-    dm->Ejecutar_SQL(l.bind("t", QString(100, u'W')));
-    int maestro = 0;
-    for (int tipo : {10, 20, 30}) {
-        db::SqlStatement d("INSERT INTO REN_MATER (IDPROYECT, NUMREG, NUMREG2, NUMREG2MAESTRO, TIPO, CODIGOFIEBDC, UNIDAD, "
-                           "DESCRIP, RENDTO, PRECIO, TOTAL, NIVEL, RENDTONIVEL1) VALUES (3, 1, 1, :m, :t, 'WWWWWWWWWWWW', "
-                           "'WWWWW', :d, 99.999, 9999.99, 999989.99, 1, 1)");
-        dm->Ejecutar_SQL(d.bind("m", ++maestro).bind("t", tipo).bind("d", QString(60, u'W')));
-    }
-    if (dm->perfilTb().isActive())
-        dm->perfilTb().refresh();
+    obraFiebdcLarga();
     budgets_quick_fiebdc::TPresupFIEBDCPresupDm datos(*dm);
     for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
         SCOPED_TRACE(idioma);
         ASSERT_NO_FATAL_FAILURE(hablar(idioma));
-        menu->ejecutar(QStringLiteral("PresupFIEBDCAct"));
-        QCoreApplication::processEvents();
-        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<budgets_quick_fiebdc::TPresupFIEBDCForm *>(w); r && r->isVisible())
-                editor = r;
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
         ASSERT_TRUE(editor) << informe().toStdString();
-        revisor.vistos.clear();
-        revisor.fallos.clear();
-        ASSERT_TRUE(editor->PresupuestoAct->isEnabled());
-        editor->PresupuestoAct->trigger();
-        ASSERT_EQ(revisor.vistos.size(), 1) << informe().toStdString();
-        EXPECT_TRUE(revisor.vistos.first().startsWith(QStringLiteral("VistaPresupFIEBDCForm"))) << informe().toStdString();
-        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(revisarAccion(editor->PresupuestoAct, "VistaPresupFIEBDCForm"));
         {
             budgets_quick_fiebdc::TVistaPresupFIEBDCForm form(datos, editor);
             form.show();
@@ -722,6 +741,46 @@ TEST_F(VentanasEnPantalla, TheFiebdcBudgetFiguresFitTheScreenInEveryLanguage)
                 revisor.revisar(&form);
                 EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
                 form.PresuptoGd->collapseRow();
+            }
+            form.FormClose();
+        }
+        cerrarVentanas();
+    }
+}
+
+// The FIEBDC budget's costs, opened from the editor's "Costes" as the user opens them, on the
+// same long texts, both tabs for the whole work with the panel out and the lines of a component
+// below, in every language.
+TEST_F(VentanasEnPantalla, TheFiebdcCostsFitTheScreenInEveryLanguage)
+{
+    obraFiebdcLarga();
+    std::unique_ptr<budgets_quick_fiebdc::TFIEBDCMaterialsDm> propio;
+    budgets_quick_fiebdc::TFIEBDCMaterialsDm *datos = budgets_quick_fiebdc::TFIEBDCMaterialsDm::instance();
+    if (!datos) {
+        propio = std::make_unique<budgets_quick_fiebdc::TFIEBDCMaterialsDm>(*dm);
+        datos = propio.get();
+    }
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        budgets_quick_fiebdc::TPresupFIEBDCForm *editor = editorFiebdc();
+        ASSERT_TRUE(editor) << informe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(revisarAccion(editor->CostesAct, "FIEBDCMaterialsForm"));
+        {
+            budgets_quick_fiebdc::TFIEBDCMaterialsForm form(*datos, editor);
+            form.show();
+            QCoreApplication::processEvents();
+            form.VeureDetallBtn->click();
+            for (int pagina : {0, 1}) {
+                SCOPED_TRACE(pagina);
+                form.TipusInfoTs->setCurrentIndex(pagina);
+                if (!form.ModoModificacioAct->isChecked())
+                    form.ModoModificacioAct->trigger();
+                form.PnlTmrTimer();
+                QCoreApplication::processEvents();
+                revisor.fallos.clear();
+                revisor.revisar(&form);
+                EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
             }
             form.FormClose();
         }

@@ -132,12 +132,6 @@ void TPresupFIEBDCForm::construir()
             connect(a, &QAction::triggered, this, ejecutar);
         return a;
     };
-    auto pendiente = [this, &accion](const char *nombre) {
-        QAction *a = accion(nombre);
-        a->setEnabled(false);
-        m_pendientes << a;
-        return a;
-    };
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
 
     AppendOperacioAct = accion("AppendOperacioAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
@@ -158,8 +152,7 @@ void TPresupFIEBDCForm::construir()
     SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupFIEBDCForm::SelectNumeracioActExecute);
     BuscarAct = accion("BuscarAct", &TPresupFIEBDCForm::BuscarActExecute);
     icono(BuscarAct, "edit-find");
-    // The FIEBDC costs view is not in the program yet.
-    CostesAct = pendiente("CostesAct");
+    CostesAct = accion("CostesAct", &TPresupFIEBDCForm::CostesActExecute);
     CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
     PresupuestoAct = accion("PresupuestoAct", &TPresupFIEBDCForm::PresupuestoActExecute);
     PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoFiebdc));

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -120,6 +121,9 @@ public:
     // "Presupuesto": the figures of the budget over its freshly recalculated lines, the editor
     // back on its line afterwards.
     void PresupuestoActExecute();
+    // "Costes": the costs of the budget's components over its freshly recalculated lines, the
+    // editor back on its line afterwards.
+    void CostesActExecute();
     void PlanningActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();
@@ -194,6 +198,9 @@ private:
     bool esLinea() const;
     bool certificada() const;
     bool grabar();
+    // A view of the budget's figures (`mostrar`, modal) over the freshly recalculated lines, the
+    // lines read again and the editor back on its line afterwards; nothing without lines.
+    void Abrir_Vista(const std::function<void()> &mostrar);
     void log(const QString &donde, const std::exception &e);
 
     // The item's values on a new line, its decomposition written under it before it is posted.

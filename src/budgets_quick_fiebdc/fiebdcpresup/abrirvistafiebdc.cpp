@@ -14,14 +14,8 @@
 
 namespace kuvo::budgets_quick_fiebdc {
 
-void TPresupFIEBDCForm::PresupuestoActExecute()
+void TPresupFIEBDCForm::Abrir_Vista(const std::function<void()> &mostrar)
 {
-    TPresupFIEBDCPresupDm *datos = PresupFIEBDCPresupDm();
-    std::unique_ptr<TPresupFIEBDCPresupDm> propio;
-    if (!datos) {
-        propio = std::make_unique<TPresupFIEBDCPresupDm>(m_core);
-        datos = propio.get();
-    }
     int numreg = 0;
     const bool mostrada = PiezasEditorRapido::Abrir_Cifras(
         m_core, Lineas(), [this] { return grabar(); },
@@ -34,9 +28,7 @@ void TPresupFIEBDCForm::PresupuestoActExecute()
             Abrir_Lineas();
             GridOperacions->endUpdate();
             progreso.avanzar();
-            TVistaPresupFIEBDCForm vista(*datos, this);
-            ui::dialogs().execDialog(&vista);
-            vista.FormClose();
+            mostrar();
         });
     if (!mostrada)
         return;
@@ -48,6 +40,21 @@ void TPresupFIEBDCForm::PresupuestoActExecute()
         Ir_Primera_Operacion();
     GridOperacions->endUpdate();
     m_panel->Refrescar();
+}
+
+void TPresupFIEBDCForm::PresupuestoActExecute()
+{
+    TPresupFIEBDCPresupDm *datos = PresupFIEBDCPresupDm();
+    std::unique_ptr<TPresupFIEBDCPresupDm> propio;
+    if (!datos) {
+        propio = std::make_unique<TPresupFIEBDCPresupDm>(m_core);
+        datos = propio.get();
+    }
+    Abrir_Vista([&] {
+        TVistaPresupFIEBDCForm vista(*datos, this);
+        ui::dialogs().execDialog(&vista);
+        vista.FormClose();
+    });
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

@@ -320,19 +320,25 @@ void TMaterialsForm::construir()
     PnlTmr->setInterval(250);
     connect(PnlTmr, &QTimer::timeout, this, &TMaterialsForm::PnlTmrTimer);
 
-    auto *detalle = new QHBoxLayout;
-    detalle->addWidget(VeureDetallBtn);
-    detalle->addWidget(lbVeureDetall);
-    detalle->addStretch(1);
-    auto *columna = new QVBoxLayout(this);
+    Disponer_Costes(this, barra, ModificacionsPnl, MaterialGd, VeureDetallBtn, lbVeureDetall, DetallGrd, PnlStatus);
+}
+
+void Disponer_Costes(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QToolButton *verDetalle,
+                     QLabel *rotuloDetalle, ui::DataGrid *detalle, QStatusBar *estado)
+{
+    auto *fila = new QHBoxLayout;
+    fila->addWidget(verDetalle);
+    fila->addWidget(rotuloDetalle);
+    fila->addStretch(1);
+    auto *columna = new QVBoxLayout(ventana);
     columna->setContentsMargins(4, 4, 4, 0);
     columna->setSpacing(4);
     columna->addLayout(barra);
-    columna->addWidget(ModificacionsPnl);
-    columna->addWidget(MaterialGd, 3);
-    columna->addLayout(detalle);
-    columna->addWidget(DetallGrd, 1);
-    columna->addWidget(PnlStatus);
+    columna->addWidget(panel);
+    columna->addWidget(grid, 3);
+    columna->addLayout(fila);
+    columna->addWidget(detalle, 1);
+    columna->addWidget(estado);
 }
 
 void TMaterialsForm::retraducir()
@@ -518,26 +524,30 @@ void TMaterialsForm::cbVerPropertiesEditValueChanged()
 
 // ------------------------------------------------------------------------- filter
 
-void TMaterialsForm::FiltreBtnClick()
+bool Filtrar_Costes(const ui::DataGrid &grid, QAbstractButton &boton, int tipusFoco, const QString &campoCodigo,
+                    TFiltre &filtro)
 {
-    if (FiltreBtn->isChecked() && MaterialGd->selectedRows().isEmpty()) {
-        FiltreBtn->setChecked(false);
-        return;
+    const QList<int> filas = grid.selectedRows();
+    if (boton.isChecked() && filas.isEmpty()) {
+        boton.setChecked(false);
+        return false;
     }
-    Fijar_Filtro();
-    PageControlChange();
+    filtro.Vaciar();
+    if (!boton.isChecked())
+        return true;
+    filtro.Fijar_Tipo_Fila(tipusFoco);
+    for (int fila : filas)
+        filtro.Anadir_Fila(grid.value(fila, QStringLiteral("CODBAS")).toString(),
+                           grid.value(fila, QStringLiteral("CodPartA")).toInt(),
+                           grid.value(fila, QStringLiteral("CodPartB")).toInt(),
+                           grid.value(fila, QStringLiteral("CodPartC")).toInt(), grid.value(fila, campoCodigo).toString());
+    return true;
 }
 
-void TMaterialsForm::Fijar_Filtro()
+void TMaterialsForm::FiltreBtnClick()
 {
-    m_filtro.Vaciar();
-    if (!FiltreBtn->isChecked())
-        return;
-    m_filtro.Fijar_Tipo_Fila(tipusFila(filaActual()));
-    for (int fila : MaterialGd->selectedRows())
-        m_filtro.Anadir_Fila(valorFila(fila, "CODBAS").toString(), valorFila(fila, "CodPartA").toInt(),
-                             valorFila(fila, "CodPartB").toInt(), valorFila(fila, "CodPartC").toInt(),
-                             valorFila(fila, "CODMAT").toString());
+    if (Filtrar_Costes(*MaterialGd, *FiltreBtn, tipusFila(filaActual()), QStringLiteral("CODMAT"), m_filtro))
+        PageControlChange();
 }
 
 // ------------------------------------------------------------------------- the modify panel

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -140,7 +142,6 @@ protected:
 private:
     void construir();
     void retraducir();
-    void Fijar_Filtro();
     void Actualizar_Panel_Modificacion();
     void Cargar_Panel_Modificacion();
     void Vaciar_Panel_Modificacion();
@@ -175,6 +176,18 @@ private:
     QList<int> m_seleccion;
     int m_posicion = -1;
 };
+
+// The narrowing button of a costs view pressed: down with no row picked it springs back and false
+// comes back; else the filter becomes the picked rows (down: the focused row's kind says what to
+// compare, each row's component code read from `campoCodigo`) or nothing (up), for the caller to
+// read the costs again.
+bool Filtrar_Costes(const ui::DataGrid &grid, QAbstractButton &boton, int tipusFoco, const QString &campoCodigo,
+                    TFiltre &filtro);
+
+// A costs view's window top to bottom: the tool row, the modification panel, the costs grid, the
+// breakdown's toggle and caption, the breakdown and the status bar.
+void Disponer_Costes(QWidget *ventana, QLayout *barra, QWidget *panel, ui::DataGrid *grid, QToolButton *verDetalle,
+                     QLabel *rotuloDetalle, ui::DataGrid *detalle, QStatusBar *estado);
 
 // The own-kind budget editor's "Costes": creates the window on the current project, shows it
 // modally and frees it when it closes.

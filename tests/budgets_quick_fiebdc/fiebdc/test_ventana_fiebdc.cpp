@@ -116,9 +116,9 @@ TEST_F(VentanaFiebdc, OpensOnTheFirstLineWithItsStatusBarShownAndKeepsTheProject
     EXPECT_TRUE(dm->perfilTb().isEditing());
     OtroPuestoMaestro otro(settings);
     EXPECT_FALSE(otro.tomar(QStringLiteral("PROYECT"), QStringLiteral("IDPROYECT"), {1}));
-    for (QAction *a : {ventana->CostesAct, ventana->PlanningAct})
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(ventana->PresupuestoAct->isEnabled()) << "the figures are in the program";
+    EXPECT_FALSE(ventana->PlanningAct->isEnabled());
+    for (QAction *a : {ventana->CostesAct, ventana->PresupuestoAct})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString() << " is in the program";
     EXPECT_TRUE(ventana->GuardarOperacioUsuariAct->isEnabled());
     EXPECT_TRUE(ventana->Panel().isEnabled());
     ventana->MessageTmrTimer();
