@@ -44,7 +44,8 @@ projects::EsquemaCostes esquemaFiebdc()
     e.tipoMateriales = QStringLiteral(" AND ((Ren_mater.TIPO = 30) or (Ren_mater.TIPO = 20)) ");
     e.tipoManoObra = QStringLiteral(" AND (Ren_mater.TIPO = 10) ");
     e.codigosUsuario = true;
-    e.ordenLinea = QStringLiteral("CodPartCUser");
+    // By the line's place: a user code may be empty (each engine sorts Null apart) or sort as text.
+    e.ordenLinea = QStringLiteral("CodPartC");
     e.cabecerasBase = false;
     return e;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace kuvo::test {
 namespace {
@@ -144,6 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRejilla{"SinUnidadesObraLineas", NivelCoste::Operacion, TipoCoste::ManoObra, 1,
                     "2 1 0 78, 5 1.1 0 60, 6 MO-OFICIAL 4 60, 5 1.2 0 18, 6 MO-AYUDANTE 1.5 18"}),
     [](const ::testing::TestParamInfo<CasoRejilla> &i) { return std::string(i.param.nombre); });
+
+// Lines without user codes, and codes that sort apart as text, still keep each line's components
+// under it and each work unit before its lines, alike on both engines.
+TEST_F(CostesFiebdc, TheLinesLevelKeepsThePlaceOrderWhateverTheUserCodes)
+{
+    const std::string esperado = "2 1 0 46, 3 1.1 0 46, 5 1.1.1 0 21, 6 MT-LADRILLO 2.1 21, 5 1.1.2 0 25, "
+                                 "6 MQ-GRUA 0.5 20, 6 MT-LADRILLO 0.5 5, 2 2 0 30, 3 2.1 0 30, 5 2.1.1 0 30, "
+                                 "6 MT-LADRILLO 3 30";
+    ASSERT_NO_FATAL_FAILURE(obra());
+    for (const char *codigos : {"UPDATE REN_PROY SET CodPartCUser = NULL WHERE IDPROYECT = 1",
+                                "UPDATE REN_PROY SET CodPartCUser = '9' WHERE IDPROYECT = 1 AND CodPartC = 1",
+                                "UPDATE REN_PROY SET CodPartCUser = '10' WHERE IDPROYECT = 1 AND CodPartC = 2"}) {
+        dm->Ejecutar_SQL(db::SqlStatement(codigos));
+        costes->Abrir_Costes(NivelCoste::Operacion, TipoCoste::Materiales, TFiltre());
+        std::string filas = rejilla();
+        // The shown code follows the user's numbering; only the order is compared here.
+        for (const char *u : {"1.1.9", "1.1.10"})
+            for (std::string::size_type i; (i = filas.find(u)) != std::string::npos;)
+                filas.replace(i, std::strlen(u), std::strcmp(u, "1.1.9") == 0 ? "1.1.1" : "1.1.2");
+        EXPECT_EQ(filas, esperado) << codigos;
+    }
+}
 
 TEST_F(CostesFiebdc, AComponentRowCarriesItsAveragePriceSurfaceCostAndShareAndOnlyComponentsAddUp)
 {
