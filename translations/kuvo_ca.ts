@@ -1542,8 +1542,8 @@
         <translation>No es pot escriure el fitxer </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caràcters no caben al fitxer de combinació i s&apos;han escrit com a &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2069,33 @@
     <message>
         <source>Total Proyecto</source>
         <translation>Total Projecte</translation>
+    </message>
+</context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Quant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
     </message>
 </context>
 <context>
@@ -3819,6 +3846,295 @@
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ut.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operació </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sense</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registres.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccioneu el component del qual voleu canviar el preu.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>El preu unitari no pot ser negatiu. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>No es pot canviar el preu: falta el mòdul de línies FIEBDC. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Un altre usuari està modificant una línia o un component d&apos;aquest pressupost. No s&apos;ha modificat res.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>No s&apos;ha pogut canviar el preu: %1. No s&apos;ha modificat res.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Costos del Projecte</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Veure només el Material Seleccionat</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Veure només la Ut. Base Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Veure només el Capítol Seleccionat</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Veure només la Ut. d&apos;Obra Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Veure només l&apos;Operació Seleccionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Modificar coeficient i preu unitari</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Costos de Materials</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Costos Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduïu els canvis que vulgueu</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preu/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>Nº / Cod.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Quant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantitat i Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Desglossament del Material per Operació</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Amid.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Veure Operacions de la mà d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Veure Operacions del material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Mostrant Costos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Regulant el Pressupost ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsió de Compres</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítol</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccioneu el capítol on voleu desar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Nou Capítol</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítol</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Esborrar Capítol</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>No es poden esborrar grups amb operacions</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Esborrar el grup d&apos;operacions?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Seleccioneu un capítol on desar l&apos;operació.</translation>
     </message>
 </context>
 <context>
@@ -6856,9 +7172,9 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>La data final ha de ser posterior a la inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6898,9 +7214,9 @@ El logotip ha de fer 100x300 píxels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Any" yyyy</translation>
+        <translation>&quot;Any&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8557,8 +8873,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation> %1: %2 Operacions</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar l&apos;operació premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar l&apos;operació premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8831,8 +9147,8 @@ El logotip ha de fer 100x300 píxels.</translation>
         <translation>No existeix cap base de dades.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Abans de seleccionar el material premeu el botó "Paramètrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Abans de seleccionar el material premeu el botó &quot;Paramètrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12820,322 +13136,6 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Seleccionar Capítol</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Seleccioneu el capítol on voleu desar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Nou Capítol</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítol</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Esborrar Capítol</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar grupos con operaciones</source>
-        <translation>No es poden esborrar grups amb operacions</translation>
-    </message>
-    <message>
-        <source>Borrar el grupo de operaciones?</source>
-        <translation>Esborrar el grup d&apos;operacions?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
-    </message>
-    <message>
-        <source>Seleccione un capítulo donde guardar la operación.</source>
-        <translation>Seleccioneu un capítol on desar l&apos;operació.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
-    <message>
-        <source>Ud.Obra </source>
-        <translation>Ut.Obra </translation>
-    </message>
-    <message>
-        <source>Operación </source>
-        <translation>Operació </translation>
-    </message>
-    <message>
-        <source>Sin</source>
-        <translation>Sense</translation>
-    </message>
-    <message>
-        <source> Materiales.</source>
-        <translation> Materials.</translation>
-    </message>
-    <message>
-        <source> Registros.</source>
-        <translation> Registres.</translation>
-    </message>
-    <message>
-        <source>Seleccione el componente cuyo precio desea cambiar.</source>
-        <translation>Seleccioneu el component del qual voleu canviar el preu.</translation>
-    </message>
-    <message>
-        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
-        <translation>El preu unitari no pot ser negatiu. No s&apos;ha modificat res.</translation>
-    </message>
-    <message>
-        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
-        <translation>No es pot canviar el preu: falta el mòdul de línies FIEBDC. No s&apos;ha modificat res.</translation>
-    </message>
-    <message>
-        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
-        <translation>Un altre usuari està modificant una línia o un component d&apos;aquest pressupost. No s&apos;ha modificat res.</translation>
-    </message>
-    <message>
-        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
-        <translation>No s&apos;ha pogut canviar el preu: %1. No s&apos;ha modificat res.</translation>
-    </message>
-</context>
-<context>
-    <name>TPtoFIEBDCCostesRpt</name>
-    <message>
-        <source>Cant</source>
-        <translation>Quant</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPIETAT</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Costos del Projecte</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Veure:</translation>
-    </message>
-    <message>
-        <source>Obra Completa</source>
-        <translation>Obra Completa</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unitats Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítols</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacions</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Material Seleccionado</source>
-        <translation>Veure només el Material Seleccionat</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. Base Seleccionada</source>
-        <translation>Veure només la Ut. Base Seleccionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Capítulo Seleccionado</source>
-        <translation>Veure només el Capítol Seleccionat</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. de Obra Seleccionada</source>
-        <translation>Veure només la Ut. d&apos;Obra Seleccionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Operación Seleccionada</source>
-        <translation>Veure només l&apos;Operació Seleccionada</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Modificar coeficiente y precio unitario</source>
-        <translation>Modificar coeficient i preu unitari</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Costes de Materiales</source>
-        <translation>Costos de Materials</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Costos Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca los cambios que desee</source>
-        <translation>Introduïu els canvis que vulgueu</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Quant.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Acceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
-    </message>
-    <message>
-        <source>Nº / Cód.</source>
-        <translation>Nº / Cod.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ut.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descripció</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>%Cob</source>
-        <translation>%Cob</translation>
-    </message>
-    <message>
-        <source>Cant.+ %C</source>
-        <translation>Quant.+ %C</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mà d&apos;Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Cantidad y Precio Ud.</source>
-        <translation>Quantitat i Preu Ut.</translation>
-    </message>
-    <message>
-        <source>Desglose del Material por Operación</source>
-        <translation>Desglossament del Material per Operació</translation>
-    </message>
-    <message>
-        <source>Med.</source>
-        <translation>Amid.</translation>
-    </message>
-    <message>
-        <source>Rend.</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>Nº</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones de la mano de obra</source>
-        <translation>Veure Operacions de la mà d&apos;obra</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones del material</source>
-        <translation>Veure Operacions del material</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Mostrando Costes...</source>
-        <translation>Mostrant Costos...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto ...</source>
-        <translation>Regulant el Pressupost ...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
-    </message>
-    <message>
-        <source>Previsión de Compras</source>
-        <translation>Previsió de Compres</translation>
     </message>
 </context>
 </TS>

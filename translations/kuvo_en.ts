@@ -1542,8 +1542,8 @@
         <translation>Cannot write the file </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Some characters do not fit in the merge file and have been written as "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Some characters do not fit in the merge file and have been written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2069,33 @@
     <message>
         <source>Total Proyecto</source>
         <translation>Project Total</translation>
+    </message>
+</context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
     </message>
 </context>
 <context>
@@ -3819,6 +3846,295 @@
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Labour Costs</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Work Unit </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materials.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Records.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Select the component whose price you want to change.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>The unit price cannot be negative. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>The price cannot be changed: the FIEBDC line module is missing. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Another user is changing a line or a component of this budget. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>The price could not be changed: %1. Nothing has been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Project Costs</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Complete Works</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>View only the Selected Material</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>View only the Selected Base Unit</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>View only the Selected Chapter</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>View only the Selected Work Unit</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>View only the Selected Operation</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Change coefficient and unit price</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Material Costs</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Labour Costs</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Enter the changes you want</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Price/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>No. / Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Alloc</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Waste</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Qty+ %W</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantity and Unit Price</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Material Breakdown by Operation</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Meas.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>View Operations of the labour</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>View Operations of the material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Showing Costs...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Adjusting Budget ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Purchase Forecast</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Select Chapter</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Select the chapter to save into:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>New Chapter</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Insert Chapter</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Delete Chapter</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Groups holding operations cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Delete the group of operations?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Select a chapter to save the operation into.</translation>
     </message>
 </context>
 <context>
@@ -6856,9 +7172,9 @@ The logo must be 100x300 pixels.</translation>
         <translation>The end date must be later than the start date. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6898,9 +7214,9 @@ The logo must be 100x300 pixels.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Year" yyyy</translation>
+        <translation>&quot;Year&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -7722,11 +8038,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», que el formato no prevé (850, 437 o ANSI); se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, which the format does not provide for (850, 437 or ANSI); it is read as UTF-8.</translation>
     </message>
     <message>
         <source>El juego de caracteres «%1» no se admite: ha de ser 850, 437 o ANSI.</source>
-        <translation>The character set "%1" is not supported: it must be 850, 437 or ANSI.</translation>
+        <translation>The character set &quot;%1&quot; is not supported: it must be 850, 437 or ANSI.</translation>
     </message>
     <message>
         <source>El fichero termina dentro de un registro: está cortado y no se importa.</source>
@@ -7734,11 +8050,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Desde aquí hay bytes que no son UTF-8 válido; esos caracteres se muestran como «�».</source>
-        <translation>From here on there are bytes that are not valid UTF-8; those characters show as "�".</translation>
+        <translation>From here on there are bytes that are not valid UTF-8; those characters show as &quot;�&quot;.</translation>
     </message>
     <message>
         <source>El fichero declara el juego de caracteres «%1», pero está escrito en UTF-8; se lee como UTF-8.</source>
-        <translation>The file declares the character set "%1", but it is written in UTF-8; it is read as UTF-8.</translation>
+        <translation>The file declares the character set &quot;%1&quot;, but it is written in UTF-8; it is read as UTF-8.</translation>
     </message>
     <message>
         <source>Desde aquí hay texto que parece UTF-8, pero el resto del fichero no lo es; se lee como %1 y esos caracteres pueden verse mal.</source>
@@ -7746,11 +8062,11 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Hay un «~» que no va seguido de la letra de un registro; se salta hasta el siguiente registro.</source>
-        <translation>There is a "~" not followed by the letter of a record; it is skipped up to the next record.</translation>
+        <translation>There is a &quot;~&quot; not followed by the letter of a record; it is skipped up to the next record.</translation>
     </message>
     <message>
         <source>Al registro ~%1 le falta el separador «|» tras su letra; no se lee.</source>
-        <translation>The ~%1 record lacks the "|" separator after its letter; it is not read.</translation>
+        <translation>The ~%1 record lacks the &quot;|&quot; separator after its letter; it is not read.</translation>
     </message>
     <message>
         <source>El registro ~%1 no tiene campos; no se lee.</source>
@@ -7758,7 +8074,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>El registro ~%1 no termina en «|»; lo que sigue a su último «|» no se lee.</source>
-        <translation>The ~%1 record does not end with "|"; what follows its last "|" is not read.</translation>
+        <translation>The ~%1 record does not end with &quot;|&quot;; what follows its last &quot;|&quot; is not read.</translation>
     </message>
 </context>
 <context>
@@ -8557,8 +8873,8 @@ The logo must be 100x300 pixels.</translation>
         <translation> %1: %2 Operations</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the operation press the "Parametric" button.</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the operation press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8831,8 +9147,8 @@ The logo must be 100x300 pixels.</translation>
         <translation>There is no database.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Before selecting the material press the "Parametric" button.</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Before selecting the material press the &quot;Parametric&quot; button.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12820,322 +13136,6 @@ Copy password:</translation>
     <message>
         <source>Sí</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Select Chapter</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Select the chapter to save into:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>New Chapter</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Insert Chapter</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Delete Chapter</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar grupos con operaciones</source>
-        <translation>Groups holding operations cannot be deleted</translation>
-    </message>
-    <message>
-        <source>Borrar el grupo de operaciones?</source>
-        <translation>Delete the group of operations?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
-    </message>
-    <message>
-        <source>Seleccione un capítulo donde guardar la operación.</source>
-        <translation>Select a chapter to save the operation into.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
-    <message>
-        <source>Ud.Obra </source>
-        <translation>Work Unit </translation>
-    </message>
-    <message>
-        <source>Operación </source>
-        <translation>Operation </translation>
-    </message>
-    <message>
-        <source>Sin</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source> Materiales.</source>
-        <translation> Materials.</translation>
-    </message>
-    <message>
-        <source> Registros.</source>
-        <translation> Records.</translation>
-    </message>
-    <message>
-        <source>Seleccione el componente cuyo precio desea cambiar.</source>
-        <translation>Select the component whose price you want to change.</translation>
-    </message>
-    <message>
-        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
-        <translation>The unit price cannot be negative. Nothing has been changed.</translation>
-    </message>
-    <message>
-        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
-        <translation>The price cannot be changed: the FIEBDC line module is missing. Nothing has been changed.</translation>
-    </message>
-    <message>
-        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
-        <translation>Another user is changing a line or a component of this budget. Nothing has been changed.</translation>
-    </message>
-    <message>
-        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
-        <translation>The price could not be changed: %1. Nothing has been changed.</translation>
-    </message>
-</context>
-<context>
-    <name>TPtoFIEBDCCostesRpt</name>
-    <message>
-        <source>Cant</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>OWNER</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Project Costs</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>View:</translation>
-    </message>
-    <message>
-        <source>Obra Completa</source>
-        <translation>Complete Works</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Base Units</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Chapters</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Material Seleccionado</source>
-        <translation>View only the Selected Material</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. Base Seleccionada</source>
-        <translation>View only the Selected Base Unit</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Capítulo Seleccionado</source>
-        <translation>View only the Selected Chapter</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. de Obra Seleccionada</source>
-        <translation>View only the Selected Work Unit</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Operación Seleccionada</source>
-        <translation>View only the Selected Operation</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Modificar coeficiente y precio unitario</source>
-        <translation>Change coefficient and unit price</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Costes de Materiales</source>
-        <translation>Material Costs</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Labour Costs</translation>
-    </message>
-    <message>
-        <source>Introduzca los cambios que desee</source>
-        <translation>Enter the changes you want</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Unit Price</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Price/M2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Nº / Cód.</source>
-        <translation>No. / Code</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Alloc</translation>
-    </message>
-    <message>
-        <source>%Cob</source>
-        <translation>%Waste</translation>
-    </message>
-    <message>
-        <source>Cant.+ %C</source>
-        <translation>Qty+ %W</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totals: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Labour</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Cantidad y Precio Ud.</source>
-        <translation>Quantity and Unit Price</translation>
-    </message>
-    <message>
-        <source>Desglose del Material por Operación</source>
-        <translation>Material Breakdown by Operation</translation>
-    </message>
-    <message>
-        <source>Med.</source>
-        <translation>Meas.</translation>
-    </message>
-    <message>
-        <source>Rend.</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones de la mano de obra</source>
-        <translation>View Operations of the labour</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones del material</source>
-        <translation>View Operations of the material</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
-    </message>
-    <message>
-        <source>Mostrando Costes...</source>
-        <translation>Showing Costs...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto ...</source>
-        <translation>Adjusting Budget ...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
-    </message>
-    <message>
-        <source>Previsión de Compras</source>
-        <translation>Purchase Forecast</translation>
     </message>
 </context>
 </TS>

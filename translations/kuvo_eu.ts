@@ -2072,6 +2072,33 @@
     </message>
 </context>
 <context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfSendFax</name>
     <message>
         <source>No se puede imprimir en la impresora seleccionada.</source>
@@ -3822,6 +3849,295 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::TPanelDescompuesto</name>
     <message>
         <source>Código</source>
@@ -4454,6 +4770,19 @@
     </message>
     <message>
         <source>Nuevo Capitulo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El precio de la operación elegida («%1») no es un número: no se ha añadido la línea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación almacenada.</source>
+        <comment>IDS_445</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la operación: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

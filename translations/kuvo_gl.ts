@@ -1542,8 +1542,8 @@
         <translation>Non se pode escribir o arquivo </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Algúns caracteres non caben no arquivo de combinación e escribíronse como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2069,33 @@
     <message>
         <source>Total Proyecto</source>
         <translation>Total Proxecto</translation>
+    </message>
+</context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
     </message>
 </context>
 <context>
@@ -3819,6 +3846,295 @@
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Custos Man de Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ud.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operación </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sen</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Rexistros.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Seleccione o compoñente cuxo prezo desexa cambiar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O prezo unitario non pode ser negativo. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Non se pode cambiar o prezo: falta o módulo de liñas FIEBDC. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro usuario está a modificar unha liña ou un compoñente deste orzamento. Non se modificou nada.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Non se puido cambiar o prezo: %1. Non se modificou nada.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Proxecto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Ver só o Material Seleccionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Ver só a Ud. Base Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Ver só o Capítulo Seleccionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Ver só a Ud. de Obra Seleccionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Ver só a Operación Seleccionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Modificar coeficiente e prezo unitario</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Custos de Materiais</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Man de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduza os cambios que desexe</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Prezo/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>N.º / Cód.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Cant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Man de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Cantidade e Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Desagregación do Material por Operación</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Ver Operacións da man de obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Ver Operacións do material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>Mostrando Custos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>Regulando Orzamento ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsión de Compras</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Seleccionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Seleccione o capítulo onde desexa gardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Borrar Capítulo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Non se poden borrar grupos con operacións</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Borrar o grupo de operacións?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está editando un rexistro. ¿Quere gardar os cambios no rexistro actual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Seleccione un capítulo onde gardar a operación.</translation>
     </message>
 </context>
 <context>
@@ -6856,9 +7172,9 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>A data final debe ser posterior á inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6898,9 +7214,9 @@ O logo debe medir 100x300 píxeles.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8557,8 +8873,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation> %1: %2 Operacións</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar a operación prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar a operación prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8831,8 +9147,8 @@ O logo debe medir 100x300 píxeles.</translation>
         <translation>Non existe ningunha base de datos.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de seleccionar o material prema o botón "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de seleccionar o material prema o botón &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12820,322 +13136,6 @@ Contrasinal da copia:</translation>
     <message>
         <source>Sí</source>
         <translation>Si</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Seleccionar Capítulo</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Seleccione o capítulo onde desexa gardar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Borrar Capítulo</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar grupos con operaciones</source>
-        <translation>Non se poden borrar grupos con operacións</translation>
-    </message>
-    <message>
-        <source>Borrar el grupo de operaciones?</source>
-        <translation>Borrar o grupo de operacións?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Está editando un rexistro. ¿Quere gardar os cambios no rexistro actual?</translation>
-    </message>
-    <message>
-        <source>Seleccione un capítulo donde guardar la operación.</source>
-        <translation>Seleccione un capítulo onde gardar a operación.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
-    <message>
-        <source>Ud.Obra </source>
-        <translation>Ud.Obra </translation>
-    </message>
-    <message>
-        <source>Operación </source>
-        <translation>Operación </translation>
-    </message>
-    <message>
-        <source>Sin</source>
-        <translation>Sen</translation>
-    </message>
-    <message>
-        <source> Materiales.</source>
-        <translation> Materiais.</translation>
-    </message>
-    <message>
-        <source> Registros.</source>
-        <translation> Rexistros.</translation>
-    </message>
-    <message>
-        <source>Seleccione el componente cuyo precio desea cambiar.</source>
-        <translation>Seleccione o compoñente cuxo prezo desexa cambiar.</translation>
-    </message>
-    <message>
-        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
-        <translation>O prezo unitario non pode ser negativo. Non se modificou nada.</translation>
-    </message>
-    <message>
-        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
-        <translation>Non se pode cambiar o prezo: falta o módulo de liñas FIEBDC. Non se modificou nada.</translation>
-    </message>
-    <message>
-        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
-        <translation>Outro usuario está a modificar unha liña ou un compoñente deste orzamento. Non se modificou nada.</translation>
-    </message>
-    <message>
-        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
-        <translation>Non se puido cambiar o prezo: %1. Non se modificou nada.</translation>
-    </message>
-</context>
-<context>
-    <name>TPtoFIEBDCCostesRpt</name>
-    <message>
-        <source>Cant</source>
-        <translation>Cant</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPIEDADE</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Proxecto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Obra Completa</source>
-        <translation>Obra Completa</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operacións</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Material Seleccionado</source>
-        <translation>Ver só o Material Seleccionado</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. Base Seleccionada</source>
-        <translation>Ver só a Ud. Base Seleccionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Capítulo Seleccionado</source>
-        <translation>Ver só o Capítulo Seleccionado</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. de Obra Seleccionada</source>
-        <translation>Ver só a Ud. de Obra Seleccionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Operación Seleccionada</source>
-        <translation>Ver só a Operación Seleccionada</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Modificar coeficiente y precio unitario</source>
-        <translation>Modificar coeficiente e prezo unitario</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Costes de Materiales</source>
-        <translation>Custos de Materiais</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Man de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca los cambios que desee</source>
-        <translation>Introduza os cambios que desexe</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nº / Cód.</source>
-        <translation>N.º / Cód.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Ud.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrición</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>%Cob</source>
-        <translation>%Cob</translation>
-    </message>
-    <message>
-        <source>Cant.+ %C</source>
-        <translation>Cant.+ %C</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Man de Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Cantidad y Precio Ud.</source>
-        <translation>Cantidade e Prezo Ud.</translation>
-    </message>
-    <message>
-        <source>Desglose del Material por Operación</source>
-        <translation>Desagregación do Material por Operación</translation>
-    </message>
-    <message>
-        <source>Med.</source>
-        <translation>Med.</translation>
-    </message>
-    <message>
-        <source>Rend.</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones de la mano de obra</source>
-        <translation>Ver Operacións da man de obra</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones del material</source>
-        <translation>Ver Operacións do material</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
-    </message>
-    <message>
-        <source>Mostrando Costes...</source>
-        <translation>Mostrando Custos...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto ...</source>
-        <translation>Regulando Orzamento ...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orzamento: %1 Operacións</translation>
-    </message>
-    <message>
-        <source>Previsión de Compras</source>
-        <translation>Previsión de Compras</translation>
     </message>
 </context>
 </TS>

@@ -1542,8 +1542,8 @@
         <translation>Não é possível escrever o ficheiro </translation>
     </message>
     <message>
-        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como "?".</source>
-        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como "?".</translation>
+        <source>Algunos caracteres no caben en el archivo de combinación y se han escrito como &quot;?&quot;.</source>
+        <translation>Alguns caracteres não cabem no ficheiro de combinação e foram escritos como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2069,33 @@
     <message>
         <source>Total Proyecto</source>
         <translation>Total Projeto</translation>
+    </message>
+</context>
+<context>
+    <name>TPtoFIEBDCCostesRpt</name>
+    <message>
+        <source>Cant</source>
+        <translation>Quant</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>%R</source>
+        <translation>%R</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
     </message>
 </context>
 <context>
@@ -3819,6 +3846,295 @@
     <message>
         <source>Costes Mano de Obra</source>
         <translation>Custos Mão de Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Un.Obra </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <translation>Operação </translation>
+    </message>
+    <message>
+        <source>Sin</source>
+        <translation>Sem</translation>
+    </message>
+    <message>
+        <source> Materiales.</source>
+        <translation> Materiais.</translation>
+    </message>
+    <message>
+        <source> Registros.</source>
+        <translation> Registos.</translation>
+    </message>
+    <message>
+        <source>Seleccione el componente cuyo precio desea cambiar.</source>
+        <translation>Selecione o componente cujo preço deseja alterar.</translation>
+    </message>
+    <message>
+        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
+        <translation>O preço unitário não pode ser negativo. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
+        <translation>Não é possível alterar o preço: falta o módulo de linhas FIEBDC. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
+        <translation>Outro utilizador está a modificar uma linha ou um componente deste orçamento. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
+        <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
+    <message>
+        <source>Costes del Proyecto</source>
+        <translation>Custos do Projeto</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Obra Completa</source>
+        <translation>Obra Completa</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Material Seleccionado</source>
+        <translation>Ver só o Material Selecionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. Base Seleccionada</source>
+        <translation>Ver só a Un. Base Selecionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo el Capítulo Seleccionado</source>
+        <translation>Ver só o Capítulo Selecionado</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Ud. de Obra Seleccionada</source>
+        <translation>Ver só a Un. de Obra Selecionada</translation>
+    </message>
+    <message>
+        <source>Ver sólo la Operación Seleccionada</source>
+        <translation>Ver só a Operação Selecionada</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Modificar coeficiente y precio unitario</source>
+        <translation>Alterar coeficiente e preço unitário</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Costes de Materiales</source>
+        <translation>Custos de Materiais</translation>
+    </message>
+    <message>
+        <source>Costes Mano de Obra</source>
+        <translation>Custos Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Introduzca los cambios que desee</source>
+        <translation>Introduza as alterações que pretender</translation>
+    </message>
+    <message>
+        <source>Cant.</source>
+        <translation>Quant.</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio/M2</source>
+        <translation>Preço/M2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº / Cód.</source>
+        <translation>N.º / Cód.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>%Rep</source>
+        <translation>%Rep</translation>
+    </message>
+    <message>
+        <source>%Cob</source>
+        <translation>%Cob</translation>
+    </message>
+    <message>
+        <source>Cant.+ %C</source>
+        <translation>Quant.+ %C</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Mano de Obra</source>
+        <translation>Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Materiales</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Cantidad y Precio Ud.</source>
+        <translation>Quantidade e Preço Un.</translation>
+    </message>
+    <message>
+        <source>Desglose del Material por Operación</source>
+        <translation>Decomposição do Material por Operação</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones de la mano de obra</source>
+        <translation>Ver Operações da mão de obra</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones del material</source>
+        <translation>Ver Operações do material</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Mostrando Costes...</source>
+        <translation>A Mostrar Custos...</translation>
+    </message>
+    <message>
+        <source>Regulando Presupuesto ...</source>
+        <translation>A Ajustar Orçamento ...</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>Previsión de Compras</source>
+        <translation>Previsão de Compras</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
+    <message>
+        <source>Seleccionar Capítulo</source>
+        <translation>Selecionar Capítulo</translation>
+    </message>
+    <message>
+        <source>Seleccione el capítulo donde desea guardar:</source>
+        <translation>Selecione o capítulo onde deseja guardar:</translation>
+    </message>
+    <message>
+        <source>Nuevo Capítulo</source>
+        <translation>Novo Capítulo</translation>
+    </message>
+    <message>
+        <source>Insertar Capítulo</source>
+        <translation>Inserir Capítulo</translation>
+    </message>
+    <message>
+        <source>Borrar Capítulo</source>
+        <translation>Apagar Capítulo</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se pueden borrar grupos con operaciones</source>
+        <translation>Não se podem apagar grupos com operações</translation>
+    </message>
+    <message>
+        <source>Borrar el grupo de operaciones?</source>
+        <translation>Apagar o grupo de operações?</translation>
+    </message>
+    <message>
+        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
+    </message>
+    <message>
+        <source>Seleccione un capítulo donde guardar la operación.</source>
+        <translation>Selecione um capítulo onde guardar a operação.</translation>
     </message>
 </context>
 <context>
@@ -6856,9 +7172,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>A data final deve ser posterior à inicial. </translation>
     </message>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_130</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Unidad de obra: </source>
@@ -6898,9 +7214,9 @@ O logótipo deve medir 100x300 píxeis.</translation>
 <context>
     <name>kuvo::planning::TFormEscalaTemporal</name>
     <message>
-        <source>"Año" yyyy</source>
+        <source>&quot;Año&quot; yyyy</source>
         <comment>IDS_0</comment>
-        <translation>"Ano" yyyy</translation>
+        <translation>&quot;Ano&quot; yyyy</translation>
     </message>
     <message>
         <source>Escala temporal</source>
@@ -8557,8 +8873,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation> %1: %2 Operações</translation>
     </message>
     <message>
-        <source>Antes de seleccionar la operación pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar a operação prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar a operação prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>Nuevo Capítulo</source>
@@ -8831,8 +9147,8 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <translation>Não existe nenhuma base de dados.</translation>
     </message>
     <message>
-        <source>Antes de seleccionar el material pulse el botón "Paramétrica".</source>
-        <translation>Antes de selecionar o material prima o botão "Paramétrica".</translation>
+        <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
+        <translation>Antes de selecionar o material prima o botão &quot;Paramétrica&quot;.</translation>
     </message>
     <message>
         <source>«%1» no es el número de un proveedor.</source>
@@ -12820,322 +13136,6 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sim</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TGrupOperacionsUsuariForm</name>
-    <message>
-        <source>Seleccionar Capítulo</source>
-        <translation>Selecionar Capítulo</translation>
-    </message>
-    <message>
-        <source>Seleccione el capítulo donde desea guardar:</source>
-        <translation>Selecione o capítulo onde deseja guardar:</translation>
-    </message>
-    <message>
-        <source>Nuevo Capítulo</source>
-        <translation>Novo Capítulo</translation>
-    </message>
-    <message>
-        <source>Insertar Capítulo</source>
-        <translation>Inserir Capítulo</translation>
-    </message>
-    <message>
-        <source>Borrar Capítulo</source>
-        <translation>Apagar Capítulo</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No se pueden borrar grupos con operaciones</source>
-        <translation>Não se podem apagar grupos com operações</translation>
-    </message>
-    <message>
-        <source>Borrar el grupo de operaciones?</source>
-        <translation>Apagar o grupo de operações?</translation>
-    </message>
-    <message>
-        <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
-        <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
-    </message>
-    <message>
-        <source>Seleccione un capítulo donde guardar la operación.</source>
-        <translation>Selecione um capítulo onde guardar a operação.</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsDm</name>
-    <message>
-        <source>Ud.Obra </source>
-        <translation>Un.Obra </translation>
-    </message>
-    <message>
-        <source>Operación </source>
-        <translation>Operação </translation>
-    </message>
-    <message>
-        <source>Sin</source>
-        <translation>Sem</translation>
-    </message>
-    <message>
-        <source> Materiales.</source>
-        <translation> Materiais.</translation>
-    </message>
-    <message>
-        <source> Registros.</source>
-        <translation> Registos.</translation>
-    </message>
-    <message>
-        <source>Seleccione el componente cuyo precio desea cambiar.</source>
-        <translation>Selecione o componente cujo preço deseja alterar.</translation>
-    </message>
-    <message>
-        <source>El precio unitario no puede ser negativo. No se ha modificado nada.</source>
-        <translation>O preço unitário não pode ser negativo. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>No se puede cambiar el precio: falta el módulo de líneas FIEBDC. No se ha modificado nada.</source>
-        <translation>Não é possível alterar o preço: falta o módulo de linhas FIEBDC. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>Otro usuario está modificando una línea o un componente de este presupuesto. No se ha modificado nada.</source>
-        <translation>Outro utilizador está a modificar uma linha ou um componente deste orçamento. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>No se ha podido cambiar el precio: %1. No se ha modificado nada.</source>
-        <translation>Não foi possível alterar o preço: %1. Nada foi alterado.</translation>
-    </message>
-</context>
-<context>
-    <name>TPtoFIEBDCCostesRpt</name>
-    <message>
-        <source>Cant</source>
-        <translation>Quant</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>M2</source>
-        <translation>M2</translation>
-    </message>
-    <message>
-        <source>%R</source>
-        <translation>%R</translation>
-    </message>
-    <message>
-        <source>PROPIEDAD</source>
-        <translation>PROPRIEDADE</translation>
-    </message>
-</context>
-<context>
-    <name>kuvo::budgets_quick_fiebdc::TFIEBDCMaterialsForm</name>
-    <message>
-        <source>Costes del Proyecto</source>
-        <translation>Custos do Projeto</translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation>Ver:</translation>
-    </message>
-    <message>
-        <source>Obra Completa</source>
-        <translation>Obra Completa</translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation>Capítulos</translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation>Operações</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Material Seleccionado</source>
-        <translation>Ver só o Material Selecionado</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. Base Seleccionada</source>
-        <translation>Ver só a Un. Base Selecionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo el Capítulo Seleccionado</source>
-        <translation>Ver só o Capítulo Selecionado</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Ud. de Obra Seleccionada</source>
-        <translation>Ver só a Un. de Obra Selecionada</translation>
-    </message>
-    <message>
-        <source>Ver sólo la Operación Seleccionada</source>
-        <translation>Ver só a Operação Selecionada</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
-    </message>
-    <message>
-        <source>Modificar</source>
-        <translation>Alterar</translation>
-    </message>
-    <message>
-        <source>Modificar coeficiente y precio unitario</source>
-        <translation>Alterar coeficiente e preço unitário</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Costes de Materiales</source>
-        <translation>Custos de Materiais</translation>
-    </message>
-    <message>
-        <source>Costes Mano de Obra</source>
-        <translation>Custos Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Introduzca los cambios que desee</source>
-        <translation>Introduza as alterações que pretender</translation>
-    </message>
-    <message>
-        <source>Cant.</source>
-        <translation>Quant.</translation>
-    </message>
-    <message>
-        <source>Precio Ud.</source>
-        <translation>Preço Un.</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>Aceitar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Nº / Cód.</source>
-        <translation>N.º / Cód.</translation>
-    </message>
-    <message>
-        <source>Ud.</source>
-        <translation>Un.</translation>
-    </message>
-    <message>
-        <source>Descripción</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>%Rep</source>
-        <translation>%Rep</translation>
-    </message>
-    <message>
-        <source>%Cob</source>
-        <translation>%Cob</translation>
-    </message>
-    <message>
-        <source>Cant.+ %C</source>
-        <translation>Quant.+ %C</translation>
-    </message>
-    <message>
-        <source>Totales: </source>
-        <translation>Totais: </translation>
-    </message>
-    <message>
-        <source>Mano de Obra</source>
-        <translation>Mão de Obra</translation>
-    </message>
-    <message>
-        <source>Materiales</source>
-        <translation>Materiais</translation>
-    </message>
-    <message>
-        <source>Cantidad y Precio Ud.</source>
-        <translation>Quantidade e Preço Un.</translation>
-    </message>
-    <message>
-        <source>Desglose del Material por Operación</source>
-        <translation>Decomposição do Material por Operação</translation>
-    </message>
-    <message>
-        <source>Med.</source>
-        <translation>Med.</translation>
-    </message>
-    <message>
-        <source>Rend.</source>
-        <translation>Rend.</translation>
-    </message>
-    <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones de la mano de obra</source>
-        <translation>Ver Operações da mão de obra</translation>
-    </message>
-    <message>
-        <source>Ver Operaciones del material</source>
-        <translation>Ver Operações do material</translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
-    </message>
-    <message>
-        <source>Mostrando Costes...</source>
-        <translation>A Mostrar Custos...</translation>
-    </message>
-    <message>
-        <source>Regulando Presupuesto ...</source>
-        <translation>A Ajustar Orçamento ...</translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
-    </message>
-    <message>
-        <source>Previsión de Compras</source>
-        <translation>Previsão de Compras</translation>
     </message>
 </context>
 </TS>
