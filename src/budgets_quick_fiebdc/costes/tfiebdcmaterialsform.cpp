@@ -60,8 +60,8 @@ private:
 
 int TFIEBDCMaterialsForm::Codigo_Nivel(int nivel)
 {
-    static constexpr int codigos[] = {6, 1, 2, 3, 5};
-    return nivel >= 0 && nivel < 5 ? codigos[nivel] : 6;
+    // The same levels as the own-kind cost analysis.
+    return projects::TMaterialsForm::Codigo_Nivel(nivel);
 }
 
 TFIEBDCMaterialsForm::TFIEBDCMaterialsForm(TFIEBDCMaterialsDm &datos, QWidget *parent)
