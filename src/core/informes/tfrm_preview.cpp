@@ -9,6 +9,7 @@
 #include "platform/sys/programfolder.h"
 #include "platform/ui/dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -877,6 +878,10 @@ TFrm_Preview *MostrarPreview(std::shared_ptr<const report::Document> doc, bool m
         return nullptr;
     }
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    // Opened from a modal window, a preview of its own would take no input until that closed: it
+    // stands over that window instead (and closes with it).
+    if (QWidget *modal = QApplication::activeModalWidget())
+        preview->setParent(modal, preview->windowFlags());
     preview->showMaximized();
     return preview;
 }

@@ -670,6 +670,21 @@ TEST_F(PreviewTest, HandOverIsModelessOrModal)
     EXPECT_TRUE(a.isNull());
     EXPECT_TRUE(b.isNull());
 
+    // From a modal window the preview stands over it, so it takes input while that is open, and
+    // goes with it.
+    {
+        auto modal = std::make_unique<QDialog>();
+        modal->setWindowModality(Qt::ApplicationModal);
+        modal->show();
+        QPointer<TFrm_Preview> c = core::MostrarPreview(documento(2));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->parentWidget(), modal.get());
+        EXPECT_TRUE(c->isWindow() && c->isVisible());
+        EXPECT_FALSE(c->isModal());
+        modal.reset();
+        EXPECT_TRUE(c.isNull());
+    }
+
     test::DialogScript dialogos;
     int paginas = 0;
     dialogos.answerDialog(
