@@ -24,7 +24,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    return core::DBKUVOConectado("The FIEBDC costs data module");
+    return core::DBKUVO_Conectado("The FIEBDC costs data module");
 }
 
 // A FIEBDC line's components hang from it through NUMREG2 on every level; each row's yield to

@@ -45,7 +45,7 @@ double r6(double x) { return core::RedondearValor(x, 1000000); }
 
 core::TDBKUVO &coreConectado()
 {
-    return core::DBKUVOConectado("The FIEBDC line module");
+    return core::DBKUVO_Conectado("The FIEBDC line module");
 }
 
 budgets::TPartidesDm &partidesCreado()

@@ -25,7 +25,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    return core::DBKUVOConectado("The FIEBDC budget figures");
+    return core::DBKUVO_Conectado("The FIEBDC budget figures");
 }
 
 double r2(double v)

@@ -24,7 +24,7 @@ using core::Cociente;
 
 core::TDBKUVO &coreConectado()
 {
-    return core::DBKUVOConectado("The quick budget figures");
+    return core::DBKUVO_Conectado("The quick budget figures");
 }
 
 // The shares of the estimated labour that the three worker categories take.

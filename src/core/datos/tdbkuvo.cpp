@@ -43,14 +43,6 @@ namespace kuvo::core {
 
 TDBKUVO *TDBKUVO::s_instance = nullptr;
 
-TDBKUVO &DBKUVOConectado(const char *quien)
-{
-    TDBKUVO *core = DBKUVO();
-    if (!core || !core->connected())
-        throw std::logic_error(std::string(quien) + " needs the connected core data module.");
-    return *core;
-}
-
 namespace {
 const QString kAlias = QStringLiteral("KuvoConstDEMO");
 

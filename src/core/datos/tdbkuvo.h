@@ -260,8 +260,6 @@ private:
 
 // The one instance, named after its class as every module reaches it.
 inline TDBKUVO *DBKUVO() { return TDBKUVO::instance(); }
-// The one core data module, connected; otherwise std::logic_error saying that `quien` needs it.
-TDBKUVO &DBKUVOConectado(const char *quien);
 // The one core data module when it is connected; otherwise std::logic_error, saying that `quien`
 // needs it.
 TDBKUVO &DBKUVO_Conectado(const char *quien);
