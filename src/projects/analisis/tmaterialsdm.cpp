@@ -386,7 +386,9 @@ db::SqlStatement EsquemaCostes::Consulta_Costes(int nivel, TipoCoste tipo, const
             union_ += QStringLiteral(" AND REN_PROY.CodPartB = %1.CodPartB").arg(tabla);
         union_ += u')';
         grupo << c[QStringLiteral("DESCRIP")] << c[QStringLiteral("EsAnexo")];
-        partes << parte(*this, c, tabla + union_ + unir, QStringLiteral(" AND %1.CodPartA > 0").arg(tabla), t, f, grupo);
+        // As an expression, so that SQLite does not carry the range through the join onto REN_PROY's
+        // positions and read them all for every header (a 10,000-line budget took seconds).
+        partes << parte(*this, c, tabla + union_ + unir, QStringLiteral(" AND %1.CodPartA + 0 > 0").arg(tabla), t, f, grupo);
     };
     if (r >= 2)
         cabeceraGrupo(QStringLiteral("PARTIDESGRUP"), TipoFila::Capitulo, false);
