@@ -21,6 +21,7 @@
 #include "platform/db/keylessdataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/lineedits.h"
@@ -126,10 +127,7 @@ TFrm_Rendimiento::~TFrm_Rendimiento()
 void TFrm_Rendimiento::construir()
 {
     auto accion = [this](const char *nombre, void (TFrm_Rendimiento::*ejecutar)() = nullptr, bool pendiente = false) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        if (ejecutar)
-            connect(a, &QAction::triggered, this, ejecutar);
+        QAction *a = ui::makeAction(this, nombre, ejecutar);
         if (pendiente) {
             a->setEnabled(false);
             m_pendientes << a;

@@ -13,6 +13,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grideditors.h"
@@ -182,10 +183,7 @@ void TPrestoForm::construir()
 {
     auto boton = [this](const char *nombre, bool conmutable) { return cifras::Boton(this, nombre, conmutable); };
     auto accion = [this](const char *nombre, void (TPrestoForm::*ejecutar)()) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
 
     cbVer = cifras::Caja_Niveles(this, lbVer, {UnidadesBase, Capitulos, UnidadesObra, Operaciones});

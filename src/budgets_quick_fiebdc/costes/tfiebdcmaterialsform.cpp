@@ -12,6 +12,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/gridstyles.h"
 
@@ -89,10 +90,7 @@ TFIEBDCMaterialsForm::~TFIEBDCMaterialsForm()
 void TFIEBDCMaterialsForm::construir()
 {
     auto accion = [this](const char *nombre, void (TFIEBDCMaterialsForm::*ejecutar)()) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
 
     // ---- tool row

@@ -15,6 +15,7 @@
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/grideditors.h"
 #include "pricedb/arbolmanoobra/arbolmanoobra.h"
@@ -126,11 +127,7 @@ void TPresupFIEBDCForm::construir()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
     auto accion = [this](const char *nombre, void (TPresupFIEBDCForm::*ejecutar)() = nullptr) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        if (ejecutar)
-            connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
 

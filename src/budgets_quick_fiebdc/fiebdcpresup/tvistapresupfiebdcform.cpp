@@ -10,6 +10,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/grideditors.h"
 #include "platform/ui/gridstyles.h"
@@ -147,10 +148,7 @@ TVistaPresupFIEBDCForm::~TVistaPresupFIEBDCForm()
 void TVistaPresupFIEBDCForm::construir()
 {
     auto accion = [this](const char *nombre, void (TVistaPresupFIEBDCForm::*ejecutar)()) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
     auto *barra = cifras::Barra_Vista(*this, m_mostrado, 2);
 

@@ -18,6 +18,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/displaymask.h"
@@ -137,11 +138,7 @@ void TPresupRapidForm::construir()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
     auto accion = [this](const char *nombre, void (TPresupRapidForm::*ejecutar)() = nullptr) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        if (ejecutar)
-            connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
     auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
 

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/transaction.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
@@ -84,10 +85,7 @@ TPtoFIEBDCGuardarOperFrm::TPtoFIEBDCGuardarOperFrm(QWidget *parent)
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto accion = [this](const char *nombre, void (TPtoFIEBDCGuardarOperFrm::*ejecutar)()) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
     NewGrupAct = accion("NewGrupAct", &TPtoFIEBDCGuardarOperFrm::NewGrupActExecute);
     InsGrupAct = accion("InsGrupAct", &TPtoFIEBDCGuardarOperFrm::InsGrupActExecute);

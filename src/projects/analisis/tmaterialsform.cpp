@@ -11,6 +11,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gridstyles.h"
@@ -114,10 +115,7 @@ void TMaterialsForm::construir()
         return b;
     };
     auto accion = [this](const char *nombre, void (TMaterialsForm::*ejecutar)()) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, ejecutar);
-        return a;
+        return ui::makeAction(this, nombre, ejecutar);
     };
 
     // ---- top bar: level, tools, cost kind
