@@ -698,6 +698,59 @@
     </message>
 </context>
 <context>
+    <name>RegistroFactura</name>
+    <message>
+        <source>Abonos por devoluciones de ventas</source>
+        <comment>IDS_14</comment>
+        <translation>Abonaments per devolucions de vendes</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras en curso</source>
+        <translation>Ingressos per obres en curs</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras terminadas</source>
+        <translation>Ingressos per obres acabades</translation>
+    </message>
+    <message>
+        <source>Ingresos por prestación de servicios</source>
+        <translation>Ingressos per prestació de serveis</translation>
+    </message>
+    <message>
+        <source>Otros ingresos de gestión</source>
+        <translation>Altres ingressos de gestió</translation>
+    </message>
+    <message>
+        <source>Ingresos financieros</source>
+        <translation>Ingressos financers</translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_90</comment>
+        <translation>Client: </translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Nro. Abono: </source>
+        <comment>IDS_78</comment>
+        <translation>Núm. abonament: </translation>
+    </message>
+    <message>
+        <source>Nra. Fra.: </source>
+        <comment>IDS_74</comment>
+        <translation>Ntra. fra.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_143</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -5334,15 +5387,223 @@
     <message>
         <source>Para poder realizar la modificación debe anular el registro de la misma. </source>
         <comment>IDS_278</comment>
-        <translation>Per poder fer la modificació heu d'anul·lar-ne el registre. </translation>
+        <translation>Per poder fer la modificació heu d&apos;anul·lar-ne el registre. </translation>
     </message>
     <message>
         <source>No se han podido borrar los extras que quedaban de una certificación borrada: %1</source>
-        <translation>No s'han pogut esborrar els extres que quedaven d'una certificació esborrada: %1</translation>
+        <translation>No s&apos;han pogut esborrar els extres que quedaven d&apos;una certificació esborrada: %1</translation>
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>El núm. de factura %1 ja el té la certificació registrada %2 del projecte %3. Voleu desar-la igualment?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasFicha</name>
+    <message>
+        <source>Consultando abono a cliente...</source>
+        <comment>IDS_11</comment>
+        <translation>Consultant abonament a client...</translation>
+    </message>
+    <message>
+        <source>Consultando factura a cliente... </source>
+        <comment>IDS_10</comment>
+        <translation>Consultant factura a client... </translation>
+    </message>
+    <message>
+        <source>Registrando certificación... </source>
+        <comment>IDS_1</comment>
+        <translation>Registrant certificació... </translation>
+    </message>
+    <message>
+        <source>Ficha de factura a cliente</source>
+        <translation>Fitxa de factura a client</translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa general</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagament</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura a cliente</source>
+        <translation>Escriviu aquí la informació sobre la fitxa de la factura a client</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escriviu aquí la manera com es farà el pagament de la factura</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_12</comment>
+        <translation>Núm. abonament</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. factura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Núm. compte</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepte</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagament</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total abono</source>
+        <comment>IDS_13</comment>
+        <translation>Total abonament</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>Núm. venciments</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Creeu un codi de compte nou</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos</source>
+        <comment>IDS_18</comment>
+        <translation>Llista de venciments</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_2</comment>
+        <translation>Llista de venciments. (Introduïu un nombre de venciments i premeu el tabulador)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accepta</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Certificación nº </source>
+        <comment>IDS_6</comment>
+        <translation>Certificació núm. </translation>
+    </message>
+    <message>
+        <source> - Factura nº </source>
+        <comment>IDS_7</comment>
+        <translation> - Factura núm. </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <comment>IDS_8</comment>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 3. </source>
+        <comment>IDS_148</comment>
+        <translation>El nombre de venciments ha de ser entre 1 i 3. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de cliente. </source>
+        <comment>IDS_47</comment>
+        <translation>Heu d&apos;indicar el client. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_48</comment>
+        <translation>Les xifres numèriques no poden ser inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>El porcentaje de IVA debe estar entre 0 y 100.</source>
+        <comment>IDS_49</comment>
+        <translation>El percentatge d&apos;IVA ha de ser entre 0 i 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_50</comment>
+        <translation>Heu d&apos;indicar la referència de factura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_51</comment>
+        <translation>Hi ha dates incorrectes a la llista de venciments. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_52</comment>
+        <translation>La suma d&apos;imports dels venciments no coincideix amb la quantitat pendent de pagament. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_55</comment>
+        <translation>La data de factura indicada pertany a un trimestre del qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_56</comment>
+        <translation>ja s&apos;ha fet la liquidació d&apos;IVA i/o IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_57</comment>
+        <translation>No podeu crear una factura amb la data indicada. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ya ha registrado esta certificación. No se ha grabado la factura. </source>
+        <translation>Un altre lloc ja ha registrat aquesta certificació. No s&apos;ha desat la factura. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>No s&apos;ha pogut desar la factura: altres llocs estaven desant factures alhora. Torneu-ho a provar. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>No s&apos;ha pogut desar la factura. No s&apos;ha escrit res. </translation>
     </message>
 </context>
 <context>
@@ -5447,6 +5708,29 @@
     <message>
         <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
         <translation>Esteu editant un registre. Voleu desar els canvis al registre actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::RejillaVencimientos</name>
+    <message>
+        <source>Fecha de Vto</source>
+        <translation>Data de venc.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagat?</translation>
     </message>
 </context>
 <context>

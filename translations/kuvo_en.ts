@@ -698,6 +698,59 @@
     </message>
 </context>
 <context>
+    <name>RegistroFactura</name>
+    <message>
+        <source>Abonos por devoluciones de ventas</source>
+        <comment>IDS_14</comment>
+        <translation>Credit notes for sales returns</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras en curso</source>
+        <translation>Revenue from work in progress</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras terminadas</source>
+        <translation>Revenue from finished work</translation>
+    </message>
+    <message>
+        <source>Ingresos por prestación de servicios</source>
+        <translation>Revenue from services</translation>
+    </message>
+    <message>
+        <source>Otros ingresos de gestión</source>
+        <translation>Other operating revenue</translation>
+    </message>
+    <message>
+        <source>Ingresos financieros</source>
+        <translation>Financial revenue</translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_90</comment>
+        <translation>Customer: </translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Nro. Abono: </source>
+        <comment>IDS_78</comment>
+        <translation>Credit note no.: </translation>
+    </message>
+    <message>
+        <source>Nra. Fra.: </source>
+        <comment>IDS_74</comment>
+        <translation>Our invoice: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_143</comment>
+        <translation> of </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -5346,6 +5399,214 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturasFicha</name>
+    <message>
+        <source>Consultando abono a cliente...</source>
+        <comment>IDS_11</comment>
+        <translation>Viewing customer credit note...</translation>
+    </message>
+    <message>
+        <source>Consultando factura a cliente... </source>
+        <comment>IDS_10</comment>
+        <translation>Viewing customer invoice... </translation>
+    </message>
+    <message>
+        <source>Registrando certificación... </source>
+        <comment>IDS_1</comment>
+        <translation>Registering certification... </translation>
+    </message>
+    <message>
+        <source>Ficha de factura a cliente</source>
+        <translation>Customer invoice record</translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>General Details</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura a cliente</source>
+        <translation>Type here the details of the customer invoice record</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Type here how the invoice will be paid</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_12</comment>
+        <translation>Credit note no.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Payment Doc.</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total VAT</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% Income Tax</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total Income Tax</translation>
+    </message>
+    <message>
+        <source>Total abono</source>
+        <comment>IDS_13</comment>
+        <translation>Credit note total</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>No. of due dates</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Create a new account code</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos</source>
+        <comment>IDS_18</comment>
+        <translation>Due dates</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_2</comment>
+        <translation>Due dates. (Type a number of due dates and press Tab)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Certificación nº </source>
+        <comment>IDS_6</comment>
+        <translation>Certification no. </translation>
+    </message>
+    <message>
+        <source> - Factura nº </source>
+        <comment>IDS_7</comment>
+        <translation> - Invoice no. </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <comment>IDS_8</comment>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 3. </source>
+        <comment>IDS_148</comment>
+        <translation>The number of due dates must be between 1 and 3. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de cliente. </source>
+        <comment>IDS_47</comment>
+        <translation>You must give the customer. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_48</comment>
+        <translation>Numbers cannot be below zero. </translation>
+    </message>
+    <message>
+        <source>El porcentaje de IVA debe estar entre 0 y 100.</source>
+        <comment>IDS_49</comment>
+        <translation>The VAT percentage must be between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_50</comment>
+        <translation>You must give the invoice reference. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_51</comment>
+        <translation>There are wrong dates in the due dates. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_52</comment>
+        <translation>The due dates do not add up to the amount pending payment. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_55</comment>
+        <translation>The invoice date given falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_56</comment>
+        <translation>the VAT and/or income tax settlement has already been made. </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_57</comment>
+        <translation>You cannot create an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ya ha registrado esta certificación. No se ha grabado la factura. </source>
+        <translation>Another workstation has already registered this certification. The invoice was not saved. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>The invoice could not be saved: other workstations were saving invoices at the same time. Please try again. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -5447,6 +5708,29 @@
     <message>
         <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
         <translation>You are editing a record. Do you want to save the changes to the current record?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::RejillaVencimientos</name>
+    <message>
+        <source>Fecha de Vto</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Paid?</translation>
     </message>
 </context>
 <context>

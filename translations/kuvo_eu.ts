@@ -698,6 +698,59 @@
     </message>
 </context>
 <context>
+    <name>RegistroFactura</name>
+    <message>
+        <source>Abonos por devoluciones de ventas</source>
+        <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingresos por obras en curso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingresos por obras terminadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingresos por prestación de servicios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros ingresos de gestión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingresos financieros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nro. Abono: </source>
+        <comment>IDS_78</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nra. Fra.: </source>
+        <comment>IDS_74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -5346,6 +5399,214 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturasFicha</name>
+    <message>
+        <source>Consultando abono a cliente...</source>
+        <comment>IDS_11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando factura a cliente... </source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrando certificación... </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de factura a cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura a cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total abono</source>
+        <comment>IDS_13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos</source>
+        <comment>IDS_18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación nº </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Factura nº </source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / </source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 3. </source>
+        <comment>IDS_148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de cliente. </source>
+        <comment>IDS_47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El porcentaje de IVA debe estar entre 0 y 100.</source>
+        <comment>IDS_49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro puesto ya ha registrado esta certificación. No se ha grabado la factura. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -5446,6 +5707,29 @@
     </message>
     <message>
         <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::RejillaVencimientos</name>
+    <message>
+        <source>Fecha de Vto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

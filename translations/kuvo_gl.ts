@@ -698,6 +698,59 @@
     </message>
 </context>
 <context>
+    <name>RegistroFactura</name>
+    <message>
+        <source>Abonos por devoluciones de ventas</source>
+        <comment>IDS_14</comment>
+        <translation>Abonos por devolucións de vendas</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras en curso</source>
+        <translation>Ingresos por obras en curso</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras terminadas</source>
+        <translation>Ingresos por obras rematadas</translation>
+    </message>
+    <message>
+        <source>Ingresos por prestación de servicios</source>
+        <translation>Ingresos por prestación de servizos</translation>
+    </message>
+    <message>
+        <source>Otros ingresos de gestión</source>
+        <translation>Outros ingresos de xestión</translation>
+    </message>
+    <message>
+        <source>Ingresos financieros</source>
+        <translation>Ingresos financeiros</translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_90</comment>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Nro. Abono: </source>
+        <comment>IDS_78</comment>
+        <translation>Núm. abono: </translation>
+    </message>
+    <message>
+        <source>Nra. Fra.: </source>
+        <comment>IDS_74</comment>
+        <translation>Nosa fra.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_143</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -5346,6 +5399,214 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturasFicha</name>
+    <message>
+        <source>Consultando abono a cliente...</source>
+        <comment>IDS_11</comment>
+        <translation>Consultando abono a cliente...</translation>
+    </message>
+    <message>
+        <source>Consultando factura a cliente... </source>
+        <comment>IDS_10</comment>
+        <translation>Consultando factura a cliente... </translation>
+    </message>
+    <message>
+        <source>Registrando certificación... </source>
+        <comment>IDS_1</comment>
+        <translation>Rexistrando certificación... </translation>
+    </message>
+    <message>
+        <source>Ficha de factura a cliente</source>
+        <translation>Ficha de factura a cliente</translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha xeral</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura a cliente</source>
+        <translation>Escriba aquí a información sobre a ficha da factura a cliente</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escriba aquí a maneira en que se realizará o pagamento da factura</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_12</comment>
+        <translation>Nº abono</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº factura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº conta</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total abono</source>
+        <comment>IDS_13</comment>
+        <translation>Total abono</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>Nº vencementos</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Cree un novo código de conta</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos</source>
+        <comment>IDS_18</comment>
+        <translation>Lista de vencementos</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_2</comment>
+        <translation>Lista de vencementos. (Introduza un nº de vencementos e prema o tabulador)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Certificación nº </source>
+        <comment>IDS_6</comment>
+        <translation>Certificación nº </translation>
+    </message>
+    <message>
+        <source> - Factura nº </source>
+        <comment>IDS_7</comment>
+        <translation> - Factura nº </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <comment>IDS_8</comment>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 3. </source>
+        <comment>IDS_148</comment>
+        <translation>O nº de vencementos debe estar comprendido entre 1 e 3. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de cliente. </source>
+        <comment>IDS_47</comment>
+        <translation>Debe indicar o dato de cliente. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_48</comment>
+        <translation>As cifras numéricas non poden ser inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>El porcentaje de IVA debe estar entre 0 y 100.</source>
+        <comment>IDS_49</comment>
+        <translation>A porcentaxe de IVE debe estar entre 0 e 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_50</comment>
+        <translation>Debe indicar a referencia de factura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_51</comment>
+        <translation>Hai datas incorrectas na lista de vencementos. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_52</comment>
+        <translation>A suma de importes dos vencementos non coincide coa cantidade pendente de pagamento. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_55</comment>
+        <translation>A data de factura indicada pertence a un trimestre do cal </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_56</comment>
+        <translation>xa se realizou a liquidación de IVE e/ou IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_57</comment>
+        <translation>Non pode crear unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ya ha registrado esta certificación. No se ha grabado la factura. </source>
+        <translation>Outro posto xa rexistrou esta certificación. Non se gravou a factura. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>Non se puido gravar a factura: outros postos estaban gravando facturas á vez. Volva intentalo. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -5447,6 +5708,29 @@
     <message>
         <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
         <translation>Está editando un rexistro. Quere gardar os cambios no rexistro actual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::RejillaVencimientos</name>
+    <message>
+        <source>Fecha de Vto</source>
+        <translation>Data de venc.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagado?</translation>
     </message>
 </context>
 <context>

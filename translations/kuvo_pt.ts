@@ -698,6 +698,59 @@
     </message>
 </context>
 <context>
+    <name>RegistroFactura</name>
+    <message>
+        <source>Abonos por devoluciones de ventas</source>
+        <comment>IDS_14</comment>
+        <translation>Créditos por devoluções de vendas</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras en curso</source>
+        <translation>Receitas de obras em curso</translation>
+    </message>
+    <message>
+        <source>Ingresos por obras terminadas</source>
+        <translation>Receitas de obras concluídas</translation>
+    </message>
+    <message>
+        <source>Ingresos por prestación de servicios</source>
+        <translation>Receitas de prestação de serviços</translation>
+    </message>
+    <message>
+        <source>Otros ingresos de gestión</source>
+        <translation>Outras receitas de gestão</translation>
+    </message>
+    <message>
+        <source>Ingresos financieros</source>
+        <translation>Receitas financeiras</translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_90</comment>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Nro. Abono: </source>
+        <comment>IDS_78</comment>
+        <translation>N.º crédito: </translation>
+    </message>
+    <message>
+        <source>Nra. Fra.: </source>
+        <comment>IDS_74</comment>
+        <translation>N/ fatura: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_143</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -5346,6 +5399,214 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturasFicha</name>
+    <message>
+        <source>Consultando abono a cliente...</source>
+        <comment>IDS_11</comment>
+        <translation>A consultar nota de crédito a cliente...</translation>
+    </message>
+    <message>
+        <source>Consultando factura a cliente... </source>
+        <comment>IDS_10</comment>
+        <translation>A consultar fatura a cliente... </translation>
+    </message>
+    <message>
+        <source>Registrando certificación... </source>
+        <comment>IDS_1</comment>
+        <translation>A registar certificação... </translation>
+    </message>
+    <message>
+        <source>Ficha de factura a cliente</source>
+        <translation>Ficha de fatura a cliente</translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha geral</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura a cliente</source>
+        <translation>Escreva aqui a informação sobre a ficha da fatura a cliente</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escreva aqui a forma como será feito o pagamento da fatura</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_12</comment>
+        <translation>N.º crédito</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º fatura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º conta</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRS</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total abono</source>
+        <comment>IDS_13</comment>
+        <translation>Total crédito</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>N.º vencimentos</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Crie um novo código de conta</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos</source>
+        <comment>IDS_18</comment>
+        <translation>Lista de vencimentos</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_2</comment>
+        <translation>Lista de vencimentos. (Introduza um n.º de vencimentos e prima a tecla de tabulação)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_5</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Certificación nº </source>
+        <comment>IDS_6</comment>
+        <translation>Certificação n.º </translation>
+    </message>
+    <message>
+        <source> - Factura nº </source>
+        <comment>IDS_7</comment>
+        <translation> - Fatura n.º </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <comment>IDS_8</comment>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 3. </source>
+        <comment>IDS_148</comment>
+        <translation>O n.º de vencimentos deve estar entre 1 e 3. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de cliente. </source>
+        <comment>IDS_47</comment>
+        <translation>Deve indicar o cliente. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_48</comment>
+        <translation>Os valores numéricos não podem ser inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>El porcentaje de IVA debe estar entre 0 y 100.</source>
+        <comment>IDS_49</comment>
+        <translation>A percentagem de IVA deve estar entre 0 e 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_50</comment>
+        <translation>Deve indicar a referência da fatura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_51</comment>
+        <translation>Há datas incorretas na lista de vencimentos. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_52</comment>
+        <translation>A soma dos montantes dos vencimentos não coincide com o montante pendente de pagamento. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_55</comment>
+        <translation>A data de fatura indicada pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_56</comment>
+        <translation>já foi feito o apuramento de IVA e/ou IRS. </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_57</comment>
+        <translation>Não pode criar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ya ha registrado esta certificación. No se ha grabado la factura. </source>
+        <translation>Outro posto já registou esta certificação. A fatura não foi gravada. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>Não foi possível gravar a fatura: outros postos estavam a gravar faturas ao mesmo tempo. Tente novamente. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::core::DatosEntregados</name>
     <message>
         <source>%1, línea %2: %3</source>
@@ -5447,6 +5708,29 @@
     <message>
         <source>Esta editando un registro. ¿Quiere guardar los cambios en el registro actual?</source>
         <translation>Está a editar um registo. Quer guardar as alterações no registo atual?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::RejillaVencimientos</name>
+    <message>
+        <source>Fecha de Vto</source>
+        <translation>Data de venc.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pago?</translation>
     </message>
 </context>
 <context>
