@@ -34,6 +34,7 @@
 #include "planning/kuvo/tplanificacioform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
+#include "certification/facturas/tformcertiffacturasficha.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -991,6 +992,41 @@ TEST_P(NomenclatorEnIdioma, TheNomenclatorFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, NomenclatorEnIdioma, kIdiomas, nombreIdioma);
+// The customer invoice record registering a certification with a three-row schedule, and
+// viewing a credit note, in every language.
+class FichaFacturaEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FichaFacturaEnIdioma, TheCustomerInvoiceRecordFitsTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement(
+        "INSERT INTO BD_FACCLIEN (IdFactura, RefFactura, FechaFactura, Proyecto, Cliente, CuentaContrapartida, "
+        "Concepto, BaseImponible, Iva, TotalIva, TotalFactura, CantidadPendiente, NumVencimientos, FlagAbono) "
+        "VALUES (1, '3 / 4', '2027-01-31', 3, 1, '7080001', 'Abono', 100, 21, 21, 121, 121, 1, TRUE)"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_VTOS (IdVencimiento, IdTipo, IdFactura, FechaVencimiento, "
+                                      "ImporteAPagar, ImporteACobrar, FlagPagado) VALUES (1, 'C', 1, '2027-03-02', 121, 0, "
+                                      "FALSE)"));
+    revisor.vistos.clear();
+    {
+        certification::TFormCertifFacturasFicha ficha;
+        ficha.Preparar_Registro(1, 3, 0, Money::fromInt(99999999), Money::fromInt(21), Money::fromInt(20999999),
+                                Money::fromInt(120999998), QStringLiteral("WWWWWWWWWW"), QStringLiteral("WWWWWWWW"),
+                                QString(30, u'W'), QString(30, u'W'), QDate(2027, 1, 31));
+        ficha.deNumVencimientos->setText(QStringLiteral("3"));
+        ficha.deNumVencimientosExit();
+        ficha.pcFicha->setCurrentIndex(1);
+        revisor.execDialog(&ficha);
+    }
+    {
+        certification::TFormCertifFacturasFicha ficha;
+        EXPECT_TRUE(ficha.Ver_Factura(1));
+    }
+    EXPECT_EQ(revisor.vistos.size(), 2) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, FichaFacturaEnIdioma, kIdiomas, nombreIdioma);
+
 // The measurement lines of a budget line, resident as the program makes it, with the formula
 // panel hidden and shown, on lines as long and as large as they may be, in every language.
 class MedicionesEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};

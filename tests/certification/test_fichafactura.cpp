@@ -14,6 +14,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -88,14 +91,20 @@ public:
                && contar("SELECT COUNT(*) FROM BD_VTOS") == 0 && documento(1) == 0;
     }
     // The shot of the form for a look by eye, when KUVO_TEST_SHOTS names a folder.
-    void foto(const QString &nombre)
+    // A popup of the form (the account list open) is drawn over it where it stands.
+    void foto(const QString &nombre, QWidget *encima = nullptr)
     {
         const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
         if (carpeta.isEmpty())
             return;
         ficha->show();
         QCoreApplication::processEvents();
-        ficha->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+        QPixmap imagen = ficha->grab();
+        if (encima) {
+            QPainter p(&imagen);
+            p.drawPixmap(encima->mapToGlobal(QPoint()) - ficha->mapToGlobal(QPoint()), encima->grab());
+        }
+        imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
     }
 
     DialogScript dialogs;
@@ -255,8 +264,10 @@ TEST_F(FichaFactura, ViewingACreditNoteShowsItReadOnlyWithItsSharesAndBankNames)
     EXPECT_DOUBLE_EQ(d.field("Porcentaje").asDouble(), 33.33);
     d.last();
     EXPECT_DOUBLE_EQ(d.field("Importe").asDouble(), 40.34);
-    EXPECT_FALSE(ficha->Preparar_Ver(99));
     foto(QStringLiteral("factura_ver_abono"));
+    ficha->pcFicha->setCurrentIndex(1);
+    foto(QStringLiteral("factura_ver_abono_pago"));
+    EXPECT_FALSE(ficha->Preparar_Ver(99));
 }
 
 TEST_F(FichaFactura, EachRefusalShowsItsMessageWritesNothingAndKeepsWhatWasTyped)
@@ -539,8 +550,10 @@ TEST_F(FichaFactura, ShotsOfBothPagesWithAThreeRowScheduleAndABlueUserAccount)
     foto(QStringLiteral("factura_registro_pago"));
     EXPECT_EQ(ficha->grListaVencimientos->rejilla().footerText(1), QStringLiteral("1.210,00"));
     EXPECT_EQ(ficha->grListaVencimientos->rejilla().footerText(0), QStringLiteral("99,99"));
+    ficha->pcFicha->setCurrentIndex(0);
+    ficha->coCuenta->setCurrentIndex(0);
     ficha->coCuenta->showPopup();
-    foto(QStringLiteral("factura_registro_cuentas"));
+    foto(QStringLiteral("factura_registro_cuentas"), ficha->coCuenta->view()->window());
     ficha->coCuenta->hidePopup();
 }
 

@@ -84,6 +84,7 @@ RejillaVencimientos::RejillaVencimientos(QWidget *parent)
                                }));
     m_rejilla->addFooterSum(QStringLiteral("Porcentaje"), QStringLiteral("Porcentaje"), kMascara);
     m_rejilla->addFooterSum(QStringLiteral("Importe"), QStringLiteral("Importe"), kMascara);
+    m_rejilla->setFitToWidth(true);
     m_rejilla->setAllowInsert(false);
     m_rejilla->setAllowDelete(false);
     m_rejilla->setAllowAppend(true);
