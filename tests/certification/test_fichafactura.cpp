@@ -4,6 +4,7 @@
 
 #include "dialogscript.h"
 #include "falloprovocado.h"
+#include "maestrosfixture.h"
 
 #include "certification/facturas/tformcertiffacturasficha.h"
 #include "core/diario/rejillavencimientos.h"
@@ -36,8 +37,9 @@ public:
     void SetUp() override
     {
         CertificacionTest::SetUp();
-        ejecutar("INSERT INTO BD_CLIEN (NREG, NOM, NCONTABLE) VALUES (1, 'Construcciones Rías', '4300001')");
-        ejecutar("INSERT INTO BD_CLIEN (NREG, NOM, NCONTABLE) VALUES (2, 'Obras Norte', '4300002')");
+        ASSERT_EQ(filaMaestro(db(), projects::TipoMaestro::Cliente, 1, QStringLiteral("Construcciones Rías")),
+                  QStringLiteral("4300001"));
+        filaMaestro(db(), projects::TipoMaestro::Cliente, 2, QStringLiteral("Obras Norte"));
         // An account with a quote: shown by its name, never spliced into a statement.
         ejecutar("INSERT INTO BD_BANCS (NREG, NOM, NCONTABLE) VALUES (1, 'Banco d''Ourense', '572''001')");
         ejecutar("INSERT INTO BD_SUBCUENTAS (CUENTA, DESCRIPCION, USUARIO, TIPOCUENTA, UTILIZADA) "

@@ -17,6 +17,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 #include "projects/maestros/fichas/subcuentasmaestros.h"
 
 #include "dialogscript.h"
+#include "maestrosfixture.h"
 #include "proyectofixture.h"
 
 #include <QMap>
@@ -49,34 +50,7 @@ protected:
     // `campos` adds or replaces columns.
     QString fila(projects::TipoMaestro tipo, int nreg, const QString &nombre, const QVariantMap &campos = {})
     {
-        const QString cuenta =
-            projects::SubcuentasMaestros::Prefijo(tipo) + QStringLiteral("%1").arg(nreg, 4, 10, QLatin1Char('0'));
-        QVariantMap valores{{QStringLiteral("NREG"), nreg},
-                            {QStringLiteral("NOM"), nombre},
-                            {QStringLiteral("NCONTABLE"), cuenta},
-                            {QStringLiteral("ELIMINADO"), false}};
-        if (tipo == projects::TipoMaestro::Obrero)
-            valores.insert(QStringLiteral("Activo"), true);
-        for (auto it = campos.begin(); it != campos.end(); ++it)
-            valores.insert(it.key(), it.value());
-        QStringList columnas, marcas;
-        int i = 0;
-        for (auto it = valores.begin(); it != valores.end(); ++it, ++i) {
-            columnas << it.key();
-            marcas << QStringLiteral(":v%1").arg(i);
-        }
-        db::SqlStatement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(projects::SubcuentasMaestros::Tabla(tipo), columnas.join(u','), marcas.join(u',')));
-        i = 0;
-        for (auto it = valores.begin(); it != valores.end(); ++it, ++i)
-            s.bind(QStringLiteral("v%1").arg(i), it.value());
-        db().execute(s);
-        db().execute(db::SqlStatement("INSERT INTO BD_SUBCUENTAS (CUENTA, DESCRIPCION, USUARIO, TIPOCUENTA, UTILIZADA) "
-                                      "VALUES (:c, :d, FALSE, :t, FALSE)")
-                         .bind("c", valores.value(QStringLiteral("NCONTABLE")))
-                         .bind("d", nombre)
-                         .bind("t", int(tipo)));
-        return valores.value(QStringLiteral("NCONTABLE")).toString();
+        return filaMaestro(db(), tipo, nreg, nombre, campos);
     }
     int contar(const QString &sql) { return db().scalar(db::SqlStatement(sql)).toInt(); }
 

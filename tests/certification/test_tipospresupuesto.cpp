@@ -1,0 +1,92 @@
+// The certifications of quick and FIEBDC budgets: what a certified line is worth comes from the
+// figures the kind's own line module stored.
+#include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "certification/datos/tcertificaciodm.h"
+#include "fiebdc/fiebdcfixture.h"
+#include "platform/db/querydataset.h"
+#include "rapido/rapidofixture.h"
+
+#include <cmath>
+
+namespace kuvo::test {
+namespace {
+
+// What each certification test does on its budget's kind: a certification certifying part of
+// a line, opened with its value.
+struct Certificar {
+    core::TDBKUVO &dm;
+    std::unique_ptr<certification::TCertificacioDm> cert;
+
+    explicit Certificar(core::TDBKUVO &d) : dm(d), cert(std::make_unique<certification::TCertificacioDm>(d)) {}
+    void certificacion(int id, int numreg, double medicion)
+    {
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, "
+                                         "TipusCertif, DocumentId, PC_IVA) VALUES (1, :i, :i, :i, 0, 0, 21)")
+                            .bind("i", id));
+        dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO, MEDICION) "
+                                         "VALUES (1, :i, :n, :m)")
+                            .bind("i", id)
+                            .bind("n", numreg)
+                            .bind("m", medicion));
+    }
+    double valor(int id)
+    {
+        db::QueryDataset &m = cert->CertMaster();
+        m.close();
+        m.setParam(QStringLiteral("idProyect"), 1);
+        m.open();
+        return m.locate(QStringLiteral("IDCERTIFICACIO"), {id}) ? m.field("TotalValor").asDouble() : -1;
+    }
+    // The line's stored value per unit times the certified quantity, to the cent.
+    double esperado(int numreg, double medicion)
+    {
+        db::SqlStatement s("SELECT T_COSTE_REG / MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n");
+        return std::round(dm.Real_SQL(s.bind("n", numreg)) * medicion * 100) / 100;
+    }
+};
+
+class CertificacionRapida : public RapidoTest {};
+
+TEST_F(CertificacionRapida, ALineOfAQuickBudgetIsCertifiedAtTheValueTheQuickModuleStored)
+{
+    obraRapida();
+    capitulo(1, 1);
+    uobra(1, 1, 1);
+    lineas().open();
+    lineas().last();
+    ASSERT_TRUE(lineas().append());
+    lineas().field("CodPartA").setValue(1);
+    lineas().field("CodPartB").setValue(1);
+    lineas().field("CodPartC").setValue(1);
+    lineas().field("MEDICION").setValue(8);
+    lineas().field("T_PRECIO_UD").setValue(12.5);
+    ASSERT_TRUE(lineas().post());
+    const int numreg = lineas().field("NUMREG").asInt();
+    dm->Recalcular_Presupuesto();
+    Certificar c(*dm);
+    EXPECT_GT(c.cert->Importe_Presupuesto(), 0) << "the quick module stored the line's value";
+    c.certificacion(1, numreg, 3);
+    EXPECT_GT(c.esperado(numreg, 3), 0);
+    EXPECT_DOUBLE_EQ(c.valor(1), c.esperado(numreg, 3));
+}
+
+class CertificacionFiebdc : public FiebdcTest {};
+
+TEST_F(CertificacionFiebdc, ALineOfAFiebdcBudgetIsCertifiedAtItsStoredValueAndALineWithoutQuantityAtNothing)
+{
+    obraFiebdc();
+    lineaFiebdc(1, 1, 4);
+    lineaFiebdc(2, 2, 0);
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRECIO_UD = 33.3 WHERE IDPROYECT = 1"));
+    dm->Recalcular_Presupuesto();
+    Certificar c(*dm);
+    EXPECT_GT(c.cert->Importe_Presupuesto(), 0) << "the FIEBDC module stored the line's value";
+    c.certificacion(1, 1, 1);
+    c.certificacion(2, 2, 1);
+    EXPECT_GT(c.esperado(1, 1), 0);
+    EXPECT_DOUBLE_EQ(c.valor(1), c.esperado(1, 1));
+    EXPECT_DOUBLE_EQ(c.valor(2), 0);
+}
+
+} // namespace
+} // namespace kuvo::test
