@@ -70,18 +70,18 @@ RejillaVencimientos::RejillaVencimientos(QWidget *parent)
     m_rejilla->setColumnEditor(QStringLiteral("Porcentaje"), std::make_shared<ui::CurrencyEditor>(kMascara));
     m_rejilla->setColumnEditor(QStringLiteral("Importe"), std::make_shared<ui::CurrencyEditor>(kMascara));
     m_rejilla->setColumnEditor(QStringLiteral("Pagado"), std::make_shared<ui::CheckEditor>());
-    m_rejilla->setColumnEditor(QStringLiteral("Banco"),
-                               std::make_shared<ui::ButtonEditor>(QStringLiteral("..."), [this](ui::DataGrid &, int) {
-                                   if (m_soloLectura || !elegirBanco)
-                                       return;
-                                   const QString texto = elegirBanco();
-                                   if (texto.isEmpty())
-                                       return;
-                                   if (!m_datos->isEditing())
-                                       m_datos->edit();
-                                   m_datos->field("NombreBanco").setValue(texto);
-                                   m_datos->field("IdBanco").setValue(texto.left(7));
-                               }));
+    m_editorBanco = std::make_shared<ui::ButtonEditor>(QStringLiteral("..."), [this](ui::DataGrid &, int) {
+        if (m_soloLectura || !elegirBanco)
+            return;
+        const QString texto = elegirBanco();
+        if (texto.isEmpty())
+            return;
+        if (!m_datos->isEditing())
+            m_datos->edit();
+        m_datos->field("NombreBanco").setValue(texto);
+        m_datos->field("IdBanco").setValue(texto.left(7));
+    });
+    m_rejilla->setColumnEditor(QStringLiteral("Banco"), m_editorBanco);
     m_rejilla->addFooterSum(QStringLiteral("Porcentaje"), QStringLiteral("Porcentaje"), kMascara);
     m_rejilla->addFooterSum(QStringLiteral("Importe"), QStringLiteral("Importe"), kMascara);
     m_rejilla->setFitToWidth(true);
@@ -121,6 +121,8 @@ void RejillaVencimientos::Fijar_Solo_Lectura(bool soloLectura)
     m_soloLectura = soloLectura;
     m_rejilla->setEditable(!soloLectura);
     m_rejilla->setAllowAppend(!soloLectura);
+    // Read-only, the bank shows as text, without the picker's button.
+    m_rejilla->setColumnEditor(QStringLiteral("Banco"), soloLectura ? std::shared_ptr<const ui::ColumnEditor>() : m_editorBanco);
 }
 
 void RejillaVencimientos::Cargar(const QList<FilaVencimiento> &filas)

@@ -13,8 +13,9 @@ namespace kuvo::db {
 class MemDataset;
 }
 namespace kuvo::ui {
+class ButtonEditor;
 class DataGrid;
-}
+} // namespace kuvo::ui
 
 namespace kuvo::core {
 
@@ -46,6 +47,7 @@ private:
 
     std::unique_ptr<db::MemDataset> m_datos;
     ui::DataGrid *m_rejilla = nullptr;
+    std::shared_ptr<ui::ButtonEditor> m_editorBanco;
     Money m_pendiente;
     bool m_soloLectura = false;
     bool m_cambiando = false;
