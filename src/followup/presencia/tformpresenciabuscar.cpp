@@ -115,6 +115,8 @@ TFormPresenciaBuscar::TFormPresenciaBuscar(QWidget *parent)
     botonera->addWidget(bbCancelarCriterios);
     columna->addLayout(botonera);
 
+    // Wide enough for its caption.
+    setMinimumWidth(600);
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     Preparar();

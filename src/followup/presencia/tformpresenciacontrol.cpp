@@ -63,8 +63,8 @@ struct Columna {
 // The grid's columns, band by band.
 constexpr Columna kColumnas[] = {
     {"FECHA", "Descripcion", 78, nullptr, "", false, true},
-    {"NombreObrero", "Descripcion", 150, nullptr, "", false, true},
-    {"DescProyecto", "Descripcion", 150, nullptr, "", false, true},
+    {"NombreObrero", "Descripcion", 140, nullptr, "", false, true},
+    {"DescProyecto", "Descripcion", 140, nullptr, "", false, true},
     {"DescTrabajo", "Descripcion", 70, nullptr, "", false, true},
     {"ENTSALAM", "Presencia", 80, nullptr, "InfoBlk", false, false},
     {"ENTSALPM", "Presencia", 80, nullptr, "InfoBlk", false, false},
@@ -80,8 +80,8 @@ constexpr Columna kColumnas[] = {
     {"HORAS_DESP", "Viajes", 62, kImporte, "", true, true},
     {"TotalHoras", "Totales", 66, kCifra, "SkyBlue", true, true},
     {"IMPORTETOTAL", "Totales", 80, kImporte, "SkyBlue", true, true},
-    {"TipoFaltaAbreviaCalc", "Faltas", 40, nullptr, "InfoBlk", false, true},
-    {"HORAS_FALTA", "Faltas", 62, kImporte, "InfoBlk", true, true},
+    {"TipoFaltaAbreviaCalc", "Faltas", 56, nullptr, "InfoBlk", false, true},
+    {"HORAS_FALTA", "Faltas", 80, kImporte, "InfoBlk", true, true},
     {"OBSERVACIONES", "Observaciones", 200, nullptr, "", false, true},
 };
 
@@ -159,7 +159,7 @@ TFormPresenciaControl::TFormPresenciaControl(QWidget *parent)
     tira->addWidget(sbFichaObrero);
     tira->addSpacing(10);
     dato(QT_TR_NOOP("Categoría:"), CATEGORIA, "CATEGORIA", 12);
-    dato(QT_TR_NOOP("NIF:"), NifObrero, "NifObrero", 12);
+    dato(QT_TR_NOOP("NIF:"), NifObrero, "NifObrero", 15);
     dato(QT_TR_NOOP("P. Hora:"), PRECIO_H, "PRECIO_H", 10);
     dato(QT_TR_NOOP("P. H. Extra:"), PRECIO_HE, "PRECIO_HE", 10);
     tira->addStretch(1);

@@ -171,6 +171,9 @@ TFormPresenciaFicha::TFormPresenciaFicha(QWidget *parent)
                           1, 2);
     lPresencia->addWidget(cifra(gPresencia, deHoras, "deHoras"), 1, 3);
     lPresencia->addWidget(cifra(gPresencia, dePrecioHoraDN, "dePrecioHoraDN"), 1, 4);
+    // The flags are one letter: their lists stay narrow, the space goes between.
+    coTipoHoraNocturna->setMaximumWidth(ui::lineEditWidth(*deHoras, 6));
+    lPresencia->setColumnStretch(5, 1);
 
     auto [gExtras, lExtras] = grupo(QT_TR_NOOP("Horas Extras"));
     lExtras->addWidget(etiqueta(gExtras, QT_TR_NOOP("Ent./Sal. HE")), 0, 0);
@@ -181,6 +184,8 @@ TFormPresenciaFicha::TFormPresenciaFicha(QWidget *parent)
     lExtras->addWidget(lista(gExtras, coTipoHora, "coTipoHora", {QStringLiteral("F"), QStringLiteral("L")}), 1, 2);
     lExtras->addWidget(cifra(gExtras, deHorasExtras, "deHorasExtras"), 1, 3);
     lExtras->addWidget(cifra(gExtras, dePrecioHora, "dePrecioHora"), 1, 4);
+    coTipoHora->setMaximumWidth(ui::lineEditWidth(*deHoras, 6));
+    lExtras->setColumnStretch(5, 1);
 
     auto *fila = new QHBoxLayout;
     columna->addLayout(fila);
