@@ -7199,6 +7199,447 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormPresenciaBuscar</name>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Tots els obrers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proyectos &gt;</source>
+        <translation>&lt; Tots els projectes &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las referencias &gt;</source>
+        <translation>&lt; Totes les referències &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Fichas de Presencia</source>
+        <translation>Selecció de fitxes de presència</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Obrero:</source>
+        <translation>Obrer:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Referència:</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un obrero concreto</source>
+        <translation>Feu clic per seleccionar un obrer concret</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar una referencia concreta</source>
+        <translation>Feu clic per seleccionar una referència concreta</translation>
+    </message>
+    <message>
+        <source>Conjunto de Fichas de Presencia. Fecha Inicial y Final...</source>
+        <translation>Conjunt de fitxes de presència. Data inicial i final...</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>El projecte seleccionat no té un diagrama de Gantt associat.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un proyecto</source>
+        <translation>Heu de seleccionar un projecte</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo.</source>
+        <translation>Heu de triar un criteri de selecció com a mínim.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto: la fecha final no puede ser anterior a la inicial.</source>
+        <translation>L&apos;interval de dates no és correcte: la data final no pot ser anterior a la inicial.</translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Tots els obrers</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <translation>Obrer: </translation>
+    </message>
+    <message>
+        <source>. Todos los proyectos</source>
+        <translation>. Tots els projectes</translation>
+    </message>
+    <message>
+        <source>. Proyecto: </source>
+        <translation>. Projecte: </translation>
+    </message>
+    <message>
+        <source>. Todas las referencias</source>
+        <translation>. Totes les referències</translation>
+    </message>
+    <message>
+        <source>. Referencia: </source>
+        <translation>. Referència: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaControl</name>
+    <message>
+        <source>Obrero:</source>
+        <translation>Obrer:</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>P. Hora:</source>
+        <translation>P. hora:</translation>
+    </message>
+    <message>
+        <source>P. H. Extra:</source>
+        <translation>P. H. extra:</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pulse este botón para modificar la ficha del obrero</source>
+        <translation>Premeu aquest botó per modificar la fitxa de l&apos;obrer</translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation>Fitxa</translation>
+    </message>
+    <message>
+        <source>Descripción de obrero y proyecto</source>
+        <translation>Descripció d&apos;obrer i projecte</translation>
+    </message>
+    <message>
+        <source>Horas de Presencia (Diu. o Noc.)</source>
+        <translation>Hores de presència (Diü. o Noc.)</translation>
+    </message>
+    <message>
+        <source>Horas Extras (Lab. o Fest.)</source>
+        <translation>Hores extres (Lab. o Fest.)</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viatges</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Faltas de asistencia</source>
+        <translation>Faltes d&apos;assistència</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacions</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Sort. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Sort. PM</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Núm. hores</translation>
+    </message>
+    <message>
+        <source>D/N</source>
+        <translation>D/N</translation>
+    </message>
+    <message>
+        <source>P. Hora</source>
+        <translation>P. hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Sort. HE</translation>
+    </message>
+    <message>
+        <source>L/F</source>
+        <translation>L/F</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. hores</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. import</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipus</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Todos los obreros. Todos los proyectos. Todas las referencias.</source>
+        <translation>Tots els obrers. Tots els projectes. Totes les referències.</translation>
+    </message>
+    <message>
+        <source>Control de Presencia. De %1 a %2. %3</source>
+        <translation>Control de Presència. De %1 a %2. %3</translation>
+    </message>
+    <message>
+        <source>No existen fichas de presencia para modificar en el archivo.</source>
+        <translation>No hi ha fitxes de presència per modificar a l&apos;arxiu.</translation>
+    </message>
+    <message>
+        <source>Quiere borrar la ficha de presencia seleccionada?</source>
+        <translation>Voleu esborrar la fitxa de presència seleccionada?</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la ficha de presencia: %1</source>
+        <translation>No s&apos;ha pogut esborrar la fitxa de presència: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaFicha</name>
+    <message>
+        <source>Accidente</source>
+        <translation>Accident</translation>
+    </message>
+    <message>
+        <source>Enfermedad</source>
+        <translation>Malaltia</translation>
+    </message>
+    <message>
+        <source>Festividad</source>
+        <translation>Festivitat</translation>
+    </message>
+    <message>
+        <source>Justificada</source>
+        <translation>Justificada</translation>
+    </message>
+    <message>
+        <source>Sin justificar</source>
+        <translation>Sense justificar</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Horas Presencia</source>
+        <translation>Hores presència</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Sort. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Sort. PM</translation>
+    </message>
+    <message>
+        <source>Diu. / Noc.</source>
+        <translation>Diü. / Noc.</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Núm. hores</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Preu hora</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Hores extres</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Sort. HE</translation>
+    </message>
+    <message>
+        <source>Lab. / Fest.</source>
+        <translation>Lab. / Fest.</translation>
+    </message>
+    <message>
+        <source>Nº H. Extras</source>
+        <translation>Núm. H. extres</translation>
+    </message>
+    <message>
+        <source>P. H. Extra</source>
+        <translation>P. H. extra</translation>
+    </message>
+    <message>
+        <source>Desplazamientos y viajes</source>
+        <translation>Desplaçaments i viatges</translation>
+    </message>
+    <message>
+        <source>Nº H. Viajes</source>
+        <translation>Núm. H. viatges</translation>
+    </message>
+    <message>
+        <source>Absentismo</source>
+        <translation>Absentisme</translation>
+    </message>
+    <message>
+        <source>Tipo de Falta</source>
+        <translation>Tipus de falta</translation>
+    </message>
+    <message>
+        <source>Nº H. Falta</source>
+        <translation>Núm. H. falta</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacions</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de presencia del obrero</source>
+        <translation>Escriviu aquí la informació sobre la fitxa de presència de l&apos;obrer</translation>
+    </message>
+    <message>
+        <source>Seleccionar obrero</source>
+        <translation>Seleccionar obrer</translation>
+    </message>
+    <message>
+        <source>Seleccionar proyecto</source>
+        <translation>Seleccionar projecte</translation>
+    </message>
+    <message>
+        <source>Seleccionar referencia</source>
+        <translation>Seleccionar referència</translation>
+    </message>
+    <message>
+        <source>Ficha de presencia creada</source>
+        <translation>Fitxa de presència creada</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Creando Fichas de Presencia...</source>
+        <translation>Creant fitxes de presència...</translation>
+    </message>
+    <message>
+        <source>Editando Ficha de Presencia...</source>
+        <translation>Editant fitxa de presència...</translation>
+    </message>
+    <message>
+        <source>Consultando Ficha de Presencia...</source>
+        <translation>Consultant fitxa de presència...</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>El projecte seleccionat no té un diagrama de Gantt associat.</translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de obrero, proyecto y referencia de proyecto.</source>
+        <translation>Heu d&apos;indicar les dades d&apos;obrer, projecte i referència de projecte.</translation>
+    </message>
+    <message>
+        <source>Como mínimo, una de las cifras de horas debe tener un valor superior a cero.</source>
+        <translation>Com a mínim, una de les xifres d&apos;hores ha de tenir un valor superior a zero.</translation>
+    </message>
+    <message>
+        <source>Los datos de horas no permiten valores negativos.</source>
+        <translation>Les dades d&apos;hores no permeten valors negatius.</translation>
+    </message>
+    <message>
+        <source>El valor del precio hora debe ser mayor o igual a cero.</source>
+        <translation>El valor del preu hora ha de ser més gran o igual a zero.</translation>
+    </message>
+    <message>
+        <source>Ya existe una ficha de presencia con estos datos de fecha, obrero, proyecto y referencia.</source>
+        <translation>Ja existeix una fitxa de presència amb aquestes dades de data, obrer, projecte i referència.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation>No s&apos;ha pogut desar la fitxa de presència: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::gantt::TimeBar</name>
     <message>
         <source>Años y meses.</source>

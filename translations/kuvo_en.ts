@@ -7199,6 +7199,447 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormPresenciaBuscar</name>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; All workers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proyectos &gt;</source>
+        <translation>&lt; All projects &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las referencias &gt;</source>
+        <translation>&lt; All references &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Fichas de Presencia</source>
+        <translation>Attendance card selection</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Enter here the selection criteria you want.</translation>
+    </message>
+    <message>
+        <source>Obrero:</source>
+        <translation>Worker:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un obrero concreto</source>
+        <translation>Click to select a particular worker</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar una referencia concreta</source>
+        <translation>Click to select a particular reference</translation>
+    </message>
+    <message>
+        <source>Conjunto de Fichas de Presencia. Fecha Inicial y Final...</source>
+        <translation>Set of attendance cards. First and last date...</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>The selected project has no Gantt chart.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un proyecto</source>
+        <translation>You must select a project</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo.</source>
+        <translation>You must choose at least one selection criterion.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto: la fecha final no puede ser anterior a la inicial.</source>
+        <translation>The date interval is not correct: the last date cannot be earlier than the first.</translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>All workers</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <translation>Worker: </translation>
+    </message>
+    <message>
+        <source>. Todos los proyectos</source>
+        <translation>. All projects</translation>
+    </message>
+    <message>
+        <source>. Proyecto: </source>
+        <translation>. Project: </translation>
+    </message>
+    <message>
+        <source>. Todas las referencias</source>
+        <translation>. All references</translation>
+    </message>
+    <message>
+        <source>. Referencia: </source>
+        <translation>. Reference: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaControl</name>
+    <message>
+        <source>Obrero:</source>
+        <translation>Worker:</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>P. Hora:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>P. H. Extra:</source>
+        <translation>OT rate:</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Pulse este botón para modificar la ficha del obrero</source>
+        <translation>Press this button to modify the worker&apos;s record</translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Descripción de obrero y proyecto</source>
+        <translation>Worker and project</translation>
+    </message>
+    <message>
+        <source>Horas de Presencia (Diu. o Noc.)</source>
+        <translation>Hours present (Day or Night)</translation>
+    </message>
+    <message>
+        <source>Horas Extras (Lab. o Fest.)</source>
+        <translation>Overtime (Working day or Holiday)</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Faltas de asistencia</source>
+        <translation>Absences</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>In/Out AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>In/Out PM</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>D/N</source>
+        <translation>D/N</translation>
+    </message>
+    <message>
+        <source>P. Hora</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>In/Out OT</translation>
+    </message>
+    <message>
+        <source>L/F</source>
+        <translation>W/H</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>Total hrs</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Todos los obreros. Todos los proyectos. Todas las referencias.</source>
+        <translation>All workers. All projects. All references.</translation>
+    </message>
+    <message>
+        <source>Control de Presencia. De %1 a %2. %3</source>
+        <translation>Attendance Control. From %1 to %2. %3</translation>
+    </message>
+    <message>
+        <source>No existen fichas de presencia para modificar en el archivo.</source>
+        <translation>There are no attendance cards to modify.</translation>
+    </message>
+    <message>
+        <source>Quiere borrar la ficha de presencia seleccionada?</source>
+        <translation>Do you want to delete the selected attendance card?</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la ficha de presencia: %1</source>
+        <translation>The attendance card could not be deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaFicha</name>
+    <message>
+        <source>Accidente</source>
+        <translation>Accident</translation>
+    </message>
+    <message>
+        <source>Enfermedad</source>
+        <translation>Illness</translation>
+    </message>
+    <message>
+        <source>Festividad</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Justificada</source>
+        <translation>Justified</translation>
+    </message>
+    <message>
+        <source>Sin justificar</source>
+        <translation>Unjustified</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Horas Presencia</source>
+        <translation>Hours present</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>In/Out AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>In/Out PM</translation>
+    </message>
+    <message>
+        <source>Diu. / Noc.</source>
+        <translation>Day / Night</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>In/Out OT</translation>
+    </message>
+    <message>
+        <source>Lab. / Fest.</source>
+        <translation>Work. / Hol.</translation>
+    </message>
+    <message>
+        <source>Nº H. Extras</source>
+        <translation>Overtime hrs</translation>
+    </message>
+    <message>
+        <source>P. H. Extra</source>
+        <translation>OT rate</translation>
+    </message>
+    <message>
+        <source>Desplazamientos y viajes</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Nº H. Viajes</source>
+        <translation>Travel hrs</translation>
+    </message>
+    <message>
+        <source>Absentismo</source>
+        <translation>Absenteeism</translation>
+    </message>
+    <message>
+        <source>Tipo de Falta</source>
+        <translation>Absence kind</translation>
+    </message>
+    <message>
+        <source>Nº H. Falta</source>
+        <translation>Absence hrs</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de presencia del obrero</source>
+        <translation>Type here the worker&apos;s attendance card</translation>
+    </message>
+    <message>
+        <source>Seleccionar obrero</source>
+        <translation>Select worker</translation>
+    </message>
+    <message>
+        <source>Seleccionar proyecto</source>
+        <translation>Select project</translation>
+    </message>
+    <message>
+        <source>Seleccionar referencia</source>
+        <translation>Select reference</translation>
+    </message>
+    <message>
+        <source>Ficha de presencia creada</source>
+        <translation>Attendance card created</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Creando Fichas de Presencia...</source>
+        <translation>Creating attendance cards...</translation>
+    </message>
+    <message>
+        <source>Editando Ficha de Presencia...</source>
+        <translation>Editing attendance card...</translation>
+    </message>
+    <message>
+        <source>Consultando Ficha de Presencia...</source>
+        <translation>Viewing attendance card...</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>The selected project has no Gantt chart.</translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de obrero, proyecto y referencia de proyecto.</source>
+        <translation>You must give the worker, the project and the project reference.</translation>
+    </message>
+    <message>
+        <source>Como mínimo, una de las cifras de horas debe tener un valor superior a cero.</source>
+        <translation>At least one of the hour figures must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Los datos de horas no permiten valores negativos.</source>
+        <translation>Hour figures cannot be negative.</translation>
+    </message>
+    <message>
+        <source>El valor del precio hora debe ser mayor o igual a cero.</source>
+        <translation>The hourly price must be zero or more.</translation>
+    </message>
+    <message>
+        <source>Ya existe una ficha de presencia con estos datos de fecha, obrero, proyecto y referencia.</source>
+        <translation>An attendance card with this date, worker, project and reference already exists.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation>The attendance card could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::gantt::TimeBar</name>
     <message>
         <source>Años y meses.</source>

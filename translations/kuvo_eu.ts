@@ -7194,6 +7194,447 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormPresenciaBuscar</name>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proyectos &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todas las referencias &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selección de Fichas de Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un obrero concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar una referencia concreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjunto de Fichas de Presencia. Fecha Inicial y Final...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto: la fecha final no puede ser anterior a la inicial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Todos los proyectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Todas las referencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Referencia: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaControl</name>
+    <message>
+        <source>Obrero:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P. Hora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P. H. Extra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse este botón para modificar la ficha del obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción de obrero y proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas de Presencia (Diu. o Noc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Extras (Lab. o Fest.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faltas de asistencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P. Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos los obreros. Todos los proyectos. Todas las referencias.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Presencia. De %1 a %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existen fichas de presencia para modificar en el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiere borrar la ficha de presencia seleccionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la ficha de presencia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaFicha</name>
+    <message>
+        <source>Accidente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enfermedad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Festividad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin justificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diu. / Noc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab. / Fest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº H. Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P. H. Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desplazamientos y viajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº H. Viajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absentismo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Falta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº H. Falta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de presencia del obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de presencia creada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creando Fichas de Presencia...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editando Ficha de Presencia...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando Ficha de Presencia...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de obrero, proyecto y referencia de proyecto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Como mínimo, una de las cifras de horas debe tener un valor superior a cero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los datos de horas no permiten valores negativos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El valor del precio hora debe ser mayor o igual a cero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe una ficha de presencia con estos datos de fecha, obrero, proyecto y referencia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::gantt::TimeBar</name>
     <message>
         <source>Años y meses.</source>

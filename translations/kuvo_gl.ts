@@ -7199,6 +7199,447 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormPresenciaBuscar</name>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Todos os obreiros &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proyectos &gt;</source>
+        <translation>&lt; Todos os proxectos &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las referencias &gt;</source>
+        <translation>&lt; Todas as referencias &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Fichas de Presencia</source>
+        <translation>Selección de fichas de presenza</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aquí os criterios de selección que desexe.</translation>
+    </message>
+    <message>
+        <source>Obrero:</source>
+        <translation>Obreiro:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Referencia:</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un obrero concreto</source>
+        <translation>Prema para seleccionar un obreiro concreto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar una referencia concreta</source>
+        <translation>Prema para seleccionar unha referencia concreta</translation>
+    </message>
+    <message>
+        <source>Conjunto de Fichas de Presencia. Fecha Inicial y Final...</source>
+        <translation>Conxunto de fichas de presenza. Data inicial e final...</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>O proxecto seleccionado non ten un diagrama de Gantt asociado.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un proyecto</source>
+        <translation>Debe seleccionar un proxecto</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo.</source>
+        <translation>Debe escoller un criterio de selección como mínimo.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto: la fecha final no puede ser anterior a la inicial.</source>
+        <translation>O intervalo de datas non é correcto: a data final non pode ser anterior á inicial.</translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Todos os obreiros</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <translation>Obreiro: </translation>
+    </message>
+    <message>
+        <source>. Todos los proyectos</source>
+        <translation>. Todos os proxectos</translation>
+    </message>
+    <message>
+        <source>. Proyecto: </source>
+        <translation>. Proxecto: </translation>
+    </message>
+    <message>
+        <source>. Todas las referencias</source>
+        <translation>. Todas as referencias</translation>
+    </message>
+    <message>
+        <source>. Referencia: </source>
+        <translation>. Referencia: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaControl</name>
+    <message>
+        <source>Obrero:</source>
+        <translation>Obreiro:</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>P. Hora:</source>
+        <translation>P. hora:</translation>
+    </message>
+    <message>
+        <source>P. H. Extra:</source>
+        <translation>P. H. extra:</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pulse este botón para modificar la ficha del obrero</source>
+        <translation>Prema este botón para modificar a ficha do obreiro</translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Descripción de obrero y proyecto</source>
+        <translation>Descrición de obreiro e proxecto</translation>
+    </message>
+    <message>
+        <source>Horas de Presencia (Diu. o Noc.)</source>
+        <translation>Horas de presenza (Diur. ou Noct.)</translation>
+    </message>
+    <message>
+        <source>Horas Extras (Lab. o Fest.)</source>
+        <translation>Horas extras (Lab. ou Fest.)</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viaxes</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Faltas de asistencia</source>
+        <translation>Faltas de asistencia</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacións</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Saí. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Saí. PM</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Nº horas</translation>
+    </message>
+    <message>
+        <source>D/N</source>
+        <translation>D/N</translation>
+    </message>
+    <message>
+        <source>P. Hora</source>
+        <translation>P. hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Saí. HE</translation>
+    </message>
+    <message>
+        <source>L/F</source>
+        <translation>L/F</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. horas</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. importe</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Todos los obreros. Todos los proyectos. Todas las referencias.</source>
+        <translation>Todos os obreiros. Todos os proxectos. Todas as referencias.</translation>
+    </message>
+    <message>
+        <source>Control de Presencia. De %1 a %2. %3</source>
+        <translation>Control de Presenza. De %1 a %2. %3</translation>
+    </message>
+    <message>
+        <source>No existen fichas de presencia para modificar en el archivo.</source>
+        <translation>Non existen fichas de presenza para modificar no arquivo.</translation>
+    </message>
+    <message>
+        <source>Quiere borrar la ficha de presencia seleccionada?</source>
+        <translation>Quere borrar a ficha de presenza seleccionada?</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la ficha de presencia: %1</source>
+        <translation>Non se puido borrar a ficha de presenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaFicha</name>
+    <message>
+        <source>Accidente</source>
+        <translation>Accidente</translation>
+    </message>
+    <message>
+        <source>Enfermedad</source>
+        <translation>Enfermidade</translation>
+    </message>
+    <message>
+        <source>Festividad</source>
+        <translation>Festividade</translation>
+    </message>
+    <message>
+        <source>Justificada</source>
+        <translation>Xustificada</translation>
+    </message>
+    <message>
+        <source>Sin justificar</source>
+        <translation>Sen xustificar</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Horas Presencia</source>
+        <translation>Horas presenza</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Saí. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Saí. PM</translation>
+    </message>
+    <message>
+        <source>Diu. / Noc.</source>
+        <translation>Diur. / Noct.</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Nº horas</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Prezo hora</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Horas extras</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Saí. HE</translation>
+    </message>
+    <message>
+        <source>Lab. / Fest.</source>
+        <translation>Lab. / Fest.</translation>
+    </message>
+    <message>
+        <source>Nº H. Extras</source>
+        <translation>Nº H. extras</translation>
+    </message>
+    <message>
+        <source>P. H. Extra</source>
+        <translation>P. H. extra</translation>
+    </message>
+    <message>
+        <source>Desplazamientos y viajes</source>
+        <translation>Desprazamentos e viaxes</translation>
+    </message>
+    <message>
+        <source>Nº H. Viajes</source>
+        <translation>Nº H. viaxes</translation>
+    </message>
+    <message>
+        <source>Absentismo</source>
+        <translation>Absentismo</translation>
+    </message>
+    <message>
+        <source>Tipo de Falta</source>
+        <translation>Tipo de falta</translation>
+    </message>
+    <message>
+        <source>Nº H. Falta</source>
+        <translation>Nº H. falta</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observacións</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de presencia del obrero</source>
+        <translation>Escriba aquí a información sobre a ficha de presenza do obreiro</translation>
+    </message>
+    <message>
+        <source>Seleccionar obrero</source>
+        <translation>Seleccionar obreiro</translation>
+    </message>
+    <message>
+        <source>Seleccionar proyecto</source>
+        <translation>Seleccionar proxecto</translation>
+    </message>
+    <message>
+        <source>Seleccionar referencia</source>
+        <translation>Seleccionar referencia</translation>
+    </message>
+    <message>
+        <source>Ficha de presencia creada</source>
+        <translation>Ficha de presenza creada</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Creando Fichas de Presencia...</source>
+        <translation>Creando fichas de presenza...</translation>
+    </message>
+    <message>
+        <source>Editando Ficha de Presencia...</source>
+        <translation>Editando ficha de presenza...</translation>
+    </message>
+    <message>
+        <source>Consultando Ficha de Presencia...</source>
+        <translation>Consultando ficha de presenza...</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>O proxecto seleccionado non ten un diagrama de Gantt asociado.</translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de obrero, proyecto y referencia de proyecto.</source>
+        <translation>Debe indicar os datos de obreiro, proxecto e referencia de proxecto.</translation>
+    </message>
+    <message>
+        <source>Como mínimo, una de las cifras de horas debe tener un valor superior a cero.</source>
+        <translation>Como mínimo, unha das cifras de horas debe ter un valor superior a cero.</translation>
+    </message>
+    <message>
+        <source>Los datos de horas no permiten valores negativos.</source>
+        <translation>Os datos de horas non permiten valores negativos.</translation>
+    </message>
+    <message>
+        <source>El valor del precio hora debe ser mayor o igual a cero.</source>
+        <translation>O valor do prezo hora debe ser maior ou igual a cero.</translation>
+    </message>
+    <message>
+        <source>Ya existe una ficha de presencia con estos datos de fecha, obrero, proyecto y referencia.</source>
+        <translation>Xa existe unha ficha de presenza con estes datos de data, obreiro, proxecto e referencia.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation>Non se puido gardar a ficha de presenza: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::gantt::TimeBar</name>
     <message>
         <source>Años y meses.</source>

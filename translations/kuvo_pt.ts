@@ -7199,6 +7199,447 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormPresenciaBuscar</name>
+    <message>
+        <source>&lt; Todos los obreros &gt;</source>
+        <translation>&lt; Todos os operários &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proyectos &gt;</source>
+        <translation>&lt; Todos os projetos &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las referencias &gt;</source>
+        <translation>&lt; Todas as referências &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Fichas de Presencia</source>
+        <translation>Seleção de fichas de presença</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aqui os critérios de seleção que desejar.</translation>
+    </message>
+    <message>
+        <source>Obrero:</source>
+        <translation>Operário:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un obrero concreto</source>
+        <translation>Clique para selecionar um operário concreto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar una referencia concreta</source>
+        <translation>Clique para selecionar uma referência concreta</translation>
+    </message>
+    <message>
+        <source>Conjunto de Fichas de Presencia. Fecha Inicial y Final...</source>
+        <translation>Conjunto de fichas de presença. Data inicial e final...</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>O projeto selecionado não tem um diagrama de Gantt associado.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un proyecto</source>
+        <translation>Deve selecionar um projeto</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo.</source>
+        <translation>Deve escolher pelo menos um critério de seleção.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto: la fecha final no puede ser anterior a la inicial.</source>
+        <translation>O intervalo de datas não é correto: a data final não pode ser anterior à inicial.</translation>
+    </message>
+    <message>
+        <source>Todos los obreros</source>
+        <translation>Todos os operários</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <translation>Operário: </translation>
+    </message>
+    <message>
+        <source>. Todos los proyectos</source>
+        <translation>. Todos os projetos</translation>
+    </message>
+    <message>
+        <source>. Proyecto: </source>
+        <translation>. Projeto: </translation>
+    </message>
+    <message>
+        <source>. Todas las referencias</source>
+        <translation>. Todas as referências</translation>
+    </message>
+    <message>
+        <source>. Referencia: </source>
+        <translation>. Referência: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaControl</name>
+    <message>
+        <source>Obrero:</source>
+        <translation>Operário:</translation>
+    </message>
+    <message>
+        <source>Categoría:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>P. Hora:</source>
+        <translation>P. hora:</translation>
+    </message>
+    <message>
+        <source>P. H. Extra:</source>
+        <translation>P. H. extra:</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pulse este botón para modificar la ficha del obrero</source>
+        <translation>Carregue neste botão para modificar a ficha do operário</translation>
+    </message>
+    <message>
+        <source>Ficha</source>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Descripción de obrero y proyecto</source>
+        <translation>Descrição de operário e projeto</translation>
+    </message>
+    <message>
+        <source>Horas de Presencia (Diu. o Noc.)</source>
+        <translation>Horas de presença (Diur. ou Noct.)</translation>
+    </message>
+    <message>
+        <source>Horas Extras (Lab. o Fest.)</source>
+        <translation>Horas extraordinárias (Út. ou Fer.)</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viagens</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Faltas de asistencia</source>
+        <translation>Faltas de assiduidade</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Operário</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Saí. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Saí. PM</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Nº horas</translation>
+    </message>
+    <message>
+        <source>D/N</source>
+        <translation>D/N</translation>
+    </message>
+    <message>
+        <source>P. Hora</source>
+        <translation>P. hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Saí. HE</translation>
+    </message>
+    <message>
+        <source>L/F</source>
+        <translation>Ú/F</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. horas</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. montante</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Todos los obreros. Todos los proyectos. Todas las referencias.</source>
+        <translation>Todos os operários. Todos os projetos. Todas as referências.</translation>
+    </message>
+    <message>
+        <source>Control de Presencia. De %1 a %2. %3</source>
+        <translation>Controlo de Presença. De %1 a %2. %3</translation>
+    </message>
+    <message>
+        <source>No existen fichas de presencia para modificar en el archivo.</source>
+        <translation>Não existem fichas de presença para modificar no arquivo.</translation>
+    </message>
+    <message>
+        <source>Quiere borrar la ficha de presencia seleccionada?</source>
+        <translation>Quer apagar a ficha de presença selecionada?</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la ficha de presencia: %1</source>
+        <translation>Não foi possível apagar a ficha de presença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaFicha</name>
+    <message>
+        <source>Accidente</source>
+        <translation>Acidente</translation>
+    </message>
+    <message>
+        <source>Enfermedad</source>
+        <translation>Doença</translation>
+    </message>
+    <message>
+        <source>Festividad</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Justificada</source>
+        <translation>Justificada</translation>
+    </message>
+    <message>
+        <source>Sin justificar</source>
+        <translation>Injustificada</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Operário</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Horas Presencia</source>
+        <translation>Horas de presença</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. AM</source>
+        <translation>Ent./Saí. AM</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. PM</source>
+        <translation>Ent./Saí. PM</translation>
+    </message>
+    <message>
+        <source>Diu. / Noc.</source>
+        <translation>Diur. / Noct.</translation>
+    </message>
+    <message>
+        <source>Nº Horas</source>
+        <translation>Nº horas</translation>
+    </message>
+    <message>
+        <source>Precio Hora</source>
+        <translation>Preço hora</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Horas extraordinárias</translation>
+    </message>
+    <message>
+        <source>Ent./Sal. HE</source>
+        <translation>Ent./Saí. HE</translation>
+    </message>
+    <message>
+        <source>Lab. / Fest.</source>
+        <translation>Út. / Fer.</translation>
+    </message>
+    <message>
+        <source>Nº H. Extras</source>
+        <translation>Nº H. extra</translation>
+    </message>
+    <message>
+        <source>P. H. Extra</source>
+        <translation>P. H. extra</translation>
+    </message>
+    <message>
+        <source>Desplazamientos y viajes</source>
+        <translation>Deslocações e viagens</translation>
+    </message>
+    <message>
+        <source>Nº H. Viajes</source>
+        <translation>Nº H. viagens</translation>
+    </message>
+    <message>
+        <source>Absentismo</source>
+        <translation>Absentismo</translation>
+    </message>
+    <message>
+        <source>Tipo de Falta</source>
+        <translation>Tipo de falta</translation>
+    </message>
+    <message>
+        <source>Nº H. Falta</source>
+        <translation>Nº H. falta</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de presencia del obrero</source>
+        <translation>Escreva aqui a informação sobre a ficha de presença do operário</translation>
+    </message>
+    <message>
+        <source>Seleccionar obrero</source>
+        <translation>Selecionar operário</translation>
+    </message>
+    <message>
+        <source>Seleccionar proyecto</source>
+        <translation>Selecionar projeto</translation>
+    </message>
+    <message>
+        <source>Seleccionar referencia</source>
+        <translation>Selecionar referência</translation>
+    </message>
+    <message>
+        <source>Ficha de presencia creada</source>
+        <translation>Ficha de presença criada</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Creando Fichas de Presencia...</source>
+        <translation>A criar fichas de presença...</translation>
+    </message>
+    <message>
+        <source>Editando Ficha de Presencia...</source>
+        <translation>A editar ficha de presença...</translation>
+    </message>
+    <message>
+        <source>Consultando Ficha de Presencia...</source>
+        <translation>A consultar ficha de presença...</translation>
+    </message>
+    <message>
+        <source>El proyecto seleccionado no tiene un diagrama de Gantt asociado.</source>
+        <translation>O projeto selecionado não tem um diagrama de Gantt associado.</translation>
+    </message>
+    <message>
+        <source>Debe indicar los datos de obrero, proyecto y referencia de proyecto.</source>
+        <translation>Deve indicar os dados de operário, projeto e referência do projeto.</translation>
+    </message>
+    <message>
+        <source>Como mínimo, una de las cifras de horas debe tener un valor superior a cero.</source>
+        <translation>No mínimo, um dos valores de horas deve ser superior a zero.</translation>
+    </message>
+    <message>
+        <source>Los datos de horas no permiten valores negativos.</source>
+        <translation>Os dados de horas não permitem valores negativos.</translation>
+    </message>
+    <message>
+        <source>El valor del precio hora debe ser mayor o igual a cero.</source>
+        <translation>O valor do preço hora deve ser maior ou igual a zero.</translation>
+    </message>
+    <message>
+        <source>Ya existe una ficha de presencia con estos datos de fecha, obrero, proyecto y referencia.</source>
+        <translation>Já existe uma ficha de presença com estes dados de data, operário, projeto e referência.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation>Não foi possível guardar a ficha de presença: %1</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::gantt::TimeBar</name>
     <message>
         <source>Años y meses.</source>

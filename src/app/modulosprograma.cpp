@@ -12,6 +12,7 @@
 #include "core/herramientas/herramientas.h"
 #include "core/menu/registromodulos.h"
 #include "core/informes/tfrm_preview.h"
+#include "followup/modulosseguimiento.h"
 #include "core/menu/tfsendfax.h"
 #include "planning/modulosplanificacion.h"
 #include "pricedb/modulosbasesprecios.h"
@@ -40,6 +41,7 @@ void Registrar_Modulos_Programa()
     planning::Registrar_Modulos_Planificacion();
     certification::Registrar_Modulos_Certificaciones();
     purchasing::Registrar_Modulos_Compras();
+    followup::Registrar_Modulos_Seguimiento();
     projects::Establecer_Informe_Materiales(&budgets::Componer_Materiales_Presupuesto);
     core::ServiciosMenu &s = core::Servicios_Menu();
     s.seleccionarProyecto = [](core::ModoSeleccionProyecto modo, int &id, QString &texto, int filtro) {

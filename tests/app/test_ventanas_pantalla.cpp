@@ -42,6 +42,8 @@
 #include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
+#include "followup/presencia/tformpresenciabuscar.h"
+#include "followup/presencia/tformpresenciaficha.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
 #include "planning/dialogos/tformescalatemporal.h"
 #include "planning/dialogos/tformimprimirgantt.h"
@@ -965,6 +967,31 @@ TEST_P(NumeracionEnIdioma, TheNumberingDialogFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, NumeracionEnIdioma, kIdiomas, nombreIdioma);
+
+// The attendance card of a worker with the longest name and category, and the card search, in
+// every language.
+class PresenciaEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PresenciaEnIdioma, TheAttendanceCardAndItsSearchFitTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    db::SqlStatement o("INSERT INTO BD_OBREROS (NREG, NOM, CATEGORIA, ACTIVO) VALUES (1, :n, :c, TRUE)");
+    dm->Ejecutar_SQL(o.bind("n", QString(35, u'W')).bind("c", QString(10, u'W')));
+    revisor.vistos.clear();
+    {
+        followup::TFormPresenciaFicha ficha;
+        ficha.Nueva_Ficha(1, 0, 0, false, QString(), QString());
+    }
+    {
+        followup::TFormPresenciaBuscar buscar;
+        followup::CriteriosPresencia criterios;
+        EXPECT_FALSE(buscar.Seleccionar_Criterios(criterios));
+    }
+    ASSERT_EQ(revisor.vistos.size(), 2) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PresenciaEnIdioma, kIdiomas, nombreIdioma);
 
 // The nomenclator over what a search found, in every language; its message on no match too.
 class NomenclatorEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};

@@ -362,7 +362,7 @@ const std::vector<TableLayout> &tableLayouts()
          "IMPORTE_H ENTSALHE HORAS_EXTRAS FLAG_HE PRECIO_HE IMPORTE_HE HORAS_DESP FALTA HORAS_FALTA SEMANA MES "
          "QUINCENA OBSERVACIONES EsAnexo NumPartidaAnexa DescPartidaAnexa",
          "NUMFICHA",
-         {}},
+         {{"FECHA", "FECHA"}, {"REFTRABAJO", "REFTRABAJO"}, {"PROYOBRFECHA", "PROYECTO;OBRERO;FECHA"}}},
         {"AUX_HOJAS",
          "CODPROY DESCRIP",
          "",

@@ -36,7 +36,10 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"EsAnexo", "Logical"},
                         {"NumPartidaAnexa", "Char(20)"},
                         {"DescPartidaAnexa", "Char(100)"}},
-                       "NUMFICHA"));
+                       "NUMFICHA",
+                       // The week's list, the task dates' counts and the duplicate check; the
+                       // upgrade drops an index "SEC_1", so none is called so.
+                       {{"FECHA", "FECHA"}, {"REFTRABAJO", "REFTRABAJO"}, {"PROYOBRFECHA", "PROYECTO;OBRERO;FECHA"}}));
 
     // One row per sheet of the blank staff-control form, refilled at every print.
     registry.add(db::declareTable("AUX_HOJAS", {{"CODPROY", "Char(10)"}, {"DESCRIP", "Char(30)"}}, ""));

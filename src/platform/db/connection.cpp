@@ -383,7 +383,7 @@ void Connection::ensureSqlFunctions()
     // Workstations starting together would otherwise replace the same rows of pg_proc at once.
     // The two-key form keeps clear of the record locks' one-key advisory locks.
     Transaction tx(*this);
-    execRaw(QStringLiteral("SELECT pg_advisory_xact_lock(1263289167, 1380275525)"));
+    serializeTransaction(1263289167, 1380275525);
     for (const SqlFunction &f : sqlFunctions())
         execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql IMMUTABLE PARALLEL SAFE "
                                "AS $$%3$$")
@@ -661,6 +661,14 @@ void Connection::beginLevel()
     else
         control(QStringLiteral("SAVEPOINT kuvo_sp%1").arg(m_txDepth));
     ++m_txDepth;
+}
+
+void Connection::serializeTransaction(qint32 area, qint32 item)
+{
+    if (engine() != Engine::PostgreSQL)
+        return;
+    SqlStatement s(QStringLiteral("SELECT pg_advisory_xact_lock(:a, :b)"));
+    exec(s.bind(QStringLiteral("a"), area).bind(QStringLiteral("b"), item));
 }
 
 void Connection::commitLevel()

@@ -120,6 +120,11 @@ public:
     void beginLevel();
     void commitLevel();
     void rollbackLevel();
+    // Serialises the open transaction against every other connection asking for the same two
+    // keys, until it ends (a count and the write it guards). SQLite's write transactions are
+    // serialised already; PostgreSQL takes a transaction-scoped advisory lock of two keys,
+    // clear of the record locks' one-key ones.
+    void serializeTransaction(qint32 area, qint32 item = 0);
 
     // PostgreSQL administration, on a connection to a maintenance database.
     // The new database sorts by code point and upper-cases by Unicode rules.

@@ -9,6 +9,7 @@
 
 #include "dialogscript.h"
 #include "nucleotest.h"
+#include "presenciafixture.h"
 
 #include <QDate>
 #include <QLabel>
@@ -48,15 +49,12 @@ protected:
     }
     void obrero(int nreg, const char *categoria, const char *nombre)
     {
-        db::SqlStatement s("INSERT INTO BD_OBREROS (NREG, CATEGORIA, NOM) VALUES (:n, :c, :m)");
-        db().execute(s.bind("n", nreg).bind("c", QString::fromLatin1(categoria)).bind("m", QString::fromLatin1(nombre)));
+        test::escribirObrero(db(), {.nreg = nreg, .categoria = categoria, .nombre = nombre});
     }
     void ficha(int numero, int tarea, int obrero, QDate dia, double horas, QVariant extras = {})
     {
-        db::SqlStatement s("INSERT INTO BD_PRESENCIA (NUMFICHA, FECHA, OBRERO, PROYECTO, REFTRABAJO, HORAS, "
-                           "HORAS_EXTRAS) VALUES (:n, :f, :o, 7, :t, :h, :e)");
-        db().execute(s.bind("n", numero).bind("f", dia).bind("o", obrero).bind("t", tarea).bind("h", horas)
-                         .bind("e", extras));
+        test::escribirFicha(db(), {.numero = numero, .chart = 7, .tarea = tarea, .obrero = obrero, .dia = dia,
+                                   .horas = horas, .extras = extras});
     }
     // The cards a chapter's detail counts, and one of the next chapter, which it does not.
     void fichas()

@@ -1,0 +1,16 @@
+#include "followup/modulosseguimiento.h"
+
+#include "core/menu/registromodulos.h"
+#include "followup/presencia/tformpresenciacontrol.h"
+#include "projects/maestros/ventanas/tformarchivos.h"
+
+namespace kuvo::followup {
+
+void Registrar_Modulos_Seguimiento()
+{
+    core::RegistroModulos::Registrar(
+        QStringLiteral("PresenciaAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormPresenciaControl>::crear(); }, {}});
+}
+
+} // namespace kuvo::followup
