@@ -14304,5 +14304,9 @@ Contrasenya de la còpia:</translation>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>
         <translation>«%1» no es pot llegir com un nombre. Escriviu-lo, per exemple, com 1234,5 o 1.234,5.</translation>
     </message>
+    <message>
+        <source>%1 está fuera de los valores admitidos, de %2 a %3.</source>
+        <translation>%1 és fora dels valors admesos, de %2 a %3.</translation>
+    </message>
 </context>
 </TS>

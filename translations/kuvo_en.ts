@@ -14304,5 +14304,9 @@ Copy password:</translation>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>
         <translation>“%1” cannot be read as a number. Type it, for example, as 1234,5 or 1.234,5.</translation>
     </message>
+    <message>
+        <source>%1 está fuera de los valores admitidos, de %2 a %3.</source>
+        <translation>%1 is outside the accepted values, from %2 to %3.</translation>
+    </message>
 </context>
 </TS>

@@ -14280,5 +14280,9 @@ Contraseña de la copia:</source>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 está fuera de los valores admitidos, de %2 a %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

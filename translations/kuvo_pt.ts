@@ -14304,5 +14304,9 @@ Palavra-passe da cópia:</translation>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>
         <translation>«%1» não pode ser lido como um número. Escreva-o, por exemplo, como 1234,5 ou 1.234,5.</translation>
     </message>
+    <message>
+        <source>%1 está fuera de los valores admitidos, de %2 a %3.</source>
+        <translation>%1 está fora dos valores admitidos, de %2 a %3.</translation>
+    </message>
 </context>
 </TS>

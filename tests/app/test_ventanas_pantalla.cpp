@@ -103,6 +103,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -684,6 +685,11 @@ template <class Form> void VentanasEnPantalla::editorRapidoEnIdiomas(int tipo, c
         revisor.revisar(ventana);
         EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
         revisarApertura(ventana, ventana->GridOperacions, ventana->tbPrincipal);
+        // The status bar with the line's warnings stands whole on the screen.
+        EXPECT_TRUE(ventana->StatusBar->isVisible());
+        const QRect barra(ventana->StatusBar->mapToGlobal(QPoint(0, 0)), ventana->StatusBar->size());
+        EXPECT_TRUE(ventana->screen()->availableGeometry().contains(barra))
+            << barra.y() << "+" << barra.height() << " on " << ventana->screen()->availableGeometry().height();
         revisarTamanos(ventana, ventana->GridOperacions, ventana->tbPrincipal, ventana->pnlSuperior,
                        ventana->deDescProyecto);
         cerrarVentanas();

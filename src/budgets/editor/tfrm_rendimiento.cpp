@@ -1248,18 +1248,11 @@ void TFrm_Rendimiento::CostesActExecute()
         progreso.avanzar();
         progreso.avanzar();
     }
+    // The analysis writes its price changes through the line module, which recalculates the lines
+    // and the budget; the editor only reads them again. Posting an untouched component here would
+    // rewrite a line with nothing changed by the user.
+    const auto releer = qScopeGuard([this, numreg] { Releer_Lineas(numreg); });
     projects::AbrirCostesProyecto(this);
-    Relocalizar_Linea(numreg);
-    // The line's figures follow the costs the analysis may have changed.
-    if (m_materiales.isActive()) {
-        m_materiales.close();
-        m_materiales.open();
-        if (!m_materiales.isEmpty()) {
-            m_materiales.first();
-            m_materiales.edit();
-            m_materiales.post();
-        }
-    }
 }
 
 void TFrm_Rendimiento::DuplicarOpActExecute()

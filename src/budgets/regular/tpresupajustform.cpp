@@ -10,6 +10,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/numberspinbox.h"
 #include "platform/ui/windowfit.h"
 
 #include <QCheckBox>
@@ -25,9 +26,9 @@ namespace {
 
 double rv2(double x) { return core::RedondearValor(x, 100); }
 
-QDoubleSpinBox *importe(QWidget *parent, const char *nombre, bool soloLectura)
+ui::NumberSpinBox *importe(QWidget *parent, const char *nombre, bool soloLectura)
 {
-    auto *e = new QDoubleSpinBox(parent);
+    auto *e = new ui::NumberSpinBox(parent);
     e->setObjectName(QLatin1String(nombre));
     e->setDecimals(2);
     e->setRange(-1e12, 1e12);
@@ -201,6 +202,8 @@ void TPresupAjustForm::escribirMetros(double valor)
 
 void TPresupAjustForm::Btn_AceptarClick()
 {
+    if (!ui::takeTypedValues({PCRegulador, PreuPresupostNou, PreuM2Nou, MetrosConstruits}))
+        return;
     if (!core::PreguntarAceptarCancelar(tr("¿Confirma regular el valor del presupuesto?")))
         return;
     // The surface typed is stored with the project row, which stays in edit when it was.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/ui/numberspinbox.h"
+
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
@@ -63,13 +64,13 @@ public:
     void reject() override;
 
     QLabel *lbIntroduzca = nullptr;
-    QDoubleSpinBox *PreuPresupostActual = nullptr;
-    QDoubleSpinBox *PreuM2Actual = nullptr;
-    QDoubleSpinBox *PCRegulador = nullptr;
-    QDoubleSpinBox *PreuPresupostNou = nullptr;
-    QDoubleSpinBox *PreuM2Nou = nullptr;
+    ui::NumberSpinBox *PreuPresupostActual = nullptr;
+    ui::NumberSpinBox *PreuM2Actual = nullptr;
+    ui::NumberSpinBox *PCRegulador = nullptr;
+    ui::NumberSpinBox *PreuPresupostNou = nullptr;
+    ui::NumberSpinBox *PreuM2Nou = nullptr;
     QCheckBox *RepercutirCb = nullptr;
-    QDoubleSpinBox *MetrosConstruits = nullptr;
+    ui::NumberSpinBox *MetrosConstruits = nullptr;
     QPushButton *Btn_Aceptar = nullptr;
     QPushButton *Btn_Cancelar = nullptr;
 

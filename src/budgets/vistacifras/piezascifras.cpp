@@ -10,6 +10,7 @@
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/gridstyles.h"
+#include "platform/ui/numberspinbox.h"
 #include "platform/ui/typednumber.h"
 
 #include <QAbstractButton>
@@ -432,13 +433,12 @@ QLineEdit *Caja_Importe(QWidget *padre, const char *nombre)
     return e;
 }
 
-QDoubleSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho)
+ui::NumberSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho)
 {
-    auto *e = new QDoubleSpinBox(padre);
+    auto *e = new ui::NumberSpinBox(padre);
     e->setObjectName(QLatin1String(nombre));
     e->setRange(minimo, maximo);
     e->setDecimals(2);
-    e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     e->setFixedWidth(ancho);
     return e;
 }

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/regular/tpresupajustform.h"
+#include "platform/ui/numberspinbox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <utility>
 
 class QAbstractButton;
-class QDoubleSpinBox;
 class QLabel;
 class QLayout;
 class QHBoxLayout;
@@ -155,7 +155,7 @@ void Disponer_Panel(QWidget *panel, QLabel *rotulo, const QList<QWidget *> &subp
 
 // The panel's read-only amount ("n/a" when empty), its spin edit and a group of captioned edits.
 QLineEdit *Caja_Importe(QWidget *padre, const char *nombre);
-QDoubleSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho);
+ui::NumberSpinBox *Caja_Porcentaje(QWidget *padre, const char *nombre, double minimo, double maximo, int ancho);
 // The amount an edit shows, none when empty; an amount shown ",0.00;-,0.00", empty for none.
 std::optional<double> Leer_Importe(const QLineEdit *e);
 void Mostrar_Importe(QLineEdit *e, std::optional<double> v);

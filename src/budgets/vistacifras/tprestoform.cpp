@@ -132,7 +132,7 @@ QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
     return cifras::Caja_Importe(padre, nombre);
 }
 
-QDoubleSpinBox *regulador(QWidget *padre, const char *nombre)
+ui::NumberSpinBox *regulador(QWidget *padre, const char *nombre)
 {
     return cifras::Caja_Porcentaje(padre, nombre, -1000, 100000, 80);
 }
@@ -721,6 +721,8 @@ void TPrestoForm::CRBfoEdtPropertiesChange()
 
 void TPrestoForm::ModificaDadesOkExecute()
 {
+    if (!ui::takeTypedValues({CRMOEdt, CRMatEdt, CRBfoEdt}))
+        return;
     m_actualizando = true;
     PresuptoGd->setFocus();
     QStringList campos;

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/vistacifras/piezascifras.h"
+#include "platform/ui/numberspinbox.h"
 
 #include <QDialog>
 #include <QList>
@@ -9,7 +10,6 @@
 
 class QAction;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -107,14 +107,14 @@ public:
     QWidget *ModifBfoRegPnl = nullptr;
     QWidget *ModifCrCostesPnl = nullptr;
     QLineEdit *TotalCosteOpeEdt = nullptr;
-    QDoubleSpinBox *CRBfoEdt = nullptr;
+    ui::NumberSpinBox *CRBfoEdt = nullptr;
     QLineEdit *TotalValorReg = nullptr;
     QLineEdit *TotalCosteRegEdt = nullptr;
     QLineEdit *CostMoEdt = nullptr;
-    QDoubleSpinBox *CRMOEdt = nullptr;
+    ui::NumberSpinBox *CRMOEdt = nullptr;
     QLineEdit *TotalCostMoEdt = nullptr;
     QLineEdit *CostMatEdt = nullptr;
-    QDoubleSpinBox *CRMatEdt = nullptr;
+    ui::NumberSpinBox *CRMatEdt = nullptr;
     QLineEdit *TotalCostMatEdt = nullptr;
     QPushButton *ModificaDadesOk = nullptr;
     QPushButton *ModificaDadesCancel = nullptr;

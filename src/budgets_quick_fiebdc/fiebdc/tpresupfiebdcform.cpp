@@ -638,9 +638,14 @@ void TPresupFIEBDCForm::GridOperacionsFocusedRecordChanged()
 
 void TPresupFIEBDCForm::lineaTecleada(db::Dataset &d)
 {
-    if (&d == &Lineas() && m_abierto)
-        budgets::Renovar_Avisos(d, m_ceros, *MessageTmr, m_tics, [this] { Preparar_Avisos(); },
-                                [this] { MessageTmrTimer(); }, m_avisos);
+    if (&d != &Lineas() || !m_abierto)
+        return;
+    budgets::Renovar_Avisos(d, m_ceros, *MessageTmr, m_tics, [this] { Preparar_Avisos(); },
+                            [this] { MessageTmrTimer(); }, m_avisos);
+    // The figures beside the decomposition follow the line's values as they change (a quantity
+    // from "Mediciones", a typed one, a post's recalculation).
+    if (!m_panel->Recalculando())
+        m_panel->Mostrar_Cifras();
 }
 
 void TPresupFIEBDCForm::Preparar_Avisos()
@@ -718,8 +723,14 @@ void TPresupFIEBDCForm::Editar(const QString &columna)
 
 void TPresupFIEBDCForm::ChangeMedicioActExecute()
 {
-    if (esLinea())
-        PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
+    if (!esLinea())
+        return;
+    PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
+    // The quantity taken, not yet posted, shows in the line's figures at once.
+    if (Lineas().isEditing()) {
+        Lineas().calculateFields();
+        m_panel->Mostrar_Cifras();
+    }
 }
 
 void TPresupFIEBDCForm::PujarOperacioActExecute()

@@ -119,7 +119,7 @@ const QStringList kBandasPagina[2] = {
     {QStringLiteral("MO"), QStringLiteral("Maq"), QStringLiteral("Mat"), QStringLiteral("Aux"),
      QStringLiteral("Total")}};
 
-QDoubleSpinBox *regulador(QWidget *padre, const char *nombre)
+ui::NumberSpinBox *regulador(QWidget *padre, const char *nombre)
 {
     return cifras::Caja_Porcentaje(padre, nombre, -1000, 100000, 80);
 }
@@ -572,7 +572,7 @@ void TVistaPresupFIEBDCForm::CRBfoEdtPropertiesChange()
 void TVistaPresupFIEBDCForm::ModificaDadesOkExecute()
 {
     const QList<int> filas = PresuptoGd->selectedRows();
-    if (filas.isEmpty())
+    if (filas.isEmpty() || !ui::takeTypedValues({CRMOEdt, CRMatEdt, CRMaqEdt, CRBfoEdt}))
         return;
     m_aplicando = true;
     PresuptoGd->setFocus();

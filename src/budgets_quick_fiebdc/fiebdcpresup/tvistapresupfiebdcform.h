@@ -2,13 +2,13 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/vistacifras/piezascifras.h"
+#include "platform/ui/numberspinbox.h"
 
 #include <QDialog>
 #include <QList>
 
 class QAction;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -94,16 +94,16 @@ public:
     QWidget *ModifBfoRegPnl = nullptr;
     QWidget *ModifCrCostesPnl = nullptr;
     QLineEdit *TotalCosteOpeEdt = nullptr;
-    QDoubleSpinBox *CRBfoEdt = nullptr;
+    ui::NumberSpinBox *CRBfoEdt = nullptr;
     QLineEdit *TotalCosteRegEdt = nullptr;
     QLineEdit *CostMoEdt = nullptr;
-    QDoubleSpinBox *CRMOEdt = nullptr;
+    ui::NumberSpinBox *CRMOEdt = nullptr;
     QLineEdit *TotalCostMoEdt = nullptr;
     QLineEdit *CostMaqEdt = nullptr;
-    QDoubleSpinBox *CRMaqEdt = nullptr;
+    ui::NumberSpinBox *CRMaqEdt = nullptr;
     QLineEdit *TotalCostMaqEdt = nullptr;
     QLineEdit *CostMatEdt = nullptr;
-    QDoubleSpinBox *CRMatEdt = nullptr;
+    ui::NumberSpinBox *CRMatEdt = nullptr;
     QLineEdit *TotalCostMatEdt = nullptr;
     QPushButton *ModificaDadesOk = nullptr;
     QPushButton *ModificaDadesCancel = nullptr;

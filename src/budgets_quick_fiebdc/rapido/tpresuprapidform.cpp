@@ -294,7 +294,8 @@ void TPresupRapidForm::construir()
     pie->addWidget(pnlM2);
     pie->addStretch(1);
 
-    // ---- status bar: kept hidden in this window; its texts are still written
+    // ---- status bar: shown, as in the other editors, so that a line's warnings and a picked
+    // item's new price are seen
     {
         const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
         StatusBar = b.barra;
@@ -303,7 +304,6 @@ void TPresupRapidForm::construir()
         MedicionCeroPnl = b.texto;
         lbOperaciones = b.operaciones;
     }
-    StatusBar->hide();
 
     MessageTmr = new QTimer(this);
     MessageTmr->setObjectName(QStringLiteral("MessageTmr"));

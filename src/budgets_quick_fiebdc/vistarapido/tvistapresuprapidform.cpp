@@ -122,7 +122,7 @@ QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
     return cifras::Caja_Importe(padre, nombre);
 }
 
-QDoubleSpinBox *porcentaje(QWidget *padre, const char *nombre, double maximo)
+ui::NumberSpinBox *porcentaje(QWidget *padre, const char *nombre, double maximo)
 {
     return cifras::Caja_Porcentaje(padre, nombre, maximo > 100 ? -1000 : 0, maximo, 75);
 }
@@ -713,6 +713,8 @@ void TVistaPresupRapidForm::ModificaDadesOkExecute()
         core::MostrarMensajeError(tr("No hay ninguna linea seleccionada para aplicar las modificaciones."));
         return;
     }
+    if (!ui::takeTypedValues({CRBfoEdt, CoefMOEdt, CoefMatEdt, CoefGastGenEdt}))
+        return;
     m_ocupado = true;
     PresuptoGd->setFocus();
     QStringList campos;

@@ -2,6 +2,7 @@
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/vistacifras/piezascifras.h"
+#include "platform/ui/numberspinbox.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,7 +11,6 @@
 
 class QAction;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -104,16 +104,16 @@ public:
     QLabel *lbIntroduzca = nullptr;
     QWidget *ModifBfoRegPnl = nullptr;
     QLineEdit *TotalCosteOpeEdt = nullptr;
-    QDoubleSpinBox *CRBfoEdt = nullptr;
+    ui::NumberSpinBox *CRBfoEdt = nullptr;
     QLineEdit *TotalValorReg = nullptr;
     QLineEdit *TotalCosteRegEdt = nullptr;
     QWidget *ModifCoefCostesPnl = nullptr;
     QLineEdit *TotalPresupOpeEdt = nullptr;
-    QDoubleSpinBox *CoefMOEdt = nullptr;
+    ui::NumberSpinBox *CoefMOEdt = nullptr;
     QLineEdit *TotalCostMoEdt = nullptr;
-    QDoubleSpinBox *CoefMatEdt = nullptr;
+    ui::NumberSpinBox *CoefMatEdt = nullptr;
     QLineEdit *TotalCostMatEdt = nullptr;
-    QDoubleSpinBox *CoefGastGenEdt = nullptr;
+    ui::NumberSpinBox *CoefGastGenEdt = nullptr;
     QLineEdit *TotalCostGastGenEdt = nullptr;
     QPushButton *ModificaDadesOk = nullptr;
     QPushButton *ModificaDadesCancel = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/money.h"
 #include "platform/ui/displaymask.h"
+#include "platform/ui/numberspinbox.h"
 #include "platform/ui/typednumber.h"
 
 #include <QComboBox>
@@ -49,32 +50,6 @@ public:
 
 private:
     int m_decimals;
-};
-
-// Decimal numbers typed and read as every number editor reads them.
-class NumberSpinBox : public QDoubleSpinBox
-{
-public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-    QValidator::State validate(QString &input, int &) const override
-    {
-        const std::optional<double> v = readTypedNumber(input).toDouble();
-        return v && *v >= minimum() && *v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
-    }
-    double valueFromText(const QString &text) const override { return readTypedNumber(text).toDouble().value_or(value()); }
-    void fixup(QString &) const override {}
-
-protected:
-    // Enter leaves a text that is not a number as it is, for the cell to refuse it.
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && readTypedNumber(text()).isUnreadable()) {
-            event->ignore();
-            return;
-        }
-        QDoubleSpinBox::keyPressEvent(event);
-    }
 };
 
 bool isNullValue(const QVariant &v)
@@ -333,6 +308,7 @@ QWidget *SpinEditor::createEditor(QWidget *parent) const
         box = s;
     } else {
         auto *s = new NumberSpinBox(parent);
+        s->setRefusesItself(false);
         s->setDecimals(m_decimals);
         s->setRange(m_minimum, m_maximum);
         s->setSingleStep(m_step);

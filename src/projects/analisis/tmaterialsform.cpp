@@ -14,6 +14,8 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/numberspinbox.h"
+#include "platform/ui/typednumber.h"
 #include "platform/ui/gridstyles.h"
 #include "projects/analisis/tmaterialsforminforme.h"
 
@@ -180,12 +182,11 @@ void TMaterialsForm::construir()
     lbCantTeorica = etiqueta("lbCantTeorica");
     CantTeorica = editorSoloLectura(ModificacionsPnl, "CantTeorica");
     lbCobertura = etiqueta("lbCobertura");
-    Cobertura = new QDoubleSpinBox(ModificacionsPnl);
+    Cobertura = new ui::NumberSpinBox(ModificacionsPnl);
     Cobertura->setObjectName(QStringLiteral("Cobertura"));
     Cobertura->setRange(kCoberturaNula, 10000);
     Cobertura->setDecimals(2);
     Cobertura->setSpecialValueText(QStringLiteral("n/a"));
-    Cobertura->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     Cobertura->setFixedWidth(80);
     connect(Cobertura, &QDoubleSpinBox::valueChanged, this, &TMaterialsForm::CoberturaPropertiesChange);
     lbCantEstimada = etiqueta("lbCantEstimada");
@@ -615,16 +616,8 @@ void TMaterialsForm::ponerEditor(QLineEdit *editor, std::optional<double> valor,
 
 std::optional<double> TMaterialsForm::numeroEditor(const QLineEdit *editor) const
 {
-    // Typed as shown: '.' groups thousands, ',' marks the decimals.
-    QString texto = editor->text().trimmed();
-    texto.remove(u'.');
-    if (texto.isEmpty())
-        return std::nullopt;
-    try {
-        return core::VarianteAReal(texto);
-    } catch (const core::ErrorConversion &) {
-        return std::nullopt;
-    }
+    // Read as every number box reads it; "n/a" and what is not a number give nothing.
+    return ui::readTypedNumber(editor->text()).toDouble();
 }
 
 std::optional<double> TMaterialsForm::coberturaEditor() const
@@ -715,6 +708,12 @@ void TMaterialsForm::escribirCambios()
 
 void TMaterialsForm::ModificaMaterialActExecute()
 {
+    // A typed text that is not a number is refused, not taken as the value before.
+    if (!ui::takeTypedValues({Cobertura}))
+        return;
+    if (std::optional<Money> precio;
+        PreuUnitari->isEnabled() && PreuUnitari->text() != QLatin1String("n/a") && !ui::readNumberBox(*PreuUnitari, precio))
+        return;
     if (!coberturaEditor())
         return;
     Fijar_Modificando(true);

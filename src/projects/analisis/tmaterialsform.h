@@ -2,6 +2,7 @@
 
 #include "core/informes/rutinasinforme.h"
 #include "projects/analisis/tmaterialsdm.h"
+#include "platform/ui/numberspinbox.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,7 +15,6 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -115,7 +115,7 @@ public:
     QLabel *lbCantTeorica = nullptr;
     QLineEdit *CantTeorica = nullptr;
     QLabel *lbCobertura = nullptr;
-    QDoubleSpinBox *Cobertura = nullptr;
+    ui::NumberSpinBox *Cobertura = nullptr;
     QLabel *lbCantEstimada = nullptr;
     QLineEdit *CantEstimada = nullptr;
     QLabel *lbPreuUnitari = nullptr;

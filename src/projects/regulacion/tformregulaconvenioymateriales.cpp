@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
+#include "platform/ui/numberspinbox.h"
 #include "projects/regulacion/regulacionprecios.h"
 #include "platform/db/keylessdataset.h"
 #include "projects/convenios/tfrm_paises.h"
@@ -25,9 +26,9 @@
 namespace kuvo::projects {
 namespace {
 
-QDoubleSpinBox *numero(QWidget *parent, const char *nombre, int decimales)
+ui::NumberSpinBox *numero(QWidget *parent, const char *nombre, int decimales)
 {
-    auto *e = new QDoubleSpinBox(parent);
+    auto *e = new ui::NumberSpinBox(parent);
     e->setObjectName(QLatin1String(nombre));
     e->setDecimals(decimales);
     e->setRange(-1e9, 1e9);
@@ -192,6 +193,8 @@ void TFormRegulaConvenioYMateriales::Btn_MaterialClick()
 
 void TFormRegulaConvenioYMateriales::calcular(bool mobra)
 {
+    if (!ui::takeTypedValues({edt_REGCAMBIO, mobra ? edt_REGMOBRA : edt_REGMATER}))
+        return;
     const double cambio = edt_REGCAMBIO->value();
     if (cambio == 0) {
         core::MostrarMensajeInfo(tr("Debe introducir el valor de cambio de los precios"));

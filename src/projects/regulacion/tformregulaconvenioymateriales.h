@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/ui/numberspinbox.h"
+
 #include <QString>
 #include <QWidget>
 
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -26,9 +27,9 @@ public:
     QLineEdit *edt_PAIS = nullptr;
     QLineEdit *edt_MONEDA = nullptr;
     QToolButton *Btn_Paises = nullptr;
-    QDoubleSpinBox *edt_REGCAMBIO = nullptr;
-    QDoubleSpinBox *edt_REGMOBRA = nullptr;
-    QDoubleSpinBox *edt_REGMATER = nullptr;
+    ui::NumberSpinBox *edt_REGCAMBIO = nullptr;
+    ui::NumberSpinBox *edt_REGMOBRA = nullptr;
+    ui::NumberSpinBox *edt_REGMATER = nullptr;
     QPushButton *Btn_Manobra = nullptr;
     QPushButton *Btn_Material = nullptr;
     QProgressBar *Barrita = nullptr;

@@ -441,6 +441,23 @@ TEST_F(Editor, CostsRecalculateTheBudgetOpenTheAnalysisAndComeBackToTheLine)
     EXPECT_EQ(vistos, antes) << "recalculated before the analysis opens";
     EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
     EXPECT_FALSE(lineasTb().isEditing());
+
+    // What the analysis writes into the lines and their components, the editor shows on return.
+    dialogs.answerDialog(
+        [&](QDialog *) {
+            dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_PRECIO_UD = 210.5 WHERE IDPROYECT = 1 AND NUMREG = 2"));
+            dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_MATER SET PRECIO = 110 WHERE IDPROYECT = 1 AND NUMREG = 2 "
+                                              "AND CODMAT = 'CEM'"));
+            return 0;
+        },
+        QStringLiteral("MaterialsForm"));
+    editor->CostesActExecute();
+    dialogs.verifyDone();
+    EXPECT_EQ(lineasTb().field("NUMREG").asInt(), 2);
+    EXPECT_DOUBLE_EQ(lineasTb().field("T_PRECIO_UD").asDouble(), 210.5);
+    db::Dataset &componentes = operaciones->qu_proymat();
+    ASSERT_TRUE(componentes.locate(QStringLiteral("CODMAT"), {QStringLiteral("CEM")}));
+    EXPECT_DOUBLE_EQ(componentes.field("PRECIO").asDouble(), 110);
 }
 
 TEST_F(Editor, DuplicatingComesBackToTheLineWithTheBudgetReadAgain)
@@ -593,7 +610,7 @@ TEST_F(Editor, AnEmptyBudgetOffersItsNumberingOnceNotEachTimeTheEditorIsShown)
 
 TEST_F(Editor, OpeningAndClosingEveryViewAfterANewPriceChangesNoLine)
 {
-    // New rates worked out into the lines: the figures and the planning, which recalculate before
+    // New rates worked out into the lines: the figures, the costs and the planning, which recalculate before
     // they open, find nothing to change, and showing them writes nothing.
     int planificadas = 0;
     budgets::Fijar_Planificacion_Kuvo([&planificadas](QWidget *) { ++planificadas; });
@@ -617,7 +634,10 @@ TEST_F(Editor, OpeningAndClosingEveryViewAfterANewPriceChangesNoLine)
     const struct {
         QAction *accion;
         const char *ventana; // none: the planning's hook
-    } vistas[] = {{editor->PresupuestoAct, "PrestoForm"}, {editor->PlanningAct, nullptr}, {editor->PresupuestoAct, "PrestoForm"}};
+    } vistas[] = {{editor->PresupuestoAct, "PrestoForm"},
+                  {editor->CostesAct, "MaterialsForm"},
+                  {editor->PlanningAct, nullptr},
+                  {editor->PresupuestoAct, "PrestoForm"}};
     for (const auto &v : vistas) {
         SCOPED_TRACE(v.accion->objectName().toStdString());
         if (v.ventana)
@@ -625,7 +645,7 @@ TEST_F(Editor, OpeningAndClosingEveryViewAfterANewPriceChangesNoLine)
         ASSERT_TRUE(v.accion->isEnabled());
         v.accion->trigger();
         dialogs.verifyDone();
-        EXPECT_EQ(lineas(), antes);
+        EXPECT_EQ(lineas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
     }
     EXPECT_EQ(planificadas, 1);
 }

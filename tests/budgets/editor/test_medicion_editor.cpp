@@ -5,6 +5,7 @@
 #include "platform/db/tabledataset.h"
 
 #include "editorfixture.h"
+#include "respondermediciones.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -37,24 +38,7 @@ protected:
         Editor::TearDown();
     }
     // The user in "Mediciones": the first line's units set, then Aceptar or Cancelar.
-    void medir(double unidades, QPushButton *TFormMediciones::*boton)
-    {
-        dialogs.answerDialog(
-            [unidades, boton](QDialog *d) {
-                auto *v = qobject_cast<TFormMediciones *>(d);
-                EXPECT_TRUE(v);
-                if (!v)
-                    return 0;
-                db::MemDataset &t = v->taMediciones();
-                EXPECT_TRUE(t.moveTo(0));
-                t.edit();
-                t.field("PIGUAL").setValue(unidades);
-                EXPECT_TRUE(t.post());
-                (v->*boton)->click();
-                return d->result();
-            },
-            QStringLiteral("FormMediciones"));
-    }
+    void medir(double unidades, QPushButton *TFormMediciones::*boton) { ResponderMediciones(dialogs, unidades, boton); }
     double guardada()
     {
         return dm->Real_SQL(db::SqlStatement("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 1"));

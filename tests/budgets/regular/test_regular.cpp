@@ -9,7 +9,9 @@
 #include "dialogscript.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QTest>
 
 #include <functional>
 
@@ -153,6 +155,44 @@ TEST_F(RegularTest, TenPerCentMoreMakesAThousandElevenHundred)
     EXPECT_NEAR(presupuesto(2), 330, 1e-6);
     EXPECT_NEAR(presupuesto(3), 110, 1e-6);
     EXPECT_EQ(db().transactionDepth(), 0);
+}
+
+// The new total typed as a user types it: "1.100" and "1100.5" read as meant, and a text that is
+// no number is refused with a message, kept, and stops the regulation before its question.
+TEST_F(RegularTest, ATypedTotalIsReadAsMeantAndOneThatIsNoNumberRegulatesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(costes({{500, 100}, {200, 100}, {100, 0}}));
+    const QList<double> antes = lineas();
+    EXPECT_FALSE(regular(
+        {},
+        [&](TPresupAjustForm &f) {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            const auto teclear = [&f](const char *texto) {
+                f.PreuPresupostNou->setFocus();
+                f.PreuPresupostNou->selectAll();
+                QTest::keyClick(f.PreuPresupostNou, Qt::Key_Delete);
+                QTest::keyClicks(f.PreuPresupostNou, QString::fromLatin1(texto));
+                f.MetrosConstruits->setFocus();
+                QCoreApplication::processEvents();
+            };
+            teclear("1.100");
+            EXPECT_DOUBLE_EQ(f.PreuPresupostNou->value(), 1100);
+            EXPECT_DOUBLE_EQ(f.PCRegulador->value(), 10);
+            teclear("1100.5");
+            EXPECT_DOUBLE_EQ(f.PreuPresupostNou->value(), 1100.5);
+            dialogs.answerMessage(Answer::Ok, QStringLiteral("«1.1.0» no se puede leer como un número"));
+            teclear("1.1.0");
+            EXPECT_EQ(f.PreuPresupostNou->text(), QStringLiteral("1.1.0"));
+            dialogs.answerMessage(Answer::Ok, QStringLiteral("«1.1.0» no se puede leer como un número"));
+            f.Btn_AceptarClick();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.result(), QDialog::Rejected) << "still open, nothing asked";
+            dialogs.verifyDone();
+            f.Btn_CancelarClick();
+        },
+        false));
+    EXPECT_EQ(lineas(), antes);
 }
 
 TEST_F(RegularTest, DecliningTheConfirmationKeepsTheDialogOpen)

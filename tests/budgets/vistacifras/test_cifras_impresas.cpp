@@ -32,12 +32,13 @@ QString dos(double v)
 
 class CifrasImpresasPropio : public PrestoTest {
 protected:
-    // The fixture's budget with expenses, profit, variable costs and VAT worked out by the
-    // recalculation, regulated to a total its lines' rounding misses, and its view on the lines.
+    // The fixture's budget, its chapters numbered with two digits, with expenses, profit, variable
+    // costs and VAT worked out by the recalculation, regulated to a total its lines' rounding
+    // misses, and its view on the lines.
     void preparar()
     {
         obra();
-        dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PC_GG = 13, PC_BFO = 6, PC_IVA = 21, GV_TOTAL = 301.37 "
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PC_GG = 13, PC_BFO = 6, PC_IVA = 21, GV_TOTAL = 301.37, FmtPartA = '%.2d' "
                                           "WHERE IDPROYECT = 1"));
         dm->perfilTb().refresh();
         ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
@@ -114,6 +115,9 @@ TEST_F(CifrasImpresasPropio, TheRegulatedTotalIsMetAndEveryPrintoutPrintsTheView
         const QStringList importes = importesPdf(t);
         EXPECT_TRUE(importes.contains(gg)) << gg.toStdString();
         EXPECT_TRUE(importes.contains(bfo)) << bfo.toStdString();
+        // A group's total names its number, here of two digits, after a blank.
+        EXPECT_TRUE(t.contains(QStringLiteral("Total 01.1"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Total01")));
     }
 
     // The lines' amounts and regulated unit prices.

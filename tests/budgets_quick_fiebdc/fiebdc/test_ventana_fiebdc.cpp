@@ -2,15 +2,19 @@
 // warnings of a line in turn, the cells a line with a decomposition or measurement lines allows,
 // closing with the recalculation, the last projects and the lock released, and the menu's action.
 #include "fiebdcfixture.h"
+#include "respondermediciones.h"
 #include "selectorproyecto.h"
 
 #include "budgets_quick_fiebdc/comun/planificacionrapida.h"
 #include "budgets_quick_fiebdc/fiebdc/tpaneldescompuesto.h"
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcform.h"
 #include "core/lib/registro.h"
+#include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
+#include "platform/ui/displaymask.h"
+#include "platform/ui/grideditors.h"
 #include "projects/ficha/tfrm_perfil_precios.h"
 #include "platform/ui/datagrid.h"
 
@@ -152,6 +156,47 @@ TEST_F(VentanaFiebdc, ALineWithADecompositionTakesNoTypedPriceAndOneWithMeasurem
     EXPECT_EQ(acceso("T_PRECIO_UD"), Acceso::NoFocus);
     EXPECT_FALSE(ventana->Panel().isEnabled());
     EXPECT_FALSE(ventana->GuardarOperacioUsuariAct->isEnabled());
+}
+
+// The figures beside the decomposition follow the quantity "Mediciones" gives the line, as the
+// grid's total does, without moving off the line.
+TEST_F(VentanaFiebdc, TheDecompositionPanelsFiguresFollowTheQuantityTheMeasurementGives)
+{
+    core::TDatabaseDm tablas;
+    presupuesto();
+    ASSERT_TRUE(fiebdc->Recalcular_Linea_Descompuesto(1, 1, 0, 1)) << "the line priced from its decomposition";
+    abrir();
+    enFila(1);
+    const auto figura = [this](const char *campo) {
+        return ventana->Panel().PanelCifras->findChild<QLabel *>(QStringLiteral("lb") + QLatin1String(campo))->text();
+    };
+    const auto dinero = [](double v) { return ui::formatWithMask(v, u"#,##0.00"); };
+    EXPECT_EQ(figura("PreuOpe"), dinero(lineas().field("PreuOpe").asDouble()));
+    const QString antes = figura("PreuOpe");
+    const auto medir = [this](double cantidad) { ResponderMediciones(dialogs, cantidad); };
+    // The grid's button measures and posts.
+    medir(7.0);
+    const auto &boton =
+        dynamic_cast<const ui::ButtonEditor &>(*ventana->GridOperacions->column(QStringLiteral("Medicion")).editor);
+    boton.run(*ventana->GridOperacions, lineas().currentRow());
+    dialogs.verifyDone();
+    EXPECT_FALSE(lineas().isEditing());
+    EXPECT_DOUBLE_EQ(enLinea(1, "MEDICION"), 7);
+    EXPECT_EQ(lineas().field("NUMREG").asInt(), 1);
+    const QString ahora = figura("PreuOpe");
+    EXPECT_NE(ahora, antes);
+    EXPECT_EQ(ahora, dinero(lineas().field("PreuOpe").asDouble()));
+    EXPECT_EQ(figura("PreuOpe2"), ahora);
+    EXPECT_EQ(figura("PresptoOperacio"), dinero(lineas().field("PresptoOperacio").asDouble()));
+
+    // The action measures and leaves the line in edit with its new quantity.
+    medir(3.0);
+    ventana->ChangeMedicioAct->trigger();
+    dialogs.verifyDone();
+    EXPECT_TRUE(lineas().isEditing());
+    EXPECT_DOUBLE_EQ(lineas().field("MEDICION").asDouble(), 3);
+    EXPECT_EQ(figura("PreuOpe"), dinero(lineas().field("PreuOpe").asDouble()));
+    EXPECT_NE(figura("PreuOpe"), ahora);
 }
 
 TEST_F(VentanaFiebdc, ALinesWarningsShowInTheStatusBarThreeSecondsEachInTurn)

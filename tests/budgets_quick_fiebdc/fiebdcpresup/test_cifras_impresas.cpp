@@ -34,11 +34,17 @@ QString dos(double v)
 
 class CifrasImpresasFiebdc : public FiebdcCifras {
 protected:
-    // The fixture's budget with expenses, profit and VAT, a material repriced through the costs
-    // and its first chapter regulated to a round total (the second keeps its amounts).
+    // The fixture's budget with a third decomposition level (an auxiliary item inside line 2's
+    // auxiliary item, with a material of its own), expenses, profit and VAT, a material repriced
+    // through the costs and its first chapter regulated to a round total (the second keeps its
+    // amounts).
     void preparar()
     {
         ASSERT_NO_FATAL_FAILURE(presupuesto());
+        desc(2, 5, 1, kAuxiliar, 0.25, 0, "AUX-ARENA");
+        desc(2, 6, 5, kMaterial, 2, 8.5, "MT-ARENA");
+        ASSERT_TRUE(fiebdc->Recalcular_Linea_Descompuesto(1, 3, 5, 2));
+        ASSERT_NO_FATAL_FAILURE(recalcular());
         dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET PC_IVA = 21, GV_TOTAL = 0 WHERE IDPROYECT = 1"));
         ASSERT_NO_FATAL_FAILURE(porcentajes(6, 13));
         budgets_quick_fiebdc::TFIEBDCMaterialsDm costes(*dm);
@@ -81,6 +87,10 @@ TEST_F(CifrasImpresasFiebdc, TheRegulationMeetsTheAskedTotalToTheCent)
 TEST_F(CifrasImpresasFiebdc, EveryListingPrintsTheFiguresOfTheView)
 {
     ASSERT_NO_FATAL_FAILURE(preparar());
+    // The third level counts in its auxiliary item's price and in the line's: 0,5 × (3 × 12 +
+    // 11,3737 + 0,25 × 2 × 8,5) + 0,5 × 40.
+    EXPECT_DOUBLE_EQ(enFila(2, 5, "PRECIO"), 17);
+    EXPECT_NEAR(enLinea(2, "T_PRECIO_UD"), 45.81185, 0.00006);
     cifras->PresupDataQu().fetchAll();
     const double presupuesto = pie("clcSUMOFT_PRESUPTO");
     const QString valor = dos(pie("clcSUMOFT_COSTE_REG"));

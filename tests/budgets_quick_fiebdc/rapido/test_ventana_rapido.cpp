@@ -86,7 +86,7 @@ TEST_F(Ventana, OpensOnTheFirstLineWithItsHeaderRowsInTheirStylesAndKeepsTheProj
     EXPECT_TRUE(ventana->GridOperacions->column(QStringLiteral("NumPartida")).visible);
     EXPECT_FALSE(ventana->GridOperacions->column(QStringLiteral("CodiManual")).visible);
     EXPECT_TRUE(ventana->AppendUObraAct->isVisible());
-    EXPECT_FALSE(ventana->StatusBar->isVisibleTo(ventana.get())) << "this window keeps its status bar hidden";
+    EXPECT_TRUE(ventana->StatusBar->isVisibleTo(ventana.get())) << "its warnings are seen";
     foto(QStringLiteral("rapido_tres_niveles"));
     cerrar();
     EXPECT_TRUE(puedeBloquear(otro, 1));

@@ -6,10 +6,13 @@
 #include "platform/db/memdataset.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
+#include "platform/ui/numberspinbox.h"
 #include "platform/ui/typednumber.h"
 
 #include <QDoubleSpinBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,107 @@ TEST_P(EachLanguage, NumberBoxesReadTheCases)
             ASSERT_TRUE(value.has_value());
             EXPECT_EQ(*value, Money::fromDouble(*k.value));
         }
+    }
+}
+
+// The spin boxes outside the grids (regulators, percentages, prices), left by Tab or by Return as
+// a user does: each case is taken, or refused once with the text kept in the box, and then refused
+// to an action that asks for the value. A cleared box reads 0.
+TEST_P(EachLanguage, NumberSpinBoxesReadTheCases)
+{
+    for (const char *salida : {"Tab", "Return"}) {
+        QDialog w;
+        auto *box = new NumberSpinBox(&w);
+        box->setRange(-1e9, 1e9);
+        box->setDecimals(4);
+        box->setGroupSeparatorShown(true);
+        auto *other = new QLineEdit(&w);
+        other->move(0, 40);
+        // A default button Return must not press with the value before.
+        auto *ok = new QPushButton(QStringLiteral("OK"), &w);
+        ok->move(0, 80);
+        ok->setDefault(true);
+        int pulsado = 0;
+        QObject::connect(ok, &QPushButton::clicked, &w, [&pulsado] { ++pulsado; });
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        for (const Case &k : kCases) {
+            SCOPED_TRACE(std::string(salida) + " " + k.typed);
+            test::DialogScript dialogs;
+            if (!k.value)
+                dialogs.answerMessage(Answer::Ok, QString::fromUtf8(k.typed).trimmed());
+            box->setValue(3);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            typeText(box, QString::fromUtf8(k.typed));
+            const int pulsadoAntes = pulsado;
+            if (std::string(salida) == "Tab")
+                other->setFocus();
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            if (!k.value) {
+                EXPECT_EQ(dialogs.shown().size(), 1);
+                EXPECT_EQ(box->text(), QString::fromUtf8(k.typed));
+                EXPECT_TRUE(box->hasFocus()) << "back for correction";
+                EXPECT_EQ(pulsado, pulsadoAntes) << "Return over a refused text stays in the box";
+                EXPECT_FALSE(box->takeTypedValue()) << "an action asking for the value is refused too";
+                dialogs.answerMessage(Answer::Ok);
+                QApplication::processEvents();
+                EXPECT_EQ(dialogs.shown().size(), 2);
+            } else {
+                EXPECT_TRUE(dialogs.shown().isEmpty());
+                EXPECT_DOUBLE_EQ(box->value(), std::isnan(*k.value) ? 0.0 : *k.value);
+                EXPECT_TRUE(box->takeTypedValue()) << box->text().toStdString();
+            }
+        }
+    }
+}
+
+// A number outside the box's range is refused in the same way, with the range it takes; the box's
+// special text stands for its lowest value.
+TEST(TypedNumbers, ASpinBoxRefusesANumberOutOfItsRangeAndReadsItsSpecialText)
+{
+    QWidget w;
+    auto *box = new NumberSpinBox(&w);
+    box->setRange(-100.01, 10000);
+    box->setDecimals(2);
+    box->setSpecialValueText(QStringLiteral("n/a"));
+    auto *other = new QLineEdit(&w);
+    other->move(0, 40);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    {
+        test::DialogScript dialogs;
+        dialogs.answerMessage(Answer::Ok, QStringLiteral("10.000,5"));
+        box->setValue(5);
+        box->setFocus();
+        box->selectAll();
+        typeText(box, QStringLiteral("10.000,5"));
+        other->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.shown().first().text.contains(QStringLiteral("10000,00")));
+        EXPECT_EQ(box->text(), QStringLiteral("10.000,5"));
+        EXPECT_FALSE(box->takeTypedValue());
+        dialogs.answerMessage(Answer::Ok);
+        QApplication::processEvents();
+    }
+    for (const char *typed : {"n/a", ""}) {
+        SCOPED_TRACE(typed);
+        test::DialogScript dialogs;
+        box->setValue(5);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, QString::fromUtf8(typed));
+        other->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_DOUBLE_EQ(box->value(), -100.01);
+        EXPECT_EQ(box->text(), QStringLiteral("n/a"));
     }
 }
 

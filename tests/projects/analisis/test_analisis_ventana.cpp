@@ -211,6 +211,59 @@ TEST_F(AnalisisVentanaTest, OneMaterialLoadsThePanelAndItsNewPriceReachesTheBudg
     EXPECT_EQ(f.PreuUnitari->text(), QStringLiteral("110,50"));
 }
 
+// The price and the coverage typed as a user types them: read as meant, or refused with a word and
+// nothing written.
+TEST_F(AnalisisVentanaTest, TypedPricesAndCoveragesAreReadAsMeantAndOnesThatAreNoNumberWriteNothing)
+{
+    TMaterialsForm &f = abrir();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.ModificarBtn->click();
+    elegir(Cem);
+    const auto teclear = [&f](QWidget *caja, const char *texto) {
+        caja->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(caja))
+            e->selectAll();
+        else
+            static_cast<QAbstractSpinBox *>(caja)->selectAll();
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClicks(caja, QString::fromLatin1(texto));
+        f.MaterialGd->setFocus();
+        QCoreApplication::processEvents();
+    };
+    teclear(f.PreuUnitari, "1.100,5");
+    teclear(f.Cobertura, "7.5");
+    EXPECT_DOUBLE_EQ(f.Cobertura->value(), 7.5);
+    ASSERT_TRUE(f.OkBtn->isEnabled());
+    f.OkBtn->click();
+    EXPECT_EQ(componentes("CEM", "PRECIO"), (QList<double>{1100.5, 1100.5, 1100.5}));
+    EXPECT_EQ(componentes("CEM", "CR_MAT"), (QList<double>{7.5, 7.5, 7.5}));
+
+    const struct {
+        QWidget *caja;
+        const char *texto;
+    } rechazos[] = {{f.PreuUnitari, "1.1.0"}, {f.Cobertura, "abc"}};
+    for (const auto &r : rechazos) {
+        SCOPED_TRACE(r.texto);
+        if (!f.ModificacionsPnl->isVisible())
+            f.ModificarBtn->click();
+        ASSERT_TRUE(f.ModificacionsPnl->isVisible());
+        elegir(Cem);
+        DialogScript dialogs;
+        // The spin box tells on leaving; the price box when the change is asked for.
+        if (r.caja == f.Cobertura)
+            dialogs.answerMessage(ui::Answer::Ok, QString::fromLatin1(r.texto));
+        teclear(r.caja, r.texto);
+        dialogs.answerMessage(ui::Answer::Ok, QString::fromLatin1(r.texto));
+        f.ModificaMaterialActExecute();
+        QCoreApplication::processEvents();
+        dialogs.verifyDone();
+        EXPECT_EQ(componentes("CEM", "PRECIO"), (QList<double>{1100.5, 1100.5, 1100.5}));
+        EXPECT_EQ(componentes("CEM", "CR_MAT"), (QList<double>{7.5, 7.5, 7.5}));
+        f.CancelaModificacioAct->trigger();
+    }
+}
+
 TEST_F(AnalisisVentanaTest, TwoMaterialsTakeTheCoverageAndKeepTheirPrices)
 {
     TMaterialsForm &f = abrir();
