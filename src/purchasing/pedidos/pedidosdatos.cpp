@@ -137,17 +137,18 @@ int Guardar_Pedido(db::Connection &c, const CabeceraPedido &cab, const QVector<L
         db::SqlStatement borrar("DELETE FROM BD_PEDIDOSLIN WHERE IdPedido = :n");
         c.execute(borrar.bind("n", numero));
     }
+    db::SqlStatement s("INSERT INTO BD_PEDIDOSLIN (IdPedido, IdLinPedido, Fecha, FechaEntrega, Proveedor, "
+                       "RefMatProveedor, BdMat, Material, Unidad, DescMaterial, CantidadPedida, CantidadRecibida, "
+                       "Precio, Dto1, Dto2, Total, FlagPendiente) VALUES (:n, :lin, :fecha, :entrega, :prov, :ref, "
+                       ":bdmat, :mat, :uni, :desc, :cant, 0, :precio, :d1, :d2, :total, TRUE)");
+    s.bind("n", numero).bind("fecha", cab.fecha).bind("entrega", cab.fechaEntrega).bind("prov", cab.proveedor);
+    const int anchoRef = columna("BD_PEDIDOSLIN", "RefMatProveedor"), anchoUnidad = columna("BD_PEDIDOSLIN", "Unidad"),
+              anchoDesc = columna("BD_PEDIDOSLIN", "DescMaterial");
     int numLinea = 0;
     for (const LineaPedido &l : lineas) {
-        db::SqlStatement s("INSERT INTO BD_PEDIDOSLIN (IdPedido, IdLinPedido, Fecha, FechaEntrega, Proveedor, "
-                           "RefMatProveedor, BdMat, Material, Unidad, DescMaterial, CantidadPedida, CantidadRecibida, "
-                           "Precio, Dto1, Dto2, Total, FlagPendiente) VALUES (:n, :lin, :fecha, :entrega, :prov, :ref, "
-                           ":bdmat, :mat, :uni, :desc, :cant, 0, :precio, :d1, :d2, :total, TRUE)");
-        s.bind("n", numero).bind("lin", ++numLinea).bind("fecha", cab.fecha).bind("entrega", cab.fechaEntrega);
-        s.bind("prov", cab.proveedor).bind("ref", cortado(l.refMatProveedor, "BD_PEDIDOSLIN", "RefMatProveedor"));
+        s.bind("lin", ++numLinea).bind("ref", l.refMatProveedor.trimmed().left(anchoRef));
         s.bind("bdmat", l.bdMat).bind("mat", l.material.trimmed());
-        s.bind("uni", cortado(l.unidad, "BD_PEDIDOSLIN", "Unidad"));
-        s.bind("desc", cortado(l.descMaterial, "BD_PEDIDOSLIN", "DescMaterial"));
+        s.bind("uni", l.unidad.trimmed().left(anchoUnidad)).bind("desc", l.descMaterial.trimmed().left(anchoDesc));
         s.bind("cant", l.cantidadPedida).bind("precio", l.precio).bind("d1", l.dto1).bind("d2", l.dto2);
         s.bind("total", l.total);
         c.execute(s);

@@ -30,11 +30,10 @@ double cantidadMovida(int tipo, const LineaDocumentoStock &l)
     return esRegularizacion(tipo) ? l.stockActual - l.stockCorrecto : l.cantidad;
 }
 
-db::SqlStatement conFila(const char *texto, const LugarStock &lugar, int bdMat, const QString &material)
+// The statements of a document run once per line: each is made once and bound again.
+db::SqlStatement &conFila(db::SqlStatement &s, const LugarStock &lugar, int bdMat, const QString &material)
 {
-    db::SqlStatement s(texto);
-    s.bind("alm", lugar.almacen).bind("prj", lugar.proyecto).bind("bdmat", bdMat).bind("mat", material);
-    return s;
+    return s.bind("alm", lugar.almacen).bind("prj", lugar.proyecto).bind("bdmat", bdMat).bind("mat", material);
 }
 
 #define FILA_STOCK " WHERE Almacen = :alm AND Proyecto = :prj AND BdMat = :bdmat AND CodMat = :mat"
@@ -59,6 +58,22 @@ public:
     explicit Sesion(db::Connection &c) : c(c) {}
     db::Connection &c;
     QVector<Retirada> retiradas;
+    db::SqlStatement sRestar{"UPDATE BD_STOCKS SET StockDisponible = StockDisponible - :q" FILA_STOCK};
+    db::SqlStatement sInsertar{"INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, "
+                               "StockDisponible, CosteMedio, ELIMINADO) VALUES (:alm, :prj, :bdmat, :mat, 0, :stock, "
+                               ":coste, FALSE)"};
+    db::SqlStatement sLeer{"SELECT StockDisponible, CosteMedio FROM BD_STOCKS" FILA_STOCK};
+    db::SqlStatement sCoste{"UPDATE BD_STOCKS SET CosteMedio = :coste" FILA_STOCK};
+    db::SqlStatement sSumas{"SELECT SUM(l.Total), SUM(l.Cantidad) FROM BD_MOVSALMACENLIN l "
+                            "JOIN BD_MOVSALMACENCAB c ON c.IdMovAlmacen = l.IdMovAlmacen "
+                            "WHERE l.BdMat = :bdmat AND l.Material = :mat AND c.TipoMov IN (0, 1, 2, 3) "
+                            "AND c.ProyectoDestino = :prj"};
+    db::SqlStatement sRecibido{"UPDATE BD_PEDIDOSLIN SET CantidadRecibida = COALESCE(CantidadRecibida, 0) + :q "
+                               "WHERE IdPedido = :p AND IdLinPedido = :l"};
+    db::SqlStatement sServido{"UPDATE BD_PEDIDOSLIN SET FlagPendiente = FALSE WHERE IdPedido = :p AND "
+                              "IdLinPedido = :l AND CantidadPedida <= CantidadRecibida"};
+    db::SqlStatement sPendiente{"UPDATE BD_PEDIDOSLIN SET FlagPendiente = TRUE WHERE IdPedido = :p AND "
+                                "IdLinPedido = :l AND CantidadPedida > CantidadRecibida"};
 
     void retirado(const LugarStock &lugar, int bdMat, const QString &material, const QString &descripcion)
     {
@@ -70,22 +85,49 @@ public:
 
     // Every row withdrawn from must be there and hold no less than nothing. Within the
     // transaction the rows are ours: SQLite's writer is alone, PostgreSQL's updates hold them.
+    // The rows of a place are read back together, a hundred codes at a time.
     void comprobar()
     {
-        for (const Retirada &r : retiradas) {
-            const QVariant v = c.scalar(conFila("SELECT StockDisponible FROM BD_STOCKS" FILA_STOCK, r.lugar, r.bdMat,
-                                                r.material));
-            if (!v.isValid() || v.isNull() || v.toDouble() < -Margen)
-                throw StockInsuficiente(r.lugar, r.bdMat, r.material, r.descripcion);
+        constexpr int Tanda = 100;
+        QVector<bool> vistas(retiradas.size(), false);
+        for (qsizetype i = 0; i < retiradas.size(); ++i) {
+            if (vistas[i])
+                continue;
+            const LugarStock lugar = retiradas[i].lugar;
+            QVector<qsizetype> tanda;
+            for (qsizetype j = i; j < retiradas.size() && tanda.size() < Tanda; ++j)
+                if (!vistas[j] && retiradas[j].lugar == lugar) {
+                    vistas[j] = true;
+                    tanda << j;
+                }
+            QStringList marcas;
+            db::SqlStatement s;
+            for (qsizetype k = 0; k < tanda.size(); ++k)
+                marcas << QStringLiteral(":m%1").arg(k);
+            s.setText(QStringLiteral("SELECT BdMat, CodMat, StockDisponible FROM BD_STOCKS WHERE Almacen = :alm AND "
+                                     "Proyecto = :prj AND CodMat IN (%1)")
+                          .arg(marcas.join(QStringLiteral(", "))));
+            s.bind("alm", lugar.almacen).bind("prj", lugar.proyecto);
+            for (qsizetype k = 0; k < tanda.size(); ++k)
+                s.bind(QStringLiteral("m%1").arg(k), retiradas[tanda[k]].material);
+            QHash<QString, double> stock; // "bdmat|code"
+            QSqlQuery q = c.exec(s);
+            while (q.next())
+                stock.insert(q.value(0).toString() + u'|' + q.value(1).toString(), q.value(2).toDouble());
+            q.finish();
+            for (qsizetype k : tanda) {
+                const Retirada &r = retiradas[k];
+                const auto it = stock.constFind(QString::number(r.bdMat) + u'|' + r.material);
+                if (it == stock.constEnd() || *it < -Margen)
+                    throw StockInsuficiente(r.lugar, r.bdMat, r.material, r.descripcion);
+            }
         }
     }
 
     // StockDisponible − quantity; false when the row is missing.
     bool restar(const LugarStock &lugar, int bdMat, const QString &material, double cantidad)
     {
-        auto s = conFila("UPDATE BD_STOCKS SET StockDisponible = StockDisponible - :q" FILA_STOCK, lugar, bdMat,
-                         material);
-        return c.execute(s.bind("q", cantidad)) > 0;
+        return c.execute(conFila(sRestar, lugar, bdMat, material).bind("q", cantidad)) > 0;
     }
     bool sumar(const LugarStock &lugar, int bdMat, const QString &material, double cantidad)
     {
@@ -94,17 +136,13 @@ public:
 
     void insertarFila(const LugarStock &lugar, int bdMat, const QString &material, double stock, double coste)
     {
-        auto s = conFila("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, StockDisponible, "
-                         "CosteMedio, ELIMINADO) VALUES (:alm, :prj, :bdmat, :mat, 0, :stock, :coste, FALSE)",
-                         lugar, bdMat, material);
-        c.execute(s.bind("stock", stock).bind("coste", coste));
+        c.execute(conFila(sInsertar, lugar, bdMat, material).bind("stock", stock).bind("coste", coste));
     }
 
     // The stock and average of a row (the stock after the caller's own update).
     bool leerFila(const LugarStock &lugar, int bdMat, const QString &material, double &stock, double &coste)
     {
-        const QVariantList v =
-            c.firstRow(conFila("SELECT StockDisponible, CosteMedio FROM BD_STOCKS" FILA_STOCK, lugar, bdMat, material));
+        const QVariantList v = c.firstRow(conFila(sLeer, lugar, bdMat, material));
         if (v.isEmpty())
             return false;
         stock = v.value(0).toDouble();
@@ -114,8 +152,7 @@ public:
 
     void ponerCoste(const LugarStock &lugar, int bdMat, const QString &material, double coste)
     {
-        auto s = conFila("UPDATE BD_STOCKS SET CosteMedio = :coste" FILA_STOCK, lugar, bdMat, material);
-        c.execute(s.bind("coste", coste));
+        c.execute(conFila(sCoste, lugar, bdMat, material).bind("coste", coste));
     }
 
     // A deposit: the stock by a relative update (which on PostgreSQL holds the row from here
@@ -136,12 +173,8 @@ public:
         leerFila(lugar, l.bdMat, l.material, nuevo, coste);
         const double stock = nuevo - q;
         if (esRecepcion(tipo)) {
-            db::SqlStatement sumas("SELECT SUM(l.Total), SUM(l.Cantidad) FROM BD_MOVSALMACENLIN l "
-                                   "JOIN BD_MOVSALMACENCAB c ON c.IdMovAlmacen = l.IdMovAlmacen "
-                                   "WHERE l.BdMat = :bdmat AND l.Material = :mat AND c.TipoMov IN (0, 1, 2, 3) "
-                                   "AND c.ProyectoDestino = :prj");
-            sumas.bind("bdmat", l.bdMat).bind("mat", l.material).bind("prj", lugar.proyecto);
-            const QVariantList v = c.firstRow(sumas);
+            sSumas.bind("bdmat", l.bdMat).bind("mat", l.material).bind("prj", lugar.proyecto);
+            const QVariantList v = c.firstRow(sSumas);
             coste = CosteRecepcion(stock, q, v.value(0).toDouble(), v.value(1).toDouble(), coste);
         } else {
             coste = CosteMovimiento(stock, coste, q, l.total);
@@ -153,13 +186,8 @@ public:
     // the ordered is in; its reversal lowers it and opens it again while some is missing.
     void recibidoEnPedido(const LineaDocumentoStock &l, bool recibir)
     {
-        db::SqlStatement recibido("UPDATE BD_PEDIDOSLIN SET CantidadRecibida = COALESCE(CantidadRecibida, 0) + :q "
-                                  "WHERE IdPedido = :p AND IdLinPedido = :l");
-        c.execute(recibido.bind("q", recibir ? l.cantidad : -l.cantidad).bind("p", l.pedido).bind("l", l.linPedido));
-        db::SqlStatement marca(recibir ? "UPDATE BD_PEDIDOSLIN SET FlagPendiente = FALSE WHERE IdPedido = :p AND "
-                                         "IdLinPedido = :l AND CantidadPedida <= CantidadRecibida"
-                                       : "UPDATE BD_PEDIDOSLIN SET FlagPendiente = TRUE WHERE IdPedido = :p AND "
-                                         "IdLinPedido = :l AND CantidadPedida > CantidadRecibida");
+        c.execute(sRecibido.bind("q", recibir ? l.cantidad : -l.cantidad).bind("p", l.pedido).bind("l", l.linPedido));
+        db::SqlStatement &marca = recibir ? sServido : sPendiente;
         c.execute(marca.bind("p", l.pedido).bind("l", l.linPedido));
     }
 
@@ -216,14 +244,18 @@ int DocumentosStock::registrar(Sesion &s, const DocumentoStock &doc)
     });
 
     const QDateTime instante(doc.fecha, QTime(0, 0));
+    db::SqlStatement lin("INSERT INTO BD_MOVSALMACENLIN (IdMovAlmacen, IdLinMovAlmacen, Proveedor, "
+                         "RefMatProveedor, BdMat, Material, Unidad, DescMaterial, Cantidad, Precio, Dto1, Dto2, "
+                         "Total, StockActual, StockCorrecto, PedidoAsociado, LinPedidoAsociado, "
+                         "CantidadPendiente, CantidadPedida) VALUES (:n, :lin, :prov, :ref, :bdmat, :mat, :uni, "
+                         ":desc, :cant, :precio, :d1, :d2, :total, :sa, :sc, :ped, :lped, :pend, :pedida)");
+    db::SqlStatement diario("INSERT INTO BD_STOCKSMOV (IdMov, IdMovLin, Fecha, Proveedor, AlmacenOrigen, "
+                            "AlmacenDestino, ProyectoOrigen, ProyectoDestino, BdMat, CodMat, Cantidad, TipoMov, "
+                            "RefDocumento, ELIMINADO) VALUES (:n, :lin, :fecha, :prov, :ao, :ad, :po, :pd, "
+                            ":bdmat, :mat, :cant, :tipo, :ref, FALSE)");
     int numLinea = 0;
     for (const LineaDocumentoStock &l : doc.lineas) {
         ++numLinea;
-        db::SqlStatement lin("INSERT INTO BD_MOVSALMACENLIN (IdMovAlmacen, IdLinMovAlmacen, Proveedor, "
-                             "RefMatProveedor, BdMat, Material, Unidad, DescMaterial, Cantidad, Precio, Dto1, Dto2, "
-                             "Total, StockActual, StockCorrecto, PedidoAsociado, LinPedidoAsociado, "
-                             "CantidadPendiente, CantidadPedida) VALUES (:n, :lin, :prov, :ref, :bdmat, :mat, :uni, "
-                             ":desc, :cant, :precio, :d1, :d2, :total, :sa, :sc, :ped, :lped, :pend, :pedida)");
         lin.bind("n", numero).bind("lin", numLinea).bind("prov", doc.proveedor).bind("ref", l.refMatProveedor);
         lin.bind("bdmat", l.bdMat).bind("mat", l.material).bind("uni", l.unidad);
         lin.bind("desc", l.descMaterial.left(LongitudDescMaterial)).bind("cant", l.cantidad);
@@ -233,10 +265,6 @@ int DocumentosStock::registrar(Sesion &s, const DocumentoStock &doc)
         m_c.execute(lin);
 
         const double q = cantidadMovida(tipo, l);
-        db::SqlStatement diario("INSERT INTO BD_STOCKSMOV (IdMov, IdMovLin, Fecha, Proveedor, AlmacenOrigen, "
-                                "AlmacenDestino, ProyectoOrigen, ProyectoDestino, BdMat, CodMat, Cantidad, TipoMov, "
-                                "RefDocumento, ELIMINADO) VALUES (:n, :lin, :fecha, :prov, :ao, :ad, :po, :pd, "
-                                ":bdmat, :mat, :cant, :tipo, :ref, FALSE)");
         diario.bind("n", numero).bind("lin", numLinea).bind("fecha", instante).bind("prov", doc.proveedor);
         diario.bind("ao", doc.origen.almacen).bind("ad", doc.destino.almacen);
         diario.bind("po", doc.origen.proyecto).bind("pd", doc.destino.proyecto);
@@ -387,9 +415,8 @@ void DocumentosStock::Devolver_Consumo(const LugarStock &lugar, int bdMat, const
     const double nuevo = RedondearValor(stock + cantidad, 100);
     if (nuevo > Margen)
         coste = RedondearValor((cantidad * costeConsumo + stock * coste) / nuevo, 100);
-    auto w = conFila("UPDATE BD_STOCKS SET StockDisponible = :stock, CosteMedio = :coste" FILA_STOCK, lugar, bdMat,
-                     material);
-    m_c.execute(w.bind("stock", nuevo).bind("coste", coste));
+    db::SqlStatement w("UPDATE BD_STOCKS SET StockDisponible = :stock, CosteMedio = :coste" FILA_STOCK);
+    m_c.execute(conFila(w, lugar, bdMat, material).bind("stock", nuevo).bind("coste", coste));
     t.commit();
 }
 
