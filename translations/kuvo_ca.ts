@@ -5334,11 +5334,11 @@
     <message>
         <source>Para poder realizar la modificación debe anular el registro de la misma. </source>
         <comment>IDS_278</comment>
-        <translation>Per poder fer la modificació heu d'anul·lar-ne el registre. </translation>
+        <translation>Per poder fer la modificació heu d&apos;anul·lar-ne el registre. </translation>
     </message>
     <message>
         <source>No se han podido borrar los extras que quedaban de una certificación borrada: %1</source>
-        <translation>No s'han pogut esborrar els extres que quedaven d'una certificació esborrada: %1</translation>
+        <translation>No s&apos;han pogut esborrar els extres que quedaven d&apos;una certificació esborrada: %1</translation>
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
@@ -8516,6 +8516,26 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Descripción de la mano de obra</source>
         <translation>Descripció de la mà d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -13293,6 +13313,19 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -13317,6 +13350,92 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Selecció de Material amb Idèntica Referència de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Seleccioneu el material que vulgueu</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Dte1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Dte2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Selecció de Referència de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referències del proveïdor amb una descripció de material que contingui...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dte1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dte2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>No s&apos;ha pogut eliminar la referència.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
     </message>
 </context>
 <context>

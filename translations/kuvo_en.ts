@@ -8517,6 +8517,26 @@ The logo must be 100x300 pixels.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Labour description</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -13293,6 +13313,19 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Date: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -13317,6 +13350,92 @@ Copy password:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Choose a Material with the Same Supplier Reference</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Choose the material you want</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Disc1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Disc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Choose a Supplier Reference</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Show the supplier&apos;s references whose material description contains...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Disc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Disc2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>The reference could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
     </message>
 </context>
 <context>

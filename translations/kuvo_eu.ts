@@ -8500,6 +8500,26 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Descripción de la mano de obra</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -13269,6 +13289,19 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -13292,6 +13325,92 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8517,6 +8517,26 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Descrición da man de obra</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -13293,6 +13313,19 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -13317,6 +13350,92 @@ Contrasinal da copia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Selección de Material con Idéntica Referencia de Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Seleccione o material que desexe</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Dto1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Dto2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Selección de Referencia de Provedor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referencias do provedor cuxa descrición de material conteña...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dto1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dto2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>Non se puido eliminar a referencia.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
     </message>
 </context>
 <context>

@@ -8517,6 +8517,26 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Descrição da mão de obra</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -13293,6 +13313,19 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -13317,6 +13350,92 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Seleção de Material com Referência de Fornecedor Idêntica</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Selecione o material que deseja</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Desc1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Desc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Seleção de Referência de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referências do fornecedor cuja descrição de material contenha...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>Não foi possível eliminar a referência.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
     </message>
 </context>
 <context>
