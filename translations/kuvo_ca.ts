@@ -13313,6 +13313,39 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduïu família o descripció i premeu el tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Heu d&apos;indicar el material associat a la línia.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>La quantitat demanada ha de ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantitat, Preu i descomptes no poden contenir valors inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Els descomptes no poden ser superiors a 100. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -13313,6 +13313,39 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Type a family or description and press Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>You must give the material of the line.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>The quantity ordered must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantity, Price and discounts cannot hold values below zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Discounts cannot be greater than 100. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

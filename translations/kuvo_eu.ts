@@ -13289,6 +13289,39 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -13313,6 +13313,39 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduza familia ou descrición e prema o tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Debe indicar o material asociado á liña.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>A cantidade pedida debe ser superior a cero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Cantidade, Prezo e descontos non poden conter valores inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Os descontos non poden ser superiores a 100. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -13313,6 +13313,39 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduza família ou descrição e prima a tecla Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Deve indicar o material associado à linha.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>A quantidade encomendada deve ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantidade, Preço e descontos não podem conter valores inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Os descontos não podem ser superiores a 100. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -10,6 +10,7 @@
 #include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
+#include "../filascompras.h"
 #include "falloprovocado.h"
 #include "filasguardadas.h"
 #include "languagecheck.h"
@@ -49,24 +50,14 @@ protected:
     }
     void material(int bdmat, const char *codigo, const char *unidad)
     {
-        db::SqlStatement s("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, UNIDAD, DESCRIP, PRECIO, FAMILIA) "
-                           "VALUES (:n, :b, :c, :u, :c, 1, 'F')");
-        db().execute(s.bind("n", ++m_numero + 100000).bind("b", bdmat).bind("c", QLatin1String(codigo)).bind("u",
-                                                                                                          QLatin1String(unidad)));
+        insertarMaterial(db(), ++m_numero + 100000, bdmat, QLatin1String(codigo), QLatin1String(unidad),
+                         QLatin1String(codigo));
     }
     void referencia(int bdmat, const char *codigo, int proveedor, const char *ref, const char *desc, double precio,
                     double dto1, double dto2)
     {
-        db::SqlStatement s("INSERT INTO BD_MATREFPROV (BdMat, CodMat, NumRef, Proveedor, RefProveedor, "
-                           "DescMatProveedor, Precio, DTO1, DTO2) VALUES (:b, :c, 1, :p, :r, :d, :precio, :d1, :d2)");
-        db().execute(s.bind("b", bdmat)
-                         .bind("c", QLatin1String(codigo))
-                         .bind("p", proveedor)
-                         .bind("r", QLatin1String(ref))
-                         .bind("d", QString::fromUtf8(desc))
-                         .bind("precio", precio)
-                         .bind("d1", dto1)
-                         .bind("d2", dto2));
+        insertarReferencia(db(), bdmat, QLatin1String(codigo), proveedor, QLatin1String(ref), QString::fromUtf8(desc),
+                           precio, dto1, dto2);
     }
     // The descriptions the list shows, in its order.
     static QStringList lista(db::QueryDataset &q)
