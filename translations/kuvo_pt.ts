@@ -13344,6 +13344,213 @@ Palavra-passe da cópia:</translation>
         <comment>IDS_136</comment>
         <translation>Os descontos não podem ser superiores a 100. </translation>
     </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation>Encomenda a fornecedor a entregar no armazém</translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation>Encomenda a fornecedor a entregar na obra</translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation> - (Pendente) </translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation>Fornecedor:</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation>Nº Encomenda:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation>Armazém:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation>Data Entrega:</translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation>Tipo de Encomenda a Realizar:</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation>De fornecedor a entregar na obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation>De fornecedor a entregar no armazém</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation>Qtd. Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar linha</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Apagar linha</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation>Não pode mudar o fornecedor depois de ter indicado referências dele na encomenda. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation>Deve indicar um fornecedor antes de mostrar as referências existentes dele</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation>Deve indicar o fornecedor antes de poder introduzir uma referência.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>Não foi possível criar o material da linha.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation>Deve indicar o fornecedor a quem faz a encomenda.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation>Deve indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation>A lista de materiais está vazia. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation>Alguma das linhas introduzidas tem preço zero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation>Se não indicar todos os preços, o controlo de custos e a valorização de existências </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation>posterior não lhe darão informação correta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation>Quer indicar os preços que faltam? </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation>Não foi possível guardar a encomenda. Tente de novo. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation>Operação concluída corretamente. Encomenda nº </translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation> modificada. </translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation> criada. </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Encomenda inexistente. </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

@@ -10,6 +10,7 @@
 #include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
+#include "../enpantalla.h"
 #include "../filascompras.h"
 #include "falloprovocado.h"
 #include "filasguardadas.h"
@@ -238,29 +239,15 @@ TEST_F(Referencias, ThePickersFitTheScreenInEveryLanguage)
 {
     referencia(1, "C-1", 3, "WWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 999999.99,
                100, 100);
-    const auto revisar = [](QDialog *d) {
-        EXPECT_TRUE(fitsWithButtonsInView(d));
-        EXPECT_TRUE(textsWhole(d));
-        EXPECT_EQ(castellanoLeftovers(d), QStringList());
-        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-        if (!carpeta.isEmpty())
-            d->grab().save(QDir(carpeta).filePath(
-                QStringLiteral("%1-%2.png")
-                    .arg(d->objectName(), i18n::languageCode(i18n::LanguageManager::instance().language()))));
-        d->reject();
-        return d->result();
-    };
-    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
-        SCOPED_TRACE(idioma);
-        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(idioma));
+    enCadaIdioma([] {
         DialogScript guion;
-        guion.answerDialog(revisar, QStringLiteral("FormSeleccionRefProv"));
-        guion.answerDialog(revisar, QStringLiteral("FormSeleccionMaterialRefProv"));
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormSeleccionRefProv"));
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
+                           QStringLiteral("FormSeleccionMaterialRefProv"));
         TFormSeleccionRefProv::Elegir_Referencia(3);
         TFormSeleccionMaterialRefProv::Elegir_Material_Referencia(QStringLiteral("EB-20"));
         guion.verifyDone();
-    }
-    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
+    });
 }
 
 } // namespace
