@@ -13551,6 +13551,11 @@ Contrasenya de la còpia:</translation>
         <comment>IDS_11</comment>
         <translation>Comanda inexistent. </translation>
     </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Carregant materials...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

@@ -13551,6 +13551,11 @@ Copy password:</translation>
         <comment>IDS_11</comment>
         <translation>No such order. </translation>
     </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Loading materials...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

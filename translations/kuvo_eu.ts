@@ -13527,6 +13527,11 @@ Contraseña de la copia:</source>
         <comment>IDS_11</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

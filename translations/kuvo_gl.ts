@@ -13551,6 +13551,11 @@ Contrasinal da copia:</translation>
         <comment>IDS_11</comment>
         <translation>Pedido inexistente. </translation>
     </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Cargando materiais...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

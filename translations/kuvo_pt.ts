@@ -13551,6 +13551,11 @@ Palavra-passe da cópia:</translation>
         <comment>IDS_11</comment>
         <translation>Encomenda inexistente. </translation>
     </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>A carregar materiais...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>

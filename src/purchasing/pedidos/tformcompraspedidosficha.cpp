@@ -5,6 +5,7 @@
 #include "purchasing/referencias/tformseleccionmaterialrefprov.h"
 #include "purchasing/referencias/tformseleccionrefprov.h"
 
+#include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/rutinasdatos.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
@@ -606,6 +607,7 @@ bool TFormComprasPedidosFicha::cargar(int idPedido)
     db::SqlStatement l("SELECT IdPedido, IdLinPedido, RefMatProveedor, BdMat, Material, Unidad, DescMaterial, "
                        "CantidadPedida, CantidadRecibida, Precio, Dto1, Dto2, Total, FlagPendiente FROM BD_PEDIDOSLIN "
                        "WHERE IdPedido = :n ORDER BY IdPedido, IdLinPedido");
+    core::EsperaEnCurso espera(core::EsperaEnCurso::Forma::Espera, tr("Cargando materiales...", "IDS_22"));
     QSqlQuery q = c.exec(l.bind("n", idPedido));
     std::vector<QVariantList> filas;
     while (q.next()) {

@@ -10,6 +10,7 @@
 #include "../enpantalla.h"
 #include "../filascompras.h"
 #include "dialogscript.h"
+#include "falloprovocado.h"
 #include "filasguardadas.h"
 #include "languagecheck.h"
 #include "proyectofixture.h"
@@ -247,6 +248,52 @@ TEST_F(FichaPedido, TheRecordFitsTheScreenInEveryLanguage)
         TFormComprasPedidosFicha::Consultar_Pedido(5, 1);
         guion.verifyDone();
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FichaPedido, AFailedSaveOrAMaterialThatCannotBeMadeKeepsWhatWasTyped)
+{
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *f = qobject_cast<TFormComprasPedidosFicha *>(d);
+            proveedor(guion);
+            f->Elegir_Proveedor();
+            f->Cambiar_Tipo(1);
+            almacen(guion);
+            f->Elegir_Destino();
+            poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
+            poner(f, "CantidadPedida", 2.0);
+            {
+                FalloProvocado fallo(db(), QStringLiteral("BD_PEDIDOSLIN"), QStringLiteral("INSERT"),
+                                     QStringLiteral("1 = 1"));
+                guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el pedido."));
+                EXPECT_FALSE(f->sbRegistrarClick());
+            }
+            EXPECT_EQ(f->proveedor(), 3);
+            EXPECT_EQ(f->taListaMateriales->recordCount(), 1);
+            // The family's codes used up: the free line stays in edit with its text.
+            insertarMaterial(db(), 900002, 1, QStringLiteral("10.LY.ZZZ"), QStringLiteral("u"), QStringLiteral("Último"),
+                             QStringLiteral("10.LY"));
+            f->Nueva_Linea();
+            poner(f, "DescMaterial", QStringLiteral("Cable rojo"));
+            poner(f, "CantidadPedida", 1.0);
+            poner(f, "Precio", 1.0);
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("La familia 10.LY no tiene más códigos libres"));
+            EXPECT_FALSE(f->sbRegistrarClick());
+            EXPECT_TRUE(f->taListaMateriales->isEditing());
+            EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable rojo"));
+            f->reject();
+            return d->result();
+        },
+        QStringLiteral("FormComprasPedidosFicha"));
+    EXPECT_FALSE(TFormComprasPedidosFicha::Nuevo_Pedido());
+    guion.verifyDone();
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_PEDIDOSCAB")).toInt(), 0);
 }
 
 } // namespace
