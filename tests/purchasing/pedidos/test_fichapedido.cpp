@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace kuvo;
 using namespace kuvo::test;
 using namespace kuvo::purchasing;
@@ -61,6 +63,18 @@ protected:
             },
             QStringLiteral("FormSeleccionAlmacen"));
     }
+    // A new order's record, given to `cuerpo` as a user has it open; closed after it.
+    static bool enNuevoPedido(DialogScript &guion, const std::function<void(TFormComprasPedidosFicha *)> &cuerpo)
+    {
+        guion.answerDialog(
+            [&](QDialog *d) {
+                cuerpo(qobject_cast<TFormComprasPedidosFicha *>(d));
+                d->reject();
+                return d->result();
+            },
+            QStringLiteral("FormComprasPedidosFicha"));
+        return TFormComprasPedidosFicha::Nuevo_Pedido();
+    }
     static void poner(TFormComprasPedidosFicha *f, const char *campo, const QVariant &valor)
     {
         f->taListaMateriales->field(QLatin1String(campo)).setValue(valor);
@@ -88,66 +102,61 @@ protected:
 TEST_F(FichaPedido, ANewOrderIsRefusedStepByStepThenSavedWithItsAutomaticMaterial)
 {
     DialogScript guion;
-    guion.answerDialog(
-        [&](QDialog *d) {
-            auto *f = qobject_cast<TFormComprasPedidosFicha *>(d);
-            EXPECT_EQ(f->windowTitle(), QStringLiteral("Pedido a proveedor a servir en obra"));
-            EXPECT_FALSE(f->sbImprimir->isEnabled());
-            EXPECT_EQ(f->deEntrega->date(), QDate::currentDate().addDays(7));
-            // The new line's placeholder is no material.
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el material asociado a la línea."));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            f->Borrar_Linea();
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el proveedor al que hace el pedido."));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            proveedor(guion);
-            f->Elegir_Proveedor();
-            EXPECT_EQ(f->edProveedor->text(), QStringLiteral("Suministros Ebro"));
-            f->Borrar_Linea();
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el destino del material."));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            f->Cambiar_Tipo(1);
-            EXPECT_EQ(f->windowTitle(), QStringLiteral("Pedido a proveedor a servir en almacén"));
-            almacen(guion);
-            f->Elegir_Destino();
-            EXPECT_EQ(f->edDestino->text(), QStringLiteral("Central"));
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("La lista de materiales está vacía. "));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            // A free description, then a reference of the supplier.
-            f->Nueva_Linea();
-            poner(f, "DescMaterial", QStringLiteral("Cable rojo"));
-            poner(f, "Unidad", QStringLiteral("Bobinas"));
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("La cantidad pedida debe ser superior a cero"));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            poner(f, "CantidadPedida", 3.0);
-            poner(f, "Precio", 100.0);
-            poner(f, "Dto1", 10.0);
-            poner(f, "Dto2", 5.0);
-            f->Nueva_Linea();
-            poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
-            EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable"));
-            poner(f, "CantidadPedida", 2.0);
-            poner(f, "Precio", 0.0);
-            // A zero price: Yes goes back to the form.
-            guion.answerMessage(ui::Answer::Yes, QStringLiteral("Alguna de las líneas introducidas tiene precio cero."));
-            EXPECT_FALSE(f->sbRegistrarClick());
-            EXPECT_TRUE(lineas().isEmpty());
-            guion.answerMessage(ui::Answer::No, QStringLiteral("¿Quiere indicar los precios que faltan?"));
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Operación finalizada correctamente. Pedido nº 1 creado. "));
-            EXPECT_TRUE(f->sbRegistrarClick());
-            // The next order starts empty, of the same kind.
-            EXPECT_EQ(f->edProveedor->text(), QString());
-            EXPECT_EQ(f->proveedor(), 0);
-            EXPECT_EQ(f->almacen(), QStringLiteral("-"));
-            EXPECT_EQ(f->cbTipo->currentIndex(), 1);
-            EXPECT_EQ(f->taListaMateriales->state(), db::Dataset::State::Insert);
-            EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(),
-                      QStringLiteral("<Introduzca familia o descripción y pulse tabulador>"));
-            f->reject();
-            return d->result();
-        },
-        QStringLiteral("FormComprasPedidosFicha"));
-    EXPECT_TRUE(TFormComprasPedidosFicha::Nuevo_Pedido());
+    const bool guardado = enNuevoPedido(guion, [&](TFormComprasPedidosFicha *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Pedido a proveedor a servir en obra"));
+        EXPECT_FALSE(f->sbImprimir->isEnabled());
+        EXPECT_EQ(f->deEntrega->date(), QDate::currentDate().addDays(7));
+        // The new line's placeholder is no material.
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el material asociado a la línea."));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        f->Borrar_Linea();
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el proveedor al que hace el pedido."));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        proveedor(guion);
+        f->Elegir_Proveedor();
+        EXPECT_EQ(f->edProveedor->text(), QStringLiteral("Suministros Ebro"));
+        f->Borrar_Linea();
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar el destino del material."));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        f->Cambiar_Tipo(1);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Pedido a proveedor a servir en almacén"));
+        almacen(guion);
+        f->Elegir_Destino();
+        EXPECT_EQ(f->edDestino->text(), QStringLiteral("Central"));
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("La lista de materiales está vacía. "));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        // A free description, then a reference of the supplier.
+        f->Nueva_Linea();
+        poner(f, "DescMaterial", QStringLiteral("Cable rojo"));
+        poner(f, "Unidad", QStringLiteral("Bobinas"));
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("La cantidad pedida debe ser superior a cero"));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        poner(f, "CantidadPedida", 3.0);
+        poner(f, "Precio", 100.0);
+        poner(f, "Dto1", 10.0);
+        poner(f, "Dto2", 5.0);
+        f->Nueva_Linea();
+        poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
+        EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable"));
+        poner(f, "CantidadPedida", 2.0);
+        poner(f, "Precio", 0.0);
+        // A zero price: Yes goes back to the form.
+        guion.answerMessage(ui::Answer::Yes, QStringLiteral("Alguna de las líneas introducidas tiene precio cero."));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        EXPECT_TRUE(lineas().isEmpty());
+        guion.answerMessage(ui::Answer::No, QStringLiteral("¿Quiere indicar los precios que faltan?"));
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Operación finalizada correctamente. Pedido nº 1 creado. "));
+        EXPECT_TRUE(f->sbRegistrarClick());
+        // The next order starts empty, of the same kind.
+        EXPECT_EQ(f->edProveedor->text(), QString());
+        EXPECT_EQ(f->proveedor(), 0);
+        EXPECT_EQ(f->almacen(), QStringLiteral("-"));
+        EXPECT_EQ(f->cbTipo->currentIndex(), 1);
+        EXPECT_EQ(f->taListaMateriales->state(), db::Dataset::State::Insert);
+        EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(),
+                  QStringLiteral("<Introduzca familia o descripción y pulse tabulador>"));
+    });
+    EXPECT_TRUE(guardado);
     guion.verifyDone();
     EXPECT_EQ(lineas(), (QStringList{"1|1|3||1|10.LY.AAA|Bobi|Cable rojo|3|0|100|256.5",
                                      "1|2|3|EB-10|1|C-1|m|Cable|2|0|0|0"}));
@@ -159,25 +168,20 @@ TEST_F(FichaPedido, ANewOrderIsRefusedStepByStepThenSavedWithItsAutomaticMateria
 TEST_F(FichaPedido, TheSupplierCannotChangeOnceALineHasItsReference)
 {
     DialogScript guion;
-    guion.answerDialog(
-        [&](QDialog *d) {
-            auto *f = qobject_cast<TFormComprasPedidosFicha *>(d);
-            proveedor(guion);
-            f->Elegir_Proveedor();
-            // A line still in edit is dropped first: its reference does not count.
-            poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
-            proveedor(guion);
-            f->Elegir_Proveedor();
-            poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
-            poner(f, "CantidadPedida", 1.0);
-            f->Nueva_Linea();
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("No puede cambiar el proveedor"));
-            f->Elegir_Proveedor();
-            f->reject();
-            return d->result();
-        },
-        QStringLiteral("FormComprasPedidosFicha"));
-    EXPECT_FALSE(TFormComprasPedidosFicha::Nuevo_Pedido());
+    const bool guardado = enNuevoPedido(guion, [&](TFormComprasPedidosFicha *f) {
+        proveedor(guion);
+        f->Elegir_Proveedor();
+        // A line still in edit is dropped first: its reference does not count.
+        poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
+        proveedor(guion);
+        f->Elegir_Proveedor();
+        poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
+        poner(f, "CantidadPedida", 1.0);
+        f->Nueva_Linea();
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("No puede cambiar el proveedor"));
+        f->Elegir_Proveedor();
+    });
+    EXPECT_FALSE(guardado);
     guion.verifyDone();
 }
 
@@ -250,47 +254,38 @@ TEST_F(FichaPedido, TheRecordFitsTheScreenInEveryLanguage)
     });
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FichaPedido, AFailedSaveOrAMaterialThatCannotBeMadeKeepsWhatWasTyped)
 {
     DialogScript guion;
-    guion.answerDialog(
-        [&](QDialog *d) {
-            auto *f = qobject_cast<TFormComprasPedidosFicha *>(d);
-            proveedor(guion);
-            f->Elegir_Proveedor();
-            f->Cambiar_Tipo(1);
-            almacen(guion);
-            f->Elegir_Destino();
-            poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
-            poner(f, "CantidadPedida", 2.0);
-            {
-                FalloProvocado fallo(db(), QStringLiteral("BD_PEDIDOSLIN"), QStringLiteral("INSERT"),
-                                     QStringLiteral("1 = 1"));
-                guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el pedido."));
-                EXPECT_FALSE(f->sbRegistrarClick());
-            }
-            EXPECT_EQ(f->proveedor(), 3);
-            EXPECT_EQ(f->taListaMateriales->recordCount(), 1);
-            // The family's codes used up: the free line stays in edit with its text.
-            insertarMaterial(db(), 900002, 1, QStringLiteral("10.LY.ZZZ"), QStringLiteral("u"), QStringLiteral("Último"),
-                             QStringLiteral("10.LY"));
-            f->Nueva_Linea();
-            poner(f, "DescMaterial", QStringLiteral("Cable rojo"));
-            poner(f, "CantidadPedida", 1.0);
-            poner(f, "Precio", 1.0);
-            guion.answerMessage(ui::Answer::Ok, QStringLiteral("La familia 10.LY no tiene más códigos libres"));
+    const bool guardado = enNuevoPedido(guion, [&](TFormComprasPedidosFicha *f) {
+        proveedor(guion);
+        f->Elegir_Proveedor();
+        f->Cambiar_Tipo(1);
+        almacen(guion);
+        f->Elegir_Destino();
+        poner(f, "RefMatProveedor", QStringLiteral("EB-10"));
+        poner(f, "CantidadPedida", 2.0);
+        {
+            FalloProvocado fallo(db(), QStringLiteral("BD_PEDIDOSLIN"), QStringLiteral("INSERT"),
+                                 QStringLiteral("1 = 1"));
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido guardar el pedido."));
             EXPECT_FALSE(f->sbRegistrarClick());
-            EXPECT_TRUE(f->taListaMateriales->isEditing());
-            EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable rojo"));
-            f->reject();
-            return d->result();
-        },
-        QStringLiteral("FormComprasPedidosFicha"));
-    EXPECT_FALSE(TFormComprasPedidosFicha::Nuevo_Pedido());
+        }
+        EXPECT_EQ(f->proveedor(), 3);
+        EXPECT_EQ(f->taListaMateriales->recordCount(), 1);
+        // The family's codes used up: the free line stays in edit with its text.
+        insertarMaterial(db(), 900002, 1, QStringLiteral("10.LY.ZZZ"), QStringLiteral("u"), QStringLiteral("Último"),
+                         QStringLiteral("10.LY"));
+        f->Nueva_Linea();
+        poner(f, "DescMaterial", QStringLiteral("Cable rojo"));
+        poner(f, "CantidadPedida", 1.0);
+        poner(f, "Precio", 1.0);
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("La familia 10.LY no tiene más códigos libres"));
+        EXPECT_FALSE(f->sbRegistrarClick());
+        EXPECT_TRUE(f->taListaMateriales->isEditing());
+        EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable rojo"));
+    });
+    EXPECT_FALSE(guardado);
     guion.verifyDone();
     EXPECT_TRUE(lineas().isEmpty());
     EXPECT_EQ(db().scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_PEDIDOSCAB")).toInt(), 0);
