@@ -462,12 +462,12 @@ void TFormComprasPedidosFicha::campoCambiado(const QString &campo)
                 l.material = codigo;
                 l.unidad = f.value(0);
                 l.descMaterial = f.value(1);
-                l.precio = core::VarianteAReal(f.value(2));
+                l.precio = core::TextoARealOCero(f.value(2));
                 l.bdMat = f.value(4).toInt();
                 l.refMatProveedor = f.value(6).toInt() == m_proveedor && m_proveedor != 0 ? f.value(5).trimmed()
                                                                                           : QString();
-                l.dto1 = core::VarianteAReal(f.value(7));
-                l.dto2 = core::VarianteAReal(f.value(8));
+                l.dto1 = core::TextoARealOCero(f.value(7));
+                l.dto2 = core::TextoARealOCero(f.value(8));
             }
         } else {
             lineas_pedido::Buscar_Por_Descripcion(c, m_proveedor, texto, l);
