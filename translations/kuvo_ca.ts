@@ -9242,6 +9242,26 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Descripció de la mà d&apos;obra</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -14018,6 +14038,264 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduïu família o descripció i premeu el tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Heu d&apos;indicar el material associat a la línia.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>La quantitat demanada ha de ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantitat, Preu i descomptes no poden contenir valors inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Els descomptes no poden ser superiors a 100. </translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation>Comanda a proveïdor per servir a magatzem</translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation>Comanda a proveïdor per servir a obra</translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation> - (Pendent) </translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation>Proveïdor:</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation>Núm. Comanda:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation>Magatzem:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation>Data Lliurament:</translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation>Tipus de Comanda a Fer:</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation>De proveïdor per servir a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation>De proveïdor per servir a magatzem</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Llista de materials</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation>Quant. Pdt.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dte1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pdt.?</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova línia</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar línia</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Esborrar línia</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Desar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation>No podeu canviar el proveïdor un cop n&apos;heu indicat referències a la comanda. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation>Heu d&apos;indicar un proveïdor abans de mostrar-ne les referències existents</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation>Heu d&apos;indicar el proveïdor abans de poder introduir una referència.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>No s&apos;ha pogut crear el material de la línia.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation>Heu d&apos;indicar el proveïdor a qui feu la comanda.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation>Heu d&apos;indicar la destinació del material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation>La llista de materials és buida. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation>Alguna de les línies introduïdes té preu zero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation>Si no indiqueu tots els preus, el control de costos i la valoració d&apos;existències </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation>posterior no us proporcionaran informació correcta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation>Voleu indicar els preus que falten? </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation>No s&apos;ha pogut desar la comanda. Torneu-ho a provar. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation>Operació finalitzada correctament. Comanda núm. </translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation> modificada. </translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation> creada. </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Comanda inexistent. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Carregant materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -14042,6 +14320,92 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Selecció de Material amb Idèntica Referència de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Seleccioneu el material que vulgueu</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Dte1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Dte2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Selecció de Referència de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referències del proveïdor amb una descripció de material que contingui...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dte1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dte2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>No s&apos;ha pogut eliminar la referència.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
     </message>
 </context>
 <context>

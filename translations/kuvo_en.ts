@@ -9242,6 +9242,26 @@ The logo must be 100x300 pixels.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Labour description</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -14018,6 +14038,264 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Type a family or description and press Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>You must give the material of the line.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>The quantity ordered must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantity, Price and discounts cannot hold values below zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Discounts cannot be greater than 100. </translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation>Purchase order to be delivered at a warehouse</translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation>Purchase order to be delivered on site</translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation> - (Pending) </translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation>Order No.:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation>Warehouse:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation>Delivery Date:</translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation>Kind of Order:</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation>From a supplier, delivered on site</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation>From a supplier, delivered at a warehouse</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>List of materials</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation>Qty. Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Disc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Change line</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Delete line</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation>You cannot change the supplier once the order holds references of it. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation>You must choose a supplier before its references can be shown</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation>You must choose the supplier before typing a reference.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>The line&apos;s material could not be created.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation>You must give the supplier of the order.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation>You must give where the material goes.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation>The list of materials is empty. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation>Some of the lines have a zero price. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation>Without every price, the cost control and the stock valuation </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation>that follow will not give you right figures. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation>Do you want to give the missing prices? </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation>The order could not be saved. Please try again. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation>Done. Order no. </translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation> changed. </translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation> created. </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>No such order. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Loading materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Date: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -14042,6 +14320,92 @@ Copy password:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Choose a Material with the Same Supplier Reference</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Choose the material you want</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Disc1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Disc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Choose a Supplier Reference</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Show the supplier&apos;s references whose material description contains...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Disc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Disc2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>The reference could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
     </message>
 </context>
 <context>

@@ -9225,6 +9225,26 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Descripción de la mano de obra</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -13994,6 +14014,264 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -14017,6 +14295,92 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

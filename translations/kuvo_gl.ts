@@ -9242,6 +9242,26 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Descrición da man de obra</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -14018,6 +14038,264 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduza familia ou descrición e prema o tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Debe indicar o material asociado á liña.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>A cantidade pedida debe ser superior a cero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Cantidade, Prezo e descontos non poden conter valores inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Os descontos non poden ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation>Pedido a provedor para servir en almacén</translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation>Pedido a provedor para servir en obra</translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation> - (Pendente) </translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation>Provedor:</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation>Nº Pedido:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation>Almacén:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation>Data Entrega:</translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation>Tipo de Pedido a Realizar:</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation>De provedor para servir en obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation>De provedor para servir en almacén</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation>Cant. Pte.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dto1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pte.?</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova liña</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar liña</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Borrar liña</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation>Non pode cambiar o provedor unha vez indicou referencias del no pedido. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation>Debe indicar un provedor antes de amosar as súas referencias existentes</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation>Debe indicar o provedor antes de poder introducir unha referencia.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>Non se puido crear o material da liña.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation>Debe indicar o provedor ao que fai o pedido.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation>Debe indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation>A lista de materiais está baleira. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation>Algunha das liñas introducidas ten prezo cero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation>Se non indica todos os prezos, o control de custos e a valoración de existencias </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation>posterior non lle proporcionarán información correcta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation>Quere indicar os prezos que faltan? </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation>Non se puido gardar o pedido. Ténteo de novo. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation>Operación finalizada correctamente. Pedido nº </translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation> modificado. </translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation> creado. </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Pedido inexistente. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>Cargando materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -14042,6 +14320,92 @@ Contrasinal da copia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Selección de Material con Idéntica Referencia de Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Seleccione o material que desexe</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Dto1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Dto2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Selección de Referencia de Provedor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referencias do provedor cuxa descrición de material conteña...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Dto1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Dto2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>Non se puido eliminar a referencia.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
     </message>
 </context>
 <context>

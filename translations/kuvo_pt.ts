@@ -9242,6 +9242,26 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Descripción de la mano de obra</source>
         <translation>Descrição da mão de obra</translation>
     </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFormListadosPrecios</name>
@@ -14018,6 +14038,264 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_85</comment>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_86</comment>
+        <translation>&lt;Introduza família ou descrição e prima a tecla Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_133</comment>
+        <translation>Deve indicar o material associado à linha.</translation>
+    </message>
+    <message>
+        <source>La cantidad pedida debe ser superior a cero</source>
+        <comment>IDS_134</comment>
+        <translation>A quantidade encomendada deve ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_135</comment>
+        <translation>Quantidade, Preço e descontos não podem conter valores inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_136</comment>
+        <translation>Os descontos não podem ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en almacén</source>
+        <comment>IDS_77</comment>
+        <translation>Encomenda a fornecedor a entregar no armazém</translation>
+    </message>
+    <message>
+        <source>Pedido a proveedor a servir en obra</source>
+        <comment>IDS_1</comment>
+        <translation>Encomenda a fornecedor a entregar na obra</translation>
+    </message>
+    <message>
+        <source> - (Pendiente) </source>
+        <comment>IDS_52</comment>
+        <translation> - (Pendente) </translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_78</comment>
+        <translation>Fornecedor:</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <comment>IDS_80</comment>
+        <translation>Nº Encomenda:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_82</comment>
+        <translation>Armazém:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_79</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Fecha Entrega:</source>
+        <translation>Data Entrega:</translation>
+    </message>
+    <message>
+        <source>Tipo de Pedido a Realizar:</source>
+        <translation>Tipo de Encomenda a Realizar:</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en obra</source>
+        <translation>De fornecedor a entregar na obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a servir en almacén</source>
+        <translation>De fornecedor a entregar no armazém</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Cant. Pdte.</source>
+        <translation>Qtd. Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar linha</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Apagar linha</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_41</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. </source>
+        <comment>IDS_215</comment>
+        <translation>Não pode mudar o fornecedor depois de ter indicado referências dele na encomenda. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de mostrar las referencias existentes del mismo</source>
+        <comment>IDS_221</comment>
+        <translation>Deve indicar um fornecedor antes de mostrar as referências existentes dele</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_195</comment>
+        <translation>Deve indicar o fornecedor antes de poder introduzir uma referência.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>Não foi possível criar o material da linha.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor al que hace el pedido.</source>
+        <comment>IDS_87</comment>
+        <translation>Deve indicar o fornecedor a quem faz a encomenda.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_88</comment>
+        <translation>Deve indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_89</comment>
+        <translation>A lista de materiais está vazia. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_90</comment>
+        <translation>Alguma das linhas introduzidas tem preço zero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_91</comment>
+        <translation>Se não indicar todos os preços, o controlo de custos e a valorização de existências </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_92</comment>
+        <translation>posterior não lhe darão informação correta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_93</comment>
+        <translation>Quer indicar os preços que faltam? </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el pedido. Inténtelo de nuevo. </source>
+        <comment>IDS_131</comment>
+        <translation>Não foi possível guardar a encomenda. Tente de novo. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Pedido nº </source>
+        <comment>IDS_127</comment>
+        <translation>Operação concluída corretamente. Encomenda nº </translation>
+    </message>
+    <message>
+        <source> modificado. </source>
+        <comment>IDS_130</comment>
+        <translation> modificada. </translation>
+    </message>
+    <message>
+        <source> creado. </source>
+        <comment>IDS_128</comment>
+        <translation> criada. </translation>
+    </message>
+    <message>
+        <source>Pedido inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Encomenda inexistente. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_22</comment>
+        <translation>A carregar materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMatProveedor</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
@@ -14042,6 +14320,92 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionMaterialRefProv</name>
+    <message>
+        <source>Selección de Material con Idéntica Referencia de Proveedor</source>
+        <translation>Seleção de Material com Referência de Fornecedor Idêntica</translation>
+    </message>
+    <message>
+        <source>Seleccione el material que desee</source>
+        <translation>Selecione o material que deseja</translation>
+    </message>
+    <message>
+        <source>%Dto1</source>
+        <translation>%Desc1</translation>
+    </message>
+    <message>
+        <source>%Dto2</source>
+        <translation>%Desc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionRefProv</name>
+    <message>
+        <source>Selección de Referencia de Proveedor</source>
+        <translation>Seleção de Referência de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Mostrar referencias del proveedor cuya descripción de material contenga...</source>
+        <translation>Mostrar referências do fornecedor cuja descrição de material contenha...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>% Dto1</source>
+        <translation>% Desc1</translation>
+    </message>
+    <message>
+        <source>% Dto2</source>
+        <translation>% Desc2</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la referencia.</source>
+        <translation>Não foi possível eliminar a referência.</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
     </message>
 </context>
 <context>

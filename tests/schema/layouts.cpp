@@ -302,18 +302,18 @@ const std::vector<TableLayout> &tableLayouts()
          "IdMovAlmacen Proveedor RefProveedor Fecha AlmacenOrigen ProyectoOrigen AlmacenDestino "
          "ProyectoDestino TipoMov PedidoAsociado Pagado ELIMINADO COD_ALBARAN_CLIENTE",
          "IDMOVALMACEN",
-         {}},
+         {{"DESTINOTIPO", "PROYECTODESTINO;TIPOMOV"}}},
         {"BD_MOVSALMACENLIN",
          "IdMovAlmacen IdLinMovAlmacen Proveedor RefMatProveedor BdMat Material Unidad DescMaterial Cantidad "
          "Precio Dto1 Dto2 Total StockActual StockCorrecto PedidoAsociado LinPedidoAsociado CantidadPendiente "
          "CantidadPedida",
          "IDMOVALMACEN;IDLINMOVALMACEN",
-         {}},
+         {{"BDMATMATERIAL", "BDMAT;MATERIAL"}}},
         {"BD_STOCKSMOV",
          "IdMov IdMovLin Fecha Proveedor AlmacenOrigen AlmacenDestino ProyectoOrigen ProyectoDestino BdMat "
          "CodMat Cantidad TipoMov RefDocumento ELIMINADO",
          "IDMOV;IDMOVLIN",
-         {}},
+         {{"IDMOV", "IDMOV"}}},
         {"BD_STOCKS",
          "Almacen Proyecto BdMat CodMat StockMinimo StockDisponible CosteMedio ELIMINADO",
          "ALMACEN;PROYECTO;BDMAT;CODMAT",

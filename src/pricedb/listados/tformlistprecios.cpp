@@ -82,7 +82,7 @@ void TFormListPrecios::montar(const std::vector<Columna> &columnas, const char *
         report::Element &v = detalle.addField(m_query.get(), campo, x, 1, ancho, AltoFila, QStringLiteral("qr") + campo);
         v.font = arial(8);
         if (c.importe) {
-            v.mask = QStringLiteral("#,##0.00");
+            v.mask = c.mascara ? QLatin1String(c.mascara) : QStringLiteral("#,##0.00");
             v.alignment = t.alignment = Qt::AlignRight | Qt::AlignTop;
         } else if (c.ancho <= 0) {
             v.wordWrap = true;

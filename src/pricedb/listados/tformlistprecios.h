@@ -46,6 +46,7 @@ protected:
         const char *campo;
         int ancho;
         bool importe = false;
+        const char *mascara = nullptr; // of an amount; none: "#,##0.00"
     };
     // titulo: the page's title; the group shows `campoFamilia` and `campoNombre` when given.
     TFormListPrecios(const char *titulo, std::vector<Columna> columnas, const char *campoFamilia = nullptr,

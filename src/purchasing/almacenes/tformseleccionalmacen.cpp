@@ -1,15 +1,15 @@
 #include "purchasing/almacenes/tformseleccionalmacen.h"
 
+#include "purchasing/comun/marcoseleccion.h"
+
 #include "platform/db/querydataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kuvo::purchasing {
 
@@ -38,28 +38,9 @@ TFormSeleccionAlmacen::TFormSeleccionAlmacen(QWidget *parent)
     grSeleccion->addColumn(
         {.name = QStringLiteral("DESC_ALMACEN"), .field = QStringLiteral("DESC_ALMACEN"), .width = 280, .fill = true});
     grSeleccion->setDataset(qrSeleccion);
-    connect(grSeleccion, &ui::DataGrid::rowDoubleClicked, this, &QDialog::accept);
-
-    bbAceptar = new QPushButton(this);
-    bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
-    bbAceptar->setDefault(true);
-    connect(bbAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    bbCancelar = new QPushButton(this);
-    bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
-    bbCancelar->setAutoDefault(false);
-    connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton *b : {bbAceptar, bbCancelar})
-        b->setMinimumWidth(90);
-
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    pie->addWidget(bbAceptar);
-    pie->addWidget(bbCancelar);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    columna->addWidget(lbInstrucciones);
-    columna->addWidget(grSeleccion, 1);
-    columna->addLayout(pie);
+    const MarcoSeleccion marco = Montar_Marco_Seleccion(this, lbInstrucciones, nullptr, grSeleccion);
+    bbAceptar = marco.aceptar;
+    bbCancelar = marco.cancelar;
     setFixedSize(560, 420);
 
     retraducir();

@@ -13,7 +13,9 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"AlmacenDestino", "Char(4)"}, {"ProyectoDestino", "Integer"}, {"TipoMov", "Integer"},
                         {"PedidoAsociado", "Integer"}, {"Pagado", "Logical"}, {"ELIMINADO", "Logical"},
                         {"COD_ALBARAN_CLIENTE", "Char(12)"}},
-                       "IdMovAlmacen"));
+                       "IdMovAlmacen",
+                       // the receipt average sums the lines into one destination project
+                       {{"DESTINOTIPO", "ProyectoDestino;TipoMov"}}));
     registry.add(db::declareTable("BD_MOVSALMACENLIN",
                        {{"IdMovAlmacen", "Integer"}, {"IdLinMovAlmacen", "Integer"}, {"Proveedor", "Integer"},
                         {"RefMatProveedor", "Char(25)"}, {"BdMat", "Integer"}, {"Material", "Char(10)"},
@@ -22,7 +24,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"StockActual", "Double"}, {"StockCorrecto", "Double"}, {"PedidoAsociado", "Integer"},
                         {"LinPedidoAsociado", "Integer"}, {"CantidadPendiente", "Double"},
                         {"CantidadPedida", "Double"}},
-                       "IdMovAlmacen;IdLinMovAlmacen"));
+                       "IdMovAlmacen;IdLinMovAlmacen", {{"BDMATMATERIAL", "BdMat;Material"}}));
     // The movement journal, one row per document line; note its order of origin and destination.
     registry.add(db::declareTable("BD_STOCKSMOV",
                        {{"IdMov", "Integer"}, {"IdMovLin", "Integer"}, {"Fecha", "TimeStamp"}, {"Proveedor", "Integer"},
@@ -30,7 +32,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"ProyectoDestino", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},
                         {"Cantidad", "Double"}, {"TipoMov", "Integer"}, {"RefDocumento", "Char(25)"},
                         {"ELIMINADO", "Logical"}},
-                       "IdMov;IdMovLin"));
+                       "IdMov;IdMovLin", {{"IDMOV", "IdMov"}}));
     // One row per place (warehouse, or "-" and a project) and material.
     registry.add(db::declareTable("BD_STOCKS",
                        {{"Almacen", "Char(4)"}, {"Proyecto", "Integer"}, {"BdMat", "Integer"}, {"CodMat", "Char(10)"},

@@ -14,6 +14,7 @@
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 
+#include "../enpantalla.h"
 #include "dialogscript.h"
 #include "languagecheck.h"
 #include "windowcheck.h"
@@ -529,34 +530,20 @@ TEST_F(Almacenes, TheRecordAndThePickerFitTheScreenInEveryLanguage)
                      .bind("n", QString(255, u'W'))
                      .bind("p", QString(30, u'W'))
                      .bind("t", QString(15, u'8')));
-    const auto revisar = [](QDialog *d, const char *modo) {
-        EXPECT_TRUE(fitsWithButtonsInView(d));
-        EXPECT_TRUE(textsWhole(d));
-        EXPECT_EQ(castellanoLeftovers(d), QStringList());
-        const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-        if (!carpeta.isEmpty())
-            d->grab().save(QDir(carpeta).filePath(
-                QStringLiteral("%1-%2-%3.png")
-                    .arg(d->objectName(), QLatin1String(modo),
-                         i18n::languageCode(i18n::LanguageManager::instance().language()))));
-        d->reject();
-        return d->result();
-    };
-    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
-        SCOPED_TRACE(idioma);
-        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(idioma));
+    enCadaIdioma([] {
         DialogScript guion;
         for (const char *modo : {"NUEVO", "EDITAR", "VER"})
-            guion.answerDialog([&, modo](QDialog *d) { return revisar(d, modo); }, QStringLiteral("FormAlmacenesFicha"));
-        guion.answerDialog([&](QDialog *d) { return revisar(d, "lista"); }, QStringLiteral("FormSeleccionAlmacen"));
+            guion.answerDialog([modo](QDialog *d) { return revisarEnPantalla(d, QLatin1String(modo)); },
+                               QStringLiteral("FormAlmacenesFicha"));
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d, QStringLiteral("lista")); },
+                           QStringLiteral("FormSeleccionAlmacen"));
         TFormAlmacenesFicha::Nuevo_Almacen();
         TFormAlmacenesFicha::Editar_Almacen(QStringLiteral("WWWW"));
         TFormAlmacenesFicha::Consultar_Almacen(QStringLiteral("WWWW"));
         QString descripcion;
         TFormSeleccionAlmacen::Elegir_Almacen(descripcion);
         guion.verifyDone();
-    }
-    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
+    });
 }
 
 // ---------------------------------------------------------------- the menu

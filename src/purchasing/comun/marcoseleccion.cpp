@@ -1,0 +1,45 @@
+#include "purchasing/comun/marcoseleccion.h"
+
+#include "platform/ui/datagrid.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kuvo::purchasing {
+
+MarcoSeleccion Montar_Marco_Seleccion(QDialog *dialogo, QWidget *arriba, QBoxLayout *busqueda, ui::DataGrid *lista,
+                                      QBoxLayout *botones)
+{
+    MarcoSeleccion m;
+    QObject::connect(lista, &ui::DataGrid::rowDoubleClicked, dialogo, &QDialog::accept);
+    m.aceptar = new QPushButton(dialogo);
+    m.aceptar->setObjectName(QStringLiteral("bbAceptar"));
+    m.aceptar->setDefault(!busqueda);
+    m.aceptar->setAutoDefault(!busqueda);
+    QObject::connect(m.aceptar, &QPushButton::clicked, dialogo, &QDialog::accept);
+    m.cancelar = new QPushButton(dialogo);
+    m.cancelar->setObjectName(QStringLiteral("bbCancelar"));
+    m.cancelar->setAutoDefault(false);
+    QObject::connect(m.cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    for (QPushButton *b : {m.aceptar, m.cancelar})
+        b->setMinimumWidth(90);
+
+    auto *pie = new QHBoxLayout;
+    if (botones)
+        pie->addLayout(botones);
+    pie->addStretch(1);
+    pie->addWidget(m.aceptar);
+    pie->addWidget(m.cancelar);
+    auto *columna = new QVBoxLayout(dialogo);
+    columna->setContentsMargins(10, 10, 10, 10);
+    columna->addWidget(arriba);
+    if (busqueda)
+        columna->addLayout(busqueda);
+    columna->addWidget(lista, 1);
+    columna->addLayout(pie);
+    return m;
+}
+
+} // namespace kuvo::purchasing
