@@ -35,6 +35,15 @@ void RutaExpansion::Salir()
         m_ruta.removeLast();
 }
 
+QString RutaExpansion::Abreviar(const QStringList &codigos)
+{
+    constexpr qsizetype Extremo = 6;
+    if (codigos.size() <= 2 * Extremo + 1)
+        return codigos.join(QStringLiteral(" > "));
+    return (codigos.mid(0, Extremo) + QStringList{QStringLiteral("…")} + codigos.mid(codigos.size() - Extremo))
+        .join(QStringLiteral(" > "));
+}
+
 QString RutaExpansion::Mensaje() const
 {
     switch (m_motivo) {

@@ -32,6 +32,8 @@ public:
     Motivo motivo() const { return m_motivo; }
     // The codes of the path where the walk stopped, the offending one last, joined by " > ".
     QString Camino() const { return m_camino.join(QStringLiteral(" > ")); }
+    // Codes joined by " > ", a long list with its middle left out, for a message.
+    static QString Abreviar(const QStringList &codigos);
     // What the user is told when the walk stopped; empty while it did not.
     QString Mensaje() const;
     // Codes on the path now, the top item included.
