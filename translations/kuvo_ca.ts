@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
+        <translation type="vanished">No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +752,10 @@
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
         <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
+        <translation>La descomposició de «%1» passa de %2 línies. No s&apos;ha calculat.</translation>
     </message>
 </context>
 <context>
@@ -5334,11 +5338,11 @@
     <message>
         <source>Para poder realizar la modificación debe anular el registro de la misma. </source>
         <comment>IDS_278</comment>
-        <translation>Per poder fer la modificació heu d'anul·lar-ne el registre. </translation>
+        <translation>Per poder fer la modificació heu d&apos;anul·lar-ne el registre. </translation>
     </message>
     <message>
         <source>No se han podido borrar los extras que quedaban de una certificación borrada: %1</source>
-        <translation>No s'han pogut esborrar els extres que quedaven d'una certificació esborrada: %1</translation>
+        <translation>No s&apos;han pogut esborrar els extres que quedaven d&apos;una certificació esborrada: %1</translation>
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
