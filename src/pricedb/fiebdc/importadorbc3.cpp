@@ -762,7 +762,8 @@ void Importacion::escribir()
         for (const Linea &l : k.lineas) {
             const Concepto &h = m_conceptos.at(l.indice);
             const auto [graficosHijo, adjuntosHijo] = ficheros(h);
-            // The child's long text stays in its node alone: a line shows its summary.
+            // The child's long text and parametric definition stay in its node alone: a line
+            // shows its summary, and whoever evaluates the family reads the node.
             linea.add({base,
                        texto(h.codigo, 100),
                        texto(k.codigo, 100),
@@ -774,7 +775,7 @@ void Importacion::escribir()
                        l.tipo,
                        l.factor,
                        l.rendimiento,
-                       h.codigo.contains(u'$') ? h.parametrica : QString(),
+                       QString(),
                        graficosHijo,
                        adjuntosHijo});
         }

@@ -128,6 +128,22 @@ TEST_F(ImportarBc3, ALongTextIsStoredOnceWhateverTheLinesThatNameIt)
     EXPECT_EQ(linea(2, "P0", "T", "DESCRIPCION").toString(), QStringLiteral("Componente"));
 }
 
+TEST_F(ImportarBc3, ALongParametricDefinitionIsStoredOnceWhateverTheLinesThatUseIt)
+{
+    const QByteArray definicion = "\\ A \\ x \\ y \\\n:: 1\n" + QByteArray(256 * 1024, 'p');
+    QByteArray f = cabecera() + "~C|FAMILI$|u|Familia|0||0|\n~P|FAMILI$|" + definicion + "|\n";
+    constexpr int Partidas = 1000;
+    for (int i = 0; i < Partidas; ++i)
+        f += "~C|P" + n(i) + "|u|Partida|0||0|\n~D|P" + n(i) + "|FAMILI$\\1\\1\\|\n";
+    const ResultadoImportacionBc3 r = importar(f);
+    f.clear();
+    ASSERT_EQ(r.base, 2);
+    EXPECT_EQ(nodo(2, "FAMILI$", "PARAMETRICA").toString().size(), definicion.size());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = 2").toInt(), Partidas);
+    EXPECT_EQ(db().scalar("SELECT COALESCE(SUM(LENGTH(PARAMETRICA)), 0) FROM BD_FIEBDCHOJAS WHERE IDBD = 2").toLongLong(),
+              0);
+}
+
 TEST_F(ImportarBc3, OnlyRegularFilesOfTheFoldersTreeAreCopiedAndEachUnderItsOwnName)
 {
     escribir(QStringLiteral("Foto.jpg"), "mayúsculas");
