@@ -807,8 +807,7 @@ void Importacion::copiarFicheros(int base)
     for (auto it = m_ficheros.cbegin(); it != m_ficheros.cend(); ++it) {
         const QString destino = Ruta_Fichero_Base(externos, base, m_guardados.value(it.key(), it.key()));
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        QFile::remove(destino);
-        if (QFile::copy(it.value(), destino))
+        if (core::Copiar_Fichero_Entero(it.value(), destino))
             ++m_copiados;
         else
             incidencia(Gravedad::Aviso, 0, QChar(), it.key(),
