@@ -6,9 +6,19 @@
 #include "tdbkuvofixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace kuvo;
 using db::SqlStatement;
@@ -83,6 +93,50 @@ protected:
     std::unique_ptr<core::TDBKUVO> dm;
     QString copias;
 };
+
+// Child: writes a copy of the database of its arguments (engine, file or database name) to the
+// path of its third, as "Guardar Copia de Seguridad" does.
+int copiarHijo(const QStringList &args)
+{
+    db::ConnectionSettings s;
+    if (args.value(0) == QLatin1String("sqlite")) {
+        s.engine = db::Engine::SQLite;
+        s.sqliteFile = args.value(1);
+    } else {
+        s = test::adminSettings();
+        s.database = args.value(1);
+    }
+    db::Connection c;
+    c.open(s);
+    db::backupDatabase(c, args.value(2));
+    std::puts("hecha");
+    std::fflush(stdout);
+    return 0;
+}
+const bool hijoRegistrado = test::registerChild("copia-seguridad", copiarHijo);
+
+// The processes whose parent is that one (pg_dump under the program).
+QList<qint64> hijosDe(qint64 pid)
+{
+    namespace fs = std::filesystem;
+    QList<qint64> hijos;
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::ifstream stat(it->path() / "stat");
+        std::string linea;
+        if (!std::getline(stat, linea))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
+        const std::size_t cierre = linea.rfind(')');
+        if (cierre == std::string::npos)
+            continue;
+        char estado = 0;
+        long long padre = 0;
+        if (std::sscanf(linea.c_str() + cierre + 1, " %c %lld", &estado, &padre) == 2 && padre == pid)
+            hijos << std::stoll(it->path().filename().string());
+    }
+    return hijos;
+}
 
 class CopiaSeguridadCliente : public CopiaSeguridad {
 protected:
@@ -244,6 +298,63 @@ TEST_F(CopiaSeguridad, VersionAnteriorRestauraLaMasReciente)
         EXPECT_TRUE(core::Restaurar_Datos_Version_Anterior());
     }
     EXPECT_EQ(descripcion(1), QStringLiteral("Reciente"));
+}
+
+TEST_F(CopiaSeguridad, UnaCopiaInterrumpidaDejaLaAnteriorEnSuSitio)
+{
+    ASSERT_TRUE(hijoRegistrado);
+    QDir().mkpath(copias);
+    const QString ruta = QDir(copias).filePath(QStringLiteral("KUVODIC-20200101-090000-2010v1.00.") + ext());
+    db::backupDatabase(db(), ruta);
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    const QByteArray antes = anterior.readAll();
+    anterior.close();
+    // Data enough for the next copy to take a while, in texts that do not compress.
+    for (int i = 0; i < 24; ++i) {
+        QByteArray relleno(768 * 1024, Qt::Uninitialized);
+        QRandomGenerator(static_cast<quint32>(i + 1))
+            .fillRange(reinterpret_cast<quint32 *>(relleno.data()), relleno.size() / 4);
+        SqlStatement t("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, TEXTO) VALUES (7, :c, :t)");
+        db().execute(t.bind(QStringLiteral("c"), QStringLiteral("R%1").arg(i))
+                         .bind(QStringLiteral("t"), QString::fromLatin1(relleno.toBase64())));
+    }
+
+    // The copy is killed while its file is being written.
+    QProcess hijo;
+    hijo.start(test::executablePath(),
+               {QStringLiteral("--kuvo-child=copia-seguridad"), test::onPostgres() ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                test::onPostgres() ? settings.database : settings.sqliteFile, ruta});
+    ASSERT_TRUE(hijo.waitForStarted(10000));
+    const QString parcial = ruta + QStringLiteral(".part");
+    bool cogida = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!cogida && hijo.state() == QProcess::Running && reloj.elapsed() < 120000) {
+        if (QFileInfo(parcial).size() > 0) {
+            const QList<qint64> nietos = hijosDe(hijo.processId());
+            ::kill(static_cast<pid_t>(hijo.processId()), SIGKILL);
+            for (qint64 p : nietos)
+                ::kill(static_cast<pid_t>(p), SIGKILL);
+            cogida = true;
+        } else {
+            QThread::usleep(100);
+        }
+    }
+    ASSERT_TRUE(hijo.waitForFinished(20000));
+    ASSERT_TRUE(cogida) << "the copy ended first: " << hijo.readAllStandardOutput().toStdString();
+
+    // The earlier copy is still there, whole, and is the one a restore takes.
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(anterior.readAll() == antes);
+    anterior.close();
+    EXPECT_NO_THROW(db::checkBackupFile(db().engine(), ruta));
+    EXPECT_EQ(core::Ultima_Copia_Version_Anterior(copias, db().engine()).ruta, QFileInfo(ruta).absoluteFilePath());
+    // The next copy takes its place and leaves nothing beside it.
+    db::backupDatabase(db(), ruta);
+    EXPECT_FALSE(QFileInfo::exists(parcial));
+    EXPECT_EQ(QDir(copias).entryList(QDir::Files), QStringList{QFileInfo(ruta).fileName()});
+    EXPECT_NO_THROW(db::checkBackupFile(db().engine(), ruta));
 }
 
 TEST_F(CopiaSeguridad, LaCopiaNoSeGuardaSobreLaPropiaBaseDeDatos)
