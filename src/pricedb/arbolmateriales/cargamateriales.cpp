@@ -293,19 +293,23 @@ QStringList CargaMateriales::Cadena(const QString &clave)
     const Fila propia = leer(clave);
     if (!propia.existe || propia.tipoNodo != 0)
         return {};
+    // From the chapter up, turned round at the end; each code once, however long the chain.
     QStringList cadena{clave};
+    QSet<QString> vistos{clave};
     QString padre = propia.padre;
     // Up through the parents, as the chapters are placed: under a parent the base holds, at the
     // top when it holds none (or one that hangs from nothing and is no root).
     while (!padre.isEmpty()) {
-        if (cadena.contains(padre))
+        if (vistos.contains(padre))
             return {};
         const Fila p = leer(padre);
         if (!p.existe || (p.padre.isEmpty() && p.tipoNodo != 0))
             break;
-        cadena.prepend(padre);
+        cadena.append(padre);
+        vistos.insert(padre);
         padre = p.padre;
     }
+    std::reverse(cadena.begin(), cadena.end());
     return cadena;
 }
 

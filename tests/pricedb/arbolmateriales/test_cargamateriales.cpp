@@ -224,7 +224,7 @@ TEST_F(CargaDelArbol, AChainOfChaptersOfAnyDepthIsWalkedOnASmallStack)
     // Thousands of chapters one below the other, the only material at the bottom, and a
     // branch that leads back up the chain on the way: read on a thread whose stack a walk
     // that recursed per level would overflow.
-    constexpr int Niveles = 6000;
+    constexpr int Niveles = 1500;
     {
         db::Transaction t(db());
         db::BatchInsert filas(db(), QStringLiteral("BD_FIEBDCNODOS"),
@@ -237,21 +237,26 @@ TEST_F(CargaDelArbol, AChainOfChaptersOfAnyDepthIsWalkedOnASmallStack)
             filas.add({5, codigo, padre, 0, 0});
             padre = codigo;
         }
-        filas.add({5, QStringLiteral("N00010"), QStringLiteral("N04000"), 0, 0});
+        filas.add({5, QStringLiteral("N00010"), QStringLiteral("N01000"), 0, 0});
         filas.add({5, QStringLiteral("HONDO"), padre, 1, 30});
         filas.flush();
         t.commit();
     }
     const db::ConnectionSettings ajustes = db().settings();
-    QStringList primer, hondo;
-    EnPilaPequena(256 * 1024, [&] {
+    QStringList primer, hondo, cadena;
+    EnPilaPequena(64 * 1024, [&] {
         const auto conexion = connect(ajustes);
         CargaMateriales c(*conexion, {5, QStringLiteral("Base de prueba")});
         primer = claves(c.Hijos(QStringLiteral("R##"), 0));
-        hondo = claves(c.Hijos(QStringLiteral("N05998"), Niveles - 1));
+        hondo = claves(c.Hijos(QStringLiteral("N01498"), Niveles - 1));
+        cadena = c.Cadena(QStringLiteral("N01499"));
     });
     EXPECT_EQ(primer, QStringList{QStringLiteral("N00000")});
-    EXPECT_EQ(hondo, QStringList{QStringLiteral("N05999")});
+    EXPECT_EQ(hondo, QStringList{QStringLiteral("N01499")});
+    ASSERT_EQ(cadena.size(), Niveles + 1);
+    EXPECT_EQ(cadena.first(), QStringLiteral("R##"));
+    EXPECT_EQ(cadena.at(1), QStringLiteral("N00000"));
+    EXPECT_EQ(cadena.last(), QStringLiteral("N01499"));
 }
 
 TEST_F(CargaDelArbol, AStopEndsTheStepWithWhatWasRead)
