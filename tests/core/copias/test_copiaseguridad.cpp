@@ -3,22 +3,17 @@
 #include "platform/db/backup.h"
 
 #include "dialogscript.h"
+#include "matarhijo.h"
 #include "tdbkuvofixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 using namespace kuvo;
 using db::SqlStatement;
@@ -114,29 +109,6 @@ int copiarHijo(const QStringList &args)
     return 0;
 }
 const bool hijoRegistrado = test::registerChild("copia-seguridad", copiarHijo);
-
-// The processes whose parent is that one (pg_dump under the program).
-QList<qint64> hijosDe(qint64 pid)
-{
-    namespace fs = std::filesystem;
-    QList<qint64> hijos;
-    std::error_code ec;
-    for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
-        std::ifstream stat(it->path() / "stat");
-        std::string linea;
-        if (!std::getline(stat, linea))
-            continue;
-        // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
-        const std::size_t cierre = linea.rfind(')');
-        if (cierre == std::string::npos)
-            continue;
-        char estado = 0;
-        long long padre = 0;
-        if (std::sscanf(linea.c_str() + cierre + 1, " %c %lld", &estado, &padre) == 2 && padre == pid)
-            hijos << std::stoll(it->path().filename().string());
-    }
-    return hijos;
-}
 
 class CopiaSeguridadCliente : public CopiaSeguridad {
 protected:
@@ -327,22 +299,8 @@ TEST_F(CopiaSeguridad, UnaCopiaInterrumpidaDejaLaAnteriorEnSuSitio)
                 test::onPostgres() ? settings.database : settings.sqliteFile, ruta});
     ASSERT_TRUE(hijo.waitForStarted(10000));
     const QString parcial = ruta + QStringLiteral(".part");
-    bool cogida = false;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!cogida && hijo.state() == QProcess::Running && reloj.elapsed() < 120000) {
-        if (QFileInfo(parcial).size() > 0) {
-            const QList<qint64> nietos = hijosDe(hijo.processId());
-            ::kill(static_cast<pid_t>(hijo.processId()), SIGKILL);
-            for (qint64 p : nietos)
-                ::kill(static_cast<pid_t>(p), SIGKILL);
-            cogida = true;
-        } else {
-            QThread::usleep(100);
-        }
-    }
-    ASSERT_TRUE(hijo.waitForFinished(20000));
-    ASSERT_TRUE(cogida) << "the copy ended first: " << hijo.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(test::MatarCuando(hijo, [&] { return QFileInfo(parcial).size() > 0; }))
+        << "the copy ended first: " << hijo.readAllStandardOutput().toStdString();
 
     // The earlier copy is still there, whole, and is the one a restore takes.
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));

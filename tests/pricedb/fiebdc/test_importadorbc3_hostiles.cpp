@@ -1,9 +1,8 @@
 #include "importacionfixture.h"
 #include "limitememoria.h"
+#include "matarhijo.h"
 
 #include "pricedb/fiebdc/importadorbc3.h"
-
-#include "core/datos/tdbkuvo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,11 +10,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QThread>
 
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,10 +65,8 @@ QByteArray abanico(int niveles, int ancho)
 // transaction, and waits to be killed.
 int importarHijo(const QStringList &args)
 {
-    core::TDBKUVO::terminateProgram() = [] {};
-    core::TDBKUVO dm;
-    dm.DM_KUVOCreate();
-    if (!dm.connected())
+    const std::unique_ptr<core::TDBKUVO> dm = NucleoDelHijo();
+    if (!dm)
         return 3;
     const bool pararEscribiendo = args.value(1) == QLatin1String("escribiendo");
     const ImportadorBc3::Progreso progreso = [&](qint64 posicion, qint64 total) {
@@ -84,29 +78,12 @@ int importarHijo(const QStringList &args)
         }
         return true;
     };
-    const ResultadoImportacionBc3 r = ImportadorBc3(dm).Importar(args.value(0), progreso);
+    const ResultadoImportacionBc3 r = ImportadorBc3(*dm).Importar(args.value(0), progreso);
     std::printf("hecho %d\n", r.base);
     std::fflush(stdout);
     return 0;
 }
 const bool hijoRegistrado = registerChild("importar-bc3", importarHijo);
-
-// Whether the process has a file of the folder open: the copy of a file beside the .bc3 is
-// being written.
-bool escribiendoEn(qint64 pid, const QString &carpeta)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string raiz = QFile::encodeName(carpeta).toStdString();
-    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), fin; !ec && it != fin;
-         it.increment(ec)) {
-        std::error_code e;
-        const fs::path destino = fs::read_symlink(it->path(), e);
-        if (!e && destino.string().starts_with(raiz))
-            return true;
-    }
-    return false;
-}
 
 TEST_F(ImportarBc3, AChainFarDeeperThanTheStackImportsAndItsCycleIsNamed)
 {
@@ -171,11 +148,7 @@ TEST_F(ImportarBc3, AnImportKilledPartWayLeavesNoHalfWrittenBaseNorFile)
     for (int i = 0; i < Conceptos; ++i)
         f += "~C|M" + n(i) + "|kg|Material|1||3|\n";
     const QString bc3 = escribir(QStringLiteral("base.bc3"), f);
-    const QString carpeta = QDir(externos).canonicalPath() + u'/';
-    const auto matar = [](QProcess &hijo) {
-        ::kill(static_cast<pid_t>(hijo.processId()), SIGKILL);
-        ASSERT_TRUE(hijo.waitForFinished(20000));
-    };
+    const std::string carpeta = QFile::encodeName(QDir(externos).canonicalPath() + u'/').toStdString();
 
     {
         SCOPED_TRACE("killed while its rows are written");
@@ -183,7 +156,7 @@ TEST_F(ImportarBc3, AnImportKilledPartWayLeavesNoHalfWrittenBaseNorFile)
         hijo.start(executablePath(), {QStringLiteral("--kuvo-child=importar-bc3"), bc3, QStringLiteral("escribiendo")});
         QString salida;
         ASSERT_TRUE(readChildUntil(hijo, QStringLiteral("escribiendo"), salida, 120)) << salida.toStdString();
-        matar(hijo);
+        ASSERT_TRUE(MatarCuando(hijo, [] { return true; }));
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCBD").toInt(), 1) << "only the user base";
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD > 1").toInt(), 0);
         EXPECT_EQ(ficherosExternos(), QStringList());
@@ -193,18 +166,10 @@ TEST_F(ImportarBc3, AnImportKilledPartWayLeavesNoHalfWrittenBaseNorFile)
         QProcess hijo;
         hijo.start(executablePath(), {QStringLiteral("--kuvo-child=importar-bc3"), bc3});
         ASSERT_TRUE(hijo.waitForStarted(10000));
-        bool cogido = false;
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!cogido && hijo.state() == QProcess::Running && reloj.elapsed() < 120000) {
-            // Once the first copy is in place, while the next one is written.
-            if (!ficherosExternos().isEmpty() && escribiendoEn(hijo.processId(), carpeta)) {
-                matar(hijo);
-                cogido = true;
-            } else {
-                QThread::usleep(100);
-            }
-        }
+        // Once the first copy is in place, while the next one is written.
+        const bool cogido = MatarCuando(hijo, [&] {
+            return !ficherosExternos().isEmpty() && TieneAbiertoEn(hijo.processId(), carpeta);
+        });
         ASSERT_TRUE(cogido) << "the child ended first: " << hijo.readAllStandardOutput().toStdString();
         // The base was committed before its files were copied: it is whole.
         const int base = db().scalar("SELECT MAX(ID) FROM BD_FIEBDCBD").toInt();

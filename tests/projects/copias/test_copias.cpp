@@ -9,26 +9,23 @@
 
 #include "dialogscript.h"
 #include "limitememoria.h"
+#include "matarhijo.h"
 #include "proyectofixture.h"
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <sqlite3.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <functional>
 
 using namespace kuvo;
@@ -303,13 +300,11 @@ protected:
 // "Copiar Proyecto" does.
 int copiarProyectoHijo(const QStringList &args)
 {
-    core::TDBKUVO::terminateProgram() = [] {};
-    core::TDBKUVO dm;
-    dm.DM_KUVOCreate();
-    if (!dm.connected())
+    const std::unique_ptr<core::TDBKUVO> dm = NucleoDelHijo();
+    if (!dm)
         return 3;
     core::TfProgressDialog progreso;
-    db::TableDataset &perfil = dm.perfilTb();
+    db::TableDataset &perfil = dm->perfilTb();
     perfil.open();
     if (!perfil.locate(QStringLiteral("idProyect"), {1}))
         return 4;
@@ -817,22 +812,10 @@ TEST_F(Copias, ACopyKilledWhileItIsWrittenLeavesThePreviousCopyWhole)
     hijo.start(executablePath(), {QStringLiteral("--kuvo-child=copiar-proyecto"), ruta("p.kvo"), ruta("p.dat")});
     ASSERT_TRUE(hijo.waitForStarted(10000));
     const QDir dir(carpeta.path());
-    bool cogida = false;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!cogida && hijo.state() == QProcess::Running && reloj.elapsed() < 120000) {
+    ASSERT_TRUE(MatarCuando(hijo, [&] {
         const QFileInfoList nuevos = dir.entryInfoList({QStringLiteral("p.kvo.nueva-*")}, QDir::Files);
-        if (!nuevos.isEmpty() && nuevos.first().size() > 0) {
-            ::kill(static_cast<pid_t>(hijo.processId()), SIGKILL);
-            cogida = true;
-        } else {
-            QThread::usleep(100);
-        }
-    }
-    if (!cogida)
-        hijo.kill();
-    ASSERT_TRUE(hijo.waitForFinished(20000));
-    ASSERT_TRUE(cogida) << "the copy ended first";
+        return !nuevos.isEmpty() && nuevos.first().size() > 0;
+    })) << "the copy ended first";
 
     // The earlier pair stands as it was, and restores; the new files kept their own names.
     EXPECT_EQ(leer(ruta("p.kvo")), kvo);
