@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
+        <translation type="vanished">No s&apos;han regulat els preus: les partides que fan servir «%1» passen de %2 nivells (arriben a «%3»). No s&apos;ha canviat cap preu.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,10 @@
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
         <translation>La descomposició de «%1» té més de %2 nivells (arriba a «%3»). No s&apos;ha calculat.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
+        <translation>La descomposició de «%1» passa de %2 línies. No s&apos;ha calculat.</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>The prices were not adjusted: the items that use «%1» go beyond %2 levels (they reach «%3»). No price was changed.</translation>
+        <translation type="vanished">The prices were not adjusted: the items that use «%1» go beyond %2 levels (they reach «%3»). No price was changed.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,10 @@
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
         <translation>The breakdown of «%1» has more than %2 levels (it reaches «%3»). It has not been calculated.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
+        <translation>The breakdown of «%1» has more than %2 lines. It has not been calculated.</translation>
     </message>
 </context>
 <context>

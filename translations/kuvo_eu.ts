@@ -791,10 +791,6 @@
         <source>Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de las que la usan (%2). No se ha cambiado ningún precio.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>RutaExpansion</name>
@@ -804,6 +800,10 @@
     </message>
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

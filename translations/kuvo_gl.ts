@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
+        <translation type="vanished">Non se regularon os prezos: as partidas que usan «%1» pasan de %2 niveis (chegan a «%3»). Non se cambiou ningún prezo.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,10 @@
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
         <translation>A descomposición de «%1» ten máis de %2 niveis (chega a «%3»). Non se calculou.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
+        <translation>A descomposición de «%1» pasa de %2 liñas. Non se calculou.</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a «%3»). No se ha cambiado ningún precio.</source>
-        <translation>Os preços não foram regulados: os artigos que usam «%1» passam de %2 níveis (chegam a «%3»). Nenhum preço foi alterado.</translation>
+        <translation type="vanished">Os preços não foram regulados: os artigos que usam «%1» passam de %2 níveis (chegam a «%3»). Nenhum preço foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,10 @@
     <message>
         <source>La descomposición de «%1» tiene más de %2 niveles (llega a «%3»). No se ha calculado.</source>
         <translation>A decomposição de «%1» tem mais de %2 níveis (chega a «%3»). Não foi calculada.</translation>
+    </message>
+    <message>
+        <source>La descomposición de «%1» pasa de %2 líneas. No se ha calculado.</source>
+        <translation>A decomposição de «%1» ultrapassa %2 linhas. Não foi calculada.</translation>
     </message>
 </context>
 <context>

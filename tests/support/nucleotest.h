@@ -14,6 +14,18 @@
 
 namespace kuvo::test {
 
+// The core data module of a helper child, on the database the test's ADS.INI names (a child
+// shares the test's folders); null when it cannot connect.
+inline std::unique_ptr<core::TDBKUVO> NucleoDelHijo()
+{
+    core::TDBKUVO::terminateProgram() = [] {};
+    auto dm = std::make_unique<core::TDBKUVO>();
+    dm->DM_KUVOCreate();
+    if (!dm->connected())
+        dm.reset();
+    return dm;
+}
+
 // A core data module on a fresh database of the test's own (for the tests of the subsystems
 // that link the core).
 class NucleoTest : public ::testing::Test {

@@ -496,7 +496,8 @@ QStringList copiarExternos(const QString &origen, const QString &destino, int id
         const QString ruta = Ruta_Fichero_Base(destino, idbd, nombre);
         if (QFileInfo::exists(ruta))
             continue;
-        if (!QFile::copy(dir.filePath(nombre), ruta))
+        // Whole or not at all: a copy cut short would be kept as the file at the next start.
+        if (!Copiar_Fichero_Entero(dir.filePath(nombre), ruta))
             throw ErrorDatosEntregados(
                 QCoreApplication::translate("kuvo::core::DatosEntregados", "%1: no se puede copiar a %2.")
                     .arg(nombre, ruta));

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -289,6 +290,40 @@ QString Buscar_En_Externos(const QString &carpeta, const QString &nombre)
     if (raiz.isEmpty() || real.isEmpty() || !real.startsWith(raiz + u'/'))
         return QString();
     return encontrada;
+}
+
+bool Copiar_Fichero_Entero(const QString &origen, const QString &destino, QString *error)
+{
+    QFile de(origen);
+    QSaveFile a(destino);
+    // Never write the target in place, even where the folder refuses the temporary file.
+    a.setDirectWriteFallback(false);
+    const auto fallo = [&](const QString &motivo) {
+        if (error)
+            *error = motivo;
+        a.cancelWriting();
+        return false;
+    };
+    if (!de.open(QIODevice::ReadOnly))
+        return fallo(de.errorString());
+    if (!a.open(QIODevice::WriteOnly))
+        return fallo(a.errorString());
+    constexpr qint64 Trozo = 1 << 20;
+    for (;;) {
+        const QByteArray datos = de.read(Trozo);
+        if (de.error() != QFileDevice::NoError)
+            return fallo(de.errorString());
+        if (datos.isEmpty())
+            break;
+        if (a.write(datos) != datos.size())
+            return fallo(a.errorString());
+    }
+    if (!a.commit()) {
+        if (error)
+            *error = a.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString LeerVariableEntorno(const QString &nombre)

@@ -75,6 +75,11 @@ QString Ruta_Fichero_Base(const QString &carpeta, int idbd, const QString &fiche
 // case (the files come from Windows bases, whose names differ in case from what the data says);
 // empty when there is none, or when what it is (a link) lies outside the folder.
 QString Buscar_En_Externos(const QString &carpeta, const QString &nombre);
+// Copies a file whole or not at all: the copy is written under a temporary name beside the
+// target and takes the target's name only once complete, so that a copy cut short (a full disk,
+// a killed program) never stands under that name; an existing target is replaced. False, with
+// the reason in `error`, when it could not be done.
+bool Copiar_Fichero_Entero(const QString &origen, const QString &destino, QString *error = nullptr);
 
 // The value of the environment variable; empty when it is not set.
 QString LeerVariableEntorno(const QString &nombre);

@@ -6,6 +6,7 @@
 #include "pricedb/materiales/tablasmateriales.h"
 
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -40,9 +41,8 @@ QString tiposHojas(HojasArbol hojas)
     return hojas == HojasArbol::ManoDeObra ? QStringLiteral("10") : QStringLiteral("20, 30");
 }
 
-// The statements of a loader, each prepared once; the probes below a chapter take one per
-// level of depth, since they are read while the levels above them are.
-enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo, RanuraSondas };
+// The statements of a loader, each prepared once.
+enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo };
 
 } // namespace
 
@@ -208,7 +208,7 @@ QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &pad
     return capitulos;
 }
 
-bool CargaMateriales::conMateriales(const Capitulo &cap, QStringList &camino)
+std::optional<bool> CargaMateriales::conocido(const Capitulo &cap) const
 {
     if (cap.directo)
         return true;
@@ -217,19 +217,44 @@ bool CargaMateriales::conMateriales(const Capitulo &cap, QStringList &camino)
     const auto visto = m_conMateriales.constFind(cap.codigo);
     if (visto != m_conMateriales.constEnd())
         return *visto;
-    // A chain of chapters that leads back to itself holds nothing more.
-    if (camino.contains(cap.codigo))
-        return false;
-    camino.append(cap.codigo);
-    // Depth first, reading each level only as far as it must: the first material found ends it.
+    return std::nullopt;
+}
+
+bool CargaMateriales::conMateriales(const Capitulo &cap)
+{
+    if (const std::optional<bool> r = conocido(cap))
+        return *r;
+    // Depth first on a stack of its own, so that a chain of chapters of any depth is walked
+    // without the call stack; the first material found ends the walk.
+    struct Marco {
+        QString codigo;
+        QList<Capitulo> hijos;
+        qsizetype siguiente = 0;
+    };
+    std::vector<Marco> pila;
+    QSet<QString> enCamino;
+    const auto entrar = [&](const QString &codigo) {
+        enCamino.insert(codigo);
+        pila.push_back({codigo, capitulosDe(codigo)});
+    };
+    entrar(cap.codigo);
     bool hay = false;
-    QSqlQuery &q = hijosDe(RanuraSondas + static_cast<std::size_t>(camino.size()), cap.codigo);
-    while (!hay && q.next() && seguir())
-        hay = conMateriales(capitulo(q), camino);
-    q.finish();
-    camino.removeLast();
-    if (!m_interrumpida)
-        m_conMateriales.insert(cap.codigo, hay);
+    while (!pila.empty()) {
+        Marco &m = pila.back();
+        if (hay || m.siguiente >= m.hijos.size() || !seguir()) {
+            if (!m_interrumpida)
+                m_conMateriales.insert(m.codigo, hay);
+            enCamino.remove(m.codigo);
+            pila.pop_back();
+            continue;
+        }
+        const Capitulo h = m.hijos.at(m.siguiente++);
+        if (const std::optional<bool> r = conocido(h))
+            hay = *r;
+        // A chain of chapters that leads back to itself holds nothing more.
+        else if (!enCamino.contains(h.codigo))
+            entrar(h.codigo);
+    }
     return hay;
 }
 
@@ -239,8 +264,7 @@ QList<NodoMateriales> CargaMateriales::nodosCapitulos(const QList<Capitulo> &cap
     for (const Capitulo &c : capitulos) {
         if (!seguir())
             break;
-        QStringList camino;
-        if (conMateriales(c, camino))
+        if (conMateriales(c))
             nodos.append({c.codigo, Texto_Capitulo_Fiebdc(c.codigo, c.resumen), ImagenNivel(nivel), c.subcapitulos});
     }
     return nodos;
@@ -269,19 +293,23 @@ QStringList CargaMateriales::Cadena(const QString &clave)
     const Fila propia = leer(clave);
     if (!propia.existe || propia.tipoNodo != 0)
         return {};
+    // From the chapter up, turned round at the end; each code once, however long the chain.
     QStringList cadena{clave};
+    QSet<QString> vistos{clave};
     QString padre = propia.padre;
     // Up through the parents, as the chapters are placed: under a parent the base holds, at the
     // top when it holds none (or one that hangs from nothing and is no root).
     while (!padre.isEmpty()) {
-        if (cadena.contains(padre))
+        if (vistos.contains(padre))
             return {};
         const Fila p = leer(padre);
         if (!p.existe || (p.padre.isEmpty() && p.tipoNodo != 0))
             break;
-        cadena.prepend(padre);
+        cadena.append(padre);
+        vistos.insert(padre);
         padre = p.padre;
     }
+    std::reverse(cadena.begin(), cadena.end());
     return cadena;
 }
 

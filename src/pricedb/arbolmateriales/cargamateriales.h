@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -85,7 +86,10 @@ private:
     QSqlQuery &hijosDe(std::size_t ranura, const QString &padre);
     static Capitulo capitulo(const QSqlQuery &q);
     QList<Capitulo> capitulosDe(const QString &padre);
-    bool conMateriales(const Capitulo &capitulo, QStringList &camino);
+    // Whether items of the tree's types hang somewhere below the chapter; nullopt while the
+    // chapter's own row and what was worked out before do not tell.
+    std::optional<bool> conocido(const Capitulo &capitulo) const;
+    bool conMateriales(const Capitulo &capitulo);
     bool seguir();
     QList<NodoMateriales> familias();
     QList<NodoMateriales> nodosCapitulos(const QList<Capitulo> &capitulos, int nivel);

@@ -81,6 +81,8 @@ double EvaluadorDescompuesto::linea(const QString &codigo, int nivel, double mul
                                     double subtotal, int tipo, double precio, const QString &unidad,
                                     const QString &resumen, const std::function<double(int, double)> &partes)
 {
+    if (!m_ruta.Anadir_Linea())
+        return 0;
     const bool porcentaje = codigo.contains(u'%');
     QString ud = unidad, res = resumen;
     if (porcentaje)
@@ -126,45 +128,68 @@ double EvaluadorDescompuesto::Evaluar_Componente(const QString &codigo, int nive
     const Nodo datos = *n;
     return linea(codigo, nivel, multiplicador, cant, subtotal, datos.tipo, datos.precio, datos.unidad, datos.resumen,
                  [this, &codigo](int abajo, double mult) {
-                     QSqlQuery q = m_conexion.exec(
-                         db::SqlStatement("SELECT CODIGO, RENDIMIENTO FROM BD_FIEBDCHOJAS "
-                                          "WHERE IDBD = :b AND CODIGOPADRE = :p ORDER BY TIPO, CODIGO")
-                             .bind(QStringLiteral("b"), m_base)
-                             .bind(QStringLiteral("p"), codigo));
-                     QList<std::pair<QString, double>> hojas;
-                     while (q.next())
-                         hojas.append({db::values::toString(q.value(0)), db::values::toDouble(q.value(1))});
-                     q.finish();
+                     // A copy: the walk below may read other codes' lines.
+                     const QList<std::pair<QString, double>> lineas = hojas(codigo);
                      double v = 0;
-                     for (const auto &[hijo, rendimiento] : hojas)
+                     for (const auto &[hijo, rendimiento] : lineas)
                          if (!hijo.isEmpty() && rendimiento != 0)
                              v += Evaluar_Componente(hijo, abajo, mult, rendimiento, v);
                      return v;
                  });
 }
 
+const QList<std::pair<QString, double>> &EvaluadorDescompuesto::hojas(const QString &codigo)
+{
+    auto it = m_hojas.find(codigo);
+    if (it == m_hojas.end()) {
+        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGO, RENDIMIENTO FROM BD_FIEBDCHOJAS "
+                                                       "WHERE IDBD = :b AND CODIGOPADRE = :p ORDER BY TIPO, CODIGO")
+                                          .bind(QStringLiteral("b"), m_base)
+                                          .bind(QStringLiteral("p"), codigo));
+        QList<std::pair<QString, double>> lineas;
+        while (q.next())
+            lineas.append({db::values::toString(q.value(0)), db::values::toDouble(q.value(1))});
+        it = m_hojas.insert(codigo, lineas);
+    }
+    return *it;
+}
+
+const ResultadoParametrica *EvaluadorDescompuesto::evaluada(const QString &codigo)
+{
+    auto it = m_parametricas.find(codigo);
+    if (it == m_parametricas.end()) {
+        // Six characters name the family; the next four, when there, choose options A to D.
+        const QString familia = codigo.left(6);
+        std::array<int, 4> op{-1, -1, -1, -1};
+        for (int i = 0; i < 4; ++i)
+            if (codigo.size() > 6 + i)
+                op[static_cast<std::size_t>(i)] = LetraAIndice(codigo.mid(6 + i, 1));
+        std::optional<ResultadoParametrica> r;
+        if (const Nodo *n = nodo(familia + u'$')) {
+            r.emplace();
+            bool hecha = false;
+            try {
+                hecha = EvaluarParametrica(n->parametrica, familia, op[0], op[1], op[2], op[3], n->descripcion, *r);
+            } catch (...) {
+                hecha = false;
+            }
+            if (!hecha)
+                r.reset();
+        }
+        it = m_parametricas.insert(codigo, r);
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
 double EvaluadorDescompuesto::parametrico(const QString &codigo, int nivel, double multiplicador, double cant,
                                           double subtotal)
 {
-    // Six characters name the family; the next four, when there, choose options A to D.
-    const QString familia = codigo.left(6);
-    std::array<int, 4> op{-1, -1, -1, -1};
-    for (int i = 0; i < 4; ++i)
-        if (codigo.size() > 6 + i)
-            op[static_cast<std::size_t>(i)] = LetraAIndice(codigo.mid(6 + i, 1));
-    const Nodo *n = nodo(familia + u'$');
-    if (!n)
+    const ResultadoParametrica *evaluado = evaluada(codigo);
+    if (!evaluado)
         return 0;
-    const Nodo datos = *n;
-    ResultadoParametrica r;
-    bool hecha = false;
-    try {
-        hecha = EvaluarParametrica(datos.parametrica, familia, op[0], op[1], op[2], op[3], datos.descripcion, r);
-    } catch (...) {
-        hecha = false;
-    }
-    if (!hecha)
-        return 0;
+    // Copies: the walk below may add to both caches.
+    const ResultadoParametrica r = *evaluado;
+    const Nodo datos = *nodo(codigo.left(6) + u'$');
     const bool sinPrecio = !hayCantidad(r.Precio);
     const int tipo = sinPrecio && !r.Componentes.isEmpty() ? TipoFIEBDC::Auxiliar : datos.tipo;
     return linea(codigo, nivel, multiplicador, cant, subtotal, tipo, numeroSencillo(r.Precio), datos.unidad, r.Resumen,

@@ -3,6 +3,7 @@
 #include "pricedb/desglose/lineadescompuesto.h"
 #include "pricedb/descomposicion/rutaexpansion.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
+#include "pricedb/parametrica/toperacionparametrica.h"
 
 #include <QHash>
 #include <QList>
@@ -21,15 +22,14 @@ class Connection;
 
 namespace kuvo::pricedb {
 
-struct ResultadoParametrica;
-
 // Works out what a list of components costs against one FIEBDC base, as both price trees do
 // for a parametric item: each component's amount per unit of its parent, the five sums of the
 // item (labour, machinery, materials, auxiliary means, labour hours) and the decomposition
 // lines, level by level, in the pickers' form. A component with lines of its own is expanded
 // (its stored lines, or the components its parametric definition gives); the path of codes
-// being expanded is watched, and a code that comes back or a walk deeper than the limit stops
-// the whole evaluation: nothing more is added and Ruta() says why.
+// being expanded is watched, and a code that comes back, a walk deeper than the limit or one
+// that gives more lines than the limit stops the whole evaluation: nothing more is added and
+// Ruta() says why. Each code's node, lines and parametric evaluation are read once.
 class EvaluadorDescompuesto {
 public:
     // `raiz` is the code of the item evaluated, the top of the path.
@@ -63,6 +63,10 @@ private:
                  double precio, const QString &unidad, const QString &resumen,
                  const std::function<double(int, double)> &partes);
     double parametrico(const QString &codigo, int nivel, double multiplicador, double cantidad, double subtotal);
+    const QList<std::pair<QString, double>> &hojas(const QString &codigo);
+    // What the family's definition gives for the options of the code's letters; nullptr when
+    // the base has no such family or its definition fails.
+    const ResultadoParametrica *evaluada(const QString &codigo);
 
     db::Connection &m_conexion;
     int m_base;
@@ -70,6 +74,8 @@ private:
     CostesPartida m_sumas;
     QList<LineaDescompuesto> m_lineas;
     QHash<QString, std::optional<Nodo>> m_nodos;
+    QHash<QString, QList<std::pair<QString, double>>> m_hojas;
+    QHash<QString, std::optional<ResultadoParametrica>> m_parametricas;
 };
 
 // What a price tree keeps of the parametric item last evaluated with "Paramétrica": one at a

@@ -7,6 +7,7 @@ void RutaExpansion::Empezar(const QString &raiz)
     m_ruta = {raiz};
     m_camino.clear();
     m_motivo = Motivo::Ninguno;
+    m_lineas = 0;
 }
 
 bool RutaExpansion::Entrar(const QString &codigo)
@@ -35,6 +36,28 @@ void RutaExpansion::Salir()
         m_ruta.removeLast();
 }
 
+bool RutaExpansion::Anadir_Linea()
+{
+    if (Detenida())
+        return false;
+    if (m_lineas >= LineasMaximas) {
+        m_motivo = Motivo::Lineas;
+        m_camino = m_ruta;
+        return false;
+    }
+    ++m_lineas;
+    return true;
+}
+
+QString RutaExpansion::Abreviar(const QStringList &codigos)
+{
+    constexpr qsizetype Extremo = 6;
+    if (codigos.size() <= 2 * Extremo + 1)
+        return codigos.join(QStringLiteral(" > "));
+    return (codigos.mid(0, Extremo) + QStringList{QStringLiteral("…")} + codigos.mid(codigos.size() - Extremo))
+        .join(QStringLiteral(" > "));
+}
+
 QString RutaExpansion::Mensaje() const
 {
     switch (m_motivo) {
@@ -46,6 +69,10 @@ QString RutaExpansion::Mensaje() const
             .arg(m_camino.constFirst())
             .arg(ProfundidadMaxima)
             .arg(m_camino.constLast());
+    case Motivo::Lineas:
+        return tr("La descomposición de «%1» pasa de %2 líneas. No se ha calculado.")
+            .arg(m_camino.constFirst())
+            .arg(LineasMaximas);
     case Motivo::Ninguno: break;
     }
     return {};

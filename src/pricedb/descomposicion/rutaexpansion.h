@@ -17,7 +17,10 @@ class RutaExpansion {
 public:
     // How many levels below the top item a walk may read.
     static constexpr int ProfundidadMaxima = 50;
-    enum class Motivo { Ninguno, Ciclo, Profundidad };
+    // How many lines a walk may give: shared parts repeat on every path that reaches them, so
+    // a few levels of wide decompositions would give more than any window can show.
+    static constexpr int LineasMaximas = 20000;
+    enum class Motivo { Ninguno, Ciclo, Profundidad, Lineas };
 
     // Starts a walk at its top item (level 0).
     void Empezar(const QString &raiz);
@@ -27,11 +30,16 @@ public:
     bool Entrar(const QString &codigo);
     // Back from the lines of the path's last code.
     void Salir();
+    // Before the walk gives one more line: false when that would pass LineasMaximas (the walk
+    // then stays stopped).
+    bool Anadir_Linea();
 
     bool Detenida() const { return m_motivo != Motivo::Ninguno; }
     Motivo motivo() const { return m_motivo; }
     // The codes of the path where the walk stopped, the offending one last, joined by " > ".
     QString Camino() const { return m_camino.join(QStringLiteral(" > ")); }
+    // Codes joined by " > ", a long list with its middle left out, for a message.
+    static QString Abreviar(const QStringList &codigos);
     // What the user is told when the walk stopped; empty while it did not.
     QString Mensaje() const;
     // Codes on the path now, the top item included.
@@ -59,6 +67,7 @@ private:
     QStringList m_ruta;
     QStringList m_camino;
     Motivo m_motivo = Motivo::Ninguno;
+    int m_lineas = 0;
 };
 
 } // namespace kuvo::pricedb

@@ -762,7 +762,8 @@ void Importacion::escribir()
         for (const Linea &l : k.lineas) {
             const Concepto &h = m_conceptos.at(l.indice);
             const auto [graficosHijo, adjuntosHijo] = ficheros(h);
-            // The child's long text stays in its node alone: a line shows its summary.
+            // The child's long text and parametric definition stay in its node alone: a line
+            // shows its summary, and whoever evaluates the family reads the node.
             linea.add({base,
                        texto(h.codigo, 100),
                        texto(k.codigo, 100),
@@ -774,7 +775,7 @@ void Importacion::escribir()
                        l.tipo,
                        l.factor,
                        l.rendimiento,
-                       h.codigo.contains(u'$') ? h.parametrica : QString(),
+                       QString(),
                        graficosHijo,
                        adjuntosHijo});
         }
@@ -806,8 +807,7 @@ void Importacion::copiarFicheros(int base)
     for (auto it = m_ficheros.cbegin(); it != m_ficheros.cend(); ++it) {
         const QString destino = Ruta_Fichero_Base(externos, base, m_guardados.value(it.key(), it.key()));
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        QFile::remove(destino);
-        if (QFile::copy(it.value(), destino))
+        if (core::Copiar_Fichero_Entero(it.value(), destino))
             ++m_copiados;
         else
             incidencia(Gravedad::Aviso, 0, QChar(), it.key(),

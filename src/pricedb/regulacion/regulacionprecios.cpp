@@ -1,12 +1,14 @@
 #include "pricedb/regulacion/regulacionprecios.h"
 
 #include "platform/db/connection.h"
+#include "pricedb/descomposicion/rutaexpansion.h"
 #include "platform/db/transaction.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <vector>
 
 namespace kuvo::pricedb {
 
@@ -23,30 +25,46 @@ QStringList ReguladorPrecios::usuarios(const QString &codigo)
     return r;
 }
 
-void ReguladorPrecios::detenida() const
-{
-    if (m_ruta.motivo() == RutaExpansion::Motivo::Ciclo)
-        throw ErrorRegulacion(tr("Los precios no se han regulado: la partida «%1» se contiene a sí misma a través de "
-                                 "las que la usan (%2). No se ha cambiado ningún precio.")
-                                  .arg(m_ruta.Camino().section(QStringLiteral(" > "), -1), m_ruta.Camino()));
-    throw ErrorRegulacion(tr("Los precios no se han regulado: las partidas que usan «%1» pasan de %2 niveles (llegan a "
-                             "«%3»). No se ha cambiado ningún precio.")
-                              .arg(m_ruta.Camino().section(QStringLiteral(" > "), 0, 0))
-                              .arg(RutaExpansion::ProfundidadMaxima)
-                              .arg(m_ruta.Camino().section(QStringLiteral(" > "), -1)));
-}
-
 void ReguladorPrecios::subir(const QString &codigo)
 {
-    for (const QString &usuario : usuarios(codigo)) {
+    // Depth first on a stack of its own, so that users of any depth are placed without the
+    // call stack: each one goes into m_orden after every user of it.
+    struct Marco {
+        QString codigo;
+        QStringList usuarios;
+        qsizetype siguiente = 0;
+    };
+    std::vector<Marco> pila;
+    pila.push_back({codigo, usuarios(codigo)});
+    QSet<QString> enCamino{codigo};
+    while (!pila.empty()) {
+        Marco &m = pila.back();
+        if (m.siguiente >= m.usuarios.size()) {
+            if (pila.size() > 1) {
+                m_hechos.insert(m.codigo);
+                m_orden << m.codigo;
+            }
+            enCamino.remove(m.codigo);
+            pila.pop_back();
+            continue;
+        }
+        const QString usuario = m.usuarios.at(m.siguiente++);
         if (m_hechos.contains(usuario))
             continue;
-        const RutaExpansion::Paso paso(m_ruta, usuario);
-        if (!paso)
-            detenida();
-        subir(usuario);
-        m_hechos.insert(usuario);
-        m_orden << usuario;
+        if (enCamino.contains(usuario)) {
+            QStringList ciclo;
+            auto desde = pila.cbegin();
+            while (desde->codigo != usuario)
+                ++desde;
+            for (auto it = desde; it != pila.cend(); ++it)
+                ciclo << it->codigo;
+            ciclo << usuario;
+            throw ErrorRegulacion(tr("Los precios no se han regulado: la partida «%1» se contiene a sí misma a través "
+                                     "de las que la usan (%2). No se ha cambiado ningún precio.")
+                                      .arg(usuario, RutaExpansion::Abreviar(ciclo)));
+        }
+        enCamino.insert(usuario);
+        pila.push_back({usuario, usuarios(usuario)});
     }
 }
 
@@ -77,7 +95,6 @@ ResultadoRegulacion ReguladorPrecios::Aplicar(const QList<PrecioRegulado> &preci
     for (const PrecioRegulado &p : precios) {
         if (m_hechos.contains(p.codigo))
             continue;
-        m_ruta.Empezar(p.codigo);
         subir(p.codigo);
     }
     std::reverse(m_orden.begin(), m_orden.end());

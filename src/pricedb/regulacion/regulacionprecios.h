@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pricedb/descomposicion/rutaexpansion.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QSet>
@@ -28,8 +26,7 @@ struct ResultadoRegulacion {
     int partidas = 0; // items re-costed from their lines
 };
 
-// The items that use a changed one lead back to themselves, or go up further than a walk may:
-// nothing was written.
+// The items that use a changed one lead back to themselves: nothing was written.
 class ErrorRegulacion : public std::runtime_error {
 public:
     explicit ErrorRegulacion(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
@@ -60,9 +57,8 @@ private:
     // The items whose decomposition uses `codigo` directly.
     QStringList usuarios(const QString &codigo);
     // Appends to m_orden each item that uses `codigo`, at any depth, and is not in it yet,
-    // after every item that uses it in turn.
+    // after every item that uses it in turn; ErrorRegulacion when they lead back to one on the way.
     void subir(const QString &codigo);
-    [[noreturn]] void detenida() const;
     int fijarLineas(const QString &codigo, double precio);
 
     TFrmImportarBDFIEBDCDM &m_fiebdc;
@@ -70,7 +66,6 @@ private:
     QSet<QString> m_hechos;
     // Users before the items they use.
     QStringList m_orden;
-    RutaExpansion m_ruta;
 };
 
 } // namespace kuvo::pricedb

@@ -3,12 +3,17 @@
 #include "platform/db/backup.h"
 
 #include "dialogscript.h"
+#include "matarhijo.h"
 #include "tdbkuvofixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace kuvo;
 using db::SqlStatement;
@@ -83,6 +88,27 @@ protected:
     std::unique_ptr<core::TDBKUVO> dm;
     QString copias;
 };
+
+// Child: writes a copy of the database of its arguments (engine, file or database name) to the
+// path of its third, as "Guardar Copia de Seguridad" does.
+int copiarHijo(const QStringList &args)
+{
+    db::ConnectionSettings s;
+    if (args.value(0) == QLatin1String("sqlite")) {
+        s.engine = db::Engine::SQLite;
+        s.sqliteFile = args.value(1);
+    } else {
+        s = test::adminSettings();
+        s.database = args.value(1);
+    }
+    db::Connection c;
+    c.open(s);
+    db::backupDatabase(c, args.value(2));
+    std::puts("hecha");
+    std::fflush(stdout);
+    return 0;
+}
+const bool hijoRegistrado = test::registerChild("copia-seguridad", copiarHijo);
 
 class CopiaSeguridadCliente : public CopiaSeguridad {
 protected:
@@ -244,6 +270,49 @@ TEST_F(CopiaSeguridad, VersionAnteriorRestauraLaMasReciente)
         EXPECT_TRUE(core::Restaurar_Datos_Version_Anterior());
     }
     EXPECT_EQ(descripcion(1), QStringLiteral("Reciente"));
+}
+
+TEST_F(CopiaSeguridad, UnaCopiaInterrumpidaDejaLaAnteriorEnSuSitio)
+{
+    ASSERT_TRUE(hijoRegistrado);
+    QDir().mkpath(copias);
+    const QString ruta = QDir(copias).filePath(QStringLiteral("KUVODIC-20200101-090000-2010v1.00.") + ext());
+    db::backupDatabase(db(), ruta);
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    const QByteArray antes = anterior.readAll();
+    anterior.close();
+    // Data enough for the next copy to take a while, in texts that do not compress.
+    for (int i = 0; i < 24; ++i) {
+        QByteArray relleno(768 * 1024, Qt::Uninitialized);
+        QRandomGenerator(static_cast<quint32>(i + 1))
+            .fillRange(reinterpret_cast<quint32 *>(relleno.data()), relleno.size() / 4);
+        SqlStatement t("INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, TEXTO) VALUES (7, :c, :t)");
+        db().execute(t.bind(QStringLiteral("c"), QStringLiteral("R%1").arg(i))
+                         .bind(QStringLiteral("t"), QString::fromLatin1(relleno.toBase64())));
+    }
+
+    // The copy is killed while its file is being written.
+    QProcess hijo;
+    hijo.start(test::executablePath(),
+               {QStringLiteral("--kuvo-child=copia-seguridad"), test::onPostgres() ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                test::onPostgres() ? settings.database : settings.sqliteFile, ruta});
+    ASSERT_TRUE(hijo.waitForStarted(10000));
+    const QString parcial = ruta + QStringLiteral(".part");
+    ASSERT_TRUE(test::MatarCuando(hijo, [&] { return QFileInfo(parcial).size() > 0; }))
+        << "the copy ended first: " << hijo.readAllStandardOutput().toStdString();
+
+    // The earlier copy is still there, whole, and is the one a restore takes.
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(anterior.readAll() == antes);
+    anterior.close();
+    EXPECT_NO_THROW(db::checkBackupFile(db().engine(), ruta));
+    EXPECT_EQ(core::Ultima_Copia_Version_Anterior(copias, db().engine()).ruta, QFileInfo(ruta).absoluteFilePath());
+    // The next copy takes its place and leaves nothing beside it.
+    db::backupDatabase(db(), ruta);
+    EXPECT_FALSE(QFileInfo::exists(parcial));
+    EXPECT_EQ(QDir(copias).entryList(QDir::Files), QStringList{QFileInfo(ruta).fileName()});
+    EXPECT_NO_THROW(db::checkBackupFile(db().engine(), ruta));
 }
 
 TEST_F(CopiaSeguridad, LaCopiaNoSeGuardaSobreLaPropiaBaseDeDatos)

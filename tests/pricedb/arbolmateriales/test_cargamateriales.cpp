@@ -2,6 +2,10 @@
 
 #include "core/lib/imageneskuvo.h"
 #include "pricedb/arbolmateriales/cargamateriales.h"
+#include "platform/db/batchinsert.h"
+#include "platform/db/transaction.h"
+
+#include "pilapequena.h"
 
 using namespace kuvo;
 using namespace kuvo::pricedb;
@@ -213,6 +217,46 @@ TEST_F(CargaDelArbol, AChainOfChaptersThatLeadsBackToItselfEnds)
     CargaMateriales c = carga(5);
     EXPECT_TRUE(c.Hijos(QStringLiteral("R##"), 0).isEmpty());
     EXPECT_TRUE(c.Cadena(QStringLiteral("X")).isEmpty());
+}
+
+TEST_F(CargaDelArbol, AChainOfChaptersOfAnyDepthIsWalkedOnASmallStack)
+{
+    // Thousands of chapters one below the other, the only material at the bottom, and a
+    // branch that leads back up the chain on the way: read on a thread whose stack a walk
+    // that recursed per level would overflow.
+    constexpr int Niveles = 1500;
+    {
+        db::Transaction t(db());
+        db::BatchInsert filas(db(), QStringLiteral("BD_FIEBDCNODOS"),
+                              {QStringLiteral("IDBD"), QStringLiteral("CODIGO"), QStringLiteral("CODIGOPADRE"),
+                               QStringLiteral("TIPONODO"), QStringLiteral("TIPO")});
+        filas.add({5, QStringLiteral("R##"), QString(), 0, 0});
+        QString padre = QStringLiteral("R##");
+        for (int i = 0; i < Niveles; ++i) {
+            const QString codigo = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+            filas.add({5, codigo, padre, 0, 0});
+            padre = codigo;
+        }
+        filas.add({5, QStringLiteral("N00010"), QStringLiteral("N01000"), 0, 0});
+        filas.add({5, QStringLiteral("HONDO"), padre, 1, 30});
+        filas.flush();
+        t.commit();
+    }
+    const db::ConnectionSettings ajustes = db().settings();
+    QStringList primer, hondo, cadena;
+    EnPilaPequena(64 * 1024, [&] {
+        const auto conexion = connect(ajustes);
+        CargaMateriales c(*conexion, {5, QStringLiteral("Base de prueba")});
+        primer = claves(c.Hijos(QStringLiteral("R##"), 0));
+        hondo = claves(c.Hijos(QStringLiteral("N01498"), Niveles - 1));
+        cadena = c.Cadena(QStringLiteral("N01499"));
+    });
+    EXPECT_EQ(primer, QStringList{QStringLiteral("N00000")});
+    EXPECT_EQ(hondo, QStringList{QStringLiteral("N01499")});
+    ASSERT_EQ(cadena.size(), Niveles + 1);
+    EXPECT_EQ(cadena.first(), QStringLiteral("R##"));
+    EXPECT_EQ(cadena.at(1), QStringLiteral("N00000"));
+    EXPECT_EQ(cadena.last(), QStringLiteral("N01499"));
 }
 
 TEST_F(CargaDelArbol, AStopEndsTheStepWithWhatWasRead)

@@ -4,6 +4,8 @@
 #include "pricedb/descomposicion/rutaexpansion.h"
 #include "pricedb/parametrica/toperacionparametrica.h"
 
+#include "pilapequena.h"
+
 #include <gtest/gtest.h>
 
 using namespace kuvo;
@@ -162,6 +164,61 @@ TEST_F(Evaluacion, FiftyLevelsAreReadAndOneMoreStopsTheWalk)
     ASSERT_TRUE(pasa.Ruta().Detenida());
     EXPECT_EQ(pasa.Ruta().motivo(), RutaExpansion::Motivo::Profundidad);
     EXPECT_DOUBLE_EQ(pasa.Sumas().Mat, 0);
+}
+
+TEST_F(Evaluacion, FiftyLevelsFitASmallStack)
+{
+    for (int i = 1; i < RutaExpansion::ProfundidadMaxima; ++i) {
+        nodo(QStringLiteral("N%1").arg(i), 35, 0);
+        hoja(QStringLiteral("N%1").arg(i), QStringLiteral("N%1").arg(i + 1), 35, 1);
+    }
+    nodo(QStringLiteral("N%1").arg(RutaExpansion::ProfundidadMaxima), 30, 7);
+    const db::ConnectionSettings ajustes = dm->dbKuvoConst2().settings();
+    double total = 0;
+    qsizetype lineas = 0;
+    EnPilaPequena(256 * 1024, [&] {
+        const auto conexion = connect(ajustes);
+        EvaluadorDescompuesto e(*conexion, Base, QStringLiteral("ITEM$"));
+        total = e.Evaluar_Componente(QStringLiteral("N1"), 1, 1, 1, 0);
+        lineas = e.Lineas().size();
+    });
+    EXPECT_DOUBLE_EQ(total, 7);
+    EXPECT_EQ(lineas, RutaExpansion::ProfundidadMaxima);
+}
+
+TEST_F(Evaluacion, SharedPartsThatWouldGiveTooManyLinesStopTheWalkAtOnce)
+{
+    // Twenty levels, each item made of the next one four times: four to the twentieth paths,
+    // each read once per path it is on.
+    constexpr int Niveles = 20;
+    for (int i = 1; i < Niveles; ++i) {
+        nodo(QStringLiteral("F%1").arg(i), 35, 0);
+        for (int j = 0; j < 4; ++j)
+            hoja(QStringLiteral("F%1").arg(i), QStringLiteral("F%1").arg(i + 1), 35, 1);
+    }
+    nodo(QStringLiteral("F%1").arg(Niveles), 30, 1);
+    EvaluadorDescompuesto e = evaluador();
+    e.Evaluar_Componentes(componentes({{"F1", "1"}, {"F1", "2"}}), 1, 1);
+    ASSERT_TRUE(e.Ruta().Detenida());
+    EXPECT_EQ(e.Ruta().motivo(), RutaExpansion::Motivo::Lineas);
+    EXPECT_EQ(e.Lineas().size(), RutaExpansion::LineasMaximas);
+    EXPECT_EQ(e.Ruta().Mensaje(),
+              QStringLiteral("La descomposición de «ITEM$» pasa de 20000 líneas. No se ha calculado."));
+    // A walk of that size that fits is read whole: the same item four levels deep.
+    EvaluadorDescompuesto cabe(dm->dbKuvoConst2(), Base, QStringLiteral("ITEM$"));
+    EXPECT_DOUBLE_EQ(cabe.Evaluar_Componente(QStringLiteral("F16"), 1, 1, 1, 0), 256);
+    EXPECT_FALSE(cabe.Ruta().Detenida());
+    EXPECT_EQ(cabe.Lineas().size(), 1 + 4 + 16 + 64 + 256);
+}
+
+TEST(RutaExpansionTest, ALongListOfCodesIsToldByItsEnds)
+{
+    QStringList codigos;
+    for (int i = 0; i < 13; ++i)
+        codigos << QString::number(i);
+    EXPECT_EQ(RutaExpansion::Abreviar(codigos), QStringLiteral("0 > 1 > 2 > 3 > 4 > 5 > 6 > 7 > 8 > 9 > 10 > 11 > 12"));
+    codigos << QStringLiteral("13");
+    EXPECT_EQ(RutaExpansion::Abreviar(codigos), QStringLiteral("0 > 1 > 2 > 3 > 4 > 5 > … > 8 > 9 > 10 > 11 > 12 > 13"));
 }
 
 TEST(RutaExpansionTest, OnlyTheCodesAboveALineCountAndTheFirstStopIsKept)

@@ -327,7 +327,7 @@ TEST_F(ImportarBc3, ParametricDefinitionsAndConditionTextsAreKept)
     const ResultadoImportacionBc3 r = importar(f);
     ASSERT_EQ(r.base, 2);
     EXPECT_EQ(nodo(2, "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2\\"));
-    EXPECT_EQ(linea(2, "I", "ABC$", "PARAMETRICA").toString(), QStringLiteral("A=1\\B=2\\"));
+    EXPECT_EQ(linea(2, "I", "ABC$", "PARAMETRICA").toString(), QString()) << "the line leaves it to the node";
     EXPECT_EQ(nodo(2, "I", "PARAMETRICA").toString(), QString());
     const QList<IncidenciaBc3> p = deRegistro(r, u'P');
     ASSERT_EQ(p.size(), 1);

@@ -200,7 +200,7 @@ TEST_F(ImportarBc3, AnImportedParametricItemPricesEachCombination)
     EXPECT_NEAR(p.ResPrecio().toDouble(), 10, 1e-9);
     p.Evaluar(2, 2, 2, 2);
     EXPECT_NEAR(p.ResPrecio().toDouble(), 110, 1e-9);
-    EXPECT_EQ(linea(2, "I", "E$", "PARAMETRICA").toString(), nodo(2, "E$", "PARAMETRICA").toString());
+    EXPECT_EQ(linea(2, "I", "E$", "PARAMETRICA").toString(), QString()) << "the line leaves it to the node";
 }
 
 TEST_F(ImportarBc3, TheSummaryCountsWhatWasStored)

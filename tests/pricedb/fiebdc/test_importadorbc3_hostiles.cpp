@@ -1,14 +1,20 @@
 #include "importacionfixture.h"
 #include "limitememoria.h"
+#include "matarhijo.h"
 
 #include "pricedb/fiebdc/importadorbc3.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kuvo;
 using namespace kuvo::pricedb;
@@ -53,6 +59,31 @@ QByteArray abanico(int niveles, int ancho)
         }
     return f;
 }
+
+// Child: imports the .bc3 of its first argument into the test's database, as the program
+// does; with "escribiendo" it stops for good once the rows are being written, inside their
+// transaction, and waits to be killed.
+int importarHijo(const QStringList &args)
+{
+    const std::unique_ptr<core::TDBKUVO> dm = NucleoDelHijo();
+    if (!dm)
+        return 3;
+    const bool pararEscribiendo = args.value(1) == QLatin1String("escribiendo");
+    const ImportadorBc3::Progreso progreso = [&](qint64 posicion, qint64 total) {
+        if (pararEscribiendo && posicion * 3 > total * 2 && posicion < total) {
+            std::fputs("escribiendo\n", stdout);
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        }
+        return true;
+    };
+    const ResultadoImportacionBc3 r = ImportadorBc3(*dm).Importar(args.value(0), progreso);
+    std::printf("hecho %d\n", r.base);
+    std::fflush(stdout);
+    return 0;
+}
+const bool hijoRegistrado = registerChild("importar-bc3", importarHijo);
 
 TEST_F(ImportarBc3, AChainFarDeeperThanTheStackImportsAndItsCycleIsNamed)
 {
@@ -99,6 +130,68 @@ TEST_F(ImportarBc3, LayeredFanOutRollsUpOnceAConceptWithProgressAndCancel)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b", 3), 0);
 }
 
+TEST_F(ImportarBc3, AnImportKilledPartWayLeavesNoHalfWrittenBaseNorFile)
+{
+    ASSERT_TRUE(hijoRegistrado);
+    // Files beside the base large enough for their copies to be caught half-way.
+    constexpr qint64 Tamano = 32 * 1024 * 1024;
+    QList<QByteArray> datos;
+    for (const char *nombre : {"a.bin", "b.bin", "c.bin"}) {
+        QByteArray d(Tamano, Qt::Uninitialized);
+        QRandomGenerator(static_cast<quint32>(datos.size() + 1))
+            .fillRange(reinterpret_cast<quint32 *>(d.data()), d.size() / 4);
+        escribir(QString::fromLatin1(nombre), d);
+        datos << d;
+    }
+    QByteArray f = cabecera() + "~C|I|u|Partida|1||0|\n~G|I|a.bin\\b.bin\\c.bin\\|\n";
+    constexpr int Conceptos = 2000;
+    for (int i = 0; i < Conceptos; ++i)
+        f += "~C|M" + n(i) + "|kg|Material|1||3|\n";
+    const QString bc3 = escribir(QStringLiteral("base.bc3"), f);
+    const std::string carpeta = QFile::encodeName(QDir(externos).canonicalPath() + u'/').toStdString();
+
+    {
+        SCOPED_TRACE("killed while its rows are written");
+        QProcess hijo;
+        hijo.start(executablePath(), {QStringLiteral("--kuvo-child=importar-bc3"), bc3, QStringLiteral("escribiendo")});
+        QString salida;
+        ASSERT_TRUE(readChildUntil(hijo, QStringLiteral("escribiendo"), salida, 120)) << salida.toStdString();
+        ASSERT_TRUE(MatarCuando(hijo, [] { return true; }));
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCBD").toInt(), 1) << "only the user base";
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD > 1").toInt(), 0);
+        EXPECT_EQ(ficherosExternos(), QStringList());
+    }
+    {
+        SCOPED_TRACE("killed while a file beside it is copied");
+        QProcess hijo;
+        hijo.start(executablePath(), {QStringLiteral("--kuvo-child=importar-bc3"), bc3});
+        ASSERT_TRUE(hijo.waitForStarted(10000));
+        // Once the first copy is in place, while the next one is written.
+        const bool cogido = MatarCuando(hijo, [&] {
+            return !ficherosExternos().isEmpty() && TieneAbiertoEn(hijo.processId(), carpeta);
+        });
+        ASSERT_TRUE(cogido) << "the child ended first: " << hijo.readAllStandardOutput().toStdString();
+        // The base was committed before its files were copied: it is whole.
+        const int base = db().scalar("SELECT MAX(ID) FROM BD_FIEBDCBD").toInt();
+        ASSERT_GT(base, 1);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1", base), Conceptos + 1);
+        // What stands under a copy's name is the whole file; the one being copied is not there.
+        const QStringList quedan = ficherosExternos();
+        EXPECT_TRUE(!quedan.isEmpty() && quedan.size() < 3) << quedan.join(u',').toStdString();
+        EXPECT_EQ(QDir(externos).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), quedan)
+            << "nothing else is left in the folder";
+        const QStringList nombres{QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("c.bin")};
+        for (const QString &fichero : quedan) {
+            SCOPED_TRACE(fichero.toStdString());
+            const qsizetype i = nombres.indexOf(fichero.section(u'-', 1));
+            ASSERT_TRUE(fichero.startsWith(QString::number(base) + u'-') && i >= 0) << "a file of no copy";
+            QFile copia(QDir(externos).filePath(fichero));
+            ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(copia.readAll() == datos[i]);
+        }
+    }
+}
+
 TEST_F(ImportarBc3, AFloodOfStrayTildesStaysWithinItsMemory)
 {
     QByteArray f = cabeceraAnsi() + QByteArray(3 * 1024 * 1024, '~') + "~C|A|h|Oficial|15||1|\n";
@@ -126,6 +219,22 @@ TEST_F(ImportarBc3, ALongTextIsStoredOnceWhateverTheLinesThatNameIt)
                                 .toLongLong();
     EXPECT_LE(enLineas, qint64(Partidas) * 2 * 250);
     EXPECT_EQ(linea(2, "P0", "T", "DESCRIPCION").toString(), QStringLiteral("Componente"));
+}
+
+TEST_F(ImportarBc3, ALongParametricDefinitionIsStoredOnceWhateverTheLinesThatUseIt)
+{
+    const QByteArray definicion = "\\ A \\ x \\ y \\\n:: 1\n" + QByteArray(256 * 1024, 'p');
+    QByteArray f = cabecera() + "~C|FAMILI$|u|Familia|0||0|\n~P|FAMILI$|" + definicion + "|\n";
+    constexpr int Partidas = 1000;
+    for (int i = 0; i < Partidas; ++i)
+        f += "~C|P" + n(i) + "|u|Partida|0||0|\n~D|P" + n(i) + "|FAMILI$\\1\\1\\|\n";
+    const ResultadoImportacionBc3 r = importar(f);
+    f.clear();
+    ASSERT_EQ(r.base, 2);
+    EXPECT_EQ(nodo(2, "FAMILI$", "PARAMETRICA").toString().size(), definicion.size());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = 2").toInt(), Partidas);
+    EXPECT_EQ(db().scalar("SELECT COALESCE(SUM(LENGTH(PARAMETRICA)), 0) FROM BD_FIEBDCHOJAS WHERE IDBD = 2").toLongLong(),
+              0);
 }
 
 TEST_F(ImportarBc3, OnlyRegularFilesOfTheFoldersTreeAreCopiedAndEachUnderItsOwnName)

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
 #include <map>
 
 using namespace kuvo;
@@ -252,6 +253,57 @@ TEST_F(RegulacionFiebdc, UsersThatComeBackToThemselvesStopTheApplyBeforeAnything
     // An item of the same base outside the cycle is regulated.
     EXPECT_NO_THROW(ReguladorPrecios(*modulo, 5).Aplicar({{QStringLiteral("Q"), 31}}));
     EXPECT_NEAR(precio(5, "Q"), 31, 1e-9);
+}
+
+TEST_F(RegulacionFiebdc, UsersOfAnyDepthAreReCostedInOrder)
+{
+    // A chain of items far deeper than a walk used to be let go, each using the one below it
+    // and a leaf of its own: the new price of the bottom leaf goes up the whole chain, each
+    // item after the one it uses, as the path-by-path walk leaves it.
+    constexpr int Niveles = 120;
+    const auto cadena = [&](int base) {
+        nodo(base, "I0", TipoFIEBDC::Materiales, 2);
+        nodo(base, "H", TipoFIEBDC::ManoObra, 1);
+        for (int i = 1; i <= Niveles; ++i) {
+            const QByteArray codigo = "I" + QByteArray::number(i), usado = "I" + QByteArray::number(i - 1);
+            nodo(base, codigo.constData(), TipoFIEBDC::Auxiliar, 0, "AUX");
+            linea(base, codigo.constData(), usado.constData(),
+                  i == 1 ? TipoFIEBDC::Materiales : TipoFIEBDC::Auxiliar, 1.01, i == 1 ? 2 : 0);
+            linea(base, codigo.constData(), "H", TipoFIEBDC::ManoObra, 1, 1);
+        }
+        modulo->Actualizar_Costes_Base(base);
+    };
+    cadena(5);
+    cadena(6);
+    const QList<PrecioRegulado> precios{{QStringLiteral("I0"), 3}};
+    aplicarPorCamino(6, precios);
+    const ResultadoRegulacion r = ReguladorPrecios(*modulo, 5).Aplicar(precios);
+    EXPECT_EQ(r.partidas, Niveles);
+    EXPECT_NEAR(precio(5, "I1"), 3 * 1.01 + 1, 1e-9);
+    iguales(foto(5), foto(6));
+}
+
+TEST_F(RegulacionFiebdc, ALongCycleIsToldByItsEndsAndWritesNothing)
+{
+    // Forty items in a ring, one of them using the leaf.
+    nodo(5, "L", TipoFIEBDC::Materiales, 2);
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray codigo = "R" + QByteArray::number(i), usuario = "R" + QByteArray::number((i + 1) % 40);
+        nodo(5, codigo.constData(), TipoFIEBDC::Auxiliar, 0, "AUX");
+        linea(5, usuario.constData(), codigo.constData(), TipoFIEBDC::Auxiliar, 1);
+    }
+    linea(5, "R0", "L", TipoFIEBDC::Materiales, 1, 2);
+    const Foto antes = foto(5);
+    try {
+        ReguladorPrecios(*modulo, 5).Aplicar({{QStringLiteral("L"), 3}});
+        ADD_FAILURE() << "the apply went through a cycle";
+    } catch (const ErrorRegulacion &e) {
+        EXPECT_TRUE(e.mensaje().contains(QStringLiteral("(R0 > R1 > R2 > R3 > R4 > R5 > … > R35 > R36 > R37 > R38 > "
+                                                        "R39 > R0)")))
+            << qPrintable(e.mensaje());
+    }
+    iguales(foto(5), antes);
+    EXPECT_EQ(db().transactionDepth(), 0);
 }
 
 TEST_F(RegulacionFiebdc, AFailureHalfWayLeavesTheBaseAsItWas)

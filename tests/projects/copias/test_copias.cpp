@@ -9,6 +9,7 @@
 
 #include "dialogscript.h"
 #include "limitememoria.h"
+#include "matarhijo.h"
 #include "proyectofixture.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -293,6 +295,24 @@ protected:
     TFrm_Copiar copiar;
     QTemporaryDir carpeta;
 };
+
+// Child: writes the copy of project 1 of the test's database to the pair of its arguments, as
+// "Copiar Proyecto" does.
+int copiarProyectoHijo(const QStringList &args)
+{
+    const std::unique_ptr<core::TDBKUVO> dm = NucleoDelHijo();
+    if (!dm)
+        return 3;
+    core::TfProgressDialog progreso;
+    db::TableDataset &perfil = dm->perfilTb();
+    perfil.open();
+    if (!perfil.locate(QStringLiteral("idProyect"), {1}))
+        return 4;
+    TFrm_Copiar copiar;
+    copiar.Comprimir_Proyecto(args.value(0), args.value(1));
+    return 0;
+}
+const bool hijoRegistrado = registerChild("copiar-proyecto", copiarProyectoHijo);
 
 // The tables a restore brings back, each with the column that names the project.
 const struct {
@@ -772,6 +792,42 @@ TEST_F(Copias, TheCopyPasswordIsDrawnStrongOnceAndAnExistingOneIsKept)
     }
     // Not the lower-case letters alone (44 such draws of 64 would come once in 10^17).
     EXPECT_TRUE(std::any_of(dibujadas.begin(), dibujadas.end(), [](QChar c) { return c < u'a' || c > u'z'; }));
+}
+
+TEST_F(Copias, ACopyKilledWhileItIsWrittenLeavesThePreviousCopyWhole)
+{
+    ASSERT_TRUE(hijoRegistrado);
+    copiarPar(ruta("p.kvo"), ruta("p.dat"));
+    const QByteArray kvo = leer(ruta("p.kvo")), dat = leer(ruta("p.dat"));
+    const qsizetype lineas = filas("REN_PROY", "IDPROYECT", 1).size();
+    // Lines enough for the next copy's files to take a while to write.
+    db().execute(db::SqlStatement(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO REN_PROY (IDPROYECT, NUMREG, CODPROY, PARTIDA, TEXTO, OPMEMO, MEDICION) "
+        "SELECT 1, i + 1000, 'P-001', 'A', 'Excavación a cielo abierto, línea ' || i, 'Excavación a cielo abierto en "
+        "terreno de consistencia media, con medios mecánicos, incluso carga y transporte de las tierras a vertedero "
+        "y con p.p. de medios auxiliares, línea ' || i, i * 0.25 FROM n"));
+
+    QProcess hijo;
+    hijo.start(executablePath(), {QStringLiteral("--kuvo-child=copiar-proyecto"), ruta("p.kvo"), ruta("p.dat")});
+    ASSERT_TRUE(hijo.waitForStarted(10000));
+    const QDir dir(carpeta.path());
+    ASSERT_TRUE(MatarCuando(hijo, [&] {
+        const QFileInfoList nuevos = dir.entryInfoList({QStringLiteral("p.kvo.nueva-*")}, QDir::Files);
+        return !nuevos.isEmpty() && nuevos.first().size() > 0;
+    })) << "the copy ended first";
+
+    // The earlier pair stands as it was, and restores; the new files kept their own names.
+    EXPECT_EQ(leer(ruta("p.kvo")), kvo);
+    EXPECT_EQ(leer(ruta("p.dat")), dat);
+    for (const QString &n : dir.entryList(QDir::Files))
+        EXPECT_TRUE(n == QLatin1String("p.kvo") || n == QLatin1String("p.dat") || n.contains(QLatin1String(".nueva-")))
+            << n.toStdString();
+    DialogScript guion;
+    guion.answerMessage(Answer::Yes, QStringLiteral("YA EXISTE"));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Proyecto Restaurado."));
+    EXPECT_EQ(copiar.DesComprimir_Proyecto(ruta("p.kvo"), ruta("p.dat")), std::optional<int>(2));
+    EXPECT_EQ(filas("REN_PROY", "IDPROYECT", 2).size(), lineas);
 }
 
 TEST_F(Copias, AFailedCopyNeverDestroysThePreviousCopy)
