@@ -5334,11 +5334,11 @@
     <message>
         <source>Para poder realizar la modificación debe anular el registro de la misma. </source>
         <comment>IDS_278</comment>
-        <translation>Per poder fer la modificació heu d'anul·lar-ne el registre. </translation>
+        <translation>Per poder fer la modificació heu d&apos;anul·lar-ne el registre. </translation>
     </message>
     <message>
         <source>No se han podido borrar los extras que quedaban de una certificación borrada: %1</source>
-        <translation>No s'han pogut esborrar els extres que quedaven d'una certificació esborrada: %1</translation>
+        <translation>No s&apos;han pogut esborrar els extres que quedaven d&apos;una certificació esborrada: %1</translation>
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
@@ -13571,6 +13571,13 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Sí</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::ui::ListRefresh</name>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualitza</translation>
     </message>
 </context>
 <context>

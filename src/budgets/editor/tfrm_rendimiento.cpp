@@ -799,10 +799,8 @@ void TFrm_Rendimiento::WMTrasMostrar()
     if (!m_lineas.isActive() || !m_lineas.isEmpty() || !SelectNumeracioAct->isEnabled())
         return;
     const int id = m_dm.perfilTb().isActive() ? m_dm.perfilTb().field("idProyect").asInt() : 0;
-    if (m_numeracionOfrecida.contains(id))
-        return;
-    m_numeracionOfrecida.insert(id);
-    SelectNumeracioAct->trigger();
+    if (m_ops.Ofrecer_Numeracion(id))
+        SelectNumeracioAct->trigger();
 }
 
 void TFrm_Rendimiento::closeEvent(QCloseEvent *event)

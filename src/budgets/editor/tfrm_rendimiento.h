@@ -349,8 +349,6 @@ private:
     void log(const QString &donde, const std::exception &e);
 
     static TFrm_Rendimiento *s_instance;
-    // The empty budgets whose numbering wizard has been offered: once each, not at every showing.
-    QSet<int> m_numeracionOfrecida;
     core::TDBKUVO &m_dm;
     TOperacionsDm &m_ops;
     // Null once the line store is gone (the program ends before the window does).

@@ -1011,12 +1011,12 @@ void TFrm_Perfil::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-bool TFrm_Perfil::bloqueadoPorOtro()
+bool TFrm_Perfil::bloqueadoPorOtro(QString *quien)
 {
     if (!hayFila())
         return false;
     return core::HayRegistrosBloqueados(*m_qrBloqueo, QString::fromLatin1(kSqlBloqueo), QStringLiteral("1"),
-                                        m_proyecto->field("idProyect").value());
+                                        m_proyecto->field("idProyect").value(), quien);
 }
 
 void TFrm_Perfil::sbSeleccionarProyectoClick()
@@ -1064,16 +1064,18 @@ void TFrm_Perfil::sbModificarClick()
     if (!hayFila() || m_proyecto->isEditing())
         return;
     bool editado = false;
-    if (!bloqueadoPorOtro()) {
+    QString quien;
+    if (!bloqueadoPorOtro(&quien)) {
         try {
             editado = m_proyecto->edit();
         } catch (const db::DbError &e) {
             if (e.kind() != db::ErrorKind::RecordLocked)
                 throw;
+            quien = e.detail();
         }
     }
     if (!editado) {
-        core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
+        core::MostrarMensajeInfo(core::TDBKUVO::Con_Titular(core::slKuvo("IDS_99"), quien));
         Controlar_Pantalla();
         return;
     }
@@ -1647,8 +1649,10 @@ bool TFrm_Perfil::salirListado(bool probarBloqueo)
     db::TableDataset &p = proyecto();
     if (p.isEditing())
         p.cancel();
-    if (probarBloqueo && bloqueadoPorOtro()) {
-        core::MostrarMensajeInfo(tr("Este proyecto está siendo utilizado por otro usuario."));
+    QString quien;
+    if (probarBloqueo && bloqueadoPorOtro(&quien)) {
+        core::MostrarMensajeInfo(
+            core::TDBKUVO::Con_Titular(tr("Este proyecto está siendo utilizado por otro usuario."), quien));
         return false;
     }
     // The row chosen in the list; with nothing listed, the project that was current.

@@ -160,7 +160,8 @@ private:
     void mostrarFila();
     void mostrarSelector();
     void hacerActual();
-    bool bloqueadoPorOtro();
+    // `quien`: who holds it, where the engine can tell.
+    bool bloqueadoPorOtro(QString *quien = nullptr);
     // The record being created or changed saved, discarded or kept as the user answers; false
     // when the window stays open.
     bool confirmarCierre();

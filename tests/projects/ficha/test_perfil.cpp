@@ -451,14 +451,19 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     ASSERT_TRUE(otro.fila->locate(QStringLiteral("IDPROYECT"), {1}));
     ASSERT_TRUE(otro.fila->edit());
 
+    // Where the engine knows who holds it (PostgreSQL: the other session's role and machine),
+    // the record's own messages name the holder.
+    const bool nombra = settings.engine == db::Engine::PostgreSQL;
+    const QString titular = QStringLiteral("\r\nLo tiene %1").arg(settings.user);
     DialogScript guion;
-    guion.answerMessage(Answer::Ok, core::slKuvo("IDS_99"));
+    guion.answerMessage(Answer::Ok, nombra ? core::slKuvo("IDS_99") + titular : core::slKuvo("IDS_99"));
     ventana->sbModificar->click();
     EXPECT_EQ(p().state(), db::Dataset::State::Browse);
 
     ventana->sbBuscar->click();
     ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
-    guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario."));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario.")
+                                        + (nombra ? titular : QString()));
     ventana->sbBuscar->click();
     guion.verifyDone();
     EXPECT_TRUE(ventana->enListado());
