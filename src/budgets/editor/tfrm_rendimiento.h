@@ -347,6 +347,8 @@ private:
     bool certificada() const;
     bool postLinea();
     void log(const QString &donde, const std::exception &e);
+    // The project whose budget is open (0: none).
+    int proyectoAbierto() const;
 
     static TFrm_Rendimiento *s_instance;
     core::TDBKUVO &m_dm;

@@ -34,7 +34,8 @@ void ListRefresh::retranslate()
 bool ListRefresh::refresh()
 {
     db::Dataset *list = m_list.data();
-    if (!list || !list->isActive() || list->state() != db::Dataset::State::Browse || list->controlsDisabled())
+    if (!list || !list->isActive() || list->state() != db::Dataset::State::Browse || list->controlsDisabled()
+        || (m_condition && !m_condition()))
         return false;
     list->refresh();
     if (m_changed)

@@ -26,6 +26,8 @@ public:
     ListRefresh(QWidget *window, db::Dataset &list, std::function<void()> changed = {});
 
     QAction *action() const { return m_action; }
+    // Only while this holds (a window that shows the list in one of its modes).
+    void setCondition(std::function<bool()> condition) { m_condition = std::move(condition); }
     // Reads the list again now; false when it was left alone.
     bool refresh();
 
@@ -38,6 +40,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<db::Dataset> m_list;
     std::function<void()> m_changed;
+    std::function<bool()> m_condition;
     QAction *m_action = nullptr;
     // The first activation comes with the opening, which has just read the list.
     bool m_activatedOnce = false;

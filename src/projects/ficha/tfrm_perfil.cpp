@@ -17,6 +17,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/listrefresh.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/lineedits.h"
@@ -738,6 +739,13 @@ void TFrm_Perfil::crearListado()
     acExportarHtml = pmRejilla->addAction(QString());
     acExportarHtml->setObjectName(QStringLiteral("acExportarHtml"));
     connect(acExportarHtml, &QAction::triggered, this, [this] { exportar(2, QStringLiteral("html")); });
+    // The list shows what other workstations made or changed meanwhile on F5 and when the
+    // window is active again; the record itself is read again when its edit starts.
+    m_refresco = new ui::ListRefresh(this, *m_proyecto, [this] { aplicarFiltroEstado(); });
+    m_refresco->setCondition([this] { return enListado(); });
+    acActualizar = m_refresco->action();
+    pmRejilla->addSeparator();
+    pmRejilla->addAction(acActualizar);
     gdProyectos->setPopupMenu(pmRejilla);
     columna->addWidget(gdProyectos, 1);
 
@@ -1622,8 +1630,11 @@ void TFrm_Perfil::sbBuscarClick(bool abajo)
 void TFrm_Perfil::entrarListado()
 {
     db::TableDataset &p = proyecto();
+    // The list as the database holds it now: projects made, changed or deleted elsewhere.
     if (!p.isActive())
         p.open();
+    else if (!p.isEditing())
+        p.refresh();
     m_tituloFicha = windowTitle();
     setWindowTitle(tr("Fichas"));
     gdProyectos->setDataset(&p);

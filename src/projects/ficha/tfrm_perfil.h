@@ -32,6 +32,7 @@ class TableDataset;
 } // namespace kuvo::db
 namespace kuvo::ui {
 class DataGrid;
+class ListRefresh;
 }
 
 namespace kuvo::projects {
@@ -112,6 +113,8 @@ public:
     QMenu *pmRejilla = nullptr;
     QAction *acExportarExcel = nullptr;
     QAction *acExportarHtml = nullptr;
+    // The list read again (F5, "Actualizar"); only in list mode.
+    QAction *acActualizar = nullptr;
 
     // The box of a field of the record pages (its objectName is "de" + the field's name).
     QWidget *campo(const QString &nombre) const;
@@ -210,6 +213,7 @@ private:
     db::TableDataset *m_proyecto = nullptr;
     core::TDBKUVO *m_dm = nullptr;
     db::QueryDataset *m_qrBloqueo = nullptr;
+    ui::ListRefresh *m_refresco = nullptr;
     PreciosHora m_preciosHora{};
     CriteriosListado m_criterios;
     QString m_tituloFicha;

@@ -517,6 +517,34 @@ TEST_F(SeleccionAlmacen, ListsByDescriptionAndGivesTheFocusedWarehouse)
     }
 }
 
+// Two workstations: a warehouse the other one deleted after the list was read is told, not
+// chosen; the one chosen comes with its description as the database holds it now.
+TEST_F(SeleccionAlmacen, AWarehouseDeletedOrRenamedElsewhereIsNotChosenFromTheOldList)
+{
+    almacen(QStringLiteral("AA01"), QStringLiteral("Almacén este"));
+    almacen(QStringLiteral("BB02"), QStringLiteral("Zona norte"));
+    OtroPuestoMaestro otro(settings);
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *s = qobject_cast<TFormSeleccionAlmacen *>(d);
+            EXPECT_EQ(s->qrSeleccion->field("ALMACEN").asString(), QStringLiteral("AA01"));
+            otro.conexion->execute(db::SqlStatement("DELETE FROM BD_ALMACENES WHERE ALMACEN = 'AA01'"));
+            otro.conexion->execute(
+                db::SqlStatement("UPDATE BD_ALMACENES SET DESC_ALMACEN = 'Zona norte nueva' WHERE ALMACEN = 'BB02'"));
+            s->bbAceptar->click();
+            EXPECT_TRUE(s->isVisible());
+            s->bbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormSeleccionAlmacen"));
+    guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+    QString descripcion;
+    EXPECT_EQ(TFormSeleccionAlmacen::Elegir_Almacen(descripcion), QStringLiteral("BB02"));
+    EXPECT_EQ(descripcion, QStringLiteral("Zona norte nueva"));
+    guion.verifyDone();
+}
+
 // ---------------------------------------------------------------- on the screen
 
 // The record in its three modes and the picker, on the widest warehouse, fit the screen in
