@@ -333,6 +333,26 @@ TEST_F(ListaAlmacenes, ListsTheWarehousesByCodeInTwoBandsWithTheirAddress)
     EXPECT_EQ(l.Almacen_Actual(), QStringLiteral("CC03"));
 }
 
+// Two workstations: what the other one adds, renames or deletes shows on F5, on the same row.
+TEST_F(ListaAlmacenes, TheListShowsOnF5WhatAnotherWorkstationChanged)
+{
+    TFormAlmacenes &l = abrirLista();
+    ASSERT_TRUE(l.opActualizar);
+    EXPECT_EQ(l.opActualizar->shortcut(), QKeySequence(Qt::Key_F5));
+    ASSERT_NO_FATAL_FAILURE(en(QStringLiteral("BB02")));
+    OtroPuestoMaestro otro(settings);
+    otro.conexion->execute(db::SqlStatement("DELETE FROM BD_ALMACENES WHERE ALMACEN = 'AA01'"));
+    otro.conexion->execute(db::SqlStatement("UPDATE BD_ALMACENES SET DESC_ALMACEN = 'Segundo nuevo' WHERE ALMACEN = 'BB02'"));
+    otro.conexion->execute(db::SqlStatement("INSERT INTO BD_ALMACENES (ALMACEN, DESC_ALMACEN) VALUES ('DD04', 'Cuarto')"));
+    EXPECT_EQ(l.qrAlmacenes->recordCount(), 3);
+    l.opActualizar->trigger();
+    EXPECT_EQ(l.Almacen_Actual(), QStringLiteral("BB02"));
+    EXPECT_EQ(l.qrAlmacenes->field("DESC_ALMACEN").asString(), QStringLiteral("Segundo nuevo"));
+    EXPECT_EQ(l.qrAlmacenes->recordCount(), 3);
+    EXPECT_FALSE(l.qrAlmacenes->locate(QStringLiteral("ALMACEN"), {QStringLiteral("AA01")}));
+    EXPECT_TRUE(l.qrAlmacenes->locate(QStringLiteral("ALMACEN"), {QStringLiteral("DD04")}));
+}
+
 TEST_F(ListaAlmacenes, AnEmptyFileRefusesEveryActionButNew)
 {
     db().execute(db::SqlStatement("DELETE FROM BD_ALMACENES"));
