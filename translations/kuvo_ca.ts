@@ -14667,6 +14667,13 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::ui::ListRefresh</name>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualitza</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::ui::TypedNumber</name>
     <message>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>

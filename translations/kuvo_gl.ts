@@ -14667,6 +14667,13 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::ui::ListRefresh</name>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::ui::TypedNumber</name>
     <message>
         <source>«%1» no se puede leer como un número. Escríbalo, por ejemplo, como 1234,5 o 1.234,5.</source>

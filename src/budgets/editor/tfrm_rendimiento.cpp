@@ -786,23 +786,29 @@ void TFrm_Rendimiento::Abrir_Presupuesto()
 
 void TFrm_Rendimiento::Pantalla_Segun_Lineas()
 {
-    if (m_lineas.isEmpty())
+    if (m_lineas.isEmpty()) {
         Controlar_Pantalla(QStringLiteral("NO-PROYECTO"), false);
-    else
+    } else {
+        m_ops.Olvidar_Numeracion(proyectoAbierto());
         Controlar_Pantalla(QStringLiteral("MOSTRAR-DATOS"), true);
+    }
+}
+
+int TFrm_Rendimiento::proyectoAbierto() const
+{
+    return m_dm.perfilTb().isActive() ? m_dm.perfilTb().field("idProyect").asInt() : 0;
 }
 
 void TFrm_Rendimiento::WMTrasMostrar()
 {
     // An empty budget is numbered first (the action does nothing while numbering is not ready),
-    // once per budget: the editor is shown again each time the module opens.
-    if (!m_lineas.isActive() || !m_lineas.isEmpty() || !SelectNumeracioAct->isEnabled())
+    // once while it stays empty: the editor is shown again each time the module opens.
+    if (!m_lineas.isActive() || !SelectNumeracioAct->isEnabled())
         return;
-    const int id = m_dm.perfilTb().isActive() ? m_dm.perfilTb().field("idProyect").asInt() : 0;
-    if (m_numeracionOfrecida.contains(id))
-        return;
-    m_numeracionOfrecida.insert(id);
-    SelectNumeracioAct->trigger();
+    if (!m_lineas.isEmpty())
+        m_ops.Olvidar_Numeracion(proyectoAbierto());
+    else if (m_ops.Ofrecer_Numeracion(proyectoAbierto()))
+        SelectNumeracioAct->trigger();
 }
 
 void TFrm_Rendimiento::closeEvent(QCloseEvent *event)
@@ -819,6 +825,9 @@ void TFrm_Rendimiento::closeEvent(QCloseEvent *event)
 
 void TFrm_Rendimiento::Cerrar_Presupuesto()
 {
+    // A budget left with lines offers its numbering again should it be empty next time.
+    if (m_lineas.isActive() && !m_lineas.isEmpty())
+        m_ops.Olvidar_Numeracion(proyectoAbierto());
     try {
         if (m_materiales.isActive() && m_materiales.isEditing())
             m_materiales.post();

@@ -347,10 +347,10 @@ private:
     bool certificada() const;
     bool postLinea();
     void log(const QString &donde, const std::exception &e);
+    // The project whose budget is open (0: none).
+    int proyectoAbierto() const;
 
     static TFrm_Rendimiento *s_instance;
-    // The empty budgets whose numbering wizard has been offered: once each, not at every showing.
-    QSet<int> m_numeracionOfrecida;
     core::TDBKUVO &m_dm;
     TOperacionsDm &m_ops;
     // Null once the line store is gone (the program ends before the window does).

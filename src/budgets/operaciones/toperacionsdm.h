@@ -61,6 +61,17 @@ public:
     // opening rebuilds the header rows, closing deletes them. Rows are read as the view needs
     // them and their shown values worked out as they are read.
     db::TableDataset &PartidesProjecteTb() { return *m_lineas; }
+    // True the first time it is asked for a project: an empty budget offers its numbering once
+    // while it stays empty, however often its editor is shown or made again. A budget seen with
+    // lines is forgotten: empty again (or made anew under the same number) it is offered again.
+    bool Ofrecer_Numeracion(int idProyecto)
+    {
+        if (m_numeracionOfrecida.contains(idProyecto))
+            return false;
+        m_numeracionOfrecida.insert(idProyecto);
+        return true;
+    }
+    void Olvidar_Numeracion(int idProyecto) { m_numeracionOfrecida.remove(idProyecto); }
     // The labour and material rows (REN_MATER) of the line under the cursor.
     db::KeylessDataset &qu_proymat() { return *m_materiales; }
     // The certified lines of the project whose lines are open.
@@ -123,6 +134,7 @@ public:
     static void qu_proymatCalcFields(db::Dataset &material);
 
 private:
+    QSet<int> m_numeracionOfrecida;
     // What Calcular_Linea gives a line with these values.
     struct CostesLinea {
         double rendtml = 0.0, costeMo = 0.0, costUdMat = 0.0, costeMat = 0.0, tCosteMo = 0.0, tCosteMat = 0.0;

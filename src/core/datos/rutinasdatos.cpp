@@ -94,6 +94,14 @@ bool RelocalizarRegistro(db::Dataset &dataset, const QString &field)
     return LocalizarRegistro(dataset, field, dataset.field(field).value());
 }
 
+bool ReleerEnRegistro(db::Dataset &dataset, const QString &field)
+{
+    const QVariant value = dataset.field(field).value();
+    if (!dataset.isEditing())
+        dataset.refresh();
+    return LocalizarRegistro(dataset, field, value);
+}
+
 void CopiarCampoTexto(const db::Field &target, const db::Field &source)
 {
     const QString text = source.asString();
@@ -104,8 +112,10 @@ void CopiarCampoTexto(const db::Field &target, const db::Field &source)
 }
 
 bool HayRegistrosBloqueados(db::QueryDataset &query, const QString &sql, const QString &parameter,
-                            const QVariant &value)
+                            const QVariant &value, QString *quien)
 {
+    if (quien)
+        quien->clear();
     struct Reset {
         db::QueryDataset &q;
         ~Reset()
@@ -123,9 +133,11 @@ bool HayRegistrosBloqueados(db::QueryDataset &query, const QString &sql, const Q
             query.edit(); // takes the row's lock
             query.cancel();
         } catch (const db::DbError &e) {
-            if (e.kind() == db::ErrorKind::RecordLocked)
-                return true;
-            throw;
+            if (e.kind() != db::ErrorKind::RecordLocked)
+                throw;
+            if (quien)
+                *quien = e.detail();
+            return true;
         }
     }
     return false;

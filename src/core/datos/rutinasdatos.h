@@ -25,12 +25,16 @@ void ReabrirEnPosicion(db::Dataset &dataset);
 // Tells the user when no row has the value, and stays on the first row.
 bool LocalizarRegistro(db::Dataset &dataset, const QString &field, const QVariant &value);
 bool RelocalizarRegistro(db::Dataset &dataset, const QString &field);
+// What a picker accepts: its list read again from the database, on the row of the field's
+// current value as it stands now; told, and false, when another workstation deleted it.
+bool ReleerEnRegistro(db::Dataset &dataset, const QString &field);
 void CopiarCampoTexto(const db::Field &target, const db::Field &source);
 
 // Locks. True when a row of the statement's result is held by another workstation; the
-// query must name the table it edits. The query is closed and emptied in every case.
+// query must name the table it edits. The query is closed and emptied in every case. `quien`,
+// when given, gets who holds the row where the engine can tell (else it is emptied).
 bool HayRegistrosBloqueados(db::QueryDataset &query, const QString &sql, const QString &parameter,
-                            const QVariant &value);
+                            const QVariant &value, QString *quien = nullptr);
 // Opens the table on the rows whose field equals the value and locks every one of them
 // for this workstation until the table closes. False, with the table closed, when one is
 // held already (by another workstation or by this one). No rows: true.

@@ -778,8 +778,12 @@ QString TDBKUVO::Motivo_Error(const db::DbError &error)
 {
     if (error.kind() != db::ErrorKind::RecordLocked)
         return error.message();
-    return error.detail().isEmpty() ? slKuvo("IDS_99")
-                                    : slKuvo("IDS_99") + QStringLiteral("\r\n") + tr("Lo tiene %1.").arg(error.detail());
+    return Con_Titular(slKuvo("IDS_99"), error.detail());
+}
+
+QString TDBKUVO::Con_Titular(const QString &mensaje, const QString &quien)
+{
+    return quien.isEmpty() ? mensaje : mensaje + QStringLiteral("\r\n") + tr("Lo tiene %1.").arg(quien);
 }
 
 void TDBKUVO::Comprobar_Proyecto_Libre(int idProyect)

@@ -146,6 +146,8 @@ public:
     std::optional<db::DbError> Guardar_Fila_Compartida(const QList<QPair<QString, QVariant>> &columnas);
     // What a user reads of a failed write: the locked-record text, or the database's own.
     static QString Motivo_Error(const db::DbError &error);
+    // A lock message naming who holds the record, when that is known (empty: the message alone).
+    static QString Con_Titular(const QString &mensaje, const QString &quien);
     // What the user reads when a connection cannot be made: which of server, login, database
     // or rights failed, for the address in `settings`, with the engine's words as detail.
     // Refuses (DbError RecordLocked, naming who where known) a whole-project change of a project

@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -20,6 +22,12 @@ namespace {
 
 // Set while a window is on screen once the window manager has framed it.
 constexpr char kFramed[] = "kuvoFramed";
+// The frame this file foresaw when it last placed the window.
+constexpr char kPlacedMargins[] = "kuvoPlacedMargins";
+// Set while this file moves a window: the moves it hears of then are its own.
+bool g_placing = false;
+// When a window just shown is looked at again, framed by then.
+constexpr int kFrameCheckMs = 400;
 // The settings key of a window that opens where it was left.
 constexpr char kGeometryKey[] = "kuvoGeometryKey";
 
@@ -128,8 +136,16 @@ void moveFrameTo(QWidget *w, QRect frame, const QRect &area)
         frame.moveTop(area.top());
     // Placing it here is not a position the code chose: the next showing places it again.
     const bool chosen = w->testAttribute(Qt::WA_Moved);
-    if (frame.topLeft() != w->pos())
-        w->move(frame.topLeft());
+    // The window's own rectangle inside that frame: a move() may be taken as the window's or
+    // the frame's top left depending on whether the manager has told its frame yet, and a
+    // window as high as the area then covers the strip by its title bar.
+    const QMargins m = windowFrameMargins(w);
+    w->setProperty(kPlacedMargins, QVariant::fromValue(m));
+    const QRect inner(frame.topLeft() + QPoint(m.left(), m.top()), w->size());
+    if (inner != w->geometry()) {
+        const QScopedValueRollback<bool> placing(g_placing, true);
+        w->setGeometry(inner);
+    }
     w->setAttribute(Qt::WA_Moved, chosen);
 }
 
@@ -276,6 +292,35 @@ void widenToShow(QWidget *window, const QWidget *part)
         window->resize(ancho, window->height());
 }
 
+namespace {
+
+// The frame the window manager gives may differ from the one foreseen (a dialog's frame has a
+// thicker bottom edge than the strip's), and the manager tells it only once the window is on
+// the screen: a window placed with another frame in mind is fitted and placed again. Moves by
+// the user or the code keep the frame, and are left alone.
+void refitFramed(QWidget *w)
+{
+    const QMargins own = ownMargins(w);
+    if (own.isNull())
+        return;
+    const bool first = !w->property(kFramed).toBool();
+    w->setProperty(kFramed, true);
+    if (w == strip()) {
+        if (first)
+            spanTopOfScreen(w);
+        return;
+    }
+    const QVariant placed = w->property(kPlacedMargins);
+    if (!placed.isValid() || placed.value<QMargins>() == own
+        || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = workArea(w);
+    fitInto(w, area);
+    moveFrameTo(w, w->frameGeometry(), area);
+}
+
+} // namespace
+
 void placeWindowOnEvent(QObject *receiver, const QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -288,9 +333,15 @@ void placeWindowOnEvent(QObject *receiver, const QEvent *event)
     switch (type) {
     case QEvent::Show:
         if (!event->spontaneous()) {
+            const QScopedValueRollback<bool> placing(g_placing, true);
             restoreGeometry(w);
             place(w);
             w->setProperty(kFramed, !ownMargins(w).isNull());
+            // A window the manager frames without moving it is looked at again once framed.
+            QTimer::singleShot(kFrameCheckMs, w, [w] {
+                if (w->isVisible())
+                    refitFramed(w);
+            });
         }
         break;
     case QEvent::Hide:
@@ -302,18 +353,9 @@ void placeWindowOnEvent(QObject *receiver, const QEvent *event)
         noteActivated(w);
         break;
     default:
-        // The first frame the window manager gives may be larger than the one foreseen.
-        if (event->spontaneous() && w->isVisible() && !w->property(kFramed).toBool() &&
-            !ownMargins(w).isNull()) {
-            w->setProperty(kFramed, true);
-            if (w == strip()) {
-                spanTopOfScreen(w);
-            } else if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                const QRect area = workArea(w);
-                fitInto(w, area);
-                moveFrameTo(w, w->frameGeometry(), area);
-            }
-        }
+        // The platform's moves do not come as spontaneous events.
+        if (!g_placing && w->isVisible())
+            refitFramed(w);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "pricedb/familias/tformseleccionfamilia.h"
 
+#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/textsearch.h"
@@ -195,6 +196,11 @@ void TFormSeleccionFamilia::AceptarClick()
 {
     db::QueryDataset *q = lista();
     m_codigo = q->isActive() && !q->isEmpty() ? q->field("FAMILIA").value().toString().trimmed() : QString();
+    // The family as the database holds it now; one deleted meanwhile is told and the picker stays.
+    if (!m_codigo.isEmpty() && !core::ReleerEnRegistro(*q, QStringLiteral("FAMILIA"))) {
+        m_codigo.clear();
+        return;
+    }
     accept();
 }
 

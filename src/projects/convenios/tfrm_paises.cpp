@@ -1,5 +1,6 @@
 #include "projects/convenios/tfrm_paises.h"
 
+#include "core/datos/rutinasdatos.h"
 #include "core/lib/dialogos.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
@@ -161,6 +162,10 @@ void TFrm_Paises::accept()
     if (Grid_Paises->isEditing() && !Grid_Paises->post())
         return;
     if (!tbPaises->checkBrowseMode())
+        return;
+    // The country as the database holds it now (another workstation may have changed its rate
+    // or deleted it since the list was read).
+    if (!tbPaises->isEmpty() && !core::ReleerEnRegistro(*tbPaises, QStringLiteral("PAIS")))
         return;
     QDialog::accept();
 }

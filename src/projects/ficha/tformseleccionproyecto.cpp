@@ -42,7 +42,7 @@ const char *const SqlBloqueo = "select * from proyect where idproyect = :1";
 
 
 // A refused edit leaves the row in browse; only another user's lock counts as refusal.
-bool editarBloqueando(db::Dataset &proyecto)
+bool editarBloqueando(db::Dataset &proyecto, QString *quien = nullptr)
 {
     try {
         if (proyecto.edit())
@@ -50,6 +50,8 @@ bool editarBloqueando(db::Dataset &proyecto)
     } catch (const db::DbError &e) {
         if (e.kind() != db::ErrorKind::RecordLocked)
             throw;
+        if (quien)
+            *quien = e.detail();
     }
     proyecto.cancel();
     return false;
@@ -355,6 +357,7 @@ void TFormSeleccionProyecto::bbAceptarProyectoClick()
     }
     const QString texto = textoFila();
     Resultado r = Resultado::Hecho;
+    m_titular.clear();
     switch (m_modo) {
     case ModoAbrir:
     case ModoAbrirPresupuesto:
@@ -367,7 +370,8 @@ void TFormSeleccionProyecto::bbAceptarProyectoClick()
     if (r != Resultado::Hecho) {
         m_idElegido = 0;
         if (r == Resultado::Bloqueado)
-            core::MostrarMensajeInfo(tr("Este proyecto esta siendo utilizado por otro usuario."));
+            core::MostrarMensajeInfo(
+                core::TDBKUVO::Con_Titular(tr("Este proyecto esta siendo utilizado por otro usuario."), m_titular));
         // Fresh in-use flags, on the same row.
         core::ReabrirEnPosicion(*qrSelecProyecto);
         return;
@@ -390,7 +394,7 @@ TFormSeleccionProyecto::Resultado TFormSeleccionProyecto::abrirProyecto(int id)
     proyecto.refresh(); // the chosen row as the database holds it now, not as read before
     if (!core::LocalizarRegistro(proyecto, QStringLiteral("idProyect"), id))
         return Resultado::Rechazado;
-    if (!editarBloqueando(proyecto))
+    if (!editarBloqueando(proyecto, &m_titular))
         return Resultado::Bloqueado;
     dm.Configurar_Proyecto_Actual();
     return Resultado::Hecho;
@@ -417,7 +421,7 @@ TFormSeleccionProyecto::Resultado TFormSeleccionProyecto::cambiarProyecto(int id
         volver();
         return Resultado::Rechazado;
     }
-    if (!editarBloqueando(proyecto)) {
+    if (!editarBloqueando(proyecto, &m_titular)) {
         volver();
         return Resultado::Bloqueado;
     }

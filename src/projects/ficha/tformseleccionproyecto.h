@@ -88,6 +88,8 @@ private:
     void retraducir();
 
     void abrirLista(const QString &busqueda);
+    // Who holds the project a choice found locked, where the engine can tell.
+    QString m_titular;
     Resultado abrirProyecto(int id);
     Resultado cambiarProyecto(int id);
     int proyectoActual() const;

@@ -17,6 +17,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/listrefresh.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/lineedits.h"
@@ -738,6 +739,13 @@ void TFrm_Perfil::crearListado()
     acExportarHtml = pmRejilla->addAction(QString());
     acExportarHtml->setObjectName(QStringLiteral("acExportarHtml"));
     connect(acExportarHtml, &QAction::triggered, this, [this] { exportar(2, QStringLiteral("html")); });
+    // The list shows what other workstations made or changed meanwhile on F5 and when the
+    // window is active again; the record itself is read again when its edit starts.
+    m_refresco = new ui::ListRefresh(this, *m_proyecto, [this] { aplicarFiltroEstado(); });
+    m_refresco->setCondition([this] { return enListado(); });
+    acActualizar = m_refresco->action();
+    pmRejilla->addSeparator();
+    pmRejilla->addAction(acActualizar);
     gdProyectos->setPopupMenu(pmRejilla);
     columna->addWidget(gdProyectos, 1);
 
@@ -1011,12 +1019,12 @@ void TFrm_Perfil::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-bool TFrm_Perfil::bloqueadoPorOtro()
+bool TFrm_Perfil::bloqueadoPorOtro(QString *quien)
 {
     if (!hayFila())
         return false;
     return core::HayRegistrosBloqueados(*m_qrBloqueo, QString::fromLatin1(kSqlBloqueo), QStringLiteral("1"),
-                                        m_proyecto->field("idProyect").value());
+                                        m_proyecto->field("idProyect").value(), quien);
 }
 
 void TFrm_Perfil::sbSeleccionarProyectoClick()
@@ -1064,16 +1072,18 @@ void TFrm_Perfil::sbModificarClick()
     if (!hayFila() || m_proyecto->isEditing())
         return;
     bool editado = false;
-    if (!bloqueadoPorOtro()) {
+    QString quien;
+    if (!bloqueadoPorOtro(&quien)) {
         try {
             editado = m_proyecto->edit();
         } catch (const db::DbError &e) {
             if (e.kind() != db::ErrorKind::RecordLocked)
                 throw;
+            quien = e.detail();
         }
     }
     if (!editado) {
-        core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
+        core::MostrarMensajeInfo(core::TDBKUVO::Con_Titular(core::slKuvo("IDS_99"), quien));
         Controlar_Pantalla();
         return;
     }
@@ -1620,8 +1630,11 @@ void TFrm_Perfil::sbBuscarClick(bool abajo)
 void TFrm_Perfil::entrarListado()
 {
     db::TableDataset &p = proyecto();
+    // The list as the database holds it now: projects made, changed or deleted elsewhere.
     if (!p.isActive())
         p.open();
+    else if (!p.isEditing())
+        p.refresh();
     m_tituloFicha = windowTitle();
     setWindowTitle(tr("Fichas"));
     gdProyectos->setDataset(&p);
@@ -1647,8 +1660,10 @@ bool TFrm_Perfil::salirListado(bool probarBloqueo)
     db::TableDataset &p = proyecto();
     if (p.isEditing())
         p.cancel();
-    if (probarBloqueo && bloqueadoPorOtro()) {
-        core::MostrarMensajeInfo(tr("Este proyecto está siendo utilizado por otro usuario."));
+    QString quien;
+    if (probarBloqueo && bloqueadoPorOtro(&quien)) {
+        core::MostrarMensajeInfo(
+            core::TDBKUVO::Con_Titular(tr("Este proyecto está siendo utilizado por otro usuario."), quien));
         return false;
     }
     // The row chosen in the list; with nothing listed, the project that was current.

@@ -32,6 +32,7 @@ class TableDataset;
 } // namespace kuvo::db
 namespace kuvo::ui {
 class DataGrid;
+class ListRefresh;
 }
 
 namespace kuvo::projects {
@@ -112,6 +113,8 @@ public:
     QMenu *pmRejilla = nullptr;
     QAction *acExportarExcel = nullptr;
     QAction *acExportarHtml = nullptr;
+    // The list read again (F5, "Actualizar"); only in list mode.
+    QAction *acActualizar = nullptr;
 
     // The box of a field of the record pages (its objectName is "de" + the field's name).
     QWidget *campo(const QString &nombre) const;
@@ -160,7 +163,8 @@ private:
     void mostrarFila();
     void mostrarSelector();
     void hacerActual();
-    bool bloqueadoPorOtro();
+    // `quien`: who holds it, where the engine can tell.
+    bool bloqueadoPorOtro(QString *quien = nullptr);
     // The record being created or changed saved, discarded or kept as the user answers; false
     // when the window stays open.
     bool confirmarCierre();
@@ -209,6 +213,7 @@ private:
     db::TableDataset *m_proyecto = nullptr;
     core::TDBKUVO *m_dm = nullptr;
     db::QueryDataset *m_qrBloqueo = nullptr;
+    ui::ListRefresh *m_refresco = nullptr;
     PreciosHora m_preciosHora{};
     CriteriosListado m_criterios;
     QString m_tituloFicha;

@@ -1,6 +1,7 @@
 #include "purchasing/almacenes/tformalmacenes.h"
 
 #include "core/datos/rutinasdatos.h"
+#include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/slkuvo.h"
 #include "platform/db/connection.h"
@@ -9,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/listrefresh.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
 #include "purchasing/almacenes/tformalmacenesficha.h"
 
@@ -49,6 +51,8 @@ TFormAlmacenes::TFormAlmacenes(QWidget *parent)
     };
     qrUsoGeneral = new db::QueryDataset(c, this);
     qrUsoGeneral->setObjectName(QStringLiteral("qrUsoGeneral"));
+    // Other workstations change the file: F5 and a window active again read the list anew.
+    opActualizar = (new ui::ListRefresh(this, *qrAlmacenes))->action();
 
     auto *barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("tbBotones"));
@@ -166,11 +170,13 @@ bool TFormAlmacenes::bloqueado(const QString &codigo)
 {
     qrUsoGeneral->close();
     qrUsoGeneral->setUpdateTable(QStringLiteral("BD_ALMACENES"), QStringLiteral("ALMACEN"));
+    QString quien;
     const bool ocupado = core::HayRegistrosBloqueados(
-        *qrUsoGeneral, QStringLiteral("SELECT * FROM BD_ALMACENES WHERE ALMACEN = :1"), QStringLiteral("1"), codigo);
+        *qrUsoGeneral, QStringLiteral("SELECT * FROM BD_ALMACENES WHERE ALMACEN = :1"), QStringLiteral("1"), codigo,
+        &quien);
     qrUsoGeneral->setUpdateTable(QString());
     if (ocupado)
-        core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
+        core::MostrarMensajeInfo(core::TDBKUVO::Con_Titular(core::slKuvo("IDS_99"), quien));
     return ocupado;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QToolButton;
 
 namespace kuvo::db {
@@ -32,6 +33,8 @@ public:
     QToolButton *sbModificar = nullptr;
     QToolButton *sbEliminar = nullptr;
     ui::DataGrid *grAlmacenes = nullptr;
+    // F5: the list read again, as it is when the window is active again.
+    QAction *opActualizar = nullptr;
     db::QueryDataset *qrAlmacenes = nullptr;
     db::QueryDataset *qrUsoGeneral = nullptr;
 

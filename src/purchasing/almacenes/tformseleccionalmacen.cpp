@@ -2,6 +2,7 @@
 
 #include "purchasing/comun/marcoseleccion.h"
 
+#include "core/datos/rutinasdatos.h"
 #include "platform/db/querydataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
@@ -69,6 +70,14 @@ QString TFormSeleccionAlmacen::campoFila(const char *campo) const
     if (!qrSeleccion->isActive() || qrSeleccion->isEmpty())
         return {};
     return qrSeleccion->field(QLatin1String(campo)).asString();
+}
+
+void TFormSeleccionAlmacen::accept()
+{
+    if (qrSeleccion->isActive() && !qrSeleccion->isEmpty()
+        && !core::ReleerEnRegistro(*qrSeleccion, QStringLiteral("ALMACEN")))
+        return;
+    QDialog::accept();
 }
 
 QString TFormSeleccionAlmacen::Seleccionar_Almacen(QString &descripcion)

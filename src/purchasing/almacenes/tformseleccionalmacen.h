@@ -36,6 +36,11 @@ public:
     QPushButton *bbCancelar = nullptr;
     db::QueryDataset *qrSeleccion = nullptr;
 
+public slots:
+    // The focused warehouse as the database holds it now; one deleted meanwhile is told and the
+    // picker stays open.
+    void accept() override;
+
 private:
     void retraducir();
     QString campoFila(const char *campo) const;

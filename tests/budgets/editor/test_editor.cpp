@@ -602,10 +602,28 @@ TEST_F(Editor, AnEmptyBudgetOffersItsNumberingOnceNotEachTimeTheEditorIsShown)
     ASSERT_TRUE(dm->perfilTb().edit());
     editor->show();
     QCoreApplication::processEvents();
-    int asistentes = 0;
-    for (const ui::ShownDialog &d : dialogs.shown())
-        asistentes += d.objectName == QLatin1String("PresupSelecTipoNumForm") ? 1 : 0;
-    EXPECT_EQ(asistentes, 1);
+    const auto asistentes = [this] {
+        int n = 0;
+        for (const ui::ShownDialog &d : dialogs.shown())
+            n += d.objectName == QLatin1String("PresupSelecTipoNumForm") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(asistentes(), 1);
+    // Closed and made again (the module opened anew): still not offered again.
+    editor->close();
+    editor = std::make_unique<budgets::TFrm_Rendimiento>();
+    editor->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asistentes(), 1);
+    // Another empty budget is offered its own.
+    editor->close();
+    editor.reset();
+    obra(2);
+    if (dm->perfilTb().isEditing())
+        dm->perfilTb().cancel();
+    dm->perfilTb().refresh();
+    abrir(2);
+    EXPECT_EQ(asistentes(), 2);
 }
 
 TEST_F(Editor, OpeningAndClosingEveryViewAfterANewPriceChangesNoLine)

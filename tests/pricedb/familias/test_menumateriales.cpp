@@ -1,6 +1,7 @@
 #include "arbolmateriales/arbolmaterialesfixture.h"
 
 #include "dialogscript.h"
+#include "proyectofixture.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/querydataset.h"
@@ -541,6 +542,33 @@ TEST_F(SeleccionFamilia, CancelOrAnEmptyListGiveNoCode)
     });
     EXPECT_EQ(codigo, QString());
     EXPECT_EQ(descripcion, QString());
+}
+
+// Two workstations: a family the other one deleted after the list was read is told, not chosen;
+// the one chosen comes with its name as the database holds it now.
+TEST_F(SeleccionFamilia, AFamilyDeletedOrRenamedElsewhereIsNotChosenFromTheOldList)
+{
+    test::OtroPuestoMaestro otro(settings);
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto &f = *qobject_cast<TFormSeleccionFamilia *>(d);
+            EXPECT_EQ(f.qrFamilias->field("FAMILIA").asString().trimmed(), QStringLiteral("01.AD"));
+            otro.conexion->execute(db::SqlStatement("DELETE FROM BD_FAMILIAS WHERE FAMILIA = '01.AD'"));
+            otro.conexion->execute(
+                db::SqlStatement("UPDATE BD_FAMILIAS SET DESC_FAMILIA = 'Cal viva' WHERE FAMILIA = '01.AC'"));
+            f.btnAceptar->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(lista(f), (QStringList{"Cal viva", "Cementos", "Áridos"}));
+            f.btnAceptar->click();
+            return f.result();
+        },
+        QStringLiteral("FormSeleccionFamilia"));
+    guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+    QString descripcion;
+    EXPECT_EQ(TFormSeleccionFamilia::Elegir_Familia(descripcion), QStringLiteral("01.AC"));
+    EXPECT_EQ(descripcion, QStringLiteral("Cal viva"));
+    guion.verifyDone();
 }
 
 TEST_F(SeleccionFamilia, TheSameWordTwiceDoesNotReadTheListAgain)

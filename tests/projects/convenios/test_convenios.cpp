@@ -436,6 +436,37 @@ TEST_F(Convenios, TheReportPrintsTheProjectsStoredAgreement)
     EXPECT_EQ(p.field("IDPROYECT").asInt(), 1);
 }
 
+// Two workstations: a country the other one deleted after the list was read is told, not
+// picked; the one picked comes with the rate the database holds now.
+TEST_F(Convenios, ACountryDeletedOrChangedElsewhereIsNotPickedFromTheOldList)
+{
+    pais("Chile", "Pesos chilenos", 1000, 3);
+    pais("Perú", "Soles", 4, 1);
+    TFrm_Paises paises;
+    auto otra = connect(settings);
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto &f = *qobject_cast<TFrm_Paises *>(d);
+            EXPECT_TRUE(f.tbPaises->locate(QStringLiteral("PAIS"), {QStringLiteral("Chile")}));
+            otra->execute(db::SqlStatement("DELETE FROM BD_ZPAIS WHERE PAIS = 'Chile'"));
+            otra->execute(db::SqlStatement("UPDATE BD_ZPAIS SET CAMBIO = 4.25 WHERE PAIS = 'Perú'"));
+            f.Btn_Aceptar->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.tbPaises->recordCount(), 1);
+            EXPECT_TRUE(f.tbPaises->locate(QStringLiteral("PAIS"), {QStringLiteral("Perú")}));
+            f.Btn_Aceptar->click();
+            return f.result();
+        },
+        QStringLiteral("Frm_Paises"));
+    guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+    const std::optional<TFrm_Paises::Pais> elegido = TFrm_Paises::Elegir_Pais();
+    guion.verifyDone();
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->pais, QStringLiteral("Perú"));
+    EXPECT_DOUBLE_EQ(elegido->cambio, 4.25);
+}
+
 TEST_F(Convenios, CountriesAreAddedEditedPickedAndDeleted)
 {
     pais("España", "Euros", 1, 0, "N");

@@ -16,11 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -451,14 +454,19 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     ASSERT_TRUE(otro.fila->locate(QStringLiteral("IDPROYECT"), {1}));
     ASSERT_TRUE(otro.fila->edit());
 
+    // Where the engine knows who holds it (PostgreSQL: the other session's role and machine),
+    // the record's own messages name the holder.
+    const bool nombra = settings.engine == db::Engine::PostgreSQL;
+    const QString titular = QStringLiteral("\r\nLo tiene %1").arg(settings.user);
     DialogScript guion;
-    guion.answerMessage(Answer::Ok, core::slKuvo("IDS_99"));
+    guion.answerMessage(Answer::Ok, nombra ? core::slKuvo("IDS_99") + titular : core::slKuvo("IDS_99"));
     ventana->sbModificar->click();
     EXPECT_EQ(p().state(), db::Dataset::State::Browse);
 
     ventana->sbBuscar->click();
     ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
-    guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario."));
+    guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario.")
+                                        + (nombra ? titular : QString()));
     ventana->sbBuscar->click();
     guion.verifyDone();
     EXPECT_TRUE(ventana->enListado());
@@ -538,6 +546,42 @@ TEST_F(Perfil, AProjectMadeAndAFieldSavedOnAnotherWorkstationAreSeenHere)
     ventana->sbSeleccionarProyecto->click();
     guion.verifyDone();
     EXPECT_EQ(p().field("idProyect").asInt(), 2);
+}
+
+// Two workstations: the project list shows on F5 ("Actualizar") what the other one made, with
+// the count; outside the list the action reads nothing.
+TEST_F(Perfil, TheListShowsOnF5AProjectMadeOnAnotherWorkstation)
+{
+    proyecto(1, "P1");
+    actual(1);
+    abrir();
+    OtroPuestoMaestro otro(settings);
+    const auto hacer = [&](int id) {
+        db::SqlStatement nuevo("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, MONEDA, TIPUSPRESUPTO, "
+                               "ESTADOPROYECTO, ELIMINADO, PRES_FECHA) VALUES (:id, :cod, 'Hecho en otro puesto', "
+                               "'Euro', 1, 0, FALSE, :f)");
+        otro.conexion->execute(nuevo.bind("id", id).bind("cod", QStringLiteral("P%1").arg(id)).bind("f", QDate(2024, 3, 1)));
+    };
+    ASSERT_TRUE(ventana->acActualizar);
+    EXPECT_EQ(ventana->acActualizar->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(ventana->pmRejilla->actions().contains(ventana->acActualizar));
+
+    hacer(2);
+    ventana->acActualizar->trigger(); // the record, not the list: nothing read
+    EXPECT_EQ(listados(), QList<int>{1});
+
+    ventana->sbBuscar->click();
+    ASSERT_TRUE(ventana->enListado());
+    EXPECT_EQ(listados(), (QList<int>{2, 1})); // entering the list reads it
+    hacer(3);
+    EXPECT_EQ(listados(), (QList<int>{2, 1}));
+    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ventana->acActualizar->trigger();
+    QList<int> ids = listados();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(p().field("idProyect").asInt(), 1);
+    EXPECT_EQ(ventana->stContador->text(), QStringLiteral("3 Proyectos"));
 }
 
 TEST_F(Perfil, TheListIsExportedToTheProgramFolder)

@@ -158,11 +158,15 @@ protected:
         guion.verifyDone();
         return s;
     }
-    static std::function<void(DialogScript &)> avisoEnUso(int veces = 1)
+    // Where the engine knows who holds the project (PostgreSQL), the message names the holder.
+    std::function<void(DialogScript &)> avisoEnUso(int veces = 1) const
     {
-        return [veces](DialogScript &g) {
+        QString aviso = QStringLiteral("Este proyecto esta siendo utilizado por otro usuario.");
+        if (settings.engine == db::Engine::PostgreSQL)
+            aviso += QStringLiteral("\r\nLo tiene %1").arg(settings.user);
+        return [veces, aviso](DialogScript &g) {
             for (int i = 0; i < veces; ++i)
-                g.answerMessage(ui::Answer::Ok, QStringLiteral("Este proyecto esta siendo utilizado por otro usuario."));
+                g.answerMessage(ui::Answer::Ok, aviso);
         };
     }
 };

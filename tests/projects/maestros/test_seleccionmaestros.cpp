@@ -312,3 +312,69 @@ TEST_F(Selectores, OnlyTheCustomerPickerOffersNuevo)
     for (TFormSeleccionMaestro *f : std::initializer_list<TFormSeleccionMaestro *>{&proveedor, &obrero, &banco})
         EXPECT_EQ(f->bbNuevo, nullptr) << f->objectName().toStdString();
 }
+
+// Two workstations: a row the other one deleted after the list was read is reported, not
+// chosen; the row chosen comes as the database holds it now.
+TEST_F(Selectores, ARowDeletedOrChangedByAnotherWorkstationIsNotChosenFromTheOldList)
+{
+    const struct {
+        const char *tabla;
+        const char *objeto;
+        std::function<QString()> elegir; // the text the picker hands over, after its key
+    } selectores[] = {
+        {"BD_CLIEN", "FormSeleccionCliente",
+         [] {
+             int n = 0;
+             QString nombre;
+             TFormSeleccionCliente::Elegir_Cliente(n, nombre);
+             return QString::number(n) + u' ' + nombre;
+         }},
+        {"BD_PROVE", "FormSeleccionProveedor",
+         [] {
+             int n = 0;
+             QString nombre;
+             TFormSeleccionProveedor::Elegir_Proveedor(n, nombre);
+             return QString::number(n) + u' ' + nombre;
+         }},
+        {"BD_BANCS", "FormSeleccionBanco",
+         [] {
+             int n = 0;
+             QString texto;
+             TFormSeleccionBanco::Elegir_Banco(n, texto);
+             return QString::number(n) + u' ' + texto;
+         }},
+    };
+    OtroPuestoMaestro otro(settings);
+    for (const auto &s : selectores) {
+        SCOPED_TRACE(s.objeto);
+        const QString tabla = QLatin1String(s.tabla);
+        fila(s.tabla, 1, QStringLiteral("ALFA"), QStringLiteral("4000001"));
+        fila(s.tabla, 2, QStringLiteral("BETA"), QStringLiteral("4000002"));
+        QString elegido;
+        DialogScript guion;
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *f = qobject_cast<TFormSeleccionMaestro *>(d);
+                EXPECT_TRUE(f);
+                if (!f)
+                    return d->result();
+                EXPECT_EQ(listados(*f), (QList<int>{1, 2}));
+                f->qrSeleccion->first();
+                otro.conexion->execute(db::SqlStatement(QStringLiteral("DELETE FROM %1 WHERE NREG = 1").arg(tabla)));
+                otro.conexion->execute(
+                    db::SqlStatement(QStringLiteral("UPDATE %1 SET NOM = 'BETA NUEVO' WHERE NREG = 2").arg(tabla)));
+                f->bbAceptar->click();
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_EQ(listados(*f), QList<int>{2});
+                f->bbAceptar->click();
+                return d->result();
+            },
+            QLatin1String(s.objeto));
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+        elegido = s.elegir();
+        guion.verifyDone();
+        EXPECT_TRUE(elegido.startsWith(QLatin1String("2 "))) << elegido.toStdString();
+        EXPECT_TRUE(elegido.endsWith(QLatin1String("BETA NUEVO"))) << elegido.toStdString();
+        otro.conexion->execute(db::SqlStatement(QStringLiteral("DELETE FROM %1").arg(tabla)));
+    }
+}

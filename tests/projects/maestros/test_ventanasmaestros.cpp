@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -442,6 +443,56 @@ TEST_F(Ventanas, TheListComesBackOnTheRecordAfterAFormAndOnTheFirstRowWhenItIsGo
         guion.verifyDone();
         EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 3}));
         EXPECT_EQ(w->NReg_Actual(), 1);
+    }
+}
+
+// Two workstations: what the other one adds, changes or deletes shows on F5 ("Actualizar") and
+// when the window is active again, back on the row it was on while that row is still there.
+TEST_F(Ventanas, TheListIsReadAgainOnF5AndWhenTheWindowIsActiveAgain)
+{
+    OtroPuestoMaestro otro(settings);
+    for (const Ventana &v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        const QString tabla = SubcuentasMaestros::Tabla(v.tipo);
+        const auto enOtro = [&](const QString &sql) { otro.conexion->execute(db::SqlStatement(sql.arg(tabla))); };
+        for (int n = 1; n <= 3; ++n)
+            fila(v.tipo, n, QStringLiteral("Ficha %1").arg(n));
+        auto w = abrir(v);
+        ASSERT_TRUE(w->opActualizar);
+        EXPECT_EQ(w->opActualizar->shortcut(), QKeySequence(Qt::Key_F5));
+        EXPECT_EQ(w->opActualizar->text(), QStringLiteral("Actualizar"));
+        EXPECT_TRUE(w->popLista->actions().contains(w->opActualizar));
+        ir(*w, 2);
+
+        fila(v.tipo, 4, QStringLiteral("Ficha 4"));
+        enOtro(QStringLiteral("UPDATE %1 SET NOM = 'Cambiada' WHERE NREG = 2"));
+        enOtro(QStringLiteral("DELETE FROM %1 WHERE NREG = 3"));
+        EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 2, 3})); // as read before
+        w->opActualizar->trigger();
+        EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 2, 4}));
+        EXPECT_EQ(w->NReg_Actual(), 2);
+        EXPECT_EQ(w->qrArchivos->field("NOM").asString(), QStringLiteral("Cambiada"));
+        EXPECT_TRUE(w->TextoPanel(3).endsWith(QLatin1String(": 3")));
+
+        // Active again after another window: read again; the current row gone, a neighbour.
+        enOtro(QStringLiteral("DELETE FROM %1 WHERE NREG = 2"));
+        for (int vez = 0; vez < 2; ++vez) {
+            QEvent activa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(w.get(), &activa);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 4}));
+        EXPECT_NE(w->NReg_Actual(), 0);
+        EXPECT_TRUE(w->TextoPanel(3).endsWith(QLatin1String(": 2")));
+
+        // A list the code is walking is left alone.
+        enOtro(QStringLiteral("DELETE FROM %1 WHERE NREG = 4"));
+        w->qrArchivos->disableControls();
+        w->opActualizar->trigger();
+        w->qrArchivos->enableControls();
+        EXPECT_EQ(claves(*w->qrArchivos), QList<int>({1, 4}));
+        w->close();
+        enOtro(QStringLiteral("DELETE FROM %1"));
     }
 }
 

@@ -334,6 +334,26 @@ TEST_F(ListaAlmacenes, ListsTheWarehousesByCodeInTwoBandsWithTheirAddress)
     EXPECT_EQ(l.Almacen_Actual(), QStringLiteral("CC03"));
 }
 
+// Two workstations: what the other one adds, renames or deletes shows on F5, on the same row.
+TEST_F(ListaAlmacenes, TheListShowsOnF5WhatAnotherWorkstationChanged)
+{
+    TFormAlmacenes &l = abrirLista();
+    ASSERT_TRUE(l.opActualizar);
+    EXPECT_EQ(l.opActualizar->shortcut(), QKeySequence(Qt::Key_F5));
+    ASSERT_NO_FATAL_FAILURE(en(QStringLiteral("BB02")));
+    OtroPuestoMaestro otro(settings);
+    otro.conexion->execute(db::SqlStatement("DELETE FROM BD_ALMACENES WHERE ALMACEN = 'AA01'"));
+    otro.conexion->execute(db::SqlStatement("UPDATE BD_ALMACENES SET DESC_ALMACEN = 'Segundo nuevo' WHERE ALMACEN = 'BB02'"));
+    otro.conexion->execute(db::SqlStatement("INSERT INTO BD_ALMACENES (ALMACEN, DESC_ALMACEN) VALUES ('DD04', 'Cuarto')"));
+    EXPECT_EQ(l.qrAlmacenes->recordCount(), 3);
+    l.opActualizar->trigger();
+    EXPECT_EQ(l.Almacen_Actual(), QStringLiteral("BB02"));
+    EXPECT_EQ(l.qrAlmacenes->field("DESC_ALMACEN").asString(), QStringLiteral("Segundo nuevo"));
+    EXPECT_EQ(l.qrAlmacenes->recordCount(), 3);
+    EXPECT_FALSE(l.qrAlmacenes->locate(QStringLiteral("ALMACEN"), {QStringLiteral("AA01")}));
+    EXPECT_TRUE(l.qrAlmacenes->locate(QStringLiteral("ALMACEN"), {QStringLiteral("DD04")}));
+}
+
 TEST_F(ListaAlmacenes, AnEmptyFileRefusesEveryActionButNew)
 {
     db().execute(db::SqlStatement("DELETE FROM BD_ALMACENES"));
@@ -516,6 +536,34 @@ TEST_F(SeleccionAlmacen, ListsByDescriptionAndGivesTheFocusedWarehouse)
         EXPECT_EQ(descripcion, QStringLiteral("Zona norte"));
         guion.verifyDone();
     }
+}
+
+// Two workstations: a warehouse the other one deleted after the list was read is told, not
+// chosen; the one chosen comes with its description as the database holds it now.
+TEST_F(SeleccionAlmacen, AWarehouseDeletedOrRenamedElsewhereIsNotChosenFromTheOldList)
+{
+    almacen(QStringLiteral("AA01"), QStringLiteral("Almacén este"));
+    almacen(QStringLiteral("BB02"), QStringLiteral("Zona norte"));
+    OtroPuestoMaestro otro(settings);
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *s = qobject_cast<TFormSeleccionAlmacen *>(d);
+            EXPECT_EQ(s->qrSeleccion->field("ALMACEN").asString(), QStringLiteral("AA01"));
+            otro.conexion->execute(db::SqlStatement("DELETE FROM BD_ALMACENES WHERE ALMACEN = 'AA01'"));
+            otro.conexion->execute(
+                db::SqlStatement("UPDATE BD_ALMACENES SET DESC_ALMACEN = 'Zona norte nueva' WHERE ALMACEN = 'BB02'"));
+            s->bbAceptar->click();
+            EXPECT_TRUE(s->isVisible());
+            s->bbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormSeleccionAlmacen"));
+    guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+    QString descripcion;
+    EXPECT_EQ(TFormSeleccionAlmacen::Elegir_Almacen(descripcion), QStringLiteral("BB02"));
+    EXPECT_EQ(descripcion, QStringLiteral("Zona norte nueva"));
+    guion.verifyDone();
 }
 
 // ---------------------------------------------------------------- on the screen

@@ -333,7 +333,8 @@ ResultadoFicha TFormArchivosFicha::Editar(int nreg)
     } catch (const db::DbError &e) {
         if (e.kind() != db::ErrorKind::RecordLocked)
             throw;
-        core::MostrarMensajeInfo(tr("Este registro está siendo modificado por otro usuario."));
+        core::MostrarMensajeInfo(
+            core::TDBKUVO::Con_Titular(tr("Este registro está siendo modificado por otro usuario."), e.detail()));
         return m_resultado;
     }
     deNContable->setReadOnly(false);

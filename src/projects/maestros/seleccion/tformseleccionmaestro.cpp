@@ -1,5 +1,6 @@
 #include "projects/maestros/seleccion/tformseleccionmaestro.h"
 
+#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/dberror.h"
 #include "platform/db/querydataset.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/lineedits.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/listrefresh.h"
 #include "projects/maestros/ventanas/filtromaestro.h"
 
 #include <QCoreApplication>
@@ -70,6 +72,7 @@ TFormSeleccionMaestro::TFormSeleccionMaestro(const Clase &clase, QWidget *parent
     grSeleccion->setDataset(qrSeleccion);
     connect(grSeleccion, &ui::DataGrid::rowDoubleClicked, this, &TFormSeleccionMaestro::bbAceptarClick);
     connect(grSeleccion, &ui::DataGrid::headerClicked, this, &TFormSeleccionMaestro::grSeleccionTitleClick);
+    m_refresco = new ui::ListRefresh(this, *qrSeleccion);
 
     bbAceptar = new QPushButton(this);
     bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
@@ -210,6 +213,12 @@ void TFormSeleccionMaestro::bbAceptarClick()
         qrSeleccion->isActive() && !qrSeleccion->isEmpty() ? qrSeleccion->field("NREG").asInt() : 0;
     if (m_nregElegido == 0) {
         reject();
+        return;
+    }
+    // The row as the database holds it now: another workstation may have deleted it since the
+    // list was read (told, and the list shows what is left).
+    if (!core::ReleerEnRegistro(*qrSeleccion, QStringLiteral("NREG"))) {
+        m_nregElegido = 0;
         return;
     }
     accept();

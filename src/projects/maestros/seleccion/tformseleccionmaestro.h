@@ -16,6 +16,7 @@ class QueryDataset;
 }
 namespace kuvo::ui {
 class DataGrid;
+class ListRefresh;
 }
 
 namespace kuvo::projects {
@@ -97,6 +98,7 @@ private:
     QStringList m_titulos;
     int m_nregElegido = 0;
     QString m_ultimaBusqueda;
+    ui::ListRefresh *m_refresco = nullptr;
 };
 
 } // namespace kuvo::projects

@@ -4,6 +4,7 @@
 #include "core/informes/exportarrejilla.h"
 #include "core/lib/mensajes.h"
 #include "core/datos/rutinasdatos.h"
+#include "core/datos/tdbkuvo.h"
 #include "platform/db/querydataset.h"
 #include "projects/etiquetas/combinarcorrespondencia.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
@@ -11,6 +12,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/sys/programfolder.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/listrefresh.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -159,6 +161,10 @@ TFormArchivos::TFormArchivos(const Clase &clase, QWidget *parent)
     popLista->addSeparator();
     opMailing = popLista->addAction(QString(), this, &TFormArchivos::opMailingClick);
     opMailing->setObjectName(QStringLiteral("opMailing"));
+    m_refresco = new ui::ListRefresh(this, *qrArchivos, [this] { Mostrar_Registros_Seleccionados(); });
+    opActualizar = m_refresco->action();
+    popLista->addSeparator();
+    popLista->addAction(opActualizar);
     grArchivos->setPopupMenu(popLista);
 
     if (clase.pestanas.size() > 0) {
@@ -407,11 +413,13 @@ bool TFormArchivos::bloqueado(int nreg)
     const QString tabla = SubcuentasMaestros::Tabla(m_clase.tipo);
     qrUsoGeneral->close();
     qrUsoGeneral->setUpdateTable(tabla, QStringLiteral("NREG"));
+    QString quien;
     const bool ocupado = core::HayRegistrosBloqueados(
-        *qrUsoGeneral, QStringLiteral("SELECT * FROM %1 WHERE NREG = :1").arg(tabla), QStringLiteral("1"), nreg);
+        *qrUsoGeneral, QStringLiteral("SELECT * FROM %1 WHERE NREG = :1").arg(tabla), QStringLiteral("1"), nreg, &quien);
     qrUsoGeneral->setUpdateTable(QString());
     if (ocupado)
-        core::MostrarMensajeInfo(tr("Este registro está siendo modificado por otro usuario."));
+        core::MostrarMensajeInfo(
+            core::TDBKUVO::Con_Titular(tr("Este registro está siendo modificado por otro usuario."), quien));
     return ocupado;
 }
 

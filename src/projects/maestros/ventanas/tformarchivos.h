@@ -22,6 +22,7 @@ class QueryDataset;
 }
 namespace kuvo::ui {
 class DataGrid;
+class ListRefresh;
 }
 
 namespace kuvo::projects {
@@ -109,6 +110,8 @@ public:
     QAction *opExportarExcel = nullptr;
     QAction *opExportarHTML = nullptr;
     QAction *opMailing = nullptr;
+    // Reads the list again on F5 and when the window is active again (others change the file).
+    QAction *opActualizar = nullptr;
     QTabBar *pcClasificacion = nullptr; // absent in the banks window
     QWidget *paStatus = nullptr;
     db::QueryDataset *qrArchivos = nullptr;
@@ -182,6 +185,7 @@ private:
     QLabel *m_panel[3] = {nullptr, nullptr, nullptr};
     bool m_mostrado = false;
     bool m_cambiandoPestana = false;
+    ui::ListRefresh *m_refresco = nullptr;
 };
 
 // The one window of each kind, as the main menu opens it: the class's global instance, named
