@@ -581,6 +581,13 @@ void GridView::keyPressEvent(QKeyEvent *event)
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // Rows just read (a locate reads up to its row) are laid out first, in both views, whose
+    // scroll bars follow each other: the view scrolls to the row within the range they give.
+    if (current.isValid()) {
+        executeDelayedItemsLayout();
+        if (m_sibling)
+            m_sibling->executeDelayedItemsLayout();
+    }
     QTableView::currentChanged(current, previous);
     if (hasFocus() && current.isValid() && !showsColumn(current.column()) && m_sibling &&
         m_sibling->showsColumn(current.column()))

@@ -625,7 +625,8 @@ void TFrm_ArbolGeneralManoObra::TreeView1Change(ui::TreeView::NodeId nodo)
         BuscarEdit->setEnabled(true);
         taFiebdc->cancel();
         taFiebdc->close();
-        taFiebdc->setCondition(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE"), {fuente, 1, clave});
+        // Only the labour of the chapter: its materials and percentages belong to other trees.
+        taFiebdc->setCondition(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;TIPO"), {fuente, 1, clave, 10});
         taFiebdc->open();
         filas = taFiebdc;
     } else if (fuente == fuente::Usuario) {

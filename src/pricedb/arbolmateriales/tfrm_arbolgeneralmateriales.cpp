@@ -55,12 +55,12 @@ db::Connection &conexion()
     return core->dbKuvoConst2();
 }
 
-// The rows of a chapter of a FIEBDC base, and those of BD_MATERIALES by family, under the
-// same names for the grid.
+// The materials and machinery of a chapter of a FIEBDC base (its labour and percentages belong
+// to other trees), and the rows of BD_MATERIALES by family, under the same names for the grid.
 const char *const SqlFiebdc =
     "SELECT IDBD, CODIGO, UNIDAD, DESCRIPCION AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
     "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, FICHEROSADJUNTOS FROM BD_FIEBDCNODOS "
-    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO";
+    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO IN (20, 30) ORDER BY CODIGO";
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
     "FROM BD_MATERIALES WHERE 1 = 1 /*$IniUsuario*/ AND ESMANUAL = :manual /*$EndUsuario*/ "
