@@ -182,6 +182,24 @@ void place(QWidget *w)
         placeBelowStrip(w);
 }
 
+// The first frame the window manager gives may be larger than the one foreseen, or put round
+// a window placed before it was framed (which most managers take as the place of its inside):
+// once the frame is known the window goes inside the work area by it. The manager may give the
+// frame without moving the window, so its first painting and activation look too.
+void fitFirstFrame(QWidget *w)
+{
+    if (!w->isVisible() || w->property(kFramed).toBool() || ownMargins(w).isNull())
+        return;
+    w->setProperty(kFramed, true);
+    if (w == strip()) {
+        spanTopOfScreen(w);
+    } else if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect area = workArea(w);
+        fitInto(w, area);
+        moveFrameTo(w, w->frameGeometry(), area);
+    }
+}
+
 } // namespace
 
 void spanTopOfScreen(QWidget *s)
@@ -279,7 +297,8 @@ void widenToShow(QWidget *window, const QWidget *part)
 void placeWindowOnEvent(QObject *receiver, const QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide && type != QEvent::WindowActivate) ||
+    if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide && type != QEvent::WindowActivate &&
+         type != QEvent::Paint) ||
         !receiver->isWidgetType())
         return;
     auto *w = static_cast<QWidget *>(receiver);
@@ -300,20 +319,14 @@ void placeWindowOnEvent(QObject *receiver, const QEvent *event)
         break;
     case QEvent::WindowActivate:
         noteActivated(w);
+        fitFirstFrame(w);
+        break;
+    case QEvent::Paint:
+        fitFirstFrame(w);
         break;
     default:
-        // The first frame the window manager gives may be larger than the one foreseen.
-        if (event->spontaneous() && w->isVisible() && !w->property(kFramed).toBool() &&
-            !ownMargins(w).isNull()) {
-            w->setProperty(kFramed, true);
-            if (w == strip()) {
-                spanTopOfScreen(w);
-            } else if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                const QRect area = workArea(w);
-                fitInto(w, area);
-                moveFrameTo(w, w->frameGeometry(), area);
-            }
-        }
+        if (event->spontaneous())
+            fitFirstFrame(w);
         break;
     }
 }
