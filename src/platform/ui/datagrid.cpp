@@ -9,7 +9,9 @@
 #include "platform/ui/displaymask.h"
 #include "platform/ui/typednumber.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -577,6 +580,29 @@ void GridView::keyPressEvent(QKeyEvent *event)
     if (m_grid->handleKey(event))
         return;
     QTableView::keyPressEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : QModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const QPersistentModelIndex cell = std::exchange(m_pressed, QPersistentModelIndex());
+    if (event->button() != Qt::LeftButton || !cell.isValid() || indexAt(event->position().toPoint()) != cell)
+        return;
+    // A click on a cell whose editor is a list (a grid that always shows its editor) opens the
+    // list, as a click on a combo box does; the editor may come only after the click.
+    QTimer::singleShot(0, this, [view = QPointer<GridView>(this), cell] {
+        if (!view || !cell.isValid() || view->currentIndex() != cell)
+            return;
+        auto *lista = qobject_cast<QComboBox *>(openEditor(view));
+        if (lista && lista->isVisible() && !lista->view()->isVisible())
+            lista->showPopup();
+    });
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
