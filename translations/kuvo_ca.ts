@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Proyecto</source>
@@ -3276,7 +3276,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Previsión de Compras</source>
@@ -5067,7 +5067,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Medios Auxiliares</source>
@@ -5313,7 +5313,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
@@ -5334,11 +5334,11 @@
     <message>
         <source>Para poder realizar la modificación debe anular el registro de la misma. </source>
         <comment>IDS_278</comment>
-        <translation>Per poder fer la modificació heu d'anul·lar-ne el registre. </translation>
+        <translation>Per poder fer la modificació heu d&apos;anul·lar-ne el registre. </translation>
     </message>
     <message>
         <source>No se han podido borrar los extras que quedaban de una certificación borrada: %1</source>
-        <translation>No s'han pogut esborrar els extres que quedaven d'una certificació esborrada: %1</translation>
+        <translation>No s&apos;han pogut esborrar els extres que quedaven d&apos;una certificació esborrada: %1</translation>
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
@@ -5432,6 +5432,27 @@
     <message>
         <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
         <translation>La clau «ClaveDatosEntregados» de «%1» no és un codi de l&apos;1 al 31.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Lineas</name>
+    <message numerus="yes">
+        <source>: %n Operaciones</source>
+        <translation>
+            <numerusform>: %n Operació</numerusform>
+            <numerusform>: %n Operacions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Presupuesto: %n Operaciones</source>
+        <translation>
+            <numerusform>Pressupost: %n Operació</numerusform>
+            <numerusform>Pressupost: %n Operacions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Ut.Obra </translation>
     </message>
 </context>
 <context>
@@ -7214,7 +7235,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_55</comment>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>El nº de proyecto no puede ser cero.</source>
@@ -7937,7 +7958,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_332</comment>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
@@ -9093,7 +9114,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operacions</translation>
+        <translation type="vanished"> %1: %2 Operacions</translation>
     </message>
     <message>
         <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
@@ -9166,6 +9187,13 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operacions ràpides...</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Operaciones</source>
+        <translation>
+            <numerusform> %1: %n Operació</numerusform>
+            <numerusform> %1: %n Operacions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9298,6 +9326,13 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Sin precios por hora: se fijan en la «Ficha de Proyecto», página «Mano de Obra».</source>
         <translation>Sense preus per hora: es fixen a la «Fitxa de Projecte», pàgina «Mà d&apos;Obra».</translation>
     </message>
+    <message numerus="yes">
+        <source> %1: %n Registros</source>
+        <translation>
+            <numerusform> %1: %n Registre</numerusform>
+            <numerusform> %1: %n Registres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -9363,7 +9398,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materials</translation>
+        <translation type="vanished"> %1: %2 Materials</translation>
     </message>
     <message>
         <source>Cargando árbol para primer uso...</source>
@@ -9408,6 +9443,13 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation>Fitxers Excel (*.xls *.xlsx)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Materiales</source>
+        <translation>
+            <numerusform> %1: %n Material</numerusform>
+            <numerusform> %1: %n Materials</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13115,7 +13157,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Pressupost: %1 Operacions</translation>
+        <translation type="vanished">Pressupost: %1 Operacions</translation>
     </message>
     <message>
         <source>Cant.+%C</source>

@@ -647,10 +647,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3058,10 +3054,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3416,10 +3408,6 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4112,10 +4100,6 @@
     </message>
     <message>
         <source>Regulando Presupuesto ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5066,10 +5050,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Medios Auxiliares</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5312,10 +5292,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5431,6 +5407,27 @@
     </message>
     <message>
         <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Lineas</name>
+    <message numerus="yes">
+        <source>: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Presupuesto: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ud.Obra </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7221,11 +7218,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>El nº de proyecto no puede ser cero.</source>
         <comment>IDS_57</comment>
         <translation type="unfinished"></translation>
@@ -7927,11 +7919,6 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9073,10 +9060,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> %1: %2 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nuevo Capítulo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9143,6 +9126,13 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9275,6 +9265,13 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Sin precios por hora: se fijan en la «Ficha de Proyecto», página «Mano de Obra».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source> %1: %n Registros</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -9351,10 +9348,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> %1: %2 Materiales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9385,6 +9378,13 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Materiales</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13087,10 +13087,6 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source> Materiales.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

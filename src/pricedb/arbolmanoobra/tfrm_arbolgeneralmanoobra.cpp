@@ -652,7 +652,7 @@ void TFrm_ArbolGeneralManoObra::TreeView1Change(ui::TreeView::NodeId nodo)
     const int n = filas->recordCount();
     // A FIEBDC chapter without items says nothing.
     if (n > 0 || filas != taFiebdc)
-        lblEstado->setText(tr(" %1: %2 Registros").arg(Ruta(nodo)).arg(n));
+        lblEstado->setText(tr(" %1: %n Registros", nullptr, n).arg(Ruta(nodo)));
     if (filas == taKuvo)
         lblPreciosHora->setVisible(sinPreciosHora());
     m_claveActual = clave;

@@ -586,7 +586,7 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
     const int n = filas->recordCount();
     // A FIEBDC chapter without items says nothing.
     if (n > 0 || !FuentesMateriales::EsBaseFiebdc(m_fuente.valor))
-        lblEstado->setText(tr(" %1: %2 Materiales").arg(Ruta(nodo)).arg(n));
+        lblEstado->setText(tr(" %1: %n Materiales", nullptr, n).arg(Ruta(nodo)));
     m_claveActual = clave;
     enlazarDescompuesto();
     dsOperacionesDataChange();

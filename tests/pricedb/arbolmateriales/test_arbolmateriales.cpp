@@ -177,7 +177,7 @@ TEST_F(ArbolVentana, TheFixedSourcesSpeakTheLanguageInUse)
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("KUVO Materials")});
         EXPECT_EQ(v.cbBaseDatos->itemText(0), QStringLiteral("User Materials"));
         EXPECT_EQ(v.Fuente().descripcion, QStringLiteral("KUVO Materials"));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" KUVO Materials: 1 Materials"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" KUVO Materials: 1 Material"));
         EXPECT_TRUE(idiomas.setLanguage(i18n::Castellano));
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("Materiales KUVO")});
         return QDialog::Rejected;
@@ -286,9 +286,9 @@ TEST_F(ArbolVentana, TheStatusLineNamesThePathAndTheCountAsEachSourceDoes)
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("C")));
         EXPECT_EQ(v.Estado(), QString());
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("C1")));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Cuarta / Estructura / Aceros - corrugados: 1 Materiales"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Cuarta / Estructura / Aceros - corrugados: 1 Material"));
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("H")));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Huérfano: 1 Materiales"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Huérfano: 1 Material"));
         EXPECT_FALSE(elegirNodo(v, QStringLiteral("NO-ESTA")));
         // The delivered materials: a family whose materials went meanwhile still says its path.
         v.cbBaseDatos->setCurrentIndex(1);
