@@ -310,7 +310,8 @@ int BandedHeader::captionWidth(int logicalIndex) const
     if (isSortIndicatorShown())
         opt.sortIndicator = QStyleOptionHeader::SortDown;
     const int kept = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
-    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept;
+    // And a blank's room: a caption that touches the next section's line reads as cut off.
+    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept + fontMetrics().horizontalAdvance(u' ');
     m_captionWidths.insert(clave, ancho);
     return ancho;
 }
