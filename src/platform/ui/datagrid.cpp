@@ -1154,6 +1154,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     // Hidden columns and widths again after every reset of the rows.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         collapseRow();
+        for (const ContentFit &f : m_contentFits)
+            fitWidthToContents(f.column, f.least, f.limit);
         relayout();
         if (m_link)
             m_link->showCursor(); // new columns reset the view's cursor too
@@ -1370,16 +1372,34 @@ void DataGrid::setColumnWidth(const QString &column, int width)
 
 void DataGrid::fitColumnToContents(const QString &column, int least, int limit)
 {
+    if (fitWidthToContents(column, least, limit))
+        relayout();
+}
+
+bool DataGrid::fitWidthToContents(const QString &column, int least, int limit)
+{
     const int c = columnIndex(column);
     if (c < 0 || !m_view)
-        return;
+        return false;
     const QFontMetrics fm(m_view->font());
     int width = std::max(least, captionWidth(c));
     // The rows read so far: a long list is not read whole for a width.
     const int rows = std::min(rowCount(), 2000);
     for (int r = 0; r < rows && width < limit; ++r)
         width = std::max(width, fm.horizontalAdvance(cellText(r, c)) + 12);
-    setColumnWidth(column, std::min(width, limit));
+    width = std::min(width, limit);
+    int &kept = m_columns[static_cast<std::size_t>(c)].width;
+    if (kept == width)
+        return false;
+    kept = width;
+    return true;
+}
+
+void DataGrid::keepColumnFittedToContents(const QString &column, int least, int limit)
+{
+    std::erase_if(m_contentFits, [&](const ContentFit &f) { return f.column == column; });
+    m_contentFits.push_back({column, least, limit});
+    fitColumnToContents(column, least, limit);
 }
 
 void DataGrid::setColumnEditable(const QString &column, bool editable)

@@ -229,6 +229,7 @@ void TFrm_ArbolGeneralManoObra::crearControles()
     const auto importe = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
     GridManoObra->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 110});
     GridManoObra->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 50});
+    GridManoObra->keepColumnFittedToContents(QStringLiteral("CODIGO"), 110, 220);
     GridManoObra->addColumn(
         {.name = QStringLiteral("DESCRIPCION"), .field = QStringLiteral("DESCRIPCION"), .width = 400});
     GridManoObra->addColumn(

@@ -84,6 +84,7 @@ void columnasMateriales(ui::DataGrid &g)
         {.name = QStringLiteral("PRECIO"), .field = QStringLiteral("PRECIO"), .width = 90, .editor = importe});
     g.addColumn(
         {.name = QStringLiteral("MERMAS"), .field = QStringLiteral("MERMAS"), .width = 60, .editor = importe});
+    g.keepColumnFittedToContents(QStringLiteral("CODIGO"), 110, 220);
 }
 
 // Resizing the page control shares its width among the tabs.
