@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Proyecto</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
@@ -4173,7 +4173,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Previsión de Compras</source>
@@ -5124,7 +5124,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Medios Auxiliares</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
@@ -5697,6 +5697,27 @@
     <message>
         <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
         <translation>The key «ClaveDatosEntregados» of «%1» is not a code from 1 to 31.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Lineas</name>
+    <message numerus="yes">
+        <source>: %n Operaciones</source>
+        <translation>
+            <numerusform>: %n Operation</numerusform>
+            <numerusform>: %n Operations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Presupuesto: %n Operaciones</source>
+        <translation>
+            <numerusform>Budget: %n Operation</numerusform>
+            <numerusform>Budget: %n Operations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Work unit </translation>
     </message>
 </context>
 <context>
@@ -7943,7 +7964,7 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_55</comment>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>El nº de proyecto no puede ser cero.</source>
@@ -8666,7 +8687,7 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_332</comment>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
@@ -9842,7 +9863,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operations</translation>
+        <translation type="vanished"> %1: %2 Operations</translation>
     </message>
     <message>
         <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
@@ -9915,6 +9936,13 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Import quick operations...</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Operaciones</source>
+        <translation>
+            <numerusform> %1: %n Operation</numerusform>
+            <numerusform> %1: %n Operations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10047,6 +10075,13 @@ The logo must be 100x300 pixels.</translation>
         <source>Sin precios por hora: se fijan en la «Ficha de Proyecto», página «Mano de Obra».</source>
         <translation>No hour prices: they are set in the “Project Record”, page “Labour”.</translation>
     </message>
+    <message numerus="yes">
+        <source> %1: %n Registros</source>
+        <translation>
+            <numerusform> %1: %n Record</numerusform>
+            <numerusform> %1: %n Records</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -10112,7 +10147,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materials</translation>
+        <translation type="vanished"> %1: %2 Materials</translation>
     </message>
     <message>
         <source>Cargando árbol para primer uso...</source>
@@ -10157,6 +10192,13 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation>Excel files (*.xls *.xlsx)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Materiales</source>
+        <translation>
+            <numerusform> %1: %n Material</numerusform>
+            <numerusform> %1: %n Materials</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13864,7 +13906,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Budget: %1 Operations</translation>
+        <translation type="vanished">Budget: %1 Operations</translation>
     </message>
     <message>
         <source>Cant.+%C</source>

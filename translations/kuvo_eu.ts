@@ -647,10 +647,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3111,10 +3107,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3469,10 +3461,6 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4165,10 +4153,6 @@
     </message>
     <message>
         <source>Regulando Presupuesto ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5119,10 +5103,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Medios Auxiliares</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5362,10 +5342,6 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5692,6 +5668,27 @@
     </message>
     <message>
         <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Lineas</name>
+    <message numerus="yes">
+        <source>: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Presupuesto: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ud.Obra </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7946,11 +7943,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>El nº de proyecto no puede ser cero.</source>
         <comment>IDS_57</comment>
         <translation type="unfinished"></translation>
@@ -8652,11 +8644,6 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Presencia Año %1 Horas = %2 Horas x 365 Días Naturales</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
-        <comment>IDS_332</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9818,10 +9805,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> %1: %2 Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nuevo Capítulo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9888,6 +9871,13 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Operaciones</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10020,6 +10010,13 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Sin precios por hora: se fijan en la «Ficha de Proyecto», página «Mano de Obra».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source> %1: %n Registros</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -10096,10 +10093,6 @@ El logo debe medir 100x300 píxeles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> %1: %2 Materiales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Antes de seleccionar el material pulse el botón &quot;Paramétrica&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10130,6 +10123,13 @@ El logo debe medir 100x300 píxeles.</source>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Materiales</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13832,10 +13832,6 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source> Materiales.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presupuesto: %1 Operaciones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

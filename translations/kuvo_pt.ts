@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>No se ha podido localizar el capítulo o unidad de obra </source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Proyecto</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
@@ -4173,7 +4173,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Previsión de Compras</source>
@@ -5124,7 +5124,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Medios Auxiliares</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>No hay ninguna linea seleccionada para aplicar las modificaciones.</source>
@@ -5697,6 +5697,27 @@
     <message>
         <source>La clave «ClaveDatosEntregados» de «%1» no es un código de 1 a 31.</source>
         <translation>A chave «ClaveDatosEntregados» de «%1» não é um código de 1 a 31.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::core::Lineas</name>
+    <message numerus="yes">
+        <source>: %n Operaciones</source>
+        <translation>
+            <numerusform>: %n Operação</numerusform>
+            <numerusform>: %n Operações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Presupuesto: %n Operaciones</source>
+        <translation>
+            <numerusform>Orçamento: %n Operação</numerusform>
+            <numerusform>Orçamento: %n Operações</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ud.Obra </source>
+        <translation>Un.Obra </translation>
     </message>
 </context>
 <context>
@@ -7943,7 +7964,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_55</comment>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>El nº de proyecto no puede ser cero.</source>
@@ -8666,7 +8687,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
         <comment>IDS_332</comment>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Los tiempos concedidos (T.M.L.) a velocidad 75 y óptimos a velocidad </source>
@@ -9842,7 +9863,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source> %1: %2 Operaciones</source>
-        <translation> %1: %2 Operações</translation>
+        <translation type="vanished"> %1: %2 Operações</translation>
     </message>
     <message>
         <source>Antes de seleccionar la operación pulse el botón &quot;Paramétrica&quot;.</source>
@@ -9915,6 +9936,13 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Importar operaciones rápidas...</source>
         <translation>Importar operações rápidas...</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Operaciones</source>
+        <translation>
+            <numerusform> %1: %n Operação</numerusform>
+            <numerusform> %1: %n Operações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10047,6 +10075,13 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Sin precios por hora: se fijan en la «Ficha de Proyecto», página «Mano de Obra».</source>
         <translation>Sem preços por hora: definem-se na «Ficha de Projeto», página «Mão de Obra».</translation>
     </message>
+    <message numerus="yes">
+        <source> %1: %n Registros</source>
+        <translation>
+            <numerusform> %1: %n Registo</numerusform>
+            <numerusform> %1: %n Registos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TFrm_ArbolGeneralMateriales</name>
@@ -10112,7 +10147,7 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
     <message>
         <source> %1: %2 Materiales</source>
-        <translation> %1: %2 Materiais</translation>
+        <translation type="vanished"> %1: %2 Materiais</translation>
     </message>
     <message>
         <source>Cargando árbol para primer uso...</source>
@@ -10157,6 +10192,13 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Archivos Excel (*.xls *.xlsx)</source>
         <translation>Ficheiros Excel (*.xls *.xlsx)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %1: %n Materiales</source>
+        <translation>
+            <numerusform> %1: %n Material</numerusform>
+            <numerusform> %1: %n Materiais</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13864,7 +13906,7 @@ Palavra-passe da cópia:</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
-        <translation>Orçamento: %1 Operações</translation>
+        <translation type="vanished">Orçamento: %1 Operações</translation>
     </message>
     <message>
         <source>Cant.+%C</source>

@@ -6,6 +6,7 @@
 #include "app/allschemas.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scripteddialogs.h"
+#include "platform/i18n/languagemanager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,6 +121,8 @@ int main(int argc, char **argv)
         ADD_FAILURE() << "exception left an event handler: "
                       << kuvo::ui::exceptionMessage(error).toStdString();
     });
+    // As in the program, the language manager is there from the start: Castellano's plural forms.
+    kuvo::i18n::LanguageManager::instance();
     kuvo::app::registerAllSchemas();
     kuvo::test::g_exe = QCoreApplication::applicationFilePath();
 

@@ -1143,7 +1143,7 @@ void TFrm_Rendimiento::Mostrar_Estado()
     lbGrupo->setText(lbGrupo->fontMetrics().elidedText(grupo, Qt::ElideRight, lbGrupo->width() - 4));
     lbGrupo->setToolTip(grupo);
     const int operaciones = core::Contar_Lineas_Tipo(m_dm, m_dm.perfilTb().field("idProyect").asInt(), kTipusLinea);
-    lbOperaciones->setText(tr("Presupuesto: %1 Operaciones").arg(operaciones));
+    lbOperaciones->setText(core::Texto_Operaciones_Presupuesto(operaciones));
 }
 
 void TFrm_Rendimiento::MessageTmrTimer()

@@ -586,7 +586,7 @@ void TPrestoForm::Actualizar_Estado()
         return;
     try {
         const int lineas = core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5);
-        cifras::Mostrar_Estado(*dm, q, m_modo, tr("Presupuesto: %1 Operaciones").arg(lineas), PnlStatusPanel);
+        cifras::Mostrar_Estado(*dm, q, m_modo, core::Texto_Operaciones_Presupuesto(lineas), PnlStatusPanel);
     } catch (const std::exception &e) {
         ignorar("status", e);
     }

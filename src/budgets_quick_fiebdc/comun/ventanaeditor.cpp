@@ -272,7 +272,7 @@ void PiezasEditorRapido::Textos_Barra_Estado(core::TDBKUVO &core, db::TableDatas
         core::Resumen_Grupo_Operaciones(core, l, core.perfilTb().field("ModoNumeraPartida").asInt(), texto);
     grupo.setText(texto);
     const int id = core.perfilTb().field("IDPROYECT").asInt();
-    operaciones.setText(tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(core, id, kTipusLinea)));
+    operaciones.setText(core::Texto_Operaciones_Presupuesto(core::Contar_Lineas_Tipo(core, id, kTipusLinea)));
 }
 
 void PiezasEditorRapido::Tic_Barra_Estado(core::TDBKUVO &core, db::TableDataset &lineas, const QStringList &avisos,

@@ -550,7 +550,7 @@ void TFIEBDCMaterialsForm::PnlTmrTimer()
     core::TDBKUVO &dm = *core::DBKUVO();
     const int id = dm.perfilTb().field("idProyect").asInt();
     PnlStatusPanel[0]->setText(m_datos.Texto_Estado(m_datos.MaterialDataQu()));
-    PnlStatusPanel[2]->setText(tr("Presupuesto: %1 Operaciones").arg(core::Contar_Lineas_Tipo(dm, id, 5)));
+    PnlStatusPanel[2]->setText(core::Texto_Operaciones_Presupuesto(core::Contar_Lineas_Tipo(dm, id, 5)));
 }
 
 // ------------------------------------------------------------------------- detail, export, listing

@@ -216,6 +216,8 @@ void TPanelDescompuesto::crearControles()
     columna("RENDTO", 80, std::make_shared<ui::CurrencyEditor>(MascaraRendto, 4), true);
     columna("PRECIO", 80, std::make_shared<ui::CurrencyEditor>(MascaraPrecio, 4), true);
     columna("TOTALCLC", 85, std::make_shared<ui::CurrencyEditor>(MascaraDinero, 2, true));
+    // The codes of an imported base run long: their column takes what the lines need.
+    DescompuestoGrid->keepColumnFittedToContents(QStringLiteral("CODIGOFIEBDC"), 100, 220);
     // The price of an auxiliary item or of auxiliary means is worked out, never typed.
     DescompuestoGrid->cellAccess = [this](int fila, const ui::GridColumn &c) {
         if (c.name == QLatin1String("PRECIO")) {

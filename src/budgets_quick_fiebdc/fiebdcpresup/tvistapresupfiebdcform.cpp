@@ -456,7 +456,7 @@ void TVistaPresupFIEBDCForm::Actualizar_Estado()
     core::TDBKUVO *dm = core::DBKUVO();
     if (!dm)
         return;
-    cifras::Mostrar_Estado(*dm, m_datos.PresupDataQu(), m_modo, tr("Presupuesto: %1 Operaciones").arg(m_lineas),
+    cifras::Mostrar_Estado(*dm, m_datos.PresupDataQu(), m_modo, core::Texto_Operaciones_Presupuesto(m_lineas),
                            PnlStatusPanel);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace kuvo::core {
@@ -49,7 +50,7 @@ int contarLineas(TDBKUVO &dm, const QString &condiciones, db::SqlStatement s, in
 
 QString resumen(const QString &prefijo, const QString &texto, int operaciones)
 {
-    return prefijo + texto + QStringLiteral(": ") + QString::number(operaciones) + QStringLiteral(" Operaciones");
+    return prefijo + texto + QCoreApplication::translate("kuvo::core::Lineas", ": %n Operaciones", nullptr, operaciones);
 }
 
 } // namespace
@@ -201,6 +202,11 @@ int Contar_Lineas_Subcapitulo(TDBKUVO &dm, int idProyect, int codPartA, int codP
     return contarLineas(dm, QStringLiteral(" AND CODPARTA = :a AND CODPARTB = :b"), s, idProyect, tipus);
 }
 
+QString Texto_Operaciones_Presupuesto(int operaciones)
+{
+    return QCoreApplication::translate("kuvo::core::Lineas", "Presupuesto: %n Operaciones", nullptr, operaciones);
+}
+
 void Resumen_Grupo_Operaciones(TDBKUVO &dm, const db::Dataset &fila, int modo, QString &texto)
 {
     const int id = fila.field("idProyect").asInt();
@@ -213,7 +219,7 @@ void Resumen_Grupo_Operaciones(TDBKUVO &dm, const db::Dataset &fila, int modo, Q
     else if (tipus == kTipusBase)
         texto = resumen(QString(), Descripcion_Base(dm, id, codbas), Contar_Lineas_Base(dm, id, codbas, kTipusOperacion));
     else if (tipus == kTipusUnidadObra || tipus == kTipusOperacion)
-        texto = resumen(QStringLiteral("Ud.Obra "), Texto_Subcapitulo(dm, id, a, b),
+        texto = resumen(QCoreApplication::translate("kuvo::core::Lineas", "Ud.Obra "), Texto_Subcapitulo(dm, id, a, b),
                         Contar_Lineas_Subcapitulo(dm, id, a, b, kTipusOperacion));
 }
 

@@ -64,6 +64,8 @@ int Contar_Lineas_Subcapitulo(TDBKUVO &dm, int idProyect, int codPartA, int codP
 // a price-base row by base, a work-unit or operation row by work unit. Any other row leaves
 // the text as it is.
 void Resumen_Grupo_Operaciones(TDBKUVO &dm, const db::Dataset &fila, int modo, QString &texto);
+// "Presupuesto: N Operaciones", the count of the budget's operations the status lines show.
+QString Texto_Operaciones_Presupuesto(int operaciones);
 
 // A labour row (ORDEN1 = 0) of an own-kind line: unit "H.", PRECIO the price and TOTAL price ×
 // yield, both to four decimals.

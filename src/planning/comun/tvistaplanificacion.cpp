@@ -579,8 +579,7 @@ void TVistaPlanificacion::Actualizar_Estado()
         PnlStatusPanel[0]->setText(texto);
         PnlStatusPanel[1]->setText(Texto_Presencia());
         PnlStatusPanel[2]->setText(
-            tr("Presupuesto: %1 Operaciones", "IDS_332")
-                .arg(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
+            core::Texto_Operaciones_Presupuesto(core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5)));
     } catch (const std::exception &e) {
         ignorar("status", e);
     }

@@ -410,7 +410,7 @@ void TFormDiagramaGantt::mostrarEstado()
     }
     m_estado0->setText(tr("Presencia Año %1 Horas = %2 Horas x 365 Días Naturales", "IDS_54").arg(coma(anual, 0), coma(dia, 2)));
     m_estado1->setText(
-        tr("Presupuesto: %1 Operaciones", "IDS_55").arg(core::Contar_Lineas_Tipo(*core::DBKUVO(), m_idProyecto, 5)));
+        core::Texto_Operaciones_Presupuesto(core::Contar_Lineas_Tipo(*core::DBKUVO(), m_idProyecto, 5)));
 }
 
 bool TFormDiagramaGantt::Bloqueo_Vigente() const

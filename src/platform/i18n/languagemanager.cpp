@@ -50,6 +50,20 @@ std::unique_ptr<QTranslator> qtTranslator(int number)
     return nullptr;
 }
 
+// The program's translation of a language: "<folder>/<baseName>_<code>.qm". Castellano, the
+// language of the source texts, has one only for the plural forms of counted texts; without it
+// they show as written.
+std::unique_ptr<QTranslator> programTranslator(const QString &folder, const QString &baseName, int number)
+{
+    // A full path: load() given a directory would fall back to shorter names ("kuvo.qm").
+    const QString file = folder + QLatin1Char('/') + baseName + QLatin1Char('_') + languageCode(number)
+                         + QStringLiteral(".qm");
+    auto translator = std::make_unique<FallbackTranslator>();
+    if (!QFile::exists(file) || !translator->load(file))
+        return nullptr;
+    return translator;
+}
+
 } // namespace
 
 LanguageManager &LanguageManager::instance()
@@ -69,6 +83,9 @@ LanguageManager::LanguageManager(QObject *parent)
     m_qtTranslator = qtTranslator(m_language);
     if (m_qtTranslator)
         QCoreApplication::installTranslator(m_qtTranslator.get());
+    m_translator = programTranslator(m_folder, m_baseName, m_language);
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator.get());
 }
 
 // The translator removes itself from the application when it is destroyed.
@@ -87,15 +104,9 @@ bool LanguageManager::setLanguage(int number)
     if (number == m_language)
         return true;
 
-    std::unique_ptr<QTranslator> next;
-    if (number != Castellano) {
-        // A full path: load() given a directory would fall back to shorter names ("kuvo.qm").
-        const QString file = m_folder + QLatin1Char('/') + m_baseName + QLatin1Char('_') + languageCode(number)
-                             + QStringLiteral(".qm");
-        next = std::make_unique<FallbackTranslator>();
-        if (!QFile::exists(file) || !next->load(file))
-            return false;
-    }
+    std::unique_ptr<QTranslator> next = programTranslator(m_folder, m_baseName, number);
+    if (!next && number != Castellano)
+        return false;
     // Without Qt's translations installed Qt's texts stay in English: no reason to refuse.
     std::unique_ptr<QTranslator> nextQt = qtTranslator(number);
     // Installed last, ours is asked first.

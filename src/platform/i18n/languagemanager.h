@@ -10,7 +10,7 @@ class QTranslator;
 namespace kuvo::i18n {
 
 // Switches the interface language of the whole program. setLanguage() installs the language's
-// translator (Castellano: none) and Qt's own for the texts of Qt's buttons and dialogs, and
+// translator (Castellano: the plural forms of its counted texts, when there) and Qt's own for the texts of Qt's buttons and dialogs, and
 // before it returns every live widget has had its QEvent::LanguageChange (see retranslate.h)
 // and languageChanged() has been emitted.
 // A text whose translation is missing or empty shows the Castellano source text. (A message id

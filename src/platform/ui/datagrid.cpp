@@ -9,7 +9,9 @@
 #include "platform/ui/displaymask.h"
 #include "platform/ui/typednumber.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -307,7 +310,8 @@ int BandedHeader::captionWidth(int logicalIndex) const
     if (isSortIndicatorShown())
         opt.sortIndicator = QStyleOptionHeader::SortDown;
     const int kept = opt.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).width();
-    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept;
+    // And a blank's room: a caption that touches the next section's line reads as cut off.
+    const int ancho = fontMetrics().horizontalAdvance(opt.text) + kept + fontMetrics().horizontalAdvance(u' ');
     m_captionWidths.insert(clave, ancho);
     return ancho;
 }
@@ -579,8 +583,38 @@ void GridView::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : QModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const QPersistentModelIndex cell = std::exchange(m_pressed, QPersistentModelIndex());
+    if (event->button() != Qt::LeftButton || !cell.isValid() || indexAt(event->position().toPoint()) != cell)
+        return;
+    // A click on a cell whose editor is a list (a grid that always shows its editor) opens the
+    // list, as a click on a combo box does; the editor may come only after the click.
+    QTimer::singleShot(0, this, [view = QPointer<GridView>(this), cell] {
+        if (!view || !cell.isValid() || view->currentIndex() != cell)
+            return;
+        auto *lista = qobject_cast<QComboBox *>(openEditor(view));
+        if (lista && lista->isVisible() && !lista->view()->isVisible())
+            lista->showPopup();
+    });
+}
+
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // Rows just read (a locate reads up to its row) are laid out first, in both views, whose
+    // scroll bars follow each other: the view scrolls to the row within the range they give.
+    if (current.isValid()) {
+        executeDelayedItemsLayout();
+        if (m_sibling)
+            m_sibling->executeDelayedItemsLayout();
+    }
     QTableView::currentChanged(current, previous);
     if (hasFocus() && current.isValid() && !showsColumn(current.column()) && m_sibling &&
         m_sibling->showsColumn(current.column()))
@@ -1120,6 +1154,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     // Hidden columns and widths again after every reset of the rows.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         collapseRow();
+        for (const ContentFit &f : m_contentFits)
+            fitWidthToContents(f.column, f.least, f.limit);
         relayout();
         if (m_link)
             m_link->showCursor(); // new columns reset the view's cursor too
@@ -1336,16 +1372,34 @@ void DataGrid::setColumnWidth(const QString &column, int width)
 
 void DataGrid::fitColumnToContents(const QString &column, int least, int limit)
 {
+    if (fitWidthToContents(column, least, limit))
+        relayout();
+}
+
+bool DataGrid::fitWidthToContents(const QString &column, int least, int limit)
+{
     const int c = columnIndex(column);
     if (c < 0 || !m_view)
-        return;
+        return false;
     const QFontMetrics fm(m_view->font());
     int width = std::max(least, captionWidth(c));
     // The rows read so far: a long list is not read whole for a width.
     const int rows = std::min(rowCount(), 2000);
     for (int r = 0; r < rows && width < limit; ++r)
         width = std::max(width, fm.horizontalAdvance(cellText(r, c)) + 12);
-    setColumnWidth(column, std::min(width, limit));
+    width = std::min(width, limit);
+    int &kept = m_columns[static_cast<std::size_t>(c)].width;
+    if (kept == width)
+        return false;
+    kept = width;
+    return true;
+}
+
+void DataGrid::keepColumnFittedToContents(const QString &column, int least, int limit)
+{
+    std::erase_if(m_contentFits, [&](const ContentFit &f) { return f.column == column; });
+    m_contentFits.push_back({column, least, limit});
+    fitColumnToContents(column, least, limit);
 }
 
 void DataGrid::setColumnEditable(const QString &column, bool editable)

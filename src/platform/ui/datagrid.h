@@ -147,6 +147,8 @@ public:
     // The column as wide as its caption and its widest value among the rows read, at least
     // `least` and at most `limit` (a value still cut reads whole in the cell's tool tip).
     void fitColumnToContents(const QString &column, int least, int limit);
+    // The same each time the grid's rows are read again (another dataset, a reopened one).
+    void keepColumnFittedToContents(const QString &column, int least, int limit);
     void setColumnEditable(const QString &column, bool editable);
     // How a column shows and edits its values from now on (none: as its field's type says).
     void setColumnEditor(const QString &column, std::shared_ptr<const ColumnEditor> editor);
@@ -324,6 +326,8 @@ private:
     };
 
     void relayout();
+    // The column's width from its caption and values; false when it stays as it was.
+    bool fitWidthToContents(const QString &column, int least, int limit);
     void mapFields();
     void applyColumns();
     QString cellText(int row, int column) const;
@@ -378,6 +382,11 @@ private:
     std::vector<int> m_fieldOf;        // per column: the dataset field, -1 unbound
     bool m_bandHeaders = true;
     bool m_fit = false;
+    struct ContentFit {
+        QString column;
+        int least, limit;
+    };
+    std::vector<ContentFit> m_contentFits;
     bool m_layingOut = false; // widths set by the layout are no widths the user gave
     bool m_rowIndicator = true;
     bool m_autoHeight = false;

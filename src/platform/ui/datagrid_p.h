@@ -120,6 +120,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -130,6 +132,7 @@ private:
     bool m_fixed;
     GridView *m_sibling = nullptr;
     bool m_measurePending = false;
+    QPersistentModelIndex m_pressed; // the cell a left click began on
 };
 
 // Paints cells from the grid's styles and editors and opens the column's editor.

@@ -676,7 +676,7 @@ void TFrm_ArbolGeneral::TreeView1Change()
     db::Dataset *d = operaciones();
     const int filas = d->isActive() ? d->recordCount() : 0;
     if (contar && (e.base <= BaseArbol::Usuario || filas > 0))
-        Pnl_Arbol->setText(tr(" %1: %2 Operaciones").arg(Ruta_Nodo()).arg(filas));
+        Pnl_Arbol->setText(tr(" %1: %n Operaciones", nullptr, filas).arg(Ruta_Nodo()));
     Enlazar_Descompuesto();
     m_claveSeleccionada = clave;
     if (PageControl1->currentIndex() == PaginaPliego)

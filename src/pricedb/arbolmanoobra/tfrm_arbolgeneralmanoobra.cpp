@@ -229,6 +229,7 @@ void TFrm_ArbolGeneralManoObra::crearControles()
     const auto importe = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true);
     GridManoObra->addColumn({.name = QStringLiteral("CODIGO"), .field = QStringLiteral("CODIGO"), .width = 110});
     GridManoObra->addColumn({.name = QStringLiteral("UNIDAD"), .field = QStringLiteral("UNIDAD"), .width = 50});
+    GridManoObra->keepColumnFittedToContents(QStringLiteral("CODIGO"), 110, 220);
     GridManoObra->addColumn(
         {.name = QStringLiteral("DESCRIPCION"), .field = QStringLiteral("DESCRIPCION"), .width = 400});
     GridManoObra->addColumn(
@@ -625,7 +626,8 @@ void TFrm_ArbolGeneralManoObra::TreeView1Change(ui::TreeView::NodeId nodo)
         BuscarEdit->setEnabled(true);
         taFiebdc->cancel();
         taFiebdc->close();
-        taFiebdc->setCondition(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE"), {fuente, 1, clave});
+        // Only the labour of the chapter: its materials and percentages belong to other trees.
+        taFiebdc->setCondition(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;TIPO"), {fuente, 1, clave, 10});
         taFiebdc->open();
         filas = taFiebdc;
     } else if (fuente == fuente::Usuario) {
@@ -651,7 +653,7 @@ void TFrm_ArbolGeneralManoObra::TreeView1Change(ui::TreeView::NodeId nodo)
     const int n = filas->recordCount();
     // A FIEBDC chapter without items says nothing.
     if (n > 0 || filas != taFiebdc)
-        lblEstado->setText(tr(" %1: %2 Registros").arg(Ruta(nodo)).arg(n));
+        lblEstado->setText(tr(" %1: %n Registros", nullptr, n).arg(Ruta(nodo)));
     if (filas == taKuvo)
         lblPreciosHora->setVisible(sinPreciosHora());
     m_claveActual = clave;

@@ -55,12 +55,12 @@ db::Connection &conexion()
     return core->dbKuvoConst2();
 }
 
-// The rows of a chapter of a FIEBDC base, and those of BD_MATERIALES by family, under the
-// same names for the grid.
+// The materials and machinery of a chapter of a FIEBDC base (its labour and percentages belong
+// to other trees), and the rows of BD_MATERIALES by family, under the same names for the grid.
 const char *const SqlFiebdc =
     "SELECT IDBD, CODIGO, UNIDAD, DESCRIPCION AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
     "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, FICHEROSADJUNTOS FROM BD_FIEBDCNODOS "
-    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO";
+    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO IN (20, 30) ORDER BY CODIGO";
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
     "FROM BD_MATERIALES WHERE 1 = 1 /*$IniUsuario*/ AND ESMANUAL = :manual /*$EndUsuario*/ "
@@ -84,6 +84,7 @@ void columnasMateriales(ui::DataGrid &g)
         {.name = QStringLiteral("PRECIO"), .field = QStringLiteral("PRECIO"), .width = 90, .editor = importe});
     g.addColumn(
         {.name = QStringLiteral("MERMAS"), .field = QStringLiteral("MERMAS"), .width = 60, .editor = importe});
+    g.keepColumnFittedToContents(QStringLiteral("CODIGO"), 110, 220);
 }
 
 // Resizing the page control shares its width among the tabs.
@@ -586,7 +587,7 @@ void TFrm_ArbolGeneralMateriales::TreeView1Change(ui::TreeView::NodeId nodo)
     const int n = filas->recordCount();
     // A FIEBDC chapter without items says nothing.
     if (n > 0 || !FuentesMateriales::EsBaseFiebdc(m_fuente.valor))
-        lblEstado->setText(tr(" %1: %2 Materiales").arg(Ruta(nodo)).arg(n));
+        lblEstado->setText(tr(" %1: %n Materiales", nullptr, n).arg(Ruta(nodo)));
     m_claveActual = clave;
     enlazarDescompuesto();
     dsOperacionesDataChange();

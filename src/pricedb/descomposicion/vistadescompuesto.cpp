@@ -159,6 +159,8 @@ void TVistaDescompuesto::crearControles()
                                  .field = QStringLiteral("TOTALCLC"),
                                  .width = 80,
                                  .editor = std::make_shared<ui::CurrencyEditor>(QStringLiteral(",0.00;-,0.00"), 2, true)});
+    // The codes of an imported base run long: their column takes what each level's lines need.
+    DescompuestoGrid->keepColumnFittedToContents(QStringLiteral("CODIGO"), 90, 220);
     // Only a line with a decomposition of its own has a button; it opens the next level here.
     DescompuestoGrid->canExpandRow = [this](int fila) {
         return esAuxiliar(DescompuestoGrid->value(fila, QStringLiteral("TIPO")));

@@ -170,6 +170,9 @@ void TFrm_ArbolGeneralMaterialesImportarExcel::crearMapa()
     ColumnasGrd->setObjectName(QStringLiteral("ColumnasGrd"));
     ColumnasGrd->setBandHeadersVisible(false);
     ColumnasGrd->setFitToWidth(true);
+    // The column of each field is chosen in its cell: a click on it opens the list.
+    ColumnasGrd->setEditable(true);
+    ColumnasGrd->setAlwaysShowEditor(true);
     ColumnasGrd->addBand({.name = QStringLiteral("ColumnasGrdTv")});
     ColumnasGrd->addColumn({.field = QStringLiteral("CAMPO"), .width = 160, .editable = false, .focusable = false});
     ColumnasGrd->addColumn({.field = QStringLiteral("CORRESPONDENCIA"),

@@ -18,6 +18,7 @@
 #include "platform/ui/typednumber.h"
 #include "platform/ui/gridstyles.h"
 #include "projects/analisis/tmaterialsforminforme.h"
+#include "core/lineas/tdbkuvolineas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -850,7 +851,7 @@ void TMaterialsForm::PnlTmrTimer()
     PnlStatusPanel[0]->setText(ambito + (cuenta ? QString::number(*cuenta) : tr("Sin")) + tr(" Materiales."));
     db::SqlStatement lineas("SELECT COUNT(*) FROM REN_PROY WHERE idProyect = :1 AND Tipus = 5");
     lineas.bind(QStringLiteral("1"), core::DBKUVO()->perfilTb().field("idProyect").asInt());
-    PnlStatusPanel[2]->setText(tr("Presupuesto: %1 Operaciones").arg(core::DBKUVO()->Entero_SQL(lineas)));
+    PnlStatusPanel[2]->setText(core::Texto_Operaciones_Presupuesto(core::DBKUVO()->Entero_SQL(lineas)));
 }
 
 // ------------------------------------------------------------------------- breakdown and export

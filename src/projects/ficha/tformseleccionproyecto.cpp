@@ -152,6 +152,9 @@ TFormSeleccionProyecto::TFormSeleccionProyecto(int modo, QWidget *parent)
     grSelecProyecto->addBand({.name = QStringLiteral("Proyectos")});
     grSelecProyecto->addColumn({.name = QStringLiteral("CODPROY"), .field = QStringLiteral("CODPROY"), .width = 110});
     grSelecProyecto->addColumn({.name = QStringLiteral("DESCRIP"), .field = QStringLiteral("DESCRIP"), .width = 400});
+    // The two share the width as their texts need it.
+    grSelecProyecto->keepColumnFittedToContents(QStringLiteral("CODPROY"), 70, 160);
+    grSelecProyecto->keepColumnFittedToContents(QStringLiteral("DESCRIP"), 250, 600);
     grSelecProyecto->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
         if (!celda.selected && !celda.focused)
             celda.textColor = ReglasProyecto::ColorEstado(grSelecProyecto->value(celda.row, QStringLiteral("EstadoProyecto")).toInt());

@@ -163,13 +163,13 @@ TEST_F(LineasPresupuesto, GroupCaptionsByRow)
     };
     for (const Caso &c : {Caso{1, 0, "Base de precios: 3 Operaciones"}, Caso{2, 0, "Capitulo uno: 4 Operaciones"},
                           Caso{3, 0, "Ud.Obra Unidad uno: 3 Operaciones"}, Caso{5, 0, "Ud.Obra Unidad uno: 3 Operaciones"},
-                          Caso{7, 0, "Ud.Obra Unidad dos: 1 Operaciones"}, Caso{3, 1, "Capitulo uno: 4 Operaciones"},
+                          Caso{7, 0, "Ud.Obra Unidad dos: 1 Operación"}, Caso{3, 1, "Capitulo uno: 4 Operaciones"},
                           Caso{1, 1, ": 0 Operaciones"}, Caso{9, 0, "antes"}}) {
         SCOPED_TRACE(testing::Message() << c.numreg << " mode " << c.modo);
         ASSERT_TRUE(filas.locate("NUMREG", {c.numreg}));
         QString texto = QStringLiteral("antes");
         Resumen_Grupo_Operaciones(*dm, filas, c.modo, texto);
-        EXPECT_EQ(texto, QString::fromLatin1(c.texto));
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto));
     }
 }
 

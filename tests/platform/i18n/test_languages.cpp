@@ -92,6 +92,28 @@ INSTANTIATE_TEST_SUITE_P(Languages, EmbeddedLanguageTest,
                                            Embedded{Portugues, "Castelhano", "Português"},
                                            Embedded{Ingles, "Spanish", "English"}));
 
+TEST_F(LanguageTest, ACountedTextTakesItsSingularAndPluralInEveryLanguage)
+{
+    const auto contadas = [](int n) {
+        return QCoreApplication::translate("kuvo::core::Lineas", "Presupuesto: %n Operaciones", nullptr, n);
+    };
+    const struct {
+        int idioma;
+        int n;
+        const char *texto;
+    } casos[] = {{Castellano, 1, "Presupuesto: 1 Operación"}, {Castellano, 3, "Presupuesto: 3 Operaciones"},
+                 {Castellano, 0, "Presupuesto: 0 Operaciones"}, {Catalan, 1, "Pressupost: 1 Operació"},
+                 {Catalan, 3, "Pressupost: 3 Operacions"},     {Gallego, 1, "Orzamento: 1 Operación"},
+                 {Gallego, 3, "Orzamento: 3 Operacións"},      {Portugues, 1, "Orçamento: 1 Operação"},
+                 {Portugues, 3, "Orçamento: 3 Operações"},     {Ingles, 1, "Budget: 1 Operation"},
+                 {Ingles, 3, "Budget: 3 Operations"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(languageCode(c.idioma).toStdString() + " " + std::to_string(c.n));
+        ASSERT_TRUE(LanguageManager::instance().setLanguage(c.idioma));
+        EXPECT_EQ(contadas(c.n), QString::fromUtf8(c.texto));
+    }
+}
+
 TEST_F(LanguageTest, SwitchingBetweenTranslationsLeavesOnlyTheNewOne)
 {
     LanguageManager &m = LanguageManager::instance();

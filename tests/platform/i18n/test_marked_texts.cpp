@@ -56,31 +56,31 @@ QMap<Clave, bool> leerTs(const QString &ruta)
     return mensajes;
 }
 
-// The texts lupdate finds in the source tree now, read into a fresh .ts file.
+// The texts lupdate finds in the source tree now (or only those with plural forms), read into
+// a fresh .ts file.
+QMap<Clave, bool> leerMarcados(const QStringList &opciones)
+{
+    QTemporaryDir dir;
+    const QString src = QStringLiteral(KUVO_SOURCE_DIR "/src");
+    const QString ts = dir.filePath(QStringLiteral("marcados.ts"));
+    QProcess p;
+    p.start(QStringLiteral(KUVO_LUPDATE), opciones + QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                                  QStringLiteral("none"), QStringLiteral("-I"), src, src,
+                                                                  QStringLiteral("-ts"), ts});
+    const bool bien = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    EXPECT_TRUE(bien) << "lupdate failed: " << p.readAllStandardError().toStdString();
+    return bien ? leerTs(ts) : QMap<Clave, bool>();
+}
+
 const QMap<Clave, bool> &textosMarcados()
 {
-    static const QMap<Clave, bool> textos = [] {
-        QTemporaryDir dir;
-        const QString src = QStringLiteral(KUVO_SOURCE_DIR "/src");
-        const QString ts = dir.filePath(QStringLiteral("marcados.ts"));
-        QProcess p;
-        p.start(QStringLiteral(KUVO_LUPDATE),
-                {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"),
-                 src, src, QStringLiteral("-ts"), ts});
-        const bool bien = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        EXPECT_TRUE(bien) << "lupdate failed: " << p.readAllStandardError().toStdString();
-        return bien ? leerTs(ts) : QMap<Clave, bool>();
-    }();
+    static const QMap<Clave, bool> textos = leerMarcados({});
     return textos;
 }
 
-class MarkedTextsTest : public ::testing::TestWithParam<const char *> {};
-
-TEST_P(MarkedTextsTest, EveryMarkedTextIsTranslated)
+// Every text of the map that the .ts file lacks, and every one it holds unfinished.
+void comprobarTraducidos(const QMap<Clave, bool> &marcados, const QString &ruta)
 {
-    const QMap<Clave, bool> &marcados = textosMarcados();
-    ASSERT_GT(marcados.size(), 1000) << "lupdate found too few texts in " KUVO_SOURCE_DIR;
-    const QString ruta = QStringLiteral(KUVO_SOURCE_DIR "/translations/kuvo_%1.ts").arg(QLatin1String(GetParam()));
     const QMap<Clave, bool> traducidos = leerTs(ruta);
     QStringList faltan, sinTerminar;
     for (auto it = marcados.cbegin(); it != marcados.cend(); ++it) {
@@ -99,6 +99,24 @@ TEST_P(MarkedTextsTest, EveryMarkedTextIsTranslated)
     EXPECT_TRUE(sinTerminar.isEmpty()) << sinTerminar.size() << " texts not translated in " << ruta.toStdString()
                                        << ":\n"
                                        << sinTerminar.mid(0, 30).join(u'\n').toStdString();
+}
+
+class MarkedTextsTest : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(MarkedTextsTest, EveryMarkedTextIsTranslated)
+{
+    const QMap<Clave, bool> &marcados = textosMarcados();
+    ASSERT_GT(marcados.size(), 1000) << "lupdate found too few texts in " KUVO_SOURCE_DIR;
+    comprobarTraducidos(marcados, QStringLiteral(KUVO_SOURCE_DIR "/translations/kuvo_%1.ts").arg(QLatin1String(GetParam())));
+}
+
+// Castellano, the language of the source texts, has a file only for the singular and plural
+// of the counted texts.
+TEST(MarkedTextsCastellano, EveryCountedTextHasItsCastellanoForms)
+{
+    const QMap<Clave, bool> contados = leerMarcados({QStringLiteral("-pluralonly")});
+    ASSERT_FALSE(contados.isEmpty()) << "lupdate found no counted text";
+    comprobarTraducidos(contados, QStringLiteral(KUVO_SOURCE_DIR "/translations/kuvo_es.ts"));
 }
 
 // Euskera is left out: its translation is not done yet.

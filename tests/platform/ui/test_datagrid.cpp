@@ -708,3 +708,35 @@ TEST(DataGridLayout, AColumnTakesTheWidthOfItsWidestValueUpToALimit)
               QStringLiteral("E28RA010_LARGO_DE_VERDAD"));
     EXPECT_FALSE(g.view()->model()->index(0, 0).data(Qt::ToolTipRole).isValid());
 }
+
+TEST(DataGridLayout, AColumnKeptFittedFollowsTheRowsOfEachDatasetItShows)
+{
+    const auto filas = [](MemDataset &m, std::initializer_list<const char *> codigos) {
+        m.addField("CODIGO", FieldType::String, 40);
+        ASSERT_TRUE(m.open());
+        for (const char *codigo : codigos) {
+            m.append();
+            m.field("CODIGO").setValue(QString::fromLatin1(codigo));
+            m.post();
+        }
+    };
+    MemDataset cortos, largos;
+    filas(cortos, {"A1", "B2"});
+    filas(largos, {"A1", "E28RA010_LARGO_DE_VERDAD"});
+    DataGrid g;
+    g.addColumn({.field = "CODIGO", .caption = "Código", .width = 40});
+    g.setDataset(&cortos);
+    showGrid(g, QSize(600, 200));
+    g.keepColumnFittedToContents("CODIGO", 30, 1000);
+    const int corto = g.column("CODIGO").width;
+    const QFontMetrics fm(g.view()->font());
+    EXPECT_LT(corto, fm.horizontalAdvance(QStringLiteral("E28RA010_LARGO_DE_VERDAD")));
+    g.setDataset(&largos);
+    EXPECT_GE(g.column("CODIGO").width, fm.horizontalAdvance(QStringLiteral("E28RA010_LARGO_DE_VERDAD")));
+    // Reopened with other rows: the width follows them again.
+    largos.close();
+    largos.setReadOnly(false);
+    ASSERT_TRUE(largos.open());
+    g.setDataset(&cortos);
+    EXPECT_EQ(g.column("CODIGO").width, corto);
+}

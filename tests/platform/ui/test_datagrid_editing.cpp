@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -894,4 +895,40 @@ TEST(DataGridEditors, TrailingLineBreaksAreNotShown)
     };
     for (const auto &[texto, visto] : casos)
         EXPECT_EQ(withoutTrailingLineBreaks(QString::fromUtf8(texto)), QString::fromUtf8(visto)) << texto;
+}
+
+// Press and release on the cell, both to the grid, as the window system gives a click that the
+// grid took (the editor the press opened under the pointer gets neither).
+void clickGrabbed(DataGrid &g, int row, const QString &column)
+{
+    QWidget *viewport = viewOf(g, column)->viewport();
+    const QPointF at = cellCenter(g, row, column);
+    const QPointF global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+}
+
+TEST(DataGridEditors, AClickOnAListCellOfAGridThatAlwaysShowsItsEditorOpensTheList)
+{
+    EditorFixture f;
+    DataGrid &g = f.grid;
+    g.setAlwaysShowEditor(true);
+    for (const char *columna : {"FAMILIA", "UNIDAD"}) {
+        for (int fila : {1, 2}) {
+            SCOPED_TRACE(std::string(columna) + " " + std::to_string(fila));
+            clickGrabbed(g, fila, QLatin1String(columna));
+            QApplication::processEvents();
+            auto *lista = openEditor<QComboBox>(g);
+            ASSERT_NE(lista, nullptr);
+            EXPECT_TRUE(lista->view()->isVisible()) << "the list opens";
+            lista->hidePopup();
+        }
+    }
+    // A grid that opens its editors on a double click keeps a click for moving.
+    g.setAlwaysShowEditor(false);
+    clickGrabbed(g, 0, QStringLiteral("FAMILIA"));
+    QApplication::processEvents();
+    EXPECT_EQ(openEditor<QComboBox>(g), nullptr);
 }

@@ -170,7 +170,7 @@ TEST_F(ArbolGeneral, AFiebdcChapterWhoseParentComesLaterOrIsMissingIsStillInTheT
     EXPECT_EQ(v.TreeView1->level(v.TreeView1->selected()), 0);
     EXPECT_EQ(v.TreeView1->caption(v.TreeView1->selected()), QStringLiteral("H1 - Huérfano"));
     EXPECT_EQ(filas(v, "CODIGO"), (QStringList{QStringLiteral("PH")}));
-    EXPECT_EQ(v.Pnl_Arbol->text(), QStringLiteral(" Huérfano: 1 Operaciones"));
+    EXPECT_EQ(v.Pnl_Arbol->text(), QStringLiteral(" Huérfano: 1 Operación"));
 }
 
 TEST_F(ArbolGeneral, AnExactCodeIsSearchedBoundAndAnythingElseGoesToTheSearchDialog)

@@ -233,7 +233,7 @@ TEST_F(ArbolManoObra, TheSourceListOffersEveryBaseButTheUsersOwnAndRemembersTheC
     });
 }
 
-TEST_F(ArbolManoObra, ABaseShowsTheChaptersThatHoldLabourAndTheirWholeRows)
+TEST_F(ArbolManoObra, ABaseShowsTheChaptersThatHoldLabourWithTheirLabourAlone)
 {
     baseManoObra(2, QStringLiteral("Base Dos"));
     FuentesManoObra::Guardar({2, QStringLiteral("Base Dos")});
@@ -243,9 +243,9 @@ TEST_F(ArbolManoObra, ABaseShowsTheChaptersThatHoldLabourAndTheirWholeRows)
         EXPECT_EQ(textos(v, raiz), (QStringList{"C1 - Oficios", "C3 - Especialistas"}))
             << "a chapter of materials alone is left out";
         EXPECT_TRUE(v.Localizar_Nodo(QStringLiteral("C3A#")));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Base Dos / Especialistas / Soldadores: 1 Registros"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Base Dos / Especialistas / Soldadores: 1 Registro"));
         EXPECT_TRUE(v.Localizar_Nodo(QStringLiteral("C1#")));
-        EXPECT_EQ(filas(v), (QStringList{"M01 40", "O01 18.5"})) << "the chapter's machinery is listed too";
+        EXPECT_EQ(filas(v), QStringList{"O01 18.5"}) << "the chapter's machinery is the materials tree's";
         EXPECT_FALSE(v.taFiebdc->edit()) << "a base's rows change only through the price sheet";
         EXPECT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("O01")}));
         return aceptar(v);

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -176,7 +177,7 @@ TEST_F(ArbolVentana, TheFixedSourcesSpeakTheLanguageInUse)
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("KUVO Materials")});
         EXPECT_EQ(v.cbBaseDatos->itemText(0), QStringLiteral("User Materials"));
         EXPECT_EQ(v.Fuente().descripcion, QStringLiteral("KUVO Materials"));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" KUVO Materials: 1 Materials"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" KUVO Materials: 1 Material"));
         EXPECT_TRUE(idiomas.setLanguage(i18n::Castellano));
         EXPECT_EQ(textos(v), QStringList{QStringLiteral("Materiales KUVO")});
         return QDialog::Rejected;
@@ -234,6 +235,36 @@ TEST_F(ArbolVentana, ABaseWithItsMaterialsUnderTheRootShowsJustTheRoot)
     });
 }
 
+TEST_F(ArbolVentana, AChapterListsItsMaterialsAndMachineryAlone)
+{
+    base(3, QStringLiteral("Base Mixta"));
+    nodo(3, QStringLiteral("R##"), QString(), 0);
+    // Loose items under the root and a chapter, each with every kind of item.
+    for (const QString &padre : {QStringLiteral("R##"), QStringLiteral("C#")}) {
+        const QString p = padre.left(1);
+        nodo(3, p + QStringLiteral("MAT"), padre, 1, 30);
+        nodo(3, p + QStringLiteral("MAQ"), padre, 1, 20);
+        nodo(3, p + QStringLiteral("MO"), padre, 1, 10);
+        nodo(3, p + QStringLiteral("%"), padre, 1, 0);
+    }
+    nodo(3, QStringLiteral("C#"), QStringLiteral("R##"), 0, 0, QStringLiteral("Varios"));
+    FuentesMateriales::Guardar({3, QStringLiteral("Base Mixta")});
+    abrir([&](Ventana &v) {
+        for (const char *clave : {"R##", "C#"}) {
+            SCOPED_TRACE(clave);
+            EXPECT_TRUE(elegirNodo(v, QLatin1String(clave)));
+            QStringList codigos;
+            for (bool hay = v.Filas()->first(); hay; hay = v.Filas()->next())
+                codigos << v.Filas()->field("CODIGO").asString();
+            const QString p = QLatin1String(clave).left(1);
+            EXPECT_EQ(codigos, (QStringList{p + "MAQ", p + "MAT"}));
+        }
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Base Mixta / Varios: 2 Materiales"));
+        EXPECT_FALSE(v.Localizar_Material(QStringLiteral("CMO"))) << "labour is no material";
+        return QDialog::Rejected;
+    });
+}
+
 TEST_F(ArbolVentana, TheStatusLineNamesThePathAndTheCountAsEachSourceDoes)
 {
     base(4, QStringLiteral("Base - Cuarta"), QStringLiteral("VARNO SL BASE IMPORTADA"));
@@ -255,9 +286,9 @@ TEST_F(ArbolVentana, TheStatusLineNamesThePathAndTheCountAsEachSourceDoes)
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("C")));
         EXPECT_EQ(v.Estado(), QString());
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("C1")));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Cuarta / Estructura / Aceros - corrugados: 1 Materiales"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Cuarta / Estructura / Aceros - corrugados: 1 Material"));
         EXPECT_TRUE(elegirNodo(v, QStringLiteral("H")));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Huérfano: 1 Materiales"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Huérfano: 1 Material"));
         EXPECT_FALSE(elegirNodo(v, QStringLiteral("NO-ESTA")));
         // The delivered materials: a family whose materials went meanwhile still says its path.
         v.cbBaseDatos->setCurrentIndex(1);
@@ -304,6 +335,30 @@ TEST_F(ArbolVentana, AMaterialIsFoundByItsExactCodeWhateverItHolds)
         EXPECT_FALSE(v.Localizar_Material(QStringLiteral("01.AA.A'A"))) << "no user material";
         EXPECT_TRUE(v.Localizar_Material(QStringLiteral("01.AA.AAB")));
         EXPECT_EQ(v.Clave_Actual(), QStringLiteral("KUVOUSU.01.AA"));
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(ArbolVentana, AMaterialFoundFarDownAChapterIsTheRowSelectedAndInView)
+{
+    base(2, QStringLiteral("Base Larga"));
+    nodo(2, QStringLiteral("R##"), QString(), 0);
+    for (int i = 1; i <= 400; ++i)
+        nodo(2, QStringLiteral("MT%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("R##"), 1, 30);
+    FuentesMateriales::Guardar({2, QStringLiteral("Base Larga")});
+    abrir([&](Ventana &v) {
+        v.resize(1000, 600);
+        for (const char *codigo : {"MT0350", "MT0012", "MT0400"}) {
+            SCOPED_TRACE(codigo);
+            v.BuscarEdit->setText(QLatin1String(codigo));
+            v.BuscarBtnClick();
+            EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QLatin1String(codigo));
+            const QTableView *vista = v.GridMateriales->view();
+            const QModelIndex actual = vista->currentIndex();
+            EXPECT_EQ(v.GridMateriales->focusedRow(), v.Filas()->currentRow());
+            EXPECT_TRUE(vista->selectionModel()->isRowSelected(actual.row(), QModelIndex()));
+            EXPECT_TRUE(vista->viewport()->rect().contains(vista->visualRect(actual))) << "the row is in view";
+        }
         return QDialog::Rejected;
     });
 }

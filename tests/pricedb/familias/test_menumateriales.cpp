@@ -234,7 +234,7 @@ TEST_F(MenuMaterialesTest, DeletingAUserMaterialTakesItsReferencesWithItWhenConf
         guion.verifyDone();
         EXPECT_EQ(v.Filas()->recordCount(), 1);
         EXPECT_EQ(v.Filas()->field("CODIGO").asString(), QStringLiteral("01.AB.AAA"));
-        EXPECT_EQ(v.Estado(), QStringLiteral(" Materiales de Usuario / Áridos: 1 Materiales"));
+        EXPECT_EQ(v.Estado(), QStringLiteral(" Materiales de Usuario / Áridos: 1 Material"));
     });
     EXPECT_EQ(columna(QStringLiteral("SELECT CODMAT FROM BD_MATERIALES WHERE FAMILIA = '01.AB'")), QStringList{"01.AB.AAA"});
     EXPECT_EQ(columna(QStringLiteral("SELECT CodMat FROM BD_MATREFPROV")), QStringList{"01.AB.AAA"});
