@@ -21,10 +21,11 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int Capitulos = 1000;
+// A smoke run imports a file of a fiftieth of that.
+const int Capitulos = bench::sized(1000, 20);
 constexpr int PartidasPorCapitulo = 10;
-constexpr int Partidas = Capitulos * PartidasPorCapitulo;
-constexpr int Componentes = 39000;
+const int Partidas = Capitulos * PartidasPorCapitulo;
+const int Componentes = bench::sized(39000, 780);
 constexpr int LineasPorPartida = 20;
 // The base number the bare side writes.
 constexpr int BaseDesnuda = 900;
@@ -184,7 +185,8 @@ QByteArray abanico(int niveles, int ancho)
 void BM_AbanicoBc3(benchmark::State &state)
 {
     Fixture &f = fixture();
-    constexpr int Niveles = 6, Ancho = 40, Veces = 4;
+    constexpr int Niveles = 6, Veces = 4;
+    static const int Ancho = bench::sized(40, 8);
     static const QByteArray pequeno = abanico(Niveles, Ancho);
     static const QByteArray grande = abanico(Niveles, 2 * Ancho);
     const auto importar = [&f](const QByteArray &datos, bench::Lap &lap) {

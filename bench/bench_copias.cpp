@@ -39,7 +39,8 @@ namespace {
 using namespace kuvo;
 using Formato = projects::CopiaFormato;
 
-constexpr int kLineas = 100000;
+// A smoke run copies 2,000 lines.
+const int kLineas = bench::sized(100000, 2000);
 constexpr int kLineasPorCapitulo = 100;
 
 // VmRSS or VmHWM of this process, in MB.

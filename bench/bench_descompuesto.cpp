@@ -25,7 +25,8 @@ using namespace kuvo;
 
 constexpr int kLinea = 1;
 // 5 + 50 + 500 + 5,000 auxiliary items over 45,000 labour and material rows.
-constexpr int kRamas[] = {5, 10, 10, 10, 9};
+// A smoke run's decomposition has 2 + 6 + 18 + 54 auxiliary items over 162 rows.
+const std::vector<int> kRamas = bench::smokeRun() ? std::vector<int>{2, 3, 3, 3, 3} : std::vector<int>{5, 10, 10, 10, 9};
 
 struct Fixture : bench::BenchCore {
     std::unique_ptr<budgets::TPartidesDm> partides;
