@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kuvo::pricedb {
@@ -343,10 +346,10 @@ double numeroDe(const QVariant &v)
 // the scan back over an operand steps over each parenthesised group and quoted text at once.
 
 // Where each "(" of a text closes and each opening quote ends (-1: never), quotes respected.
-std::vector<qsizetype> cierres(const QString &t)
+void cierres(const QString &t, std::vector<qsizetype> &c, std::vector<qsizetype> &abiertos)
 {
-    std::vector<qsizetype> c(std::size_t(t.size()), -1);
-    std::vector<qsizetype> abiertos;
+    c.assign(std::size_t(t.size()), -1);
+    abiertos.clear();
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar ch = t[i];
         if (ch == u'"') {
@@ -362,19 +365,26 @@ std::vector<qsizetype> cierres(const QString &t)
             abiertos.pop_back();
         }
     }
-    return c;
 }
 
 // The text being written: characters, the parentheses opened in front of each, and for each ")"
 // and closing quote where its group begins.
+// Its buffers are kept from one pass to the next (see borrador): most formulas are short, and
+// making them anew each pass cost more than the pass.
 class Salida
 {
 public:
-    explicit Salida(qsizetype reserva)
+    struct Buffers {
+        std::vector<QChar> car;
+        std::vector<int> abre;
+        std::vector<qsizetype> salto, pila;
+    };
+    explicit Salida(Buffers &b) : m_car(b.car), m_abre(b.abre), m_salto(b.salto), m_pila(b.pila)
     {
-        m_car.reserve(std::size_t(reserva + reserva / 2));
-        m_abre.reserve(std::size_t(reserva + reserva / 2) + 1);
-        m_salto.reserve(std::size_t(reserva + reserva / 2));
+        m_car.clear();
+        m_abre.clear();
+        m_salto.clear();
+        m_pila.clear();
         m_abre.push_back(0);
     }
     qsizetype size() const { return qsizetype(m_car.size()); }
@@ -454,10 +464,10 @@ private:
         m_abre.push_back(0);
         m_salto.push_back(salto);
     }
-    std::vector<QChar> m_car;
-    std::vector<int> m_abre;
-    std::vector<qsizetype> m_salto;
-    std::vector<qsizetype> m_pila;
+    std::vector<QChar> &m_car;
+    std::vector<int> &m_abre;
+    std::vector<qsizetype> &m_salto;
+    std::vector<qsizetype> &m_pila;
 };
 
 // An operand (or argument) being rewritten in place: where it ends in the text read and where it
@@ -496,9 +506,18 @@ qsizetype finOperando(const QString &t, const std::vector<qsizetype> &cierre, qs
 QString encerrar(const QString &t, QStringView op, bool argumentos)
 {
     const qsizetype n = t.size();
-    const std::vector<qsizetype> cierre = cierres(t);
-    Salida s(n);
-    std::vector<Pendiente> pendientes;
+    // A pass never starts another, so one set of buffers a thread serves every pass.
+    struct Borrador {
+        std::vector<qsizetype> cierre, abiertos;
+        Salida::Buffers salida;
+        std::vector<Pendiente> pendientes;
+    };
+    thread_local Borrador b;
+    cierres(t, b.cierre, b.abiertos);
+    const std::vector<qsizetype> &cierre = b.cierre;
+    Salida s(b.salida);
+    std::vector<Pendiente> &pendientes = b.pendientes;
+    pendientes.clear();
     qsizetype i = 0;
     while (true) {
         while (!pendientes.empty() && pendientes.back().fin <= i) {
@@ -966,25 +985,28 @@ void TCalcParser::Datos::avanzar()
         const qsizetype inicio = pos;
         while (pos < n && (esLetra(t[pos]) || esDigito(t[pos]) || t[pos] == u'_'))
             ++pos;
-        const QString nombre = t.mid(inicio, pos - inicio);
-        static const QHash<QString, Fn> funciones = {
-            {QStringLiteral("COS"), Fn::Cos}, {QStringLiteral("SIN"), Fn::Sin}, {QStringLiteral("TAN"), Fn::Tan},
-            {QStringLiteral("ABS"), Fn::Abs}, {QStringLiteral("SQRT"), Fn::Sqrt}, {QStringLiteral("ASIN"), Fn::Asin},
-            {QStringLiteral("ACOS"), Fn::Acos}, {QStringLiteral("ATAN"), Fn::Atan}, {QStringLiteral("INT"), Fn::Int},
+        // Looked at in place: most names are variables, and a text made for each would cost more
+        // than the rest of the scan.
+        const QStringView nombre = QStringView(t).mid(inicio, pos - inicio);
+        static constexpr std::pair<std::u16string_view, Fn> funciones[] = {
+            {u"COS", Fn::Cos},   {u"SIN", Fn::Sin},   {u"TAN", Fn::Tan},   {u"ABS", Fn::Abs}, {u"SQRT", Fn::Sqrt},
+            {u"ASIN", Fn::Asin}, {u"ACOS", Fn::Acos}, {u"ATAN", Fn::Atan}, {u"INT", Fn::Int},
         };
-        if (const auto f = funciones.constFind(nombre); f != funciones.cend()) {
-            hoja = Nodo();
-            hoja.tipo = Tok::Funcion;
-            hoja.fn = *f;
-            actual = Tok::Funcion;
-            return;
-        }
-        if (nombre == u"ROUND" || nombre == u"ATAN2" || nombre == u"ATOF" || nombre == u"FTOA")
-            return calcularFuncion(nombre);
+        for (const auto &[texto, fn] : funciones)
+            if (nombre.size() == qsizetype(texto.size()) && nombre == QStringView(texto)) {
+                hoja = Nodo();
+                hoja.tipo = Tok::Funcion;
+                hoja.fn = fn;
+                actual = Tok::Funcion;
+                return;
+            }
+        if ((nombre.size() == 4 || nombre.size() == 5)
+            && (nombre == u"ROUND" || nombre == u"ATAN2" || nombre == u"ATOF" || nombre == u"FTOA"))
+            return calcularFuncion(nombre.toString());
         hoja = Nodo();
         hoja.tipo = Tok::Variable;
-        hoja.texto = nombre;
-        hoja.variable = indice(nombre);
+        hoja.texto = nombre.toString();
+        hoja.variable = indice(hoja.texto);
         actual = Tok::Variable;
         return;
     }
@@ -1267,7 +1289,7 @@ Valor TCalcParser::Datos::aplicar(const Nodo &n, Valor a) const
 Valor TCalcParser::Datos::evaluar(int raizNodo) const
 {
     const Nivel nivel;
-    std::vector<int> cadena;
+    QVarLengthArray<int, 64> cadena;
     int n = raizNodo;
     while (nodos[std::size_t(n)].izq >= 0) {
         cadena.push_back(n);
