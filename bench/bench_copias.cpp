@@ -1,6 +1,7 @@
 // Restoring the copy (data and index files) of a project of 100,000 budget lines against the
-// least the same writes need: one transaction of prepared INSERTs of the same rows, already in
-// memory. The restore's peak memory is reported beside the process's resting size: it must
+// least the same writes need: one transaction of plain prepared INSERTs of 64 rows each (fewer
+// for the widest tables, as many as the engine takes) of the same rows, already in memory and in
+// the form they are bound in. The restore's peak memory is reported beside the process's resting size: it must
 // stay under twice that plus 50 MB.
 #include "benchcore.h"
 #include "pair.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -166,6 +168,25 @@ struct Fixture : bench::BenchCore {
         };
         o.add("T_PRESUPTO", suma("SELECT T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = :id"));
         o.add("GV_TOTAL", suma("SELECT GV_TOTAL FROM PROYECT WHERE IDPROYECT = :id"));
+        o.add("REN_MEDI TOTAL", suma("SELECT TOTAL FROM REN_MEDI WHERE IDPROYECT = :id"));
+        // A sample of lines: their codes, texts and quantities, not only how many there are.
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG, CODKUVO, TEXTO, CodPartUser, MEDICION FROM REN_PROY "
+                                              "WHERE IDPROYECT = :id AND NUMREG % 97 = 1 ORDER BY NUMREG")
+                                 .bind(QStringLiteral("id"), id));
+        QString muestra;
+        while (q.next())
+            muestra += QStringLiteral("%1|%2|%3|%4|%5\n")
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString())
+                           .arg(q.value(4).toDouble());
+        o.add("sample length", muestra.size());
+        o.add("sample hash", qHash(muestra, 0) % (std::uint64_t(1) << 52));
+        const QVariantList proyecto = c.firstRow(
+            db::SqlStatement("SELECT CODPROY, DESCRIP, OBSERVACIONES FROM PROYECT WHERE IDPROYECT = :id").bind(QStringLiteral("id"), id));
+        o.add("project texts", qHash(proyecto.value(0).toString() + u'|' + proyecto.value(1).toString() + u'|'
+                                         + proyecto.value(2).toString(),
+                                     0)
+                                   % (std::uint64_t(1) << 52));
         return o;
     }
 
@@ -184,13 +205,12 @@ struct Fixture : bench::BenchCore {
 
 bench::Shared<Fixture> fixture;
 
-// The rows of the restored tables as the copy holds them, in memory, and the statements the
-// restore prepares.
+// The rows of the restored tables as the copy holds them, in memory, each value as it is bound.
 struct Filas {
     struct Tabla {
-        const Formato::Tabla *tabla;
-        db::SqlStatement insertar;
-        QStringList nombres;
+        QString cabecera; // "INSERT INTO t (columns) VALUES "
+        QString fila;     // "(?, ?, …)"
+        int columnas;
         int clave;
         std::vector<QVariantList> filas;
     };
@@ -202,22 +222,53 @@ struct Filas {
             if (!t.seRestaura)
                 continue;
             const QList<db::ColumnDecl> &columnas = columnasDe(t.origen);
-            Tabla out{&t, {}, {}, posicion(columnas, t.clave), {}};
-            for (qsizetype k = 1; k <= columnas.size(); ++k)
-                out.nombres << QString::number(k);
             const QString lista = projects::CopiaTabla::listaColumnas(columnas);
-            out.insertar =
-                db::SqlStatement(projects::CopiaTabla::sqlInsercion(QString::fromLatin1(t.origen), columnas));
+            Tabla out{QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(QString::fromLatin1(t.origen), lista),
+                      u'(' + QStringLiteral("?, ").repeated(columnas.size() - 1) + QStringLiteral("?)"),
+                      int(columnas.size()), posicion(columnas, t.clave), {}};
             QSqlQuery q = c.exec(db::SqlStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1")
                                                       .arg(lista, QString::fromLatin1(t.origen),
                                                            QString::fromLatin1(t.clave))));
             while (q.next()) {
                 QVariantList fila;
                 for (qsizetype k = 0; k < columnas.size(); ++k)
-                    fila << db::values::normalise(q.value(int(k)), db::fieldTypeFor(columnas[k].type));
+                    fila << c.toBindValue(db::values::normalise(q.value(int(k)), db::fieldTypeFor(columnas[k].type)));
                 out.filas.push_back(fila);
             }
             tablas.push_back(std::move(out));
+        }
+    }
+
+    // Every row under the new key, `porSentencia` rows an INSERT, through plain QSqlQuery.
+    static void insertar(QSqlDatabase db, Tabla &t, int id)
+    {
+        const int porSentencia = std::clamp(30000 / t.columnas, 1, 64);
+        const auto preparar = [&](int filas) {
+            QString sql = t.cabecera;
+            for (int i = 0; i < filas; ++i)
+                sql += (i ? QStringLiteral(", ") : QString()) + t.fila;
+            QSqlQuery q(db);
+            if (!q.prepare(sql))
+                throw std::runtime_error(q.lastError().text().toStdString());
+            return q;
+        };
+        // The full statement only when a table has that many rows.
+        QSqlQuery llena;
+        const QVariant clave(id);
+        for (std::size_t desde = 0; desde < t.filas.size(); desde += std::size_t(porSentencia)) {
+            const int filas = int(std::min<std::size_t>(std::size_t(porSentencia), t.filas.size() - desde));
+            if (filas == porSentencia && desde == 0)
+                llena = preparar(porSentencia);
+            QSqlQuery cola;
+            QSqlQuery &q = filas == porSentencia ? llena : (cola = preparar(filas));
+            int k = 0;
+            for (int f = 0; f < filas; ++f) {
+                const QVariantList &fila = t.filas[desde + std::size_t(f)];
+                for (int col = 0; col < t.columnas; ++col)
+                    q.bindValue(k++, col == t.clave ? clave : fila[col]);
+            }
+            if (!q.exec())
+                throw std::runtime_error(q.lastError().text().toStdString());
         }
     }
 };
@@ -235,17 +286,20 @@ void BM_RestaurarCopia(benchmark::State &state)
                 // Read for every round and freed after it, so that the restore's peak never
                 // holds the bare side's copy of the rows.
                 Filas filas(c);
+                QSqlDatabase db = c.database();
                 lap.start();
-                id = f.dm->Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
-                {
-                    db::Transaction tx(c);
-                    for (Filas::Tabla &t : filas.tablas)
-                        for (const QVariantList &fila : t.filas) {
-                            for (qsizetype k = 0; k < fila.size(); ++k)
-                                t.insertar.bind(t.nombres[k], k == t.clave ? QVariant(id) : fila[k]);
-                            c.execute(t.insertar);
-                        }
-                }
+                QSqlQuery siguiente(db);
+                if (!siguiente.exec(QStringLiteral("SELECT COALESCE(MAX(IDPROYECT), 0) + 1 FROM PROYECT"))
+                    || !siguiente.next())
+                    throw std::runtime_error("the next project number was not read");
+                id = siguiente.value(0).toInt();
+                siguiente.finish();
+                if (!db.transaction())
+                    throw std::runtime_error("the bare transaction did not start");
+                for (Filas::Tabla &t : filas.tablas)
+                    Filas::insertar(db, t, id);
+                if (!db.commit())
+                    throw std::runtime_error("the bare transaction was not committed");
                 lap.stop();
             }
             // The freed rows back to the system: the process's size is the program's again.

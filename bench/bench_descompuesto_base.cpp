@@ -32,7 +32,8 @@ using namespace kuvo;
 
 constexpr int kLinea = 1;
 // 5 + 50 + 500 + 5,000 auxiliary items over 45,000 labour and material rows.
-constexpr int kRamas[] = {5, 10, 10, 10, 9};
+// A smoke run's tree is smaller: 2, 3, 3, 3 and 4 children a row.
+const std::vector<int> kRamas = bench::smokeRun() ? std::vector<int>{2, 3, 3, 3, 4} : std::vector<int>{5, 10, 10, 10, 9};
 
 struct Fila {
     int nivel, tipo;
