@@ -731,8 +731,14 @@ struct Nodo {
 
 // The names and values a parser reads; formulas evaluated while another is prepared (arguments of
 // ROUND, indexes) read the same one, never a copy.
+// Up to this many names are looked up one by one; more, through the hash.
+constexpr qsizetype kNombresSinTabla = 16;
+
 struct TablaVariables {
     QStringList variables, valores;
+    // The names in upper case and, for each, the index of the first name equal to it.
+    QStringList claves;
+    QList<int> primera;
     QHash<QString, int> indices;
 };
 
@@ -750,7 +756,18 @@ struct TCalcParser::Datos {
     Tok actual = Tok::Nada, previo = Tok::Nada;
     Nodo hoja;
 
-    int indice(const QString &nombre) const { return tabla->indices.value(nombre.toUpper(), -1); }
+    int indice(QStringView nombre) const
+    {
+        // A few names are compared one by one, which costs less than making the key a hash needs.
+        const TablaVariables &v = *tabla;
+        if (v.claves.size() <= kNombresSinTabla) {
+            for (qsizetype i = 0; i < v.claves.size(); ++i)
+                if (v.claves[i].size() == nombre.size() && nombre.compare(v.claves[i], Qt::CaseInsensitive) == 0)
+                    return v.primera[i];
+            return -1;
+        }
+        return v.indices.value(nombre.toString().toUpper(), -1);
+    }
     // A formula met while this one is prepared, over the same variables.
     QVariant subformula(const QString &formula) const
     {
@@ -907,44 +924,34 @@ void TCalcParser::Datos::avanzar()
     if (c == u'-' && !numeroNegativo)
         return simbolo(Tok::Menos, 1);
     if (numeroNegativo || esDigito(c) || c == u'.') {
-        QString lit;
-        if (numeroNegativo) {
-            lit += u'-';
+        // The literal is read where it stands: sign, digits, point, digits, exponent.
+        const qsizetype literal = pos;
+        if (numeroNegativo)
             ++pos;
-        }
-        const qsizetype inicio = pos;
         while (pos < n && esDigito(t[pos]))
             ++pos;
-        if (pos == inicio)
-            lit += u'0';
-        lit += QStringView(t).mid(inicio, pos - inicio);
         if (pos < n && t[pos] == u'.') {
             ++pos;
             if (pos >= n || !esDigito(t[pos]))
                 fallar(Mensaje::Numero);
-            lit += u'.';
-            const qsizetype d = pos;
             while (pos < n && esDigito(t[pos]))
                 ++pos;
-            lit += QStringView(t).mid(d, pos - d);
         }
         if (pos < n && (t[pos] == u'E' || t[pos] == u'e')) {
-            const qsizetype e = pos++;
+            ++pos;
             if (pos < n && (t[pos] == u'+' || t[pos] == u'-'))
                 ++pos;
             if (pos >= n || !esDigito(t[pos]))
                 fallar(Mensaje::Numero);
             while (pos < n && esDigito(t[pos]))
                 ++pos;
-            lit += QStringView(t).mid(e, pos - e);
         }
-        const Lectura l = leerNumero(lit, false);
+        const Lectura l = leerNumero(QStringView(t).mid(literal, pos - literal), false);
         if (l.desborda)
             fallar(Mensaje::Desbordamiento);
         hoja = Nodo();
         hoja.tipo = Tok::Numero;
         hoja.numero = std::isnan(l.valor) ? 0 : l.valor;
-        hoja.texto = lit;
         actual = Tok::Numero;
         return;
     }
@@ -1005,8 +1012,7 @@ void TCalcParser::Datos::avanzar()
             return calcularFuncion(nombre.toString());
         hoja = Nodo();
         hoja.tipo = Tok::Variable;
-        hoja.texto = nombre.toString();
-        hoja.variable = indice(hoja.texto);
+        hoja.variable = indice(nombre);
         actual = Tok::Variable;
         return;
     }
@@ -1350,6 +1356,8 @@ QStringList TCalcParser::Variables() const
 void TCalcParser::setVariables(const QStringList &nombres)
 {
     d->tabla->variables.clear();
+    d->tabla->claves.clear();
+    d->tabla->primera.clear();
     d->tabla->indices.clear();
     for (const QString &nombre : nombres)
         anadirNombre(nombre);
@@ -1362,8 +1370,20 @@ void TCalcParser::anadirNombre(const QString &nombre)
     sin.remove(u' ');
     // The first of two equal names is the one found.
     const QString clave = sin.toUpper();
-    if (!t.indices.contains(clave))
-        t.indices.insert(clave, int(t.variables.size()));
+    int primera = int(t.variables.size());
+    if (t.claves.size() < kNombresSinTabla) {
+        if (const qsizetype igual = t.claves.indexOf(clave); igual >= 0)
+            primera = t.primera[igual];
+    } else {
+        // The hash is made when the names pass the limit, and kept from then on.
+        if (t.indices.isEmpty())
+            for (qsizetype i = 0; i < t.claves.size(); ++i)
+                t.indices.insert(t.claves[i], t.primera[i]);
+        primera = t.indices.value(clave, primera);
+        t.indices.insert(clave, primera);
+    }
+    t.primera << primera;
+    t.claves << clave;
     t.variables << sin;
 }
 
