@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -666,14 +667,26 @@ QString preparar(const QString &formula)
     QString t = formula;
     t.remove(u'\t').remove(u'\n').remove(u'\r');
     comprobarProfundidad(t);
-    if (t.contains(u','))
+    // Which signs the text holds, read once: most formulas hold few of them, and a pass is
+    // made only for those (a pass adds parentheses, never a sign).
+    const auto presentes = [](const QString &texto) {
+        std::array<bool, 128> hay{};
+        for (const QChar c : texto)
+            if (c.unicode() < hay.size())
+                hay[c.unicode()] = true;
+        return hay;
+    };
+    std::array<bool, 128> hay = presentes(t);
+    if (hay[u','])
         t = encerrar(t, u",", true);
-    if (t.contains(u'!'))
+    if (hay[u'!']) {
         t = encerrarNegaciones(t);
+        hay = presentes(t);
+    }
     static const char16_t *const operadores[] = {u"<>", u"=", u">=", u"<=", u">", u"<", u"&", u"@", u"^", u"/", u"*"};
     for (const char16_t *op : operadores) {
         const QStringView v(op);
-        if (t.contains(v))
+        if (hay[v[0].unicode()] && (v.size() == 1 || t.contains(v)))
             t = encerrar(t, v, false);
     }
     return t;
@@ -1359,6 +1372,9 @@ void TCalcParser::setVariables(const QStringList &nombres)
     d->tabla->claves.clear();
     d->tabla->primera.clear();
     d->tabla->indices.clear();
+    d->tabla->variables.reserve(nombres.size());
+    d->tabla->claves.reserve(nombres.size());
+    d->tabla->primera.reserve(nombres.size());
     for (const QString &nombre : nombres)
         anadirNombre(nombre);
 }
