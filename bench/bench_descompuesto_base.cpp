@@ -5,6 +5,8 @@
 //   of them in memory written to the line;
 // - the line kept as an item of the user's base (one node, 50,000 leaves), against bare
 //   prepared INSERTs of node and leaves.
+// The bare side of the first never reprices the auxiliary rows (the program writes each one's
+// price from the rows under it): its time is a lower bound, not the same work.
 #include "benchcore.h"
 #include "pair.h"
 #include "ratioreporter.h"
