@@ -4,6 +4,7 @@
 // the form they are bound in. The restore's peak memory is reported beside the process's resting size: it must
 // stay under twice that plus 50 MB.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
@@ -208,9 +209,8 @@ bench::Shared<Fixture> fixture;
 // The rows of the restored tables as the copy holds them, in memory, each value as it is bound.
 struct Filas {
     struct Tabla {
-        QString cabecera; // "INSERT INTO t (columns) VALUES "
-        QString fila;     // "(?, ?, …)"
-        int columnas;
+        QString nombre;
+        QStringList columnas;
         int clave;
         std::vector<QVariantList> filas;
     };
@@ -223,9 +223,7 @@ struct Filas {
                 continue;
             const QList<db::ColumnDecl> &columnas = columnasDe(t.origen);
             const QString lista = projects::CopiaTabla::listaColumnas(columnas);
-            Tabla out{QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(QString::fromLatin1(t.origen), lista),
-                      u'(' + QStringLiteral("?, ").repeated(columnas.size() - 1) + QStringLiteral("?)"),
-                      int(columnas.size()), posicion(columnas, t.clave), {}};
+            Tabla out{QString::fromLatin1(t.origen), lista.split(QStringLiteral(", ")), posicion(columnas, t.clave), {}};
             QSqlQuery q = c.exec(db::SqlStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1")
                                                       .arg(lista, QString::fromLatin1(t.origen),
                                                            QString::fromLatin1(t.clave))));
@@ -239,37 +237,15 @@ struct Filas {
         }
     }
 
-    // Every row under the new key, `porSentencia` rows an INSERT, through plain QSqlQuery.
-    static void insertar(QSqlDatabase db, Tabla &t, int id)
+    // Every row under the new key, many rows an INSERT, through plain QSqlQuery.
+    static void insertar(QSqlDatabase db, const Tabla &t, int id)
     {
-        const int porSentencia = std::clamp(30000 / t.columnas, 1, 64);
-        const auto preparar = [&](int filas) {
-            QString sql = t.cabecera;
-            for (int i = 0; i < filas; ++i)
-                sql += (i ? QStringLiteral(", ") : QString()) + t.fila;
-            QSqlQuery q(db);
-            if (!q.prepare(sql))
-                throw std::runtime_error(q.lastError().text().toStdString());
-            return q;
-        };
-        // The full statement only when a table has that many rows.
-        QSqlQuery llena;
-        const QVariant clave(id);
-        for (std::size_t desde = 0; desde < t.filas.size(); desde += std::size_t(porSentencia)) {
-            const int filas = int(std::min<std::size_t>(std::size_t(porSentencia), t.filas.size() - desde));
-            if (filas == porSentencia && desde == 0)
-                llena = preparar(porSentencia);
-            QSqlQuery cola;
-            QSqlQuery &q = filas == porSentencia ? llena : (cola = preparar(filas));
-            int k = 0;
-            for (int f = 0; f < filas; ++f) {
-                const QVariantList &fila = t.filas[desde + std::size_t(f)];
-                for (int col = 0; col < t.columnas; ++col)
-                    q.bindValue(k++, col == t.clave ? clave : fila[col]);
-            }
-            if (!q.exec())
-                throw std::runtime_error(q.lastError().text().toStdString());
+        bench::InsercionMultiple insercion(db, t.nombre, t.columnas);
+        for (QVariantList fila : t.filas) {
+            fila[t.clave] = id;
+            insercion.add(fila);
         }
+        insercion.flush();
     }
 };
 
@@ -296,7 +272,7 @@ void BM_RestaurarCopia(benchmark::State &state)
                 siguiente.finish();
                 if (!db.transaction())
                     throw std::runtime_error("the bare transaction did not start");
-                for (Filas::Tabla &t : filas.tablas)
+                for (const Filas::Tabla &t : filas.tablas)
                     Filas::insertar(db, t, id);
                 if (!db.commit())
                     throw std::runtime_error("the bare transaction was not committed");
