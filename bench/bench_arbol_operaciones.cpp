@@ -36,9 +36,10 @@ namespace {
 using namespace kuvo;
 using pricedb::TFrm_ArbolGeneral;
 
-constexpr int kNodos = 50000;
-constexpr int kNodosPequena = 5000;
-constexpr int kCaracteristicas = 50000;
+// A smoke run's bases are two fifths of that.
+const int kNodos = bench::sized(50000, 20000);
+const int kNodosPequena = bench::sized(5000, 2000);
+const int kCaracteristicas = bench::sized(50000, 10000);
 constexpr int kGrande = 2;
 constexpr int kPequena = 3;
 

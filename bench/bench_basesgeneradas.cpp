@@ -2,6 +2,7 @@
 // that they have the shape those benchmarks count on (a run fails when they do not).
 #include "basesgeneradas.h"
 #include "benchcore.h"
+#include "pair.h"
 #include "ratioreporter.h"
 #include "platform/db/transaction.h"
 
@@ -144,7 +145,7 @@ void BM_GenerarBaseFiebdc(benchmark::State &state)
         },
         [&](const bench::BaseFiebdcGenerada &g) { return f.revisarBase(g); });
 }
-BENCHMARK(BM_GenerarBaseFiebdc)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GenerarBaseFiebdc)->Arg(bench::sized(5000, 2000))->Arg(bench::sized(50000, 20000))->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_GenerarArbolKuvo(benchmark::State &state)
 {
@@ -157,7 +158,7 @@ void BM_GenerarArbolKuvo(benchmark::State &state)
         },
         [&](const bench::ArbolKuvoGenerado &g) { return f.revisarKuvo(g, caracteristicas); });
 }
-BENCHMARK(BM_GenerarArbolKuvo)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GenerarArbolKuvo)->Arg(bench::sized(5000, 2000))->Arg(bench::sized(50000, 20000))->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

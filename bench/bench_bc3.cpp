@@ -1,8 +1,9 @@
 // A FIEBDC-3 file of 50,000 concepts (1,000 chapters, 10,000 items, 39,000 components, 200,000
-// decomposition lines, long texts on a tenth) imported into a new base, against the bare
-// prepared INSERTs of the same rows in one transaction; and the base removed, against three
+// decomposition lines, long texts on a tenth) imported into a new base, against bare prepared
+// INSERTs of 64 rows each of the same rows in one transaction; and the base removed, against three
 // bare DELETEs of its rows. Then a layered fan-out at two sizes, to show the roll-up linear.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 #include "platform/db/transaction.h"
@@ -21,10 +22,11 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int Capitulos = 1000;
+// A smoke run imports a file of a fiftieth of that.
+const int Capitulos = bench::sized(1000, 20);
 constexpr int PartidasPorCapitulo = 10;
-constexpr int Partidas = Capitulos * PartidasPorCapitulo;
-constexpr int Componentes = 39000;
+const int Partidas = Capitulos * PartidasPorCapitulo;
+const int Componentes = bench::sized(39000, 780);
 constexpr int LineasPorPartida = 20;
 // The base number the bare side writes.
 constexpr int BaseDesnuda = 900;
@@ -76,7 +78,7 @@ struct Fixture : bench::BenchCore {
         fichero = t.toLatin1();
     }
 
-    // The rows the import writes, written by bare prepared INSERTs.
+    // The rows the import writes, written by bare prepared INSERTs of many rows each.
     void insertarDesnudo()
     {
         db::Connection &c = dm->dbKuvoConst2();
@@ -97,20 +99,23 @@ struct Fixture : bench::BenchCore {
                                 "DESCRIPCION, DIVISA, PLIEGOS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         ejecutar(bd, {BaseDesnuda, QStringLiteral("OBRA"), QStringLiteral("KUVO"), QStringLiteral("FIEBDC-3/2020"),
                       QStringLiteral("ANSI"), QStringLiteral("Base generada"), QString(), QString()});
-        QSqlQuery nodo = preparar(
-            "INSERT INTO BD_FIEBDCNODOS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, TIPONODO, UNIDAD, "
-            "PRECIO, TIPO, PARAMETRICA, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, "
-            "FICHEROSADJUNTOS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        QSqlQuery linea = preparar(
-            "INSERT INTO BD_FIEBDCHOJAS (IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, UNIDAD, PRECIO, TIPO, "
-            "FACTOR, RENDIMIENTO, PARAMETRICA, FICHEROSGRAFICOS, FICHEROSADJUNTOS) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        bench::InsercionMultiple nodo(
+            c.database(), QStringLiteral("BD_FIEBDCNODOS"),
+            QStringLiteral("IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, TIPONODO, UNIDAD, PRECIO, TIPO, "
+                           "PARAMETRICA, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, "
+                           "FICHEROSADJUNTOS")
+                .split(QStringLiteral(", ")));
+        bench::InsercionMultiple linea(c.database(), QStringLiteral("BD_FIEBDCHOJAS"),
+                                       QStringLiteral("IDBD, CODIGO, CODIGOPADRE, RESUMEN, TEXTO, DESCRIPCION, UNIDAD, "
+                                                      "PRECIO, TIPO, FACTOR, RENDIMIENTO, PARAMETRICA, FICHEROSGRAFICOS, "
+                                                      "FICHEROSADJUNTOS")
+                                           .split(QStringLiteral(", ")));
         int concepto = 0;
         const auto texto = [&]() { return concepto++ % 10 == 0 ? textoLargo(concepto) : QString(); };
         const auto fila = [&](const QString &codigo, const QString &padre, const QString &resumen, int tipoNodo,
                               const QString &unidad, double precio, int tipo, const QString &t) {
-            ejecutar(nodo, {BaseDesnuda, codigo, padre, resumen, t, t.isEmpty() ? resumen : t, tipoNodo, unidad,
-                            precio, tipo, QString(), 0.0, 0.0, 0.0, 0.0, 0.0, QString(), QString()});
+            nodo.add({BaseDesnuda, codigo, padre, resumen, t, t.isEmpty() ? resumen : t, tipoNodo, unidad, precio, tipo,
+                      QString(), 0.0, 0.0, 0.0, 0.0, 0.0, QString(), QString()});
         };
         fila(QStringLiteral("OBRA"), QString(), QStringLiteral("Base generada"), 0, QString(), 0, 0, QString());
         for (int c = 0; c < Capitulos; ++c)
@@ -121,15 +126,16 @@ struct Fixture : bench::BenchCore {
                  QStringLiteral("m2"), 100, 0, texto());
             for (int l = 0; l < LineasPorPartida; ++l) {
                 const int k = componenteDe(p, l);
-                ejecutar(linea, {BaseDesnuda, codigoComponente(k), codigoPartida(p),
-                                 QStringLiteral("Componente %1").arg(k), QString(), QStringLiteral("Componente %1").arg(k),
-                                 QStringLiteral("h"), double(1 + k % 50), 10 * (1 + k % 3), 1.0, 1.5, QString(),
-                                 QString(), QString()});
+                linea.add({BaseDesnuda, codigoComponente(k), codigoPartida(p), QStringLiteral("Componente %1").arg(k),
+                           QString(), QStringLiteral("Componente %1").arg(k), QStringLiteral("h"), double(1 + k % 50),
+                           10 * (1 + k % 3), 1.0, 1.5, QString(), QString(), QString()});
             }
         }
         for (int k = 0; k < Componentes; ++k)
             fila(codigoComponente(k), QStringLiteral("OBRA"), QStringLiteral("Componente %1").arg(k), 1,
                  QStringLiteral("h"), 1 + k % 50, 10 * (1 + k % 3), texto());
+        nodo.flush();
+        linea.flush();
         tx.commit();
     }
 
@@ -184,7 +190,8 @@ QByteArray abanico(int niveles, int ancho)
 void BM_AbanicoBc3(benchmark::State &state)
 {
     Fixture &f = fixture();
-    constexpr int Niveles = 6, Ancho = 40, Veces = 4;
+    constexpr int Niveles = 6, Veces = 4;
+    static const int Ancho = bench::sized(40, 8);
     static const QByteArray pequeno = abanico(Niveles, Ancho);
     static const QByteArray grande = abanico(Niveles, 2 * Ancho);
     const auto importar = [&f](const QByteArray &datos, bench::Lap &lap) {

@@ -1,8 +1,10 @@
 // Restoring the copy (data and index files) of a project of 100,000 budget lines against the
-// least the same writes need: one transaction of prepared INSERTs of the same rows, already in
-// memory. The restore's peak memory is reported beside the process's resting size: it must
+// least the same writes need: one transaction of plain prepared INSERTs of 64 rows each (fewer
+// for the widest tables, as many as the engine takes) of the same rows, already in memory and in
+// the form they are bound in. The restore's peak memory is reported beside the process's resting size: it must
 // stay under twice that plus 50 MB.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 #include "core/datos/tdbkuvo.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -39,7 +42,8 @@ namespace {
 using namespace kuvo;
 using Formato = projects::CopiaFormato;
 
-constexpr int kLineas = 100000;
+// A smoke run copies 2,000 lines.
+const int kLineas = bench::sized(100000, 2000);
 constexpr int kLineasPorCapitulo = 100;
 
 // VmRSS or VmHWM of this process, in MB.
@@ -165,6 +169,25 @@ struct Fixture : bench::BenchCore {
         };
         o.add("T_PRESUPTO", suma("SELECT T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = :id"));
         o.add("GV_TOTAL", suma("SELECT GV_TOTAL FROM PROYECT WHERE IDPROYECT = :id"));
+        o.add("REN_MEDI TOTAL", suma("SELECT TOTAL FROM REN_MEDI WHERE IDPROYECT = :id"));
+        // A sample of lines: their codes, texts and quantities, not only how many there are.
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG, CODKUVO, TEXTO, CodPartUser, MEDICION FROM REN_PROY "
+                                              "WHERE IDPROYECT = :id AND NUMREG % 97 = 1 ORDER BY NUMREG")
+                                 .bind(QStringLiteral("id"), id));
+        QString muestra;
+        while (q.next())
+            muestra += QStringLiteral("%1|%2|%3|%4|%5\n")
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString())
+                           .arg(q.value(4).toDouble());
+        o.add("sample length", muestra.size());
+        o.add("sample hash", qHash(muestra, 0) % (std::uint64_t(1) << 52));
+        const QVariantList proyecto = c.firstRow(
+            db::SqlStatement("SELECT CODPROY, DESCRIP, OBSERVACIONES FROM PROYECT WHERE IDPROYECT = :id").bind(QStringLiteral("id"), id));
+        o.add("project texts", qHash(proyecto.value(0).toString() + u'|' + proyecto.value(1).toString() + u'|'
+                                         + proyecto.value(2).toString(),
+                                     0)
+                                   % (std::uint64_t(1) << 52));
         return o;
     }
 
@@ -183,13 +206,11 @@ struct Fixture : bench::BenchCore {
 
 bench::Shared<Fixture> fixture;
 
-// The rows of the restored tables as the copy holds them, in memory, and the statements the
-// restore prepares.
+// The rows of the restored tables as the copy holds them, in memory, each value as it is bound.
 struct Filas {
     struct Tabla {
-        const Formato::Tabla *tabla;
-        db::SqlStatement insertar;
-        QStringList nombres;
+        QString nombre;
+        QStringList columnas;
         int clave;
         std::vector<QVariantList> filas;
     };
@@ -201,23 +222,30 @@ struct Filas {
             if (!t.seRestaura)
                 continue;
             const QList<db::ColumnDecl> &columnas = columnasDe(t.origen);
-            Tabla out{&t, {}, {}, posicion(columnas, t.clave), {}};
-            for (qsizetype k = 1; k <= columnas.size(); ++k)
-                out.nombres << QString::number(k);
             const QString lista = projects::CopiaTabla::listaColumnas(columnas);
-            out.insertar =
-                db::SqlStatement(projects::CopiaTabla::sqlInsercion(QString::fromLatin1(t.origen), columnas));
+            Tabla out{QString::fromLatin1(t.origen), lista.split(QStringLiteral(", ")), posicion(columnas, t.clave), {}};
             QSqlQuery q = c.exec(db::SqlStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1")
                                                       .arg(lista, QString::fromLatin1(t.origen),
                                                            QString::fromLatin1(t.clave))));
             while (q.next()) {
                 QVariantList fila;
                 for (qsizetype k = 0; k < columnas.size(); ++k)
-                    fila << db::values::normalise(q.value(int(k)), db::fieldTypeFor(columnas[k].type));
+                    fila << c.toBindValue(db::values::normalise(q.value(int(k)), db::fieldTypeFor(columnas[k].type)));
                 out.filas.push_back(fila);
             }
             tablas.push_back(std::move(out));
         }
+    }
+
+    // Every row under the new key, many rows an INSERT, through plain QSqlQuery.
+    static void insertar(QSqlDatabase db, const Tabla &t, int id)
+    {
+        bench::InsercionMultiple insercion(db, t.nombre, t.columnas);
+        for (QVariantList fila : t.filas) {
+            fila[t.clave] = id;
+            insercion.add(fila);
+        }
+        insercion.flush();
     }
 };
 
@@ -234,17 +262,20 @@ void BM_RestaurarCopia(benchmark::State &state)
                 // Read for every round and freed after it, so that the restore's peak never
                 // holds the bare side's copy of the rows.
                 Filas filas(c);
+                QSqlDatabase db = c.database();
                 lap.start();
-                id = f.dm->Siguiente_Valor(QStringLiteral("PROYECT"), QStringLiteral("idProyect"));
-                {
-                    db::Transaction tx(c);
-                    for (Filas::Tabla &t : filas.tablas)
-                        for (const QVariantList &fila : t.filas) {
-                            for (qsizetype k = 0; k < fila.size(); ++k)
-                                t.insertar.bind(t.nombres[k], k == t.clave ? QVariant(id) : fila[k]);
-                            c.execute(t.insertar);
-                        }
-                }
+                QSqlQuery siguiente(db);
+                if (!siguiente.exec(QStringLiteral("SELECT COALESCE(MAX(IDPROYECT), 0) + 1 FROM PROYECT"))
+                    || !siguiente.next())
+                    throw std::runtime_error("the next project number was not read");
+                id = siguiente.value(0).toInt();
+                siguiente.finish();
+                if (!db.transaction())
+                    throw std::runtime_error("the bare transaction did not start");
+                for (const Filas::Tabla &t : filas.tablas)
+                    Filas::insertar(db, t, id);
+                if (!db.commit())
+                    throw std::runtime_error("the bare transaction was not committed");
                 lap.stop();
             }
             // The freed rows back to the system: the process's size is the program's again.

@@ -36,9 +36,10 @@ using namespace kuvo;
 using budgets_quick_fiebdc::TFIEBDCMaterialsDm;
 using budgets_quick_fiebdc::TipoCoste;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 300;
-constexpr int kWorkUnits = 1500;
+// A smoke run works on a twentieth of that.
+const int kLines = bench::sized(10000, 500);
+const int kChapters = bench::sized(300, 15);
+const int kWorkUnits = bench::sized(1500, 75);
 // Five material codes, each in one line of five.
 constexpr int kCodes = 5;
 const QString kCode = QStringLiteral("MTLAD0");

@@ -30,8 +30,9 @@ using namespace kuvo::db;
 
 namespace {
 
-// KUVO_BENCH_ROWS makes a smaller table for runs under a profiler.
-const int kRows = qEnvironmentVariableIntValue("KUVO_BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("KUVO_BENCH_ROWS") : 100000;
+// KUVO_BENCH_ROWS makes a smaller table for runs under a profiler; a smoke run's has 10,000 rows.
+const int kRows = qEnvironmentVariableIntValue("KUVO_BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("KUVO_BENCH_ROWS")
+                                                                     : bench::sized(100000, 10000);
 const int kEdited = std::min(10000, kRows);
 const char *const kTable = "BENCH_PARTIDA";
 

@@ -25,7 +25,8 @@ using namespace kuvo;
 
 constexpr int kLinea = 1;
 // 5 + 50 + 500 + 5,000 auxiliary items over 45,000 labour and material rows.
-constexpr int kRamas[] = {5, 10, 10, 10, 9};
+// A smoke run's decomposition has 2 + 6 + 18 + 54 auxiliary items over 162 rows.
+const std::vector<int> kRamas = bench::smokeRun() ? std::vector<int>{2, 3, 3, 3, 3} : std::vector<int>{5, 10, 10, 10, 9};
 
 struct Fixture : bench::BenchCore {
     std::unique_ptr<budgets::TPartidesDm> partides;
@@ -96,10 +97,12 @@ struct Fixture : bench::BenchCore {
     {
         db::Connection &c = dm->dbKuvoConst2();
         bench::Outcome o;
-        QSqlQuery l = c.exec(db::SqlStatement("SELECT CostUdMo, CostUdMat, REND_MO FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 1"));
+        QSqlQuery l = c.exec(db::SqlStatement("SELECT CostUdMo, CostUdMat, REND_MO, T_PRECIO_UD FROM REN_PROY WHERE "
+                                              "IDPROYECT = 1 AND NUMREG = 1"));
         l.next();
         o.add("mo", Money::fromDouble(l.value(0).toDouble()).units()).add("mat", Money::fromDouble(l.value(1).toDouble()).units());
         o.add("horas", Money::fromDouble(l.value(2).toDouble()).units());
+        o.add("precio unitario", Money::fromDouble(l.value(3).toDouble()).units());
         for (int m : camino) {
             db::SqlStatement s("SELECT PRECIO FROM REN_MATER WHERE IDPROYECT = 1 AND NUMREG2 = 1 AND NUMREG2MAESTRO = :m");
             QSqlQuery q = c.exec(s.bind("m", m));

@@ -5,6 +5,8 @@
 //   of them in memory written to the line;
 // - the line kept as an item of the user's base (one node, 50,000 leaves), against bare
 //   prepared INSERTs of node and leaves.
+// The bare side of the first never reprices the auxiliary rows (the program writes each one's
+// price from the rows under it): its time is a lower bound, not the same work.
 #include "benchcore.h"
 #include "pair.h"
 #include "ratioreporter.h"
@@ -32,7 +34,8 @@ using namespace kuvo;
 
 constexpr int kLinea = 1;
 // 5 + 50 + 500 + 5,000 auxiliary items over 45,000 labour and material rows.
-constexpr int kRamas[] = {5, 10, 10, 10, 9};
+// A smoke run's tree is smaller: 2, 3, 3, 3 and 4 children a row.
+const std::vector<int> kRamas = bench::smokeRun() ? std::vector<int>{2, 3, 3, 3, 4} : std::vector<int>{5, 10, 10, 10, 9};
 
 struct Fila {
     int nivel, tipo;

@@ -38,11 +38,12 @@ namespace {
 using namespace kuvo;
 using budgets_quick_fiebdc::TPresupFIEBDCPresupDm;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 300;
-constexpr int kWorkUnits = 1500;
+// A smoke run works on a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
+const int kChapters = bench::sized(300, 30);
+const int kWorkUnits = bench::sized(1500, 150);
 // One line in ten is picked.
-constexpr int kPicked = 1000;
+const int kPicked = bench::sized(1000, 100);
 constexpr double kMo = 15, kMaq = 8;
 
 struct PickedLine {

@@ -22,8 +22,9 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kOperaciones = 5000;
-constexpr int kMateriales = 2000;
+// A smoke run exchanges a tenth of that.
+const int kOperaciones = bench::sized(5000, 500);
+const int kMateriales = bench::sized(2000, 200);
 constexpr int kPorOperacion = 4;
 
 QString codigo(int n)

@@ -33,8 +33,9 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 300;
+// A smoke run works on a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
+const int kChapters = bench::sized(300, 30);
 constexpr int kWorkUnitsPerChapter = 5;
 constexpr int kFirstRows = 100;
 constexpr double kRegulator = 12.5;

@@ -34,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -43,11 +44,12 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 300;
-constexpr int kWorkUnits = 1500;
+// A smoke run works on a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
+const int kChapters = bench::sized(300, 30);
+const int kWorkUnits = bench::sized(1500, 150);
 constexpr int kShown = 100;
-constexpr int kMiddleLine = 5000;
+const int kMiddleLine = kLines / 2;
 
 struct Fixture : bench::BenchCore {
     std::unique_ptr<budgets::TPartidesDm> partides;
@@ -192,11 +194,11 @@ void cantidadTecleada(benchmark::State &state, Editor &f, db::TableDataset &line
         state.SkipWithError("the middle line is not there");
         return;
     }
-    const int a = lineas.field("CodPartA").asInt();
     // The line gets its measurement line once, unmeasured.
     lineas.edit();
     lineas.field("MEDICION").setValue(1.0);
     lineas.post();
+    const int a = lineas.field("CodPartA").asInt();
     QSqlQuery actualizar(c.database());
     QSqlQuery mediciones(c.database());
     QSqlQuery alrededor(c.database());
@@ -208,17 +210,20 @@ void cantidadTecleada(benchmark::State &state, Editor &f, db::TableDataset &line
         state.SkipWithError("the bare statements cannot be prepared");
         return;
     }
+    // Each side types a quantity the line does not hold yet, so that both always write.
     int rondaBare = 0, rondaKuvo = 0;
-    const auto cantidad = [](int ronda) { return 2.0 + ronda * 0.25; };
-    const auto resultado = [&f](bool enLinea) {
+    const auto cantidad = [](int ronda, bool programa) { return 2.0 + ronda * 0.5 + (programa ? 0.25 : 0); };
+    // The stored quantity less the one typed: none on both sides.
+    const auto resultado = [&f](bool enLinea, double tecleada) {
         bench::Outcome o;
         db::SqlStatement s("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n");
-        return o.add("quantity", f.dm->Real_SQL(s.bind(QStringLiteral("n"), kMiddleLine))).add("on the line", enLinea);
+        const double guardada = f.dm->Real_SQL(s.bind(QStringLiteral("n"), kMiddleLine));
+        return o.add("stored less typed, millionths", std::llround((guardada - tecleada) * 1e6)).add("on the line", enLinea);
     };
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
-            const double q = cantidad(rondaBare++);
+            const double q = cantidad(rondaBare++, false);
             lap.start();
             actualizar.bindValue(0, q);
             actualizar.bindValue(1, q);
@@ -239,17 +244,17 @@ void cantidadTecleada(benchmark::State &state, Editor &f, db::TableDataset &line
                 for (int i = 0; i < columnas; ++i)
                     benchmark::DoNotOptimize(alrededor.value(i));
             lap.stop();
-            return resultado(true);
+            return resultado(true, q);
         },
         [&](bench::Lap &lap) {
-            const double q = cantidad(rondaKuvo++);
+            const double q = cantidad(rondaKuvo++, true);
             lap.start();
             lineas.edit();
             lineas.field("MEDICION").setValue(q);
             if (!lineas.post())
                 throw std::runtime_error("the quantity was refused");
             lap.stop();
-            return resultado(lineas.field("NUMREG").asInt() == kMiddleLine);
+            return resultado(lineas.field("NUMREG").asInt() == kMiddleLine, q);
         });
     f.cerrar();
 }

@@ -24,7 +24,8 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
+// A smoke run recalculates 1,000 lines.
+const int kLines = bench::sized(10000, 1000);
 constexpr int kLinesPerChapter = 50;
 
 // What the recalculation writes to one line.

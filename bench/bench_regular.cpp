@@ -25,14 +25,15 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
+// A smoke run regulates a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
 constexpr double kBaseRegulator = 10;
 
 struct Fixture : bench::BenchCore {
     Fixture()
     {
         db::Connection &c = dm->dbKuvoConst2();
-        bench::generarPresupuesto(c, {kLines, 200, 1000, false, true, true});
+        bench::generarPresupuesto(c, {kLines, bench::sized(200, 20), bench::sized(1000, 100), false, true, true});
         dm->perfilTb().open();
         if (!dm->perfilTb().locate("idProyect", {1}))
             std::abort();

@@ -37,11 +37,12 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 200;
-constexpr int kWorkUnits = 1000;
+// A smoke run works on a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
+const int kChapters = bench::sized(200, 20);
+const int kWorkUnits = bench::sized(1000, 100);
 // One line in ten is picked.
-constexpr int kPicked = 1000;
+const int kPicked = bench::sized(1000, 100);
 constexpr double kBaseRegulator = 10;
 
 struct PickedLine {

@@ -40,11 +40,12 @@ namespace {
 
 using namespace kuvo;
 
-constexpr int kLines = 10000;
-constexpr int kChapters = 300;
-constexpr int kWorkUnits = 1500;
+// A smoke run works on a budget of a tenth of that.
+const int kLines = bench::sized(10000, 1000);
+const int kChapters = bench::sized(300, 30);
+const int kWorkUnits = bench::sized(1500, 150);
 // One line in ten is picked.
-constexpr int kPicked = 1000;
+const int kPicked = bench::sized(1000, 100);
 constexpr double kBaseRegulator = 10;
 
 struct PickedLine {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A printout laid out and written to PDF against its own texts drawn straight onto a
-// QPdfWriter: the rounds of the printouts' benchmarks.
+// QPdfWriter: the rounds of the printouts' benchmarks. The bare side draws only the Text items
+// of the program's laid-out document (no lines, frames or images, no layout of its own): its
+// time is a lower bound.
 #include "listadoreferencia.h"
 #include "pair.h"
 

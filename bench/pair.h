@@ -83,6 +83,13 @@ inline bool smokeRun()
     return v && *v && std::string(v) != "0";
 }
 
+// The size a benchmark works at: `full` when it is measured, `smoke` in a smoke run, which
+// only has to show that the benchmark sets itself up, runs and checks its result.
+inline int sized(int full, int smoke)
+{
+    return smokeRun() ? smoke : full;
+}
+
 // The middle of the values (of the middle two for an even count).
 inline double median(std::vector<double> v)
 {

@@ -112,15 +112,17 @@ kuvo_pg_stop() {
 # kuvo_bench_smoke <engine label>: every benchmark program of the build once, one round each
 # (KUVO_BENCH_SMOKE), on the engine the caller's environment names; 1 when one fails or stops.
 kuvo_bench_smoke() {
-  local label="$1" b rc=0 start
+  local label="$1" b rc=0 start one
   start=$SECONDS
   for b in "$KUVO_BUILD"/bench/kuvo_bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
+    one=$SECONDS
     if ! KUVO_BENCH_SMOKE=1 "$b" --benchmark_format=console >"$KUVO_BUILD/bench/$(basename "$b").smoke.log" 2>&1; then
       echo "benchmark $(basename "$b") failed on $label:" >&2
       tail -n 20 "$KUVO_BUILD/bench/$(basename "$b").smoke.log" >&2
       rc=1
     fi
+    echo "   $(basename "$b"): $((SECONDS - one)) s"
   done
   echo "== benchmarks' smoke run on $label: $((SECONDS - start)) s"
   return "$rc"

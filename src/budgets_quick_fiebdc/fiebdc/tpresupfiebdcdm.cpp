@@ -32,6 +32,8 @@ constexpr int kTipusCapitulo = 2;
 constexpr int kTipusUnidadObra = 3;
 constexpr int kTipusLinea = 5;
 constexpr int kNivelesDescompuesto = 5;
+// Rows rewritten at once from which the server's statistics of the table are taken again.
+constexpr qint64 kFilasParaEstadisticas = 1000;
 
 constexpr int kTipoSinClase = 0;
 constexpr int kTipoManoObra = 10;
@@ -322,9 +324,11 @@ SumasDescompuesto TPresupFIEBDCDm::Sumar_Descompuesto(int idProyect, int numreg)
         double factor;
     };
     std::vector<Cambio> cambios;
+    qint64 cambiadas = 0;
     const auto escribir = [&] {
         if (cambios.empty())
             return;
+        cambiadas += qint64(cambios.size());
         QString factores, niveles, claves;
         db::SqlStatement s;
         for (std::size_t i = 0; i < cambios.size(); ++i) {
@@ -366,6 +370,10 @@ SumasDescompuesto TPresupFIEBDCDm::Sumar_Descompuesto(int idProyect, int numreg)
         }
     });
     escribir();
+    // A first pricing rewrites most rows: the server plans the next statements on them by fresh
+    // statistics, not by those of an empty table.
+    if (cambiadas >= kFilasParaEstadisticas)
+        c.refreshStatistics({QStringLiteral("REN_MATER")});
     tx.commit();
     return sumas;
 }

@@ -340,6 +340,7 @@ GeneracionPlan::Escritura GeneracionPlan::Escribir(db::Connection &c, qsizetype 
                       x.numPe, x.horasOp, x.horasAy, x.horasPe, x.nivel, x.idAbuelo, false, 0, 0, 0, 0, 0, 0,
                       x.unidad});
     insertar.flush();
+    c.refreshStatistics({QStringLiteral("GANTT_TAREAS")});
     t.commit();
     w.idPlan = idPlan;
     w.capitulosSinRegla = calculado.capitulosSinRegla;

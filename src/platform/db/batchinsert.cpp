@@ -42,8 +42,9 @@ void BatchInsert::run(QSqlQuery &query, int rows)
         SqlDataset::finishLazyReads(m_connection);
     for (int i = 0; i < rows * m_columns; ++i)
         query.bindValue(i, m_connection.toBindValue(m_pending.at(i)));
+    // Classified as the connection's own statements are, so a key taken shows as one.
     if (!query.exec())
-        throw DbError(ErrorKind::Other, QStringLiteral("BatchInsert: ") + query.lastError().text());
+        throw m_connection.statementError(query.lastError(), QStringLiteral("BatchInsert"));
     m_written += rows;
     m_pending.clear();
 }

@@ -95,6 +95,9 @@ public:
     // later (a statement planned meanwhile may scan whole tables per row); SQLite plans by its
     // indexes and needs nothing. Within a transaction the rows it wrote count. Throws DbError.
     void refreshStatistics(const QStringList &tables);
+    // The error of a statement run outside exec and execute, classified as theirs are (a key
+    // taken, a lost server) and with the password hidden.
+    DbError statementError(const QSqlError &e, const QString &context) const { return error(e, context); }
     // A value as a query parameter: money range checks, dates as text on SQLite.
     QVariant toBindValue(const QVariant &value) const;
 

@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kuvo::pricedb {
@@ -343,10 +347,10 @@ double numeroDe(const QVariant &v)
 // the scan back over an operand steps over each parenthesised group and quoted text at once.
 
 // Where each "(" of a text closes and each opening quote ends (-1: never), quotes respected.
-std::vector<qsizetype> cierres(const QString &t)
+void cierres(const QString &t, std::vector<qsizetype> &c, std::vector<qsizetype> &abiertos)
 {
-    std::vector<qsizetype> c(std::size_t(t.size()), -1);
-    std::vector<qsizetype> abiertos;
+    c.assign(std::size_t(t.size()), -1);
+    abiertos.clear();
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar ch = t[i];
         if (ch == u'"') {
@@ -362,19 +366,26 @@ std::vector<qsizetype> cierres(const QString &t)
             abiertos.pop_back();
         }
     }
-    return c;
 }
 
 // The text being written: characters, the parentheses opened in front of each, and for each ")"
 // and closing quote where its group begins.
+// Its buffers are kept from one pass to the next (see borrador): most formulas are short, and
+// making them anew each pass cost more than the pass.
 class Salida
 {
 public:
-    explicit Salida(qsizetype reserva)
+    struct Buffers {
+        std::vector<QChar> car;
+        std::vector<int> abre;
+        std::vector<qsizetype> salto, pila;
+    };
+    explicit Salida(Buffers &b) : m_car(b.car), m_abre(b.abre), m_salto(b.salto), m_pila(b.pila)
     {
-        m_car.reserve(std::size_t(reserva + reserva / 2));
-        m_abre.reserve(std::size_t(reserva + reserva / 2) + 1);
-        m_salto.reserve(std::size_t(reserva + reserva / 2));
+        m_car.clear();
+        m_abre.clear();
+        m_salto.clear();
+        m_pila.clear();
         m_abre.push_back(0);
     }
     qsizetype size() const { return qsizetype(m_car.size()); }
@@ -454,10 +465,10 @@ private:
         m_abre.push_back(0);
         m_salto.push_back(salto);
     }
-    std::vector<QChar> m_car;
-    std::vector<int> m_abre;
-    std::vector<qsizetype> m_salto;
-    std::vector<qsizetype> m_pila;
+    std::vector<QChar> &m_car;
+    std::vector<int> &m_abre;
+    std::vector<qsizetype> &m_salto;
+    std::vector<qsizetype> &m_pila;
 };
 
 // An operand (or argument) being rewritten in place: where it ends in the text read and where it
@@ -496,9 +507,18 @@ qsizetype finOperando(const QString &t, const std::vector<qsizetype> &cierre, qs
 QString encerrar(const QString &t, QStringView op, bool argumentos)
 {
     const qsizetype n = t.size();
-    const std::vector<qsizetype> cierre = cierres(t);
-    Salida s(n);
-    std::vector<Pendiente> pendientes;
+    // A pass never starts another, so one set of buffers a thread serves every pass.
+    struct Borrador {
+        std::vector<qsizetype> cierre, abiertos;
+        Salida::Buffers salida;
+        std::vector<Pendiente> pendientes;
+    };
+    thread_local Borrador b;
+    cierres(t, b.cierre, b.abiertos);
+    const std::vector<qsizetype> &cierre = b.cierre;
+    Salida s(b.salida);
+    std::vector<Pendiente> &pendientes = b.pendientes;
+    pendientes.clear();
     qsizetype i = 0;
     while (true) {
         while (!pendientes.empty() && pendientes.back().fin <= i) {
@@ -647,14 +667,26 @@ QString preparar(const QString &formula)
     QString t = formula;
     t.remove(u'\t').remove(u'\n').remove(u'\r');
     comprobarProfundidad(t);
-    if (t.contains(u','))
+    // Which signs the text holds, read once: most formulas hold few of them, and a pass is
+    // made only for those (a pass adds parentheses, never a sign).
+    const auto presentes = [](const QString &texto) {
+        std::array<bool, 128> hay{};
+        for (const QChar c : texto)
+            if (c.unicode() < hay.size())
+                hay[c.unicode()] = true;
+        return hay;
+    };
+    std::array<bool, 128> hay = presentes(t);
+    if (hay[u','])
         t = encerrar(t, u",", true);
-    if (t.contains(u'!'))
+    if (hay[u'!']) {
         t = encerrarNegaciones(t);
+        hay = presentes(t);
+    }
     static const char16_t *const operadores[] = {u"<>", u"=", u">=", u"<=", u">", u"<", u"&", u"@", u"^", u"/", u"*"};
     for (const char16_t *op : operadores) {
         const QStringView v(op);
-        if (t.contains(v))
+        if (hay[v[0].unicode()] && (v.size() == 1 || t.contains(v)))
             t = encerrar(t, v, false);
     }
     return t;
@@ -712,8 +744,14 @@ struct Nodo {
 
 // The names and values a parser reads; formulas evaluated while another is prepared (arguments of
 // ROUND, indexes) read the same one, never a copy.
+// Up to this many names are looked up one by one; more, through the hash.
+constexpr qsizetype kNombresSinTabla = 16;
+
 struct TablaVariables {
     QStringList variables, valores;
+    // The names in upper case and, for each, the index of the first name equal to it.
+    QStringList claves;
+    QList<int> primera;
     QHash<QString, int> indices;
 };
 
@@ -731,7 +769,18 @@ struct TCalcParser::Datos {
     Tok actual = Tok::Nada, previo = Tok::Nada;
     Nodo hoja;
 
-    int indice(const QString &nombre) const { return tabla->indices.value(nombre.toUpper(), -1); }
+    int indice(QStringView nombre) const
+    {
+        // A few names are compared one by one, which costs less than making the key a hash needs.
+        const TablaVariables &v = *tabla;
+        if (v.claves.size() <= kNombresSinTabla) {
+            for (qsizetype i = 0; i < v.claves.size(); ++i)
+                if (v.claves[i].size() == nombre.size() && nombre.compare(v.claves[i], Qt::CaseInsensitive) == 0)
+                    return v.primera[i];
+            return -1;
+        }
+        return v.indices.value(nombre.toString().toUpper(), -1);
+    }
     // A formula met while this one is prepared, over the same variables.
     QVariant subformula(const QString &formula) const
     {
@@ -888,44 +937,34 @@ void TCalcParser::Datos::avanzar()
     if (c == u'-' && !numeroNegativo)
         return simbolo(Tok::Menos, 1);
     if (numeroNegativo || esDigito(c) || c == u'.') {
-        QString lit;
-        if (numeroNegativo) {
-            lit += u'-';
+        // The literal is read where it stands: sign, digits, point, digits, exponent.
+        const qsizetype literal = pos;
+        if (numeroNegativo)
             ++pos;
-        }
-        const qsizetype inicio = pos;
         while (pos < n && esDigito(t[pos]))
             ++pos;
-        if (pos == inicio)
-            lit += u'0';
-        lit += QStringView(t).mid(inicio, pos - inicio);
         if (pos < n && t[pos] == u'.') {
             ++pos;
             if (pos >= n || !esDigito(t[pos]))
                 fallar(Mensaje::Numero);
-            lit += u'.';
-            const qsizetype d = pos;
             while (pos < n && esDigito(t[pos]))
                 ++pos;
-            lit += QStringView(t).mid(d, pos - d);
         }
         if (pos < n && (t[pos] == u'E' || t[pos] == u'e')) {
-            const qsizetype e = pos++;
+            ++pos;
             if (pos < n && (t[pos] == u'+' || t[pos] == u'-'))
                 ++pos;
             if (pos >= n || !esDigito(t[pos]))
                 fallar(Mensaje::Numero);
             while (pos < n && esDigito(t[pos]))
                 ++pos;
-            lit += QStringView(t).mid(e, pos - e);
         }
-        const Lectura l = leerNumero(lit, false);
+        const Lectura l = leerNumero(QStringView(t).mid(literal, pos - literal), false);
         if (l.desborda)
             fallar(Mensaje::Desbordamiento);
         hoja = Nodo();
         hoja.tipo = Tok::Numero;
         hoja.numero = std::isnan(l.valor) ? 0 : l.valor;
-        hoja.texto = lit;
         actual = Tok::Numero;
         return;
     }
@@ -966,24 +1005,26 @@ void TCalcParser::Datos::avanzar()
         const qsizetype inicio = pos;
         while (pos < n && (esLetra(t[pos]) || esDigito(t[pos]) || t[pos] == u'_'))
             ++pos;
-        const QString nombre = t.mid(inicio, pos - inicio);
-        static const QHash<QString, Fn> funciones = {
-            {QStringLiteral("COS"), Fn::Cos}, {QStringLiteral("SIN"), Fn::Sin}, {QStringLiteral("TAN"), Fn::Tan},
-            {QStringLiteral("ABS"), Fn::Abs}, {QStringLiteral("SQRT"), Fn::Sqrt}, {QStringLiteral("ASIN"), Fn::Asin},
-            {QStringLiteral("ACOS"), Fn::Acos}, {QStringLiteral("ATAN"), Fn::Atan}, {QStringLiteral("INT"), Fn::Int},
+        // Looked at in place: most names are variables, and a text made for each would cost more
+        // than the rest of the scan.
+        const QStringView nombre = QStringView(t).mid(inicio, pos - inicio);
+        static constexpr std::pair<std::u16string_view, Fn> funciones[] = {
+            {u"COS", Fn::Cos},   {u"SIN", Fn::Sin},   {u"TAN", Fn::Tan},   {u"ABS", Fn::Abs}, {u"SQRT", Fn::Sqrt},
+            {u"ASIN", Fn::Asin}, {u"ACOS", Fn::Acos}, {u"ATAN", Fn::Atan}, {u"INT", Fn::Int},
         };
-        if (const auto f = funciones.constFind(nombre); f != funciones.cend()) {
-            hoja = Nodo();
-            hoja.tipo = Tok::Funcion;
-            hoja.fn = *f;
-            actual = Tok::Funcion;
-            return;
-        }
-        if (nombre == u"ROUND" || nombre == u"ATAN2" || nombre == u"ATOF" || nombre == u"FTOA")
-            return calcularFuncion(nombre);
+        for (const auto &[texto, fn] : funciones)
+            if (nombre.size() == qsizetype(texto.size()) && nombre == QStringView(texto)) {
+                hoja = Nodo();
+                hoja.tipo = Tok::Funcion;
+                hoja.fn = fn;
+                actual = Tok::Funcion;
+                return;
+            }
+        if ((nombre.size() == 4 || nombre.size() == 5)
+            && (nombre == u"ROUND" || nombre == u"ATAN2" || nombre == u"ATOF" || nombre == u"FTOA"))
+            return calcularFuncion(nombre.toString());
         hoja = Nodo();
         hoja.tipo = Tok::Variable;
-        hoja.texto = nombre;
         hoja.variable = indice(nombre);
         actual = Tok::Variable;
         return;
@@ -1267,7 +1308,7 @@ Valor TCalcParser::Datos::aplicar(const Nodo &n, Valor a) const
 Valor TCalcParser::Datos::evaluar(int raizNodo) const
 {
     const Nivel nivel;
-    std::vector<int> cadena;
+    QVarLengthArray<int, 64> cadena;
     int n = raizNodo;
     while (nodos[std::size_t(n)].izq >= 0) {
         cadena.push_back(n);
@@ -1328,7 +1369,12 @@ QStringList TCalcParser::Variables() const
 void TCalcParser::setVariables(const QStringList &nombres)
 {
     d->tabla->variables.clear();
+    d->tabla->claves.clear();
+    d->tabla->primera.clear();
     d->tabla->indices.clear();
+    d->tabla->variables.reserve(nombres.size());
+    d->tabla->claves.reserve(nombres.size());
+    d->tabla->primera.reserve(nombres.size());
     for (const QString &nombre : nombres)
         anadirNombre(nombre);
 }
@@ -1340,8 +1386,20 @@ void TCalcParser::anadirNombre(const QString &nombre)
     sin.remove(u' ');
     // The first of two equal names is the one found.
     const QString clave = sin.toUpper();
-    if (!t.indices.contains(clave))
-        t.indices.insert(clave, int(t.variables.size()));
+    int primera = int(t.variables.size());
+    if (t.claves.size() < kNombresSinTabla) {
+        if (const qsizetype igual = t.claves.indexOf(clave); igual >= 0)
+            primera = t.primera[igual];
+    } else {
+        // The hash is made when the names pass the limit, and kept from then on.
+        if (t.indices.isEmpty())
+            for (qsizetype i = 0; i < t.claves.size(); ++i)
+                t.indices.insert(t.claves[i], t.primera[i]);
+        primera = t.indices.value(clave, primera);
+        t.indices.insert(clave, primera);
+    }
+    t.primera << primera;
+    t.claves << clave;
     t.variables << sin;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/mensajes.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/ajustes/tfprogressdialog.h"
+#include "platform/db/batchinsert.h"
 #include "platform/db/datasetvalues.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
@@ -30,6 +31,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -569,23 +571,31 @@ int TFrm_Copiar::Volcar_Proyecto_Completo(Copia &copia)
             const int clave = posicionColumna(columnas, t.clave);
             const int descripcion = i == 0 ? posicionColumna(columnas, "DESCRIP") : -1;
             QStringList nombres;
-            for (qsizetype k = 1; k <= columnas.size(); ++k)
-                nombres << QString::number(k);
-            db::SqlStatement insertar(CopiaTabla::sqlInsercion(nombre(t.origen), columnas));
+            for (const db::ColumnDecl &d : columnas)
+                nombres << d.name;
+            // Many rows a statement, as imports write: a server engine spends most on round trips.
+            // Under SQLite's 32,766 parameters a statement, whatever the table's width.
+            db::BatchInsert insertar(c, nombre(t.origen), nombres,
+                                     std::clamp(30000 / int(std::max<qsizetype>(columnas.size(), 1)), 1, 64));
             CopiaTabla::Lector &lector = *copia.partes[std::size_t(i)];
             lector.reiniciar();
             while (lector.siguiente(fila)) {
                 fila[clave] = id;
                 if (descripcion >= 0 && !fila[descripcion].isNull())
                     fila[descripcion] = db::values::trimRight(fila[descripcion].toString());
-                for (qsizetype k = 0; k < columnas.size(); ++k)
-                    insertar.bind(nombres[k], fila[k]);
-                c.execute(insertar);
+                fila.resize(columnas.size());
+                insertar.add(fila);
             }
+            insertar.flush();
             fijarBarra(i + 1);
         }
         return id;
     });
+    QStringList restauradas;
+    for (const Formato::Tabla &t : Formato::tablas())
+        if (t.seRestaura)
+            restauradas << nombre(t.origen);
+    c.refreshStatistics(restauradas);
     fijarBarra(10);
     return nuevo;
 }

@@ -75,6 +75,29 @@ TEST(BatchInsert, RefusesNamesThatAreNotPlainAndRowsOfAnotherWidth)
     EXPECT_THROW(mal.add({1}), DbError);
 }
 
+// A key already taken is told as such, as a single INSERT tells it, so a caller that retries
+// with a new key (a restore racing another workstation) can.
+TEST(BatchInsert, TellsATakenKeyAsAUniqueViolation)
+{
+    auto c = test::connect(test::freshDatabase());
+    c->execRaw(QStringLiteral("CREATE TABLE LOTE (ID INTEGER PRIMARY KEY, NOMBRE VARCHAR(20), PRECIO DOUBLE PRECISION)"));
+    c->execute(SqlStatement("INSERT INTO LOTE (ID, NOMBRE, PRECIO) VALUES (2, 'b', 1)"));
+    for (const int porSentencia : {1, 4}) {
+        SCOPED_TRACE(porSentencia);
+        BatchInsert lote(*c, QStringLiteral("LOTE"), {"ID", "NOMBRE", "PRECIO"}, porSentencia);
+        try {
+            for (int id = 1; id <= 4; ++id)
+                lote.add({id, QStringLiteral("x"), 1.0});
+            lote.flush();
+            ADD_FAILURE() << "the taken key was written";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::UniqueViolation) << e.message().toStdString();
+        }
+    }
+    // One row a statement wrote the row before the taken key; four a statement, none of the four.
+    EXPECT_EQ(filas(*c), (QStringList{QStringLiteral("1 x 1"), QStringLiteral("2 b 1")}));
+}
+
 } // namespace
 
 namespace {
