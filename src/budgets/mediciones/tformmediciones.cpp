@@ -7,6 +7,7 @@
 #include "core/lib/dialogos.h"
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
+#include "budgets/operaciones/toperacionsdm.h"
 #include "core/lineas/tdatabasedm.h"
 #include "platform/db/batchinsert.h"
 #include "platform/db/dberror.h"
@@ -460,7 +461,15 @@ bool TFormMediciones::Editar_Mediciones(int idProyect, int numReg, double &medic
         return false;
     }
     edFormula->clear();
-    // A line without measurement lines starts with one.
+    // A line without measurement lines starts with one: its whole quantity, as the line stores
+    // would write it, so that Aceptar without a change keeps the quantity; none, the usual new line.
+    if (m_lineas->isEmpty() && m_medicion != 0.0) {
+        m_lineas->append();
+        m_lineas->field(kDescrip).setValue(Texto_Medicion_Partida());
+        m_lineas->field(kPigual).setValue(m_medicion);
+        m_lineas->field(kTotal).setValue(m_medicion);
+        m_lineas->post();
+    }
     if (m_lineas->isEmpty())
         NewMedicioActExecute();
     m_lineas->first();

@@ -87,6 +87,11 @@ void insertarMedicionUnica(db::Connection &c, int id, int numreg, double medicio
 
 } // namespace
 
+QString Texto_Medicion_Partida()
+{
+    return QStringLiteral("Medición Partida");
+}
+
 bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rechazo)
 {
     const int id = linea.field("IDPROYECT").asInt();

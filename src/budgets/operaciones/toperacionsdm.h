@@ -42,6 +42,9 @@ class TPartidesDm;
 // the error box shows `rechazo` and the result is false. Database errors reach the caller.
 bool Validar_Medicion(db::Connection &conexion, db::Dataset &linea, const QString &rechazo);
 
+// The stored text of that one measurement line (data, written as it stands in every language).
+QString Texto_Medicion_Partida();
+
 // The line store of the open own-kind budget: the lines of the current project with their header
 // rows, the rules applied before a line is posted, the per-line calculation, the materials of
 // the current line and the bulk change of lines. Exactly one exists, created at start-up after

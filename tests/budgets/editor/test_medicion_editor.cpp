@@ -78,3 +78,78 @@ TEST_F(EditorMedicion, AHeaderRowHasNoMeasurementAndOpensNothing)
     dialogs.verifyDone();
     EXPECT_DOUBLE_EQ(guardada(), 2);
 }
+
+namespace {
+
+// What "Mediciones" showed when it opened: its first line's units and total, and its footer.
+struct Apertura {
+    QString descripcion;
+    double unidades = -1, total = -1;
+    int lineas = -1;
+};
+
+void AnotarApertura(DialogScript &dialogs, Apertura &visto)
+{
+    dialogs.answerDialog(
+        [&visto](QDialog *d) {
+            auto *v = qobject_cast<TFormMediciones *>(d);
+            EXPECT_TRUE(v);
+            if (!v)
+                return 0;
+            db::MemDataset &t = v->taMediciones();
+            visto.lineas = t.recordCount();
+            EXPECT_TRUE(t.moveTo(0));
+            visto.descripcion = t.field("DESCRIP").asString();
+            visto.unidades = t.field("PIGUAL").asDouble();
+            visto.total = t.field("TOTAL").asDouble();
+            v->sbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormMediciones"));
+}
+
+} // namespace
+
+TEST_F(EditorMedicion, AHandInsertedLineOpensOnTheQuantityItHolds)
+{
+    abrir();
+    enFila("NUMREG", {1});
+    editor->NuevaOperacionUsuarioAct->trigger();
+    dialogs.verifyDone();
+    ASSERT_TRUE(lineasTb().isEditing());
+    const int numreg = lineasTb().field("NUMREG").asInt();
+    ASSERT_NE(numreg, 1);
+    lineasTb().field("MEDICION").setValue(2.0);
+    Apertura visto;
+    AnotarApertura(dialogs, visto);
+    editor->ChangeMedicioAct->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(visto.lineas, 1);
+    EXPECT_DOUBLE_EQ(visto.unidades, 2.0);
+    EXPECT_DOUBLE_EQ(visto.total, 2.0);
+    ASSERT_TRUE(lineasTb().post());
+    db::SqlStatement s("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = :n");
+    EXPECT_DOUBLE_EQ(dm->Real_SQL(s.bind("n", numreg)), 2.0);
+}
+
+TEST_F(EditorMedicion, ALineWithoutStoredMeasurementLinesOpensOnItsQuantityAndKeepsIt)
+{
+    // A line stored without measurement lines, as lines written before the rule came in are.
+    partida(1, 2, 1, 1, 2, {{"CODBAS", "EDI"}, {"CODCAP", "C01"}, {"CODOBR", "O01"}, {"MEDICION", 2.0},
+                            {"T_PRECIO_UD", 10.0}, {"OPMEMO", "Muro"}});
+    abrir();
+    enFila("NUMREG", {2});
+    Apertura visto;
+    AnotarApertura(dialogs, visto);
+    editor->ChangeMedicioAct->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(visto.lineas, 1);
+    EXPECT_EQ(visto.descripcion, QStringLiteral("Medición Partida"));
+    EXPECT_DOUBLE_EQ(visto.unidades, 2.0);
+    EXPECT_DOUBLE_EQ(visto.total, 2.0);
+    // Aceptar without a change leaves the quantity as it was.
+    ASSERT_TRUE(lineasTb().post());
+    db::SqlStatement s("SELECT MEDICION FROM REN_PROY WHERE IDPROYECT = 1 AND NUMREG = 2");
+    EXPECT_DOUBLE_EQ(dm->Real_SQL(s), 2.0);
+    EXPECT_DOUBLE_EQ(dm->Real_SQL(db::SqlStatement("SELECT SUM(TOTAL) FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = 2")), 2.0);
+}

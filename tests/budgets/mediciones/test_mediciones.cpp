@@ -253,15 +253,29 @@ TEST_F(Mediciones, OpeningShowsTheStoredLinesInOrderWorkedOutAgainAndClosingWrit
     EXPECT_TRUE(almacenadas(1, 2).empty()) << "other lines keep theirs";
 }
 
-TEST_F(Mediciones, ALineWithoutMeasurementsStartsWithOneOfOneAndClosingAtOnceReturnsOne)
+TEST_F(Mediciones, ALineWithoutMeasurementsStartsWithItsQuantityOrOneOfOneAndClosingAtOnceKeepsIt)
 {
-    const Resultado r = editar(1, 1, 7, [&](TFormMediciones &v) {
-        EXPECT_EQ(enVentana(), Filas{" 1 - - - = 1"});
-        EXPECT_EQ(v.taMediciones().field("IdMedi").asInt(), -1) << "not written yet";
-    });
-    EXPECT_TRUE(r.grabado);
-    EXPECT_DOUBLE_EQ(r.medicion, 1);
-    EXPECT_EQ(almacenadas(1, 1), Filas{"1  1 0 0 0 = 1 M"});
+    // A quantity stands in one line that holds it whole; a line of none starts with one of 1.
+    const struct {
+        double cantidad;
+        Filas enVentana, almacenadas;
+        double devuelta;
+    } casos[] = {
+        {7, {"Medición Partida 7 - - - = 7"}, {"1 Medición Partida 7 0 0 0 = 7 M"}, 7},
+        {2.5, {"Medición Partida 2.5 - - - = 2.5"}, {"1 Medición Partida 2.5 0 0 0 = 2.5 M"}, 2.5},
+        {0, {" 1 - - - = 1"}, {"1  1 0 0 0 = 1 M"}, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cantidad);
+        dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM REN_MEDI"));
+        const Resultado r = editar(1, 1, c.cantidad, [&](TFormMediciones &v) {
+            EXPECT_EQ(enVentana(), c.enVentana);
+            EXPECT_EQ(v.taMediciones().field("IdMedi").asInt(), -1) << "not written yet";
+        });
+        EXPECT_TRUE(r.grabado);
+        EXPECT_DOUBLE_EQ(r.medicion, c.devuelta);
+        EXPECT_EQ(almacenadas(1, 1), c.almacenadas);
+    }
 }
 
 TEST_F(Mediciones, DeletingEveryLineAndClosingReturnsZeroAndLeavesNoRows)

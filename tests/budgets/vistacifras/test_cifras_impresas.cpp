@@ -153,3 +153,61 @@ TEST_F(CifrasImpresasPropio, TheViewAndItsListingsShowTheSameFiguresInCastellano
     });
 }
 } // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+// The amounts printed on the line of the text that holds `rotulo` followed by a blank or its end.
+QStringList importesEnLinea(const QString &texto, const QString &rotulo)
+{
+    for (const QString &linea : texto.split(QLatin1Char('\n'))) {
+        const qsizetype k = linea.indexOf(rotulo);
+        if (k >= 0 && (k + rotulo.size() == linea.size() || linea.at(k + rotulo.size()).isSpace()))
+            return importesPdf(linea);
+    }
+    return {};
+}
+
+} // namespace
+
+// The decomposed listing is the budget's cost side: each line's unit price, labour, materials and
+// direct cost, and each group's direct cost, the figures of the view's "Coste" and of the lines,
+// regulated or not; only its totals block carries the regulated value, expenses and profit.
+TEST_F(CifrasImpresasPropio, TheDecomposedListingPrintsTheCostsTheViewAndTheLinesHold)
+{
+    ASSERT_NO_FATAL_FAILURE(preparar());
+    const QString t = imprimir(5, QStringLiteral("propio_descompuesto_costes"));
+    db::QueryDataset &vista = cifras->PresupDataQu();
+    int grupos = 0, lineas = 0;
+    for (bool hay = vista.first(); hay && !vista.eof(); hay = vista.next()) {
+        const int tipus = vista.field("Tipus").asInt();
+        const QString numero = vista.field("NumPartida").asString().trimmed();
+        SCOPED_TRACE(numero.toStdString());
+        if (tipus == 2 || tipus == 3) {
+            ++grupos;
+            const QStringList total = importesEnLinea(t, QStringLiteral("Total ") + numero);
+            ASSERT_FALSE(total.isEmpty()) << t.toStdString();
+            EXPECT_EQ(total.last(), dos(vista.field("TotalCoste").asDouble()));
+        } else if (tipus == 5) {
+            ++lineas;
+            db::SqlStatement clave("SELECT NUMREG FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 AND CodPartA = :a "
+                                   "AND CodPartB = :b AND CodPartC = :c");
+            clave.bind("a", vista.field("CodPartA").asInt()).bind("b", vista.field("CodPartB").asInt());
+            const int n = dm->Entero_SQL(clave.bind("c", vista.field("CodPartC").asInt()));
+            const QStringList cifrasLinea =
+                importesEnLinea(t, QStringLiteral("Total: ") + dos(enLinea(n, "MEDICION")));
+            ASSERT_EQ(cifrasLinea.size(), 5) << t.toStdString();
+            EXPECT_EQ(cifrasLinea[1], dos(enLinea(n, "T_PRECIO_UD")));
+            EXPECT_EQ(cifrasLinea[2], dos(vista.field("SumT_COSTE_MO").asDouble()));
+            EXPECT_EQ(cifrasLinea[3], dos(vista.field("SumT_COSTE_MAT").asDouble()));
+            EXPECT_EQ(cifrasLinea[4], dos(vista.field("TotalCoste").asDouble()));
+            EXPECT_EQ(cifrasLinea[4], dos(enLinea(n, "T_PRECIO_OPE")));
+            // What the regulation added is not a cost: the line's regulated amount is another.
+            EXPECT_NE(cifrasLinea[4], dos(enLinea(n, "T_COSTE_REG")));
+        }
+    }
+    EXPECT_EQ(grupos, 6);
+    EXPECT_EQ(lineas, 3);
+}
+
+} // namespace kuvo::test
