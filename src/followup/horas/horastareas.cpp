@@ -213,4 +213,39 @@ std::vector<FilaHoras> Calcular_Horas_Tareas(db::Connection &c, int chart, Varia
     return filas;
 }
 
+std::pair<std::size_t, std::size_t> Filas_Capitulo(const std::vector<FilaHoras> &filas, std::size_t fila)
+{
+    std::size_t desde = fila;
+    while (desde > 0 && filas[desde].idParent != 0)
+        --desde;
+    std::size_t hasta = desde + 1;
+    while (hasta < filas.size() && filas[hasta].idParent != 0)
+        ++hasta;
+    return {desde, hasta - 1};
+}
+
+double Velocidad_Promedio(const std::vector<FilaHoras> &filas)
+{
+    double suma = 0;
+    int cuantos = 0;
+    for (const FilaHoras &f : filas) {
+        if (f.finalizado && f.nivel == 0) {
+            suma += f.actividad;
+            ++cuantos;
+        }
+    }
+    return cuantos == 0 ? 0 : core::RedondearValor(suma / cuantos, 100);
+}
+
+const char *Estilo_Velocidad(double v)
+{
+    if (v <= 0)
+        return "Normal";
+    if (v < 75)
+        return "VelocidadMala";
+    if (v < 85)
+        return "VelocidadNormal";
+    return "VelocidadBuena";
+}
+
 } // namespace kuvo::followup

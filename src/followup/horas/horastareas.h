@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace kuvo::db {
@@ -39,8 +40,8 @@ struct FilaHoras {
     qint64 idTask = 0;
     qint64 idParent = 0; // 0 for chapters
     int chart = 0;
-    QString descripcion;
-    QString numPartida;
+    QString descripcion{};
+    QString numPartida{};
     int nivel = 0;
     double horasConOp = 0, horasConAy = 0, horasConPe = 0, totalConcedidas = 0;
     double sumaOp = 0, sumaAy = 0, sumaPe = 0, totalEmpleadas = 0;
@@ -52,7 +53,7 @@ struct FilaHoras {
     double porcentajeHoras = 0, porcentajeDias = 0;
     bool finalizado = false;
     double actividad = 0;
-    QDate iniReal, finReal; // first and last day worked; invalid when none
+    QDate iniReal{}, finReal{}; // first and last day worked; invalid when none
     double totalIncidencias = 0;
     // A row with no listed child. Column totals add the figures of these rows only (each
     // figure's total mirror holds the row's own figure here and 0 on a parent).
@@ -70,5 +71,17 @@ std::vector<FilaHoras> Calcular_Horas_Tareas(db::Connection &c, int chart, Varia
 // The labour figures a row derives from its days and hours: days used (both ends counted),
 // the shares consumed and the work speed of a finished task.
 void Calcular_Ritmo(FilaHoras &fila);
+
+// The rows of the chapter the row lies in: from the nearest row above it (or itself) with no
+// parent, the first row when there is none, to the row before the next one with no parent, or
+// the last row. Both ends included; the list must not be empty.
+std::pair<std::size_t, std::size_t> Filas_Capitulo(const std::vector<FilaHoras> &filas, std::size_t fila);
+
+// The average work speed of the finished chapters listed, to the cent; 0 when none is.
+double Velocidad_Promedio(const std::vector<FilaHoras> &filas);
+
+// The core style a work speed is painted with: "Normal" up to 0 (no speed), "VelocidadMala"
+// below 75, "VelocidadNormal" below 85, "VelocidadBuena" from 85 on.
+const char *Estilo_Velocidad(double velocidad);
 
 } // namespace kuvo::followup

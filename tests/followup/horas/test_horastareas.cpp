@@ -272,4 +272,42 @@ TEST_F(HorasTareas, TheRatesAreTheProjectsOwnPricesAboveZeroElseTheAgreements)
     EXPECT_DOUBLE_EQ(ninguna.op + ninguna.ay + ninguna.pe, 0);
 }
 
+TEST(CapituloHoras, AFilterKeepsTheWholeChapterOfTheRow)
+{
+    // Chapters 1 and 5 with their children; an operation 9 above any chapter.
+    std::vector<FilaHoras> filas;
+    for (auto [id, padre] : {std::pair{9, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 5}, {7, 6}})
+        filas.push_back(FilaHoras{.idTask = id, .idParent = padre});
+    filas[0].idParent = 99; // its parent is not listed
+    struct Caso {
+        std::size_t fila, desde, hasta;
+    };
+    for (const Caso &c : {Caso{3, 1, 4}, Caso{1, 1, 4}, Caso{4, 1, 4}, Caso{5, 5, 7}, Caso{7, 5, 7}, Caso{0, 0, 0}}) {
+        SCOPED_TRACE(c.fila);
+        const auto [desde, hasta] = followup::Filas_Capitulo(filas, c.fila);
+        EXPECT_EQ(desde, c.desde);
+        EXPECT_EQ(hasta, c.hasta);
+    }
+}
+
+TEST(VelocidadHoras, TheAverageTakesFinishedChaptersOnlyAndEachSpeedItsColour)
+{
+    std::vector<FilaHoras> filas;
+    EXPECT_DOUBLE_EQ(followup::Velocidad_Promedio(filas), 0);
+    filas.push_back(FilaHoras{.nivel = 0, .finalizado = true, .actividad = 80});
+    filas.push_back(FilaHoras{.nivel = 1, .finalizado = true, .actividad = 10});  // not a chapter
+    filas.push_back(FilaHoras{.nivel = 0, .finalizado = false, .actividad = 10}); // not finished
+    filas.push_back(FilaHoras{.nivel = 0, .finalizado = true, .actividad = 0});   // finished, no days
+    filas.push_back(FilaHoras{.nivel = 0, .finalizado = true, .actividad = 100.015});
+    EXPECT_DOUBLE_EQ(followup::Velocidad_Promedio(filas), 60);
+    struct Caso {
+        double v;
+        const char *estilo;
+    };
+    for (const Caso &c : {Caso{0, "Normal"}, Caso{-3, "Normal"}, Caso{0.01, "VelocidadMala"}, Caso{74.99, "VelocidadMala"},
+                          Caso{75, "VelocidadNormal"}, Caso{84.99, "VelocidadNormal"}, Caso{85, "VelocidadBuena"},
+                          Caso{120, "VelocidadBuena"}})
+        EXPECT_STREQ(followup::Estilo_Velocidad(c.v), c.estilo) << c.v;
+}
+
 } // namespace
