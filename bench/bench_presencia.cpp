@@ -4,13 +4,17 @@
 //   read to the end;
 // - a card saved on the 999-task plan holding 100,000 cards, with the actual dates of its task,
 //   the tasks above it and the summary row, against the same statements bare and prepared in
-//   one transaction.
+//   one transaction;
+// - the hours granted and used per task of that plan (the parents' granted hours refreshed, the
+//   chart read with its cards, the labour figures rolled up), against the bare UPDATEs of the
+//   refresh and the bare joined SELECT read to the end.
 #include "benchcore.h"
 #include "pair.h"
 #include "plan999.h"
 #include "ratioreporter.h"
 
 #include "core/lib/funciones.h"
+#include "followup/horas/horastareas.h"
 #include "followup/presencia/fichapresencia.h"
 #include "followup/presencia/tformpresenciabuscar.h"
 #include "followup/presencia/tformpresenciacontrol.h"
@@ -168,6 +172,8 @@ struct PlanConFichas : bench::Plan999 {
         if (!db::SchemaRegistry::instance().table(QStringLiteral("BD_PRESENCIA")))
             followup::registerSchema(db::SchemaRegistry::instance());
         db::schema::createTable(c, *db::SchemaRegistry::instance().table(QStringLiteral("BD_PRESENCIA")));
+        // The budget references the hours list reads its tasks by (the summary rows have none).
+        c.execute(db::SqlStatement("UPDATE GANTT_TAREAS SET NumPartida = 'P' WHERE NivelTarea >= 0"));
         QSqlQuery q = c.exec(db::SqlStatement("SELECT IdTask FROM GANTT_TAREAS WHERE NivelTarea = 2 ORDER BY IdTask"));
         while (q.next())
             operaciones.push_back(q.value(0).toLongLong());
@@ -343,6 +349,72 @@ void BM_GuardarFichaPlan999(benchmark::State &state)
 }
 BENCHMARK(BM_GuardarFichaPlan999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
+void BM_HorasPlan999(benchmark::State &state)
+{
+    PlanConFichas &f = planConFichas();
+    db::Connection &c = f.c;
+    QSqlDatabase bare = c.database();
+    bench::alternate(
+        state,
+        [&] {
+            bare.transaction();
+            QSqlQuery u(bare);
+            u.prepare(QStringLiteral(
+                "UPDATE GANTT_TAREAS SET "
+                "HorasConOp = (SELECT SUM(h.HorasConOp) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask), "
+                "HorasConAy = (SELECT SUM(h.HorasConAy) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask), "
+                "HorasConPe = (SELECT SUM(h.HorasConPe) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask) "
+                "WHERE TaIdProject = ? AND NivelTarea = ? AND ("
+                "0 < (SELECT SUM(h.HorasConOp) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask) OR "
+                "0 < (SELECT SUM(h.HorasConAy) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask) OR "
+                "0 < (SELECT SUM(h.HorasConPe) FROM GANTT_TAREAS h WHERE h.TaidParent = GANTT_TAREAS.IdTask))"));
+            for (int nivel : {1, 0}) {
+                u.addBindValue(PlanConFichas::kPlan);
+                u.addBindValue(nivel);
+                if (!u.exec())
+                    throw std::runtime_error(u.lastError().text().toStdString());
+            }
+            bare.commit();
+            QSqlQuery q(bare);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral(
+                "select g.idtask, g.taidparent, g.taidproject, g.taDescription, g.NumPartida, g.HorasConOp, g.HorasConAy, "
+                "g.HorasConPe, g.NivelTarea, p.categoria, (COALESCE(p.horas, 0) + COALESCE(p.horas_extras, 0)) as SumaHoras, "
+                "g.taWork, g.FlagFinalizada, g.IncidenciaABS, g.IncidenciaPFM, g.IncidenciaCUT, g.IncidenciaEAT, "
+                "g.IncidenciaFSE, g.IncidenciaPIT, p.fecha, p.numficha from GANTT_TAREAS g left outer join BD_PRESENCIA p "
+                "on g.idtask = p.reftrabajo where g.taidproject = ? and g.NumPartida <> '' order by g.idtask, p.categoria"));
+            q.addBindValue(PlanConFichas::kPlan);
+            if (!q.exec())
+                throw std::runtime_error(q.lastError().text().toStdString());
+            std::int64_t tareas = 0, horas = 0, ultima = -1;
+            QVariantList fila;
+            while (q.next()) {
+                fila.clear();
+                for (int i = 0; i < 21; ++i)
+                    fila.append(q.value(i));
+                if (fila[0].toLongLong() != ultima) {
+                    ultima = fila[0].toLongLong();
+                    ++tareas;
+                }
+                if (fila[9].toString().trimmed() == QLatin1String("OPERARIO"))
+                    horas += centesimas(fila[10].toDouble());
+            }
+            return bench::Outcome().add("tasks", tareas).add("hours", horas);
+        },
+        [&] {
+            followup::Actualizar_Horas_Concedidas(c, PlanConFichas::kPlan);
+            const std::vector<followup::FilaHoras> filas =
+                followup::Calcular_Horas_Tareas(c, PlanConFichas::kPlan, followup::VarianteHoras::ManoObra);
+            if (filas.empty())
+                throw std::runtime_error("no task listed");
+            std::int64_t horas = 0;
+            for (const followup::FilaHoras &x : filas)
+                horas += centesimas(x.espejo(x.totalEmpleadas));
+            return bench::Outcome().add("tasks", filas.size()).add("hours", horas);
+        });
+}
+BENCHMARK(BM_HorasPlan999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -350,5 +422,5 @@ int main(int argc, char **argv)
     return bench::runInApplication(argc, argv, [] {
         semanas.reset();
         planConFichas.reset();
-    }, {{"BM_AbrirControlPresencia", 2.0}, {"BM_GuardarFichaPlan999", 3.0}});
+    }, {{"BM_AbrirControlPresencia", 2.0}, {"BM_GuardarFichaPlan999", 3.0}, {"BM_HorasPlan999", 2.0}});
 }
