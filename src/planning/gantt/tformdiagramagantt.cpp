@@ -41,7 +41,6 @@ namespace kuvo::planning {
 
 namespace {
 
-const QString kTablaPlanes = QStringLiteral("GANTT_PROYECTOS");
 // The summary rows' colours: minimum, planned and maximum duration.
 const QColor kColorMinimo(0x5A, 0xB7, 0xD1);
 
@@ -73,7 +72,7 @@ TFormDiagramaGantt::TFormDiagramaGantt(QWidget *parent, Opciones opciones)
     setObjectName(QStringLiteral("TFormDiagramaGantt"));
     setMinimumSize(800, 592);
     resize(1000, 640);
-    m_tbLkGanttProyectos = std::make_unique<db::TableDataset>(core::DBKUVO()->dbKuvoConst2(), kTablaPlanes);
+    m_bloqueo = std::make_unique<BloqueoPlan>(core::DBKUVO()->dbKuvoConst2());
     construir();
     retranslate();
     const double hoy = gantt::dayNumber(QDate::currentDate());
@@ -84,9 +83,9 @@ TFormDiagramaGantt::TFormDiagramaGantt(QWidget *parent, Opciones opciones)
 
 TFormDiagramaGantt::~TFormDiagramaGantt()
 {
-    // The lock ends with the window's lock table.
-    if (m_tbLkGanttProyectos)
-        core::CerrarTabla(*m_tbLkGanttProyectos);
+    // The lock ends with the window.
+    if (m_bloqueo)
+        m_bloqueo->Soltar();
 }
 
 void TFormDiagramaGantt::construir()
@@ -415,10 +414,7 @@ void TFormDiagramaGantt::mostrarEstado()
 
 bool TFormDiagramaGantt::Bloqueo_Vigente() const
 {
-    if (!m_tbLkGanttProyectos->isActive() || m_plan.idPlan() == 0)
-        return false;
-    return core::DBKUVO()->dbKuvoConst2().locks().holdsRow(m_tbLkGanttProyectos->tableName(),
-                                                            db::LockService::rowKey({m_plan.idPlan()}));
+    return m_plan.idPlan() != 0 && m_bloqueo->Plan() == m_plan.idPlan() && m_bloqueo->Vigente();
 }
 
 bool TFormDiagramaGantt::comprobarBloqueo()
@@ -463,14 +459,10 @@ bool TFormDiagramaGantt::Abrir(int idProyecto, const QString &descripcion, const
     }
     if (m_plan.idPlan() != plan || !Bloqueo_Vigente()) {
         // The plan shown so far stays locked until the new one is.
-        auto tabla = std::make_unique<db::TableDataset>(c, kTablaPlanes);
-        if (!core::BloquearRegistros(*tabla, QStringLiteral("IDPROJECT"), plan) || tabla->isEmpty()) {
-            core::CerrarTabla(*tabla);
+        if (!m_bloqueo->Tomar(plan)) {
             core::MostrarMensajeError(core::slKuvo("IDS_93"));
             return false;
         }
-        core::CerrarTabla(*m_tbLkGanttProyectos);
-        m_tbLkGanttProyectos = std::move(tabla);
     }
     m_idProyecto = idProyecto;
     m_plan.Abrir(plan);
@@ -798,7 +790,7 @@ void TFormDiagramaGantt::done(int result)
     } catch (const std::exception &) {
         // The registry is a convenience; closing goes on.
     }
-    core::CerrarTabla(*m_tbLkGanttProyectos);
+    m_bloqueo->Soltar();
     QDialog::done(result);
 }
 

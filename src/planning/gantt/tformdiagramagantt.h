@@ -1,5 +1,6 @@
 #pragma once
 
+#include "planning/gantt/bloqueoplan.h"
 #include "planning/gantt/plangantt.h"
 #include "platform/db/tabledataset.h"
 
@@ -96,7 +97,7 @@ private:
 
     Opciones m_opciones;
     PlanGantt m_plan;
-    std::unique_ptr<db::TableDataset> m_tbLkGanttProyectos;
+    std::unique_ptr<BloqueoPlan> m_bloqueo;
     int m_idProyecto = 0;
     QString m_descripcion;
     double m_primerDia = 0, m_ultimoDia = 0;

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 using namespace kuvo;
 using namespace kuvo::test;
 using followup::FichaPresencia;
@@ -263,6 +267,52 @@ TEST_F(Fichas, AFailedStoreLeavesCardsAndDatesAsTheyWere)
     otro.soltar();
     EXPECT_EQ(guardar(cambiada), RechazoFicha::Ninguno);
     EXPECT_EQ(fechas(7003).inicio, QDate(2010, 3, 1));
+}
+
+// Two workstations store cards at the same moment: each the same cards of worker 1 (only one
+// of each pair may be stored) and cards of its own worker. No number is taken twice and no card
+// is stored twice.
+TEST_F(Fichas, TwoWorkstationsStoringAtOnceNeverShareANumberNorStoreACardTwice)
+{
+    constexpr int kDias = 12;
+    std::latch salida(2);
+    std::atomic<int> guardadas{0}, duplicadas{0};
+    std::vector<std::string> fallos[2];
+    const auto puesto = [&](int n) {
+        std::unique_ptr<db::Connection> c = connect(settings);
+        salida.arrive_and_wait();
+        for (int d = 0; d < kDias; ++d) {
+            for (int obrero : {1, 2 + n}) {
+                FichaPresencia f = nueva(QDate(2010, 3, 1).addDays(d), d % 2 ? 7003 : 7007);
+                f.obrero = obrero;
+                try {
+                    const RechazoFicha r = followup::Guardar_Ficha(*c, f);
+                    (r == RechazoFicha::Ninguno ? guardadas : duplicadas)++;
+                    if (r != RechazoFicha::Ninguno && r != RechazoFicha::Duplicada)
+                        fallos[n].push_back("refused otherwise");
+                } catch (const db::DbError &e) {
+                    fallos[n].push_back(e.message().toStdString());
+                }
+            }
+        }
+    };
+    std::thread a(puesto, 0), b(puesto, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(fallos[0].empty() && fallos[1].empty()) << (fallos[0].empty() ? "" : fallos[0].front())
+                                                         << (fallos[1].empty() ? "" : fallos[1].front());
+    // Worker 1's cards once each, and both workstations' own ones.
+    EXPECT_EQ(guardadas, 3 * kDias);
+    EXPECT_EQ(duplicadas, kDias);
+    EXPECT_EQ(fichas(), 3 * kDias);
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT COUNT(DISTINCT NUMFICHA) FROM BD_PRESENCIA")).toInt(), 3 * kDias);
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT MAX(NUMFICHA) FROM BD_PRESENCIA")).toInt(), 3 * kDias);
+    EXPECT_EQ(db().scalar(db::SqlStatement("SELECT COUNT(*) FROM (SELECT FECHA, OBRERO, REFTRABAJO FROM BD_PRESENCIA "
+                                           "GROUP BY FECHA, OBRERO, REFTRABAJO HAVING COUNT(*) > 1) x"))
+                  .toInt(),
+              0);
+    // The task dates follow every card stored.
+    EXPECT_EQ(fechas(7010), (Fechas{QDate(2010, 3, 1), QDate(2010, 3, 1).addDays(kDias), kDias, 0}));
 }
 
 } // namespace
