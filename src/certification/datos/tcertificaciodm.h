@@ -82,6 +82,10 @@ public:
     void Mostrar_Mediciones(bool con) { m_conMediciones = con; }
     // Opens the lines view again on the current certification (closed without one).
     void Abrir_Lineas();
+    // The current certification's project and id, (project, 0) without one.
+    std::pair<int, int> certificacionActual() const;
+    db::Connection &conexion() { return m_c; }
+    core::TDBKUVO &nucleo() { return m_core; }
 
     // Reads the values and collected amounts again, then the extras, free lines and records.
     void Refrescar_Certificaciones();
@@ -111,8 +115,6 @@ private:
     void crearConsultasLineas();
     void leerNumeracion();
     void leerTotalesAnteriores();
-    // The current certification's keys, (0, 0) without one.
-    std::pair<int, int> certificacionActual() const;
 
     static TCertificacioDm *s_instance;
     core::TDBKUVO &m_core;
