@@ -5378,6 +5378,129 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Operation History</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Cert. No.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Detailed Measurements</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Operation History: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Existing Operation</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>This Operation is already included in the Certification.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Current Measurement</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>New Measurement</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Resulting Measurement</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Add the New Measurement to the certified one</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Replace the certified Measurement with the New one</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Leave the Current Measurement unchanged</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Apply to all Selected operations</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Choose the Action to take:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5396,6 +5519,188 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>Invoice no. %1 is already held by the registered certification %2 of project %3. Do you want to save it anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certify Budget</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Operation History</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>View Operation History</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>by Measurement</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>by Detailed Meas.</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>by Amount</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>by Percentage</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pending</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Enter the Measurement to Certify:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certify Detailed</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Enter the Amount to Certify:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Enter the Percentage to Certify:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certify (100%) Pending</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Show Pending only. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Clicking on the operations while holding 
+down Shift or Ctrl selects several 
+operations to certify together.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Choose how to Certify:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Work Unit %1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Enter the quantity to certify.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>There are no lines left to certify. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>Certifying Operations...</translation>
     </message>
 </context>
 <context>

@@ -5378,6 +5378,129 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5395,6 +5518,186 @@
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

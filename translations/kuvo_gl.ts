@@ -5378,6 +5378,129 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>N.º Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º Factura</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Historial da Operación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Operación Existente</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>Esta Operación xa está incluída na Certificación.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Medición Actual</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medición</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Medición Resultante</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Incrementar a Medición certificada coa Nova</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Substituír a Medición certificada pola Nova</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Deixar a Medición Actual sen Cambios</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Aplicar a todas as operacións Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Seleccione a Acción que desexa realizar:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5396,6 +5519,188 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>O nº de factura %1 xa o ten a certificación rexistrada %2 do proxecto %3. Desexa gardala igualmente?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certificar Orzamento</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>Ver Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>por Medición</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>por Med. Descomposta</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>por Importe</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>por Porcentaxe</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Introduza a Medición que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certificar Descomposto</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Introduza o Importe que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Introduza a Porcentaxe que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certificar (100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Ver só Pendentes. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Facendo clic sobre as operacións e mantendo 
+premida a tecla Maiús ou Ctrl pode seleccionar varias 
+operacións para certificalas conxuntamente.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Seleccione a forma en que desexa Certificar:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operacións</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Ud. Obra %1: %2 Operacións</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Introduza a cantidade que quere certificar.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>Non hai partidas pendentes de certificar. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>Certificando Operacións...</translation>
     </message>
 </context>
 <context>

@@ -174,7 +174,7 @@ void calcularPendientes(db::Dataset &d, const core::NumeracionProyecto &n, int n
     codigoYTexto(d, n, "ShortDesc");
     const double presup = d.field("MedicioPresupost").asDouble();
     const double coste = costeUnitario(d.field("T_Coste_Reg").asDouble(), presup);
-    d.field("CosteOpeUd").setValue(coste);
+    d.field("CosteOpeUd").setValue(tipus == 5 ? QVariant(coste) : QVariant());
     const Opt cert = leer(d, "MedicioCert");
     const Opt presupuesto = leer(d, "MedicioPresupost");
     const Opt pendiente = presupuesto ? Opt(*presupuesto - cert.value_or(0)) : Opt();

@@ -51,7 +51,8 @@ const char *const kCertificadoAct =
     "AS MedicioCertAnt, ";
 
 // A header row per chapter (nivel 2) or work unit (3) and annex flag, over the lines joined
-// through `union` with `lineas` of CERTLINEES; `total` is the header's certified amount.
+// through `union` with `lineas` of CERTLINEES; `total` is the header's certified amount. The
+// pending lines' headers carry no quantities, so that their cells stay blank.
 QString cabecera(int nivel, const QString &union_, const QString &lineas, const QString &total, bool pendiente)
 {
     const bool capitulo = nivel == 2;
@@ -61,7 +62,7 @@ QString cabecera(int nivel, const QString &union_, const QString &lineas, const 
     const QString unionB = capitulo ? QString() : QStringLiteral(" AND R.CODPARTB = G.CODPARTB");
     const QString grupoB = capitulo ? QString() : QStringLiteral(", G.CODPARTB, G.CODPARTBUSER");
     const QString importes = pendiente
-        ? QStringLiteral("0 AS MedicioPresupost, COALESCE(SUM(R.T_COSTE_REG), 0) AS T_Coste_Reg, 0 AS MedicioCert, "
+        ? QStringLiteral("NULL AS MedicioPresupost, COALESCE(SUM(R.T_COSTE_REG), 0) AS T_Coste_Reg, NULL AS MedicioCert, "
                          "ROUND_EVEN(COALESCE(%1, 0), 2) AS TotalMedicioCert, ").arg(total)
         : QStringLiteral("0 AS MedicioPresupost, COALESCE(SUM(%1), 0) AS CosteOpeUd, "
                          "COALESCE(SUM(R.T_COSTE_REG), 0) AS T_Coste_Reg, 0 AS Preuud, 0 AS MedicioCertAct, 0 AS MedicioCertAnt, "
